@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Kivoset (installing what is missing) and starts it. File arguments
+# are handed to the program as files to open.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+kivoset_install_packages
+kivoset_build -DKIVOSET_BUILD_TESTS=OFF
+exec ./build/bin/kivoset "$@"

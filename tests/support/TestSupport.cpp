@@ -1,0 +1,44 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace TestSupport {
+
+QString scratchDir()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kivoset-test-XXXXXX"));
+    return dir.path();
+}
+
+QString runProgram(const QString& program, const QStringList& args, int* exitCode)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAll());
+}
+
+QString makeMedia(const QString& name, const QStringList& ffmpegArgs)
+{
+    const QString path = scratchDir() + QLatin1Char('/') + name;
+    if (QFileInfo(path).size() > 0)
+        return path;
+    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")};
+    args << ffmpegArgs << path;
+    int rc = 0;
+    runProgram(QStringLiteral("ffmpeg"), args, &rc);
+    return rc == 0 ? path : QString();
+}
+
+bool haveProgram(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+} // namespace TestSupport

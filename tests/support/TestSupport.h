@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+
+// A scratch folder that lives for the whole test run and is removed at exit.
+QString scratchDir();
+
+// Makes (once per run) a small media file with ffmpeg's lavfi sources and
+// returns its path. `name` is the file name inside the scratch folder,
+// `ffmpegArgs` the arguments between "ffmpeg -y" and the output path.
+QString makeMedia(const QString& name, const QStringList& ffmpegArgs);
+
+// Runs a program by argv and returns its merged output.
+QString runProgram(const QString& program, const QStringList& args, int* exitCode = nullptr);
+
+bool haveProgram(const QString& program);
+
+} // namespace TestSupport

@@ -134,7 +134,7 @@
     V(KivosetLog, Text, )
 // clang-format on
 
-#define KIVOSET_PROPERTY_VARIABLE_(name, Type, init) inline Type name{init};
+#define KIVOSET_PROPERTY_VARIABLE_(name, Type, init) inline Type name { init };
 
 namespace Properties {
 
@@ -171,7 +171,11 @@ void resetToProgramStart();
 // on every exit path.
 class DontChangeGuard {
 public:
-    explicit DontChangeGuard(bool value = true) : m_previous(Properties::dontChange) { Properties::dontChange = value; }
+    explicit DontChangeGuard(bool value = true)
+        : m_previous(Properties::dontChange)
+    {
+        Properties::dontChange = value;
+    }
     ~DontChangeGuard() { Properties::dontChange = m_previous; }
     DontChangeGuard(const DontChangeGuard&) = delete;
     DontChangeGuard& operator=(const DontChangeGuard&) = delete;

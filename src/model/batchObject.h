@@ -5,9 +5,11 @@
 // its run. Items are shared by reference (BatchItem): the batch list, the
 // default template and the objects working for an item hold the same item.
 
+#include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/ChaptersObject.h"
 #include "model/FieldList.h"
+#include "model/FilterObject.h"
 #include "model/GeneralObject.h"
 #include "model/MetadataObject.h"
 #include "model/ObjectRef.h"
@@ -18,9 +20,6 @@
 
 #include <memory>
 #include <vector>
-
-class AdvancedObject;
-class FilterObject;
 
 // The value fields of an item, in groups.
 // clang-format off
@@ -165,9 +164,9 @@ class FilterObject;
 class batchObject {
 public:
     // Values of `status`.
-    static constexpr Integer kStatusIdle = 0;          // not queued, or finished
-    static constexpr Integer kStatusQueued = 1;        // waiting for the batch scheduler
-    static constexpr Integer kStatusEncoding = 2;      // the runner is working on it
+    static constexpr Integer kStatusIdle = 0; // not queued, or finished
+    static constexpr Integer kStatusQueued = 1; // waiting for the batch scheduler
+    static constexpr Integer kStatusEncoding = 2; // the runner is working on it
     static constexpr Integer kStatusStopRequested = 3; // the runner is asked to stop
 
     batchObject() = default;

@@ -1,6 +1,7 @@
 #include "core/MediaProbe.h"
 
 #include "core/StreamLine.h"
+#include "model/batchObject.h"
 
 using namespace StreamLine;
 
@@ -163,6 +164,31 @@ ProbeReading readProbeReport(const QString& report, bool showExtendedInfo)
     if (r.subtitleLanguages.isEmpty())
         r.subtitleLanguages = QStringLiteral("N/A");
     return r;
+}
+
+void storeSourceFacts(batchObject& item, const ProbeReading& r)
+{
+    item.VideoRotateMetadata = r.rotation;
+    item.VideoStreams = r.videoStreams;
+    item.VideoFPS = r.frameRate.toUpper();
+    item.VideoBitrate = r.videoBitrate.toUpper();
+    item.VideoCodec = r.videoCodec.toUpper();
+    item.VideoSARDAR = r.aspect.toUpper();
+    item.VideoResolution = r.resolution.toUpper();
+    item.VideoPixelFormat = r.pixelFormat.toUpper();
+    item.PlayTime = r.duration;
+    item.OriginalCreationDate = r.creationTime;
+    item.TotalBitRate = r.totalBitrate.trimmed();
+    item.AudioStreams = r.audioStreams;
+    item.AudioChannelCount = r.audioStreams.count(QLatin1Char('\n'));
+    item.AudioCodec = r.audioCodec.toUpper();
+    item.AudioSampleRate = r.sampleRate.toUpper();
+    item.AudioChannels = titleCase(r.channelLayout);
+    item.AudioBitrate = r.audioBitrate.toUpper();
+    item.SubtitlesStreams = r.subtitleStreams;
+    item.SubtitlesStreamsLanguages = r.subtitleLanguages;
+    item.ChaptersStreams = r.chapters;
+    item.DataStreams = r.dataStreams;
 }
 
 QString unreadableFileMessage(const QString& fileName)

@@ -1,4 +1,5 @@
 #include "core/MediaProbe.h"
+#include "model/batchObject.h"
 
 #include <gtest/gtest.h>
 
@@ -191,4 +192,39 @@ TEST(ProbeReport, UnreadableReports)
     }
     EXPECT_EQ(MediaProbe::unreadableFileMessage(QStringLiteral("a b.mp4")),
               "FFmpeg could not read file a b.mp4\n\nThis is not a media file or the file is damaged.");
+}
+
+TEST(ProbeReport, StoredFactsFollowTheCaseRules)
+{
+    batchObject item;
+    MediaProbe::storeSourceFacts(item, readProbeReport(QString::fromUtf8(kTwoAudioReport), false));
+    EXPECT_EQ(item.VideoCodec, "H264 (CONSTRAINED BASELINE)");
+    EXPECT_EQ(item.VideoPixelFormat, " YUV420P");
+    EXPECT_EQ(item.VideoResolution, "320X240");
+    EXPECT_EQ(item.VideoSARDAR, "SAR 1:1 DAR 4:3");
+    EXPECT_EQ(item.VideoBitrate, "697 KB/S");
+    EXPECT_EQ(item.VideoFPS, "25 FPS");
+    EXPECT_EQ(item.PlayTime, "00:00:02.00");
+    EXPECT_EQ(item.TotalBitRate, "852 kb/s");
+    EXPECT_EQ(item.AudioCodec, "AAC (LC) (MP4A)");
+    EXPECT_EQ(item.AudioSampleRate, "44100 HZ");
+    EXPECT_EQ(item.AudioChannels, "Mono");
+    EXPECT_EQ(item.AudioBitrate, "69 KB/S (DEFAULT)");
+    EXPECT_EQ(item.AudioChannelCount, 2);
+    EXPECT_EQ(item.SubtitlesStreamsLanguages, "N/A");
+    EXPECT_EQ(item.ChaptersStreams, "No Chapters");
+
+    const std::pair<const char*, const char*> layouts[] = {
+        {"stereo", "Stereo"}, {"5.1(side)", "5.1(Side)"}, {"7.1(wide-side)", "7.1(Wide-Side)"}, {"STEREO", "Stereo"}};
+    for (const auto& [layout, stored] : layouts) {
+        SCOPED_TRACE(layout);
+        const QString line = QStringLiteral("Stream #0:0: Audio: ac3, 48000 Hz, %1, fltp, 384 kb/s").arg(QLatin1String(layout));
+        MediaProbe::storeSourceFacts(item, readProbeReport(line, false));
+        EXPECT_EQ(item.AudioChannels, QString::fromUtf8(stored));
+    }
+
+    // No audio stream: no count and no audio facts.
+    MediaProbe::storeSourceFacts(item, readProbeReport(QStringLiteral("Stream #0:0: Video: mpeg4, yuv420p, 2x2, 1 fps, 1 tbr"), false));
+    EXPECT_EQ(item.AudioChannelCount, 0);
+    EXPECT_EQ(item.AudioCodec, "");
 }

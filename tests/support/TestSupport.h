@@ -19,3 +19,10 @@ QString runProgram(const QString& program, const QStringList& args, int* exitCod
 bool haveProgram(const QString& program);
 
 } // namespace TestSupport
+
+// Lets GoogleTest show texts as text in failure messages.
+#include <ostream>
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

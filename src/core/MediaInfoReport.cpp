@@ -1,45 +1,33 @@
 #include "core/MediaInfoReport.h"
 
+#include "core/TextRules.h"
 #include "model/batchObject.h"
 
 namespace MediaInfoReport {
 
 namespace {
 
-bool same(const QString& a, const char* b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+    bool same(const QString& a, const char* b) { return TextRules::equals(a, QString::fromLatin1(b)); }
 
-QString removeFirst(QString text, const QString& what)
-{
-    const int at = text.indexOf(what, 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        text.remove(at, what.size());
-    return text;
-}
+    QString withoutBlanks(QString text) { return text.remove(QLatin1Char(' ')); }
 
-QString withoutBlanks(QString text)
-{
-    return text.remove(QLatin1Char(' '));
-}
+    struct Entry {
+        QString key;
+        QString value;
+    };
 
-struct Entry {
-    QString key;
-    QString value;
-};
+    // A field line gives its label and the value behind the first " :" (colons
+    // inside the value stay); any other line is a heading, with an empty value.
+    Entry cutEntry(const QString& line)
+    {
+        const int separator = line.indexOf(QStringLiteral(" :"));
+        if (separator < 0)
+            return { TextRules::replaceFirst(line.trimmed(), u":", {}), QString() };
+        return { line.left(separator).trimmed(),
+            TextRules::replaceFirst(line.mid(separator + 1).trimmed(), u":", {}).trimmed() };
+    }
 
-// A field line gives its label and the value behind the first " :" (colons
-// inside the value stay); any other line is a heading, with an empty value.
-Entry cutEntry(const QString& line)
-{
-    const int separator = line.indexOf(QStringLiteral(" :"));
-    if (separator < 0)
-        return {removeFirst(line.trimmed(), QStringLiteral(":")), QString()};
-    return {line.left(separator).trimmed(), removeFirst(line.mid(separator + 1).trimmed(), QStringLiteral(":")).trimmed()};
-}
-
-enum class Section { General, Video, Audio };
+    enum class Section { General, Video, Audio };
 
 } // namespace
 
@@ -61,11 +49,10 @@ QString filterReport(const QString& report, const QString& search)
         return report;
     QString shown;
     for (const QString& line : report.split(QLatin1Char('\n'))) {
-        const bool heading = same(line, "General") || same(line, "Video") || same(line, "Audio") || same(line, "Text") ||
-                             same(line, "Other") || line.contains(QStringLiteral("Audio #"), Qt::CaseInsensitive) ||
-                             line.contains(QStringLiteral("Text #"), Qt::CaseInsensitive) ||
-                             line.contains(QStringLiteral("Other #"), Qt::CaseInsensitive);
-        if (heading || line.contains(search, Qt::CaseInsensitive))
+        const bool heading = same(line, "General") || same(line, "Video") || same(line, "Audio") || same(line, "Text")
+            || same(line, "Other") || TextRules::contains(line, u"Audio #") || TextRules::contains(line, u"Text #")
+            || TextRules::contains(line, u"Other #");
+        if (heading || TextRules::contains(line, search))
             shown += line + QLatin1Char('\n');
     }
     return shown;
@@ -92,9 +79,9 @@ ImportFacts readImportFacts(const QStringList& lines)
             if (same(e.key, "Bit rate"))
                 f.videoBitrate = e.value;
             if (same(e.key, "Width"))
-                f.width = withoutBlanks(removeFirst(e.value, QStringLiteral("pixels")));
+                f.width = withoutBlanks(TextRules::replaceFirst(e.value, u"pixels", {}));
             if (same(e.key, "Height"))
-                f.height = withoutBlanks(removeFirst(e.value, QStringLiteral("pixels")));
+                f.height = withoutBlanks(TextRules::replaceFirst(e.value, u"pixels", {}));
             if (same(e.key, "Display aspect ratio"))
                 f.aspect = QStringLiteral("DAR") + e.value;
             if (same(e.key, "Frame rate"))
@@ -144,11 +131,10 @@ void storeImportFacts(batchObject& item, const ImportFacts& f)
     item.ChaptersStreams.clear();
 
     const QChar blank = QLatin1Char(' ');
-    item.AudioDisplayInfo = item.AudioCodec + blank + withoutBlanks(item.AudioSampleRate) + blank + item.AudioChannels +
-                            blank + withoutBlanks(item.AudioBitrate);
-    item.VideoDisplayInfo = item.VideoCodec + blank + item.VideoPixelFormat + blank + item.VideoResolution + blank +
-                            item.VideoSARDAR + blank + withoutBlanks(item.VideoBitrate) + blank +
-                            withoutBlanks(item.VideoFPS);
+    item.AudioDisplayInfo = item.AudioCodec + blank + withoutBlanks(item.AudioSampleRate) + blank + item.AudioChannels
+        + blank + withoutBlanks(item.AudioBitrate);
+    item.VideoDisplayInfo = item.VideoCodec + blank + item.VideoPixelFormat + blank + item.VideoResolution + blank
+        + item.VideoSARDAR + blank + withoutBlanks(item.VideoBitrate) + blank + withoutBlanks(item.VideoFPS);
 }
 
 } // namespace MediaInfoReport

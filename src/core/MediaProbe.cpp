@@ -1,6 +1,7 @@
 #include "core/MediaProbe.h"
 
 #include "core/StreamLine.h"
+#include "core/TextRules.h"
 #include "model/batchObject.h"
 
 using namespace StreamLine;
@@ -9,114 +10,99 @@ namespace MediaProbe {
 
 namespace {
 
-bool holds(const QString& text, const QString& marker)
-{
-    return text.contains(marker, Qt::CaseInsensitive);
-}
-
-QString removeFirst(QString text, const QString& what)
-{
-    if (what.isEmpty())
-        return text;
-    const int at = text.indexOf(what, 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        text.remove(at, what.size());
-    return text;
-}
-
-QString afterFirstColon(const QString& line)
-{
-    const int colon = line.indexOf(QLatin1Char(':'));
-    return colon < 0 ? QString() : line.mid(colon + 1);
-}
-
-// The codec text before its tag: "h264 (High) ([27][0][0][0] / 0x001B)" and
-// "aac (LC) (mp4a / 0x6134706D)" become "h264 (High)" and "aac (LC) (mp4a)".
-QString withoutTagNumber(QString codec)
-{
-    const int bracketTag = codec.indexOf(QStringLiteral("(["), 0, Qt::CaseInsensitive);
-    if (bracketTag >= 0)
-        codec = codec.left(std::max(0, bracketTag - 1));
-    const int number = codec.indexOf(QStringLiteral("/ 0x"), 0, Qt::CaseInsensitive);
-    if (number >= 0)
-        codec = codec.left(std::max(0, number - 1)) + QLatin1Char(')');
-    return codec;
-}
-
-void readVideoLine(ProbeReading& r, QString& line, bool showExtendedInfo)
-{
-    r.videoStreams += line + QLatin1Char('\n');
-    if (r.videoSeen)
-        return;
-    const QString id = getFFmpegVideoStreamID(line);
-    r.firstVideoStreamId = plainStreamId(id);
-    line = removeFirst(line, id);
-
-    r.videoCodec = getFFmpegVideoCodec(line);
-    line = removeFirst(line, r.videoCodec);
-    if (!showExtendedInfo) {
-        r.videoCodec = withoutTagNumber(r.videoCodec);
-        for (const char* tag : {"(AVC1)", "(HVC1)", "(DVH1)"})
-            r.videoCodec = removeFirst(r.videoCodec, QLatin1String(tag));
-        r.videoCodec = r.videoCodec.trimmed();
+    QString afterFirstColon(const QString& line)
+    {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        return colon < 0 ? QString() : line.mid(colon + 1);
     }
 
-    r.pixelFormat = getFFmpegVideoPixelFormat(line);
-    line = removeFirst(line, r.pixelFormat);
-    if (!showExtendedInfo && r.pixelFormat.contains(QLatin1Char('(')))
-        r.pixelFormat.truncate(r.pixelFormat.indexOf(QLatin1Char('(')));
+    // The codec text before its tag: "h264 (High) ([27][0][0][0] / 0x001B)" and
+    // "aac (LC) (mp4a / 0x6134706D)" become "h264 (High)" and "aac (LC) (mp4a)".
+    QString withoutTagNumber(QString codec)
+    {
+        const int bracketTag = codec.indexOf(QStringLiteral("(["), 0, Qt::CaseInsensitive);
+        if (bracketTag >= 0)
+            codec = codec.left(std::max(0, bracketTag - 1));
+        const int number = codec.indexOf(QStringLiteral("/ 0x"), 0, Qt::CaseInsensitive);
+        if (number >= 0)
+            codec = codec.left(std::max(0, number - 1)) + QLatin1Char(')');
+        return codec;
+    }
 
-    r.resolution = getFFmpegVideoResolution(line);
-    line = removeFirst(line, r.resolution);
-    r.aspect = getFFmpegVideoSAR(line);
-    line = removeFirst(line, r.aspect);
-    r.videoBitrate = getFFmpegVideoBitrate(line);
-    line = removeFirst(line, r.videoBitrate);
-    r.frameRate = getFFmpegVideoFPS(line);
-    r.videoSeen = true;
-}
+    void readVideoLine(ProbeReading& r, QString& line, bool showExtendedInfo)
+    {
+        r.videoStreams += line + QLatin1Char('\n');
+        if (r.videoSeen)
+            return;
+        const QString id = getFFmpegVideoStreamID(line);
+        r.firstVideoStreamId = plainStreamId(id);
+        line = TextRules::replaceFirst(line, id, {});
 
-void readAudioLine(ProbeReading& r, QString& line)
-{
-    r.audioStreams += getFFmpegAudioStreamID(line) + QLatin1Char('\n');
-    if (r.audioCodec.isEmpty())
-        r.audioCodec = getFFmpegAudioCodec(line);
-    line = removeFirst(line, r.audioCodec);
-    r.audioCodec = withoutTagNumber(r.audioCodec);
-
-    const int kind = line.indexOf(QStringLiteral("audio:"), 0, Qt::CaseInsensitive);
-    if (kind >= 0)
-        line = line.mid(kind + 7);
-    if (r.sampleRate.isEmpty())
-        r.sampleRate = getFFmpegAudioSampelRate(line);
-    line = removeFirst(line, r.sampleRate);
-    line = removeFirst(line, QStringLiteral(","));
-    line = removeFirst(line, QStringLiteral(","));
-    if (r.channelLayout.isEmpty())
-        r.channelLayout = getFFmpegAudioChannels(line);
-    line = removeFirst(line, r.channelLayout);
-    if (r.audioBitrate.isEmpty())
-        r.audioBitrate = getFFmpegAudioBitrate(line);
-    line = removeFirst(line, r.audioBitrate);
-    r.audioSeen = true;
-}
-
-// Letters after a non-letter in upper case, the others in lower case:
-// "stereo" gives "Stereo", "5.1(side)" gives "5.1(Side)".
-QString titleCase(const QString& text)
-{
-    QString out = text;
-    bool wordStart = true;
-    for (QChar& c : out) {
-        if (c.isLetter()) {
-            c = wordStart ? c.toUpper() : c.toLower();
-            wordStart = false;
-        } else {
-            wordStart = true;
+        r.videoCodec = getFFmpegVideoCodec(line);
+        line = TextRules::replaceFirst(line, r.videoCodec, {});
+        if (!showExtendedInfo) {
+            r.videoCodec = withoutTagNumber(r.videoCodec);
+            for (const char* tag : { "(AVC1)", "(HVC1)", "(DVH1)" })
+                r.videoCodec = TextRules::replaceFirst(r.videoCodec, QString::fromLatin1(tag), {});
+            r.videoCodec = r.videoCodec.trimmed();
         }
+
+        r.pixelFormat = getFFmpegVideoPixelFormat(line);
+        line = TextRules::replaceFirst(line, r.pixelFormat, {});
+        if (!showExtendedInfo && r.pixelFormat.contains(QLatin1Char('(')))
+            r.pixelFormat.truncate(r.pixelFormat.indexOf(QLatin1Char('(')));
+
+        r.resolution = getFFmpegVideoResolution(line);
+        line = TextRules::replaceFirst(line, r.resolution, {});
+        r.aspect = getFFmpegVideoSAR(line);
+        line = TextRules::replaceFirst(line, r.aspect, {});
+        r.videoBitrate = getFFmpegVideoBitrate(line);
+        line = TextRules::replaceFirst(line, r.videoBitrate, {});
+        r.frameRate = getFFmpegVideoFPS(line);
+        r.videoSeen = true;
     }
-    return out;
-}
+
+    void readAudioLine(ProbeReading& r, QString& line)
+    {
+        r.audioStreams += getFFmpegAudioStreamID(line) + QLatin1Char('\n');
+        if (r.audioCodec.isEmpty())
+            r.audioCodec = getFFmpegAudioCodec(line);
+        line = TextRules::replaceFirst(line, r.audioCodec, {});
+        r.audioCodec = withoutTagNumber(r.audioCodec);
+
+        const int kind = line.indexOf(QStringLiteral("audio:"), 0, Qt::CaseInsensitive);
+        if (kind >= 0)
+            line = line.mid(kind + 7);
+        if (r.sampleRate.isEmpty())
+            r.sampleRate = getFFmpegAudioSampelRate(line);
+        line = TextRules::replaceFirst(line, r.sampleRate, {});
+        line = TextRules::replaceFirst(line, u",", {});
+        line = TextRules::replaceFirst(line, u",", {});
+        if (r.channelLayout.isEmpty())
+            r.channelLayout = getFFmpegAudioChannels(line);
+        line = TextRules::replaceFirst(line, r.channelLayout, {});
+        if (r.audioBitrate.isEmpty())
+            r.audioBitrate = getFFmpegAudioBitrate(line);
+        line = TextRules::replaceFirst(line, r.audioBitrate, {});
+        r.audioSeen = true;
+    }
+
+    // Letters after a non-letter in upper case, the others in lower case:
+    // "stereo" gives "Stereo", "5.1(side)" gives "5.1(Side)".
+    QString titleCase(const QString& text)
+    {
+        QString out = text;
+        bool wordStart = true;
+        for (QChar& c : out) {
+            if (c.isLetter()) {
+                c = wordStart ? c.toUpper() : c.toLower();
+                wordStart = false;
+            } else {
+                wordStart = true;
+            }
+        }
+        return out;
+    }
 
 } // namespace
 
@@ -130,31 +116,32 @@ ProbeReading readProbeReport(const QString& report, bool showExtendedInfo)
             end = report.size();
         QString line = report.mid(start, end - start);
 
-        if (holds(line, QStringLiteral("creation_time")) && r.creationTime.isEmpty())
+        if (TextRules::contains(line, QStringLiteral("creation_time")) && r.creationTime.isEmpty())
             r.creationTime = afterFirstColon(line).trimmed();
-        if (holds(line, QStringLiteral("Duration:"))) {
+        if (TextRules::contains(line, QStringLiteral("Duration:"))) {
             r.duration = GetFFmpegFileTime(line);
             r.totalBitrate = GetFFmpegTotalBitrate(line);
         }
-        if (holds(line, QStringLiteral("stream #"))) {
-            if (holds(line, QStringLiteral("video:")))
+        if (TextRules::contains(line, QStringLiteral("stream #"))) {
+            if (TextRules::contains(line, QStringLiteral("video:")))
                 readVideoLine(r, line, showExtendedInfo);
-            if (holds(line, QStringLiteral("audio:")))
+            if (TextRules::contains(line, QStringLiteral("audio:")))
                 readAudioLine(r, line);
-            if (holds(line, QStringLiteral("subtitle:"))) {
+            if (TextRules::contains(line, QStringLiteral("subtitle:"))) {
                 r.subtitleStreams += getFFmpegSubtitleStream(line) + QLatin1Char('\n');
                 const QString language = getFFmpegSubtitleLanguages(line);
                 r.subtitleLanguages += r.subtitleLanguages.isEmpty() ? language : QLatin1Char(' ') + language;
             }
-            if (holds(line, QStringLiteral(" data:"))) {
+            if (TextRules::contains(line, QStringLiteral(" data:"))) {
                 // The reader sees the line and the start of what follows it.
                 const QString text = report.mid(start, end - start + 1 + 149);
                 r.dataStreams += plainStreamId(getFFmpegdataStream(text)) + QLatin1Char('\n');
             }
         }
-        if (holds(line, QStringLiteral("chapter #")))
+        if (TextRules::contains(line, QStringLiteral("chapter #")))
             r.chapters += getFFmpegChaptersStreamID(line) + QLatin1Char('\n');
-        if (holds(line, QStringLiteral("rotation ")) || holds(line, QStringLiteral("rotate ")))
+        if (TextRules::contains(line, QStringLiteral("rotation "))
+            || TextRules::contains(line, QStringLiteral("rotate ")))
             r.rotation = afterFirstColon(line);
 
         start = end + 1;
@@ -193,8 +180,8 @@ void storeSourceFacts(batchObject& item, const ProbeReading& r)
 
 QString unreadableFileMessage(const QString& fileName)
 {
-    return QStringLiteral("FFmpeg could not read file ") + fileName +
-           QStringLiteral("\n\nThis is not a media file or the file is damaged.");
+    return QStringLiteral("FFmpeg could not read file ") + fileName
+        + QStringLiteral("\n\nThis is not a media file or the file is damaged.");
 }
 
 } // namespace MediaProbe

@@ -19,7 +19,7 @@ namespace MediaProbe {
 // their number is 0. The two texts are read as numbers (the number they
 // begin with, cut toward zero; 0 when none).
 QString probeCommandLine(const QString& ffmpegPath, const QString& probeSizeText, const QString& analyzeDurationText,
-                         const QString& sourcePath);
+    const QString& sourcePath);
 
 // Runs the probe on `source` with `Properties::FFmpegPath` and the probe-size
 // and analyse-duration preferences, and returns everything ffmpeg printed.
@@ -34,7 +34,7 @@ struct ProbeReading {
     QString duration;
     QString totalBitrate;
 
-    QString videoStreams;       // every video stream line, each with a line end
+    QString videoStreams; // every video stream line, each with a line end
     QString firstVideoStreamId; // plain form ("0:0"), as -map takes it
     QString videoCodec;
     QString pixelFormat;
@@ -53,8 +53,8 @@ struct ProbeReading {
 
     QString subtitleStreams;
     QString subtitleLanguages; // "N/A" when there is no subtitle stream
-    QString dataStreams;       // plain stream identifiers, each with a line end
-    QString chapters;          // "No Chapters" when there is none
+    QString dataStreams; // plain stream identifiers, each with a line end
+    QString chapters; // "No Chapters" when there is none
     QString rotation;
 
     // ffmpeg could read the file: it reported a video or an audio stream.

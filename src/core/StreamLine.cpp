@@ -1,93 +1,78 @@
 #include "core/StreamLine.h"
 
+#include "core/TextRules.h"
+
 #include <QStringList>
 
 namespace StreamLine {
 
 namespace {
 
-const QString kSeparator = QStringLiteral(", ");
+    const QString kSeparator = QStringLiteral(", ");
 
-int find(const QString& text, const QString& marker, int from = 0)
-{
-    return text.indexOf(marker, from, Qt::CaseInsensitive);
-}
-
-bool holds(const QString& text, const QString& marker)
-{
-    return text.contains(marker, Qt::CaseInsensitive);
-}
-
-// A cut that never fails: zero or negative lengths and starts beyond the end
-// give an empty text, a cut running past the end stops there.
-QString cut(const QString& text, qsizetype start, qsizetype length)
-{
-    if (length <= 0 || start < 0 || start >= text.size())
-        return QString();
-    return text.mid(start, length);
-}
-
-QString cutBetween(const QString& text, qsizetype start, qsizetype end)
-{
-    return cut(text, start, end - start);
-}
-
-QString removeFirst(QString text, const QString& what)
-{
-    if (what.isEmpty())
-        return text;
-    const int at = find(text, what);
-    if (at >= 0)
-        text.remove(at, what.size());
-    return text;
-}
-
-// Where the field of a marker found at `at` begins: right after the nearest
-// separator that begins at or before it, else at the start of the text.
-qsizetype fieldStart(const QString& text, qsizetype at)
-{
-    for (qsizetype i = std::min<qsizetype>(at, text.size() - 1); i >= 0; --i) {
-        if (text.mid(i, 2) == kSeparator)
-            return i + 2;
+    int find(const QString& text, const QString& marker, int from = 0)
+    {
+        return text.indexOf(marker, from, Qt::CaseInsensitive);
     }
-    return 0;
-}
 
-// The field of a marker found at `at`: from fieldStart up to the next
-// separator; empty when no separator follows.
-QString markerField(const QString& text, qsizetype at)
-{
-    const qsizetype start = fieldStart(text, at);
-    const qsizetype end = text.indexOf(kSeparator, start);
-    if (end < 0)
-        return QString();
-    return cutBetween(text, start, end);
-}
+    // A cut that never fails: zero or negative lengths and starts beyond the end
+    // give an empty text, a cut running past the end stops there.
+    QString cut(const QString& text, qsizetype start, qsizetype length)
+    {
+        if (length <= 0 || start < 0 || start >= text.size())
+            return QString();
+        return text.mid(start, length);
+    }
 
-// The text after "Stream #" up to the first ": " of the text.
-QString streamIdentifier(const QString& line)
-{
-    const int at = find(line, QStringLiteral("Stream #"));
-    if (at < 0)
-        return QString();
-    return cutBetween(line, at + 8, line.indexOf(QStringLiteral(": ")));
-}
+    QString cutBetween(const QString& text, qsizetype start, qsizetype end) { return cut(text, start, end - start); }
 
-// The text 7 characters after `marker` ("Video:", "Audio:") up to the
-// first separator of the line.
-QString codecAfter(const QString& line, const QString& marker)
-{
-    const int at = find(line, marker);
-    if (at < 0)
-        return kNoCodec;
-    return cutBetween(line, at + 7, line.indexOf(kSeparator));
-}
+    // Where the field of a marker found at `at` begins: right after the nearest
+    // separator that begins at or before it, else at the start of the text.
+    qsizetype fieldStart(const QString& text, qsizetype at)
+    {
+        for (qsizetype i = std::min<qsizetype>(at, text.size() - 1); i >= 0; --i) {
+            if (text.mid(i, 2) == kSeparator)
+                return i + 2;
+        }
+        return 0;
+    }
 
-// The field of `marker` with the marker deleted, trimmed, " fps" appended.
-QString rateField(const QString& text, const QString& marker)
-{
-    return removeFirst(markerField(text, find(text, marker)), marker).trimmed() + QStringLiteral(" fps");
-}
+    // The field of a marker found at `at`: from fieldStart up to the next
+    // separator; empty when no separator follows.
+    QString markerField(const QString& text, qsizetype at)
+    {
+        const qsizetype start = fieldStart(text, at);
+        const qsizetype end = text.indexOf(kSeparator, start);
+        if (end < 0)
+            return QString();
+        return cutBetween(text, start, end);
+    }
+
+    // The text after "Stream #" up to the first ": " of the text.
+    QString streamIdentifier(const QString& line)
+    {
+        const int at = find(line, QStringLiteral("Stream #"));
+        if (at < 0)
+            return QString();
+        return cutBetween(line, at + 8, line.indexOf(QStringLiteral(": ")));
+    }
+
+    // The text 7 characters after `marker` ("Video:", "Audio:") up to the
+    // first separator of the line.
+    QString codecAfter(const QString& line, const QString& marker)
+    {
+        const int at = find(line, marker);
+        if (at < 0)
+            return kNoCodec;
+        return cutBetween(line, at + 7, line.indexOf(kSeparator));
+    }
+
+    // The field of `marker` with the marker deleted, trimmed, " fps" appended.
+    QString rateField(const QString& text, const QString& marker)
+    {
+        return TextRules::replaceFirst(markerField(text, find(text, marker)), marker, {}).trimmed()
+            + QStringLiteral(" fps");
+    }
 
 } // namespace
 
@@ -98,10 +83,7 @@ QString getFFmpegVideoStreamID(const QString& line)
     return streamIdentifier(line);
 }
 
-QString getFFmpegVideoCodec(const QString& line)
-{
-    return codecAfter(line, QStringLiteral("Video:"));
-}
+QString getFFmpegVideoCodec(const QString& line) { return codecAfter(line, QStringLiteral("Video:")); }
 
 QString getFFmpegVideoPixelFormat(const QString& line)
 {
@@ -119,7 +101,7 @@ QString getFFmpegVideoPixelFormat(const QString& line)
     }
     // A candidate holding an "x" has run into the frame size, unless it is
     // one of the xyz pixel formats.
-    if (holds(candidate, QStringLiteral("x")) && !holds(candidate, QStringLiteral("xy")))
+    if (TextRules::contains(candidate, QStringLiteral("x")) && !TextRules::contains(candidate, QStringLiteral("xy")))
         return kNoPixelFormat;
     return candidate;
 }
@@ -149,14 +131,14 @@ QString getFFmpegVideoBitrate(const QString& line)
     const int at = find(line, QStringLiteral("kb/s"));
     if (at < 0)
         return QString();
-    return removeFirst(markerField(line, at), QStringLiteral("max.")).trimmed();
+    return TextRules::replaceFirst(markerField(line, at), u"max.", {}).trimmed();
 }
 
 QString getFFmpegVideoFPS(const QString& line)
 {
-    if (holds(line, QStringLiteral("fps")))
+    if (TextRules::contains(line, QStringLiteral("fps")))
         return rateField(line, QStringLiteral("fps"));
-    if (holds(line, QStringLiteral("tbr")))
+    if (TextRules::contains(line, QStringLiteral("tbr")))
         return rateField(line, QStringLiteral("tbr"));
     return QString();
 }
@@ -169,10 +151,7 @@ QString getFFmpegAudioStreamID(const QString& line)
     return line.mid(at).trimmed();
 }
 
-QString getFFmpegAudioCodec(const QString& line)
-{
-    return codecAfter(line, QStringLiteral("Audio:"));
-}
+QString getFFmpegAudioCodec(const QString& line) { return codecAfter(line, QStringLiteral("Audio:")); }
 
 QString getFFmpegAudioSampelRate(const QString& text)
 {
@@ -200,7 +179,7 @@ QString getFFmpegAudioBitrate(const QString& text)
 
 QString getFFmpegSubtitleStream(const QString& line)
 {
-    return holds(line, QStringLiteral("Stream #")) ? line : kNoCodec;
+    return TextRules::contains(line, QStringLiteral("Stream #")) ? line : kNoCodec;
 }
 
 QString getFFmpegSubtitleLanguages(const QString& line)
@@ -218,7 +197,7 @@ QString getFFmpegdataStream(const QString& text)
 
 QString getFFmpegChaptersStreamID(const QString& line)
 {
-    return holds(line, QStringLiteral("Chapter #")) ? line.trimmed() : kNoChapters;
+    return TextRules::contains(line, QStringLiteral("Chapter #")) ? line.trimmed() : kNoChapters;
 }
 
 QString GetFFmpegFileTime(const QString& line)
@@ -246,38 +225,38 @@ QString GetFFmpegTotalBitrate(const QString& line)
 
 namespace {
 
-// The groups that open with `open` and close with `close`, walking the line
-// once: a group is taken when both marks have been seen past position 0.
-QStringList markedGroups(const QString& line, QChar open, QChar close)
-{
-    QStringList groups;
-    qsizetype opening = 0;
-    qsizetype closing = 0;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        const QChar c = i < line.size() ? line.at(i) : QChar();
-        if (c == open)
-            opening = i;
-        if (c == close)
-            closing = i;
-        if (opening >= 1 && closing >= 1) {
-            const QString group = cutBetween(line, opening, closing + 1);
-            if (!group.isEmpty())
-                groups << group;
-            opening = 0;
-            closing = 0;
+    // The groups that open with `open` and close with `close`, walking the line
+    // once: a group is taken when both marks have been seen past position 0.
+    QStringList markedGroups(const QString& line, QChar open, QChar close)
+    {
+        QStringList groups;
+        qsizetype opening = 0;
+        qsizetype closing = 0;
+        for (qsizetype i = 0; i <= line.size(); ++i) {
+            const QChar c = i < line.size() ? line.at(i) : QChar();
+            if (c == open)
+                opening = i;
+            if (c == close)
+                closing = i;
+            if (opening >= 1 && closing >= 1) {
+                const QString group = cutBetween(line, opening, closing + 1);
+                if (!group.isEmpty())
+                    groups << group;
+                opening = 0;
+                closing = 0;
+            }
         }
+        return groups;
     }
-    return groups;
-}
 
-bool holdsAny(const QString& text, std::initializer_list<const char*> marks)
-{
-    for (const char* mark : marks) {
-        if (holds(text, QLatin1String(mark)))
-            return true;
+    bool holdsAny(const QString& text, std::initializer_list<const char*> marks)
+    {
+        for (const char* mark : marks) {
+            if (TextRules::contains(text, QString::fromLatin1(mark)))
+                return true;
+        }
+        return false;
     }
-    return false;
-}
 
 } // namespace
 
@@ -285,25 +264,25 @@ QString RemoveStreamInfo(const QString& line)
 {
     QString result = line;
     for (const QString& group : markedGroups(result, QLatin1Char('('), QLatin1Char(')'))) {
-        if (holdsAny(group, {"/", ",", "default", "x", "und"}))
-            result = removeFirst(result, group);
+        if (holdsAny(group, { "/", ",", "default", "x", "und" }))
+            result = TextRules::replaceFirst(result, group, {});
     }
     for (const QString& group : markedGroups(result, QLatin1Char('['), QLatin1Char(']'))) {
-        if (holdsAny(group, {"/", "x"}))
-            result = removeFirst(result, group);
+        if (holdsAny(group, { "/", "x" }))
+            result = TextRules::replaceFirst(result, group, {});
     }
     const QStringList pieces = result.split(QLatin1Char(','));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const QString& piece = pieces.at(i);
-        if (holds(piece, QStringLiteral("tbr")) || holds(piece, QStringLiteral("tbn"))) {
+        if (TextRules::contains(piece, QStringLiteral("tbr")) || TextRules::contains(piece, QStringLiteral("tbn"))) {
             // The first piece has no comma in front of it and stays.
             if (i > 0)
-                result = removeFirst(result, QLatin1Char(',') + piece);
-        } else if (holds(piece, QStringLiteral("SAR"))) {
+                result = TextRules::replaceFirst(result, QLatin1Char(',') + piece, {});
+        } else if (TextRules::contains(piece, QStringLiteral("SAR"))) {
             const int open = piece.indexOf(QLatin1Char('['));
             const int close = piece.indexOf(QLatin1Char(']'));
             if (open >= 0 && close > open)
-                result = removeFirst(result, piece.mid(open, close - open + 1));
+                result = TextRules::replaceFirst(result, piece.mid(open, close - open + 1), {});
         }
     }
     return result;
@@ -312,7 +291,7 @@ QString RemoveStreamInfo(const QString& line)
 QString plainStreamId(const QString& id)
 {
     QString plain = id;
-    for (const QChar mark : {QLatin1Char('['), QLatin1Char('(')}) {
+    for (const QChar mark : { QLatin1Char('['), QLatin1Char('(') }) {
         const int at = plain.indexOf(mark);
         if (at >= 0)
             plain.truncate(at);

@@ -8,10 +8,7 @@ using namespace MediaInfoReport;
 
 namespace {
 
-QStringList lines(const char* text)
-{
-    return QString::fromUtf8(text).split(QLatin1Char('\n'));
-}
+QStringList lines(const char* text) { return QString::fromUtf8(text).split(QLatin1Char('\n')); }
 
 const char* const kVideoReport = R"(General
 Complete name                            : /tmp/a b.mp4
@@ -48,12 +45,12 @@ Sampling rate                            : 48.0 kHz
 TEST(MediaInfoReport, CompactLines)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Format                                   : AVC", "Format : AVC"},
-        {"Title                : a : b", "Title : a : b"},
-        {"Video", "Video"},
-        {"Audio #1", "Audio #1"},
-        {"", ""},
-        {"  Complete name   : /tmp/a\\ b.mp4  ", "Complete name : /tmp/a\\ b.mp4"},
+        { "Format                                   : AVC", "Format : AVC" },
+        { "Title                : a : b", "Title : a : b" },
+        { "Video", "Video" },
+        { "Audio #1", "Audio #1" },
+        { "", "" },
+        { "  Complete name   : /tmp/a\\ b.mp4  ", "Complete name : /tmp/a\\ b.mp4" },
     };
     for (const auto& [line, shown] : cases) {
         SCOPED_TRACE(line);
@@ -63,14 +60,16 @@ TEST(MediaInfoReport, CompactLines)
 
 TEST(MediaInfoReport, SearchKeepsHeadingsAndMatchingLines)
 {
-    const QString report = QStringLiteral("General\nFormat : MPEG-4\nFile size : 1 KiB\n\nVideo\nFormat : AVC\nWidth : 320 "
-                                          "pixels\n\nVideo #2\nFormat : PNG\n\nAudio #1\nFormat : AAC LC\n\nText #1\n"
-                                          "Format : UTF-8\n\nOther\nType : Time code\n");
+    const QString report
+        = QStringLiteral("General\nFormat : MPEG-4\nFile size : 1 KiB\n\nVideo\nFormat : AVC\nWidth : 320 "
+                         "pixels\n\nVideo #2\nFormat : PNG\n\nAudio #1\nFormat : AAC LC\n\nText #1\n"
+                         "Format : UTF-8\n\nOther\nType : Time code\n");
     EXPECT_EQ(filterReport(report, QString()), report);
     EXPECT_EQ(filterReport(report, QStringLiteral("format")),
-              "General\nFormat : MPEG-4\nVideo\nFormat : AVC\nFormat : PNG\nAudio #1\nFormat : AAC LC\nText #1\n"
-              "Format : UTF-8\nOther\n");
-    EXPECT_EQ(filterReport(report, QStringLiteral("PIXELS")), "General\nVideo\nWidth : 320 pixels\nAudio #1\nText #1\nOther\n");
+        "General\nFormat : MPEG-4\nVideo\nFormat : AVC\nFormat : PNG\nAudio #1\nFormat : AAC LC\nText #1\n"
+        "Format : UTF-8\nOther\n");
+    EXPECT_EQ(filterReport(report, QStringLiteral("PIXELS")),
+        "General\nVideo\nWidth : 320 pixels\nAudio #1\nText #1\nOther\n");
 }
 
 TEST(MediaInfoReport, ImportFactsFollowTheSections)
@@ -113,8 +112,8 @@ TEST(MediaInfoReport, ImportFactsFollowTheSections)
 TEST(MediaInfoReport, ImportFactsEdgeCases)
 {
     // An audio file: no video facts, a lone X as the resolution.
-    const ImportFacts audio = readImportFacts(
-        lines("General\nFile size : 16.1 KiB\n\nAudio\nFormat : MPEG Audio\nBit rate : 64.0 kb/s\nChannel(s) : 1 channel\n"));
+    const ImportFacts audio = readImportFacts(lines(
+        "General\nFile size : 16.1 KiB\n\nAudio\nFormat : MPEG Audio\nBit rate : 64.0 kb/s\nChannel(s) : 1 channel\n"));
     batchObject item;
     storeImportFacts(item, audio);
     EXPECT_EQ(item.VideoResolution, "X");

@@ -28,7 +28,7 @@ At least one output file must be specified
 
 QString withoutHexIds(QString report)
 {
-    for (const char* id : {"[0x1]", "[0x2]", "[0x3]"})
+    for (const char* id : { "[0x1]", "[0x2]", "[0x3]" })
         report.remove(QLatin1String(id));
     return report;
 }
@@ -43,8 +43,8 @@ TEST(ProbeReport, ReadsVideoAndAudioFacts)
     EXPECT_EQ(r.duration, "00:00:02.00");
     EXPECT_EQ(r.totalBitrate, " 852 kb/s");
     EXPECT_EQ(r.videoStreams,
-              "  Stream #0:0[0x1](und): Video: h264 (Constrained Baseline) (avc1 / 0x31637661), yuv420p(progressive), "
-              "320x240 [SAR 1:1 DAR 4:3], 697 kb/s, 25 fps, 25 tbr, 12800 tbn (default)\n");
+        "  Stream #0:0[0x1](und): Video: h264 (Constrained Baseline) (avc1 / 0x31637661), yuv420p(progressive), "
+        "320x240 [SAR 1:1 DAR 4:3], 697 kb/s, 25 fps, 25 tbr, 12800 tbn (default)\n");
     EXPECT_EQ(r.firstVideoStreamId, "0:0");
     EXPECT_EQ(r.videoCodec, "h264 (Constrained Baseline)");
     EXPECT_EQ(r.pixelFormat, " yuv420p");
@@ -53,8 +53,8 @@ TEST(ProbeReport, ReadsVideoAndAudioFacts)
     EXPECT_EQ(r.videoBitrate, "697 kb/s");
     EXPECT_EQ(r.frameRate, "25 fps");
     EXPECT_EQ(r.audioStreams,
-              "Stream #0:1[0x2](eng): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, mono, fltp, 69 kb/s (default)\n"
-              "Stream #0:2[0x3](fre): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, mono, fltp, 68 kb/s\n");
+        "Stream #0:1[0x2](eng): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, mono, fltp, 69 kb/s (default)\n"
+        "Stream #0:2[0x3](fre): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, mono, fltp, 68 kb/s\n");
     EXPECT_EQ(r.audioCodec, "aac (LC) (mp4a)");
     EXPECT_EQ(r.sampleRate, "44100 HZ");
     EXPECT_EQ(r.channelLayout, "mono");
@@ -70,7 +70,7 @@ TEST(ProbeReport, ReadsVideoAndAudioFacts)
 TEST(ProbeReport, HexIdentifiersChangeNoFact)
 {
     const QString current = QString::fromUtf8(kTwoAudioReport);
-    for (bool extended : {false, true}) {
+    for (bool extended : { false, true }) {
         SCOPED_TRACE(extended ? "extended info" : "short info");
         const ProbeReading a = readProbeReport(current, extended);
         const ProbeReading b = readProbeReport(withoutHexIds(current), extended);
@@ -112,8 +112,7 @@ TEST(ProbeReport, SubtitlesChaptersAndData)
     EXPECT_FALSE(r.audioSeen);
     EXPECT_EQ(r.subtitleStreams, "  Stream #0:1(eng): Subtitle: subrip (default)\n  Stream #0:2: Subtitle: subrip\n");
     EXPECT_EQ(r.subtitleLanguages, "(eng) (und)");
-    EXPECT_EQ(r.chapters,
-              "Chapter #0:0: start 0.000000, end 1.000000\nChapter #0:1: start 1.000000, end 2.000000\n");
+    EXPECT_EQ(r.chapters, "Chapter #0:0: start 0.000000, end 1.000000\nChapter #0:1: start 1.000000, end 2.000000\n");
     EXPECT_EQ(r.dataStreams, "0:3\n0:4\n");
 }
 
@@ -164,14 +163,15 @@ TEST(ProbeReport, CodecTagsFollowTheExtendedInfoSwitch)
         const char* codec;
     };
     const Case cases[] = {
-        {"avc1 tag, short", "Stream #0:0: Video: h264 (High) (avc1 / 0x31637661), yuv420p, 1x1, 1 fps", false, "h264 (High)"},
-        {"avc1 tag, extended", "Stream #0:0: Video: h264 (High) (avc1 / 0x31637661), yuv420p, 1x1, 1 fps", true,
-         "h264 (High) (avc1 / 0x31637661)"},
-        {"dvh1 tag, short", "Stream #0:0: Video: hevc (Main 10) (dvh1 / 0x31687664), yuv420p10le, 1x1, 1 fps", false,
-         "hevc (Main 10)"},
-        {"bracket tag, short", "Stream #0:0: Video: h264 (High) ([27][0][0][0] / 0x001B), yuv420p, 1x1, 1 fps", false,
-         "h264 (High)"},
-        {"no tag", "Stream #0:0: Video: mpeg4, yuv420p, 1x1, 1 fps", false, "mpeg4"},
+        { "avc1 tag, short", "Stream #0:0: Video: h264 (High) (avc1 / 0x31637661), yuv420p, 1x1, 1 fps", false,
+            "h264 (High)" },
+        { "avc1 tag, extended", "Stream #0:0: Video: h264 (High) (avc1 / 0x31637661), yuv420p, 1x1, 1 fps", true,
+            "h264 (High) (avc1 / 0x31637661)" },
+        { "dvh1 tag, short", "Stream #0:0: Video: hevc (Main 10) (dvh1 / 0x31687664), yuv420p10le, 1x1, 1 fps", false,
+            "hevc (Main 10)" },
+        { "bracket tag, short", "Stream #0:0: Video: h264 (High) ([27][0][0][0] / 0x001B), yuv420p, 1x1, 1 fps", false,
+            "h264 (High)" },
+        { "no tag", "Stream #0:0: Video: mpeg4, yuv420p, 1x1, 1 fps", false, "mpeg4" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,13 +185,13 @@ TEST(ProbeReport, CodecTagsFollowTheExtendedInfoSwitch)
 
 TEST(ProbeReport, UnreadableReports)
 {
-    for (const char* report : {"", "bad.mp4: Invalid data found when processing input\n",
-                               "  Stream #0:0: Subtitle: subrip\n  Stream #0:1: Attachment: ttf\n", "no line end"}) {
+    for (const char* report : { "", "bad.mp4: Invalid data found when processing input\n",
+             "  Stream #0:0: Subtitle: subrip\n  Stream #0:1: Attachment: ttf\n", "no line end" }) {
         SCOPED_TRACE(report);
         EXPECT_FALSE(readProbeReport(QString::fromUtf8(report), false).readable());
     }
     EXPECT_EQ(MediaProbe::unreadableFileMessage(QStringLiteral("a b.mp4")),
-              "FFmpeg could not read file a b.mp4\n\nThis is not a media file or the file is damaged.");
+        "FFmpeg could not read file a b.mp4\n\nThis is not a media file or the file is damaged.");
 }
 
 TEST(ProbeReport, StoredFactsFollowTheCaseRules)
@@ -214,17 +214,19 @@ TEST(ProbeReport, StoredFactsFollowTheCaseRules)
     EXPECT_EQ(item.SubtitlesStreamsLanguages, "N/A");
     EXPECT_EQ(item.ChaptersStreams, "No Chapters");
 
-    const std::pair<const char*, const char*> layouts[] = {
-        {"stereo", "Stereo"}, {"5.1(side)", "5.1(Side)"}, {"7.1(wide-side)", "7.1(Wide-Side)"}, {"STEREO", "Stereo"}};
+    const std::pair<const char*, const char*> layouts[] = { { "stereo", "Stereo" }, { "5.1(side)", "5.1(Side)" },
+        { "7.1(wide-side)", "7.1(Wide-Side)" }, { "STEREO", "Stereo" } };
     for (const auto& [layout, stored] : layouts) {
         SCOPED_TRACE(layout);
-        const QString line = QStringLiteral("Stream #0:0: Audio: ac3, 48000 Hz, %1, fltp, 384 kb/s").arg(QLatin1String(layout));
+        const QString line
+            = QStringLiteral("Stream #0:0: Audio: ac3, 48000 Hz, %1, fltp, 384 kb/s").arg(QLatin1String(layout));
         MediaProbe::storeSourceFacts(item, readProbeReport(line, false));
         EXPECT_EQ(item.AudioChannels, QString::fromUtf8(stored));
     }
 
     // No audio stream: no count and no audio facts.
-    MediaProbe::storeSourceFacts(item, readProbeReport(QStringLiteral("Stream #0:0: Video: mpeg4, yuv420p, 2x2, 1 fps, 1 tbr"), false));
+    MediaProbe::storeSourceFacts(
+        item, readProbeReport(QStringLiteral("Stream #0:0: Video: mpeg4, yuv420p, 2x2, 1 fps, 1 tbr"), false));
     EXPECT_EQ(item.AudioChannelCount, 0);
     EXPECT_EQ(item.AudioCodec, "");
 }

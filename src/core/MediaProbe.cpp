@@ -2,7 +2,14 @@
 
 #include "core/StreamLine.h"
 #include "core/TextRules.h"
+#include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/Paths.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ShellWords.h"
+
+#include <QFile>
+#include <QStandardPaths>
 
 using namespace StreamLine;
 
@@ -176,6 +183,93 @@ void storeSourceFacts(batchObject& item, const ProbeReading& r)
     item.SubtitlesStreamsLanguages = r.subtitleLanguages;
     item.ChaptersStreams = r.chapters;
     item.DataStreams = r.dataStreams;
+}
+
+QString probeArguments(const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath)
+{
+    QString arguments;
+    const qint64 probeSize = TextRules::integerValue(probeSizeText);
+    if (probeSize != 0)
+        arguments += QStringLiteral(" -probesize %1M").arg(probeSize);
+    const qint64 analyzeDuration = TextRules::integerValue(analyzeDurationText);
+    if (analyzeDuration != 0)
+        arguments += QStringLiteral(" -analyzeduration %1M").arg(analyzeDuration);
+    arguments += QStringLiteral(" -hide_banner -i ") + ShellWords::escape(sourcePath);
+    return arguments.mid(1);
+}
+
+QString runProbe(
+    const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath)
+{
+    if (ffmpeg.isEmpty())
+        return QString();
+    Command command;
+    command.program = ffmpeg;
+    command.arguments = probeArguments(probeSizeText, analyzeDurationText, sourcePath);
+    const ProcessRunner::RunResult result = ProcessRunner::run(command);
+    // A program that cannot be started reports why, as a shell would.
+    return result.started ? result.output : result.output + result.error;
+}
+
+QString getFFmpegdata(const FileRef& source)
+{
+    return runProbe(Properties::FFmpegPath.path(), QStringLiteral("50"), QStringLiteral("100"), source.path());
+}
+
+QString mediaInfoToolPath() { return QStandardPaths::findExecutable(QStringLiteral("mediainfo")); }
+
+QString mediaInfoLogPath() { return Paths::temporaryFolder() + QStringLiteral("/kivosetlog.txt"); }
+
+QStringList getMediaInfo(const QString& nativePath)
+{
+    Command command;
+    command.program = mediaInfoToolPath();
+    command.arguments = ShellWords::escape(nativePath);
+    if (command.program.isEmpty())
+        return {};
+    return ProcessRunner::run(command).output.split(QLatin1Char('\n'));
+}
+
+void storeMediaInfoFacts(batchObject& item, const QStringList& lines)
+{
+    struct Fact {
+        const char* label;
+        QString batchObject::*field;
+    };
+    static const Fact facts[] = {
+        { "Scan type", &batchObject::ScanType },
+        { "Color range", &batchObject::VideoColorRange },
+        { "Color primaries", &batchObject::VideoColorPrimaries },
+        { "Transfer characteristics", &batchObject::VideoTransferCharacteristics },
+        { "Matrix coefficients", &batchObject::VideoMatrixCoefficients },
+    };
+    for (const QString& line : lines) {
+        for (const Fact& fact : facts) {
+            const QString label = QString::fromLatin1(fact.label);
+            if (TextRules::equals(line.left(label.size()), label)) {
+                const int colon = line.indexOf(QLatin1Char(':'));
+                item.*fact.field = colon < 0 ? QString() : line.mid(colon + 2).trimmed();
+            }
+        }
+    }
+}
+
+QString mediaInfoLogArguments(const QString& shellPath, bool full)
+{
+    return (full ? QStringLiteral("-f --logfile=") : QStringLiteral("--logfile="))
+        + ShellWords::escape(mediaInfoLogPath()) + QLatin1Char(' ') + shellPath;
+}
+
+bool writeMediaInfoLog(const QString& shellPath, bool full)
+{
+    // A log left behind by an earlier run must not pass for this file's report.
+    QFile::remove(mediaInfoLogPath());
+    Command command;
+    command.program = mediaInfoToolPath();
+    command.arguments = mediaInfoLogArguments(shellPath, full);
+    if (command.program.isEmpty())
+        return false;
+    return ProcessRunner::run(command).started;
 }
 
 QString unreadableFileMessage(const QString& fileName)

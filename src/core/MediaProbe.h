@@ -14,17 +14,23 @@ namespace MediaProbe {
 
 // ---- ffmpeg's source report ----
 
-// The probe command line: the ffmpeg program and the source in shell form,
-// " -probesize <P>M" and " -analyzeduration <D>M" before the input unless
-// their number is 0. The two texts are read as numbers (the number they
-// begin with, cut toward zero; 0 when none).
-QString probeCommandLine(const QString& ffmpegPath, const QString& probeSizeText, const QString& analyzeDurationText,
-    const QString& sourcePath);
+// The probe's command line after the program: " -probesize <P>M" and
+// " -analyzeduration <D>M" unless their number is 0, then " -hide_banner -i "
+// and the source in shell form, without the leading blank. The two texts are
+// read as numbers (the number they begin with, cut toward zero; 0 when none).
+QString probeArguments(const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath);
 
-// Runs the probe on `source` with `Properties::FFmpegPath` and the probe-size
-// and analyse-duration preferences, and returns everything ffmpeg printed.
-// Blocks until ffmpeg has ended. Without an ffmpeg program it runs nothing
-// and returns an empty text, which callers treat as an unreadable file.
+// Runs `ffmpeg` (a path, or a name looked up on PATH) on the source with no
+// output and returns everything it printed, standard output and error output
+// together, whatever its exit status. Blocks until ffmpeg has ended. An
+// empty `ffmpeg` runs nothing and gives an empty text.
+QString runProbe(
+    const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath);
+
+// runProbe with `Properties::FFmpegPath` and the probe-size and
+// analyse-duration preferences, read anew at every call. Without an ffmpeg
+// program it runs nothing and returns an empty text, which callers treat as
+// an unreadable file.
 QString getFFmpegdata(const FileRef& source);
 
 // The facts of one source report, as the readers cut them, before the case
@@ -88,12 +94,12 @@ QStringList getMediaInfo(const QString& nativePath);
 // getMediaInfo. A later matching line wins; absent labels leave the field.
 void storeMediaInfoFacts(batchObject& item, const QStringList& lines);
 
-// The command that has mediainfo write its report (the complete one when
+// The arguments that have mediainfo write its report (the complete one when
 // `full`) into the media info log; `shellPath` is the file in shell form.
-QString mediaInfoLogCommandLine(const QString& shellPath, bool full);
+QString mediaInfoLogArguments(const QString& shellPath, bool full);
 
-// Runs that command and waits for it. The result tells whether the tool
-// could be started.
+// Removes any earlier media info log, runs mediainfo with those arguments
+// and waits for it. The result tells whether the tool could be started.
 bool writeMediaInfoLog(const QString& shellPath, bool full);
 
 } // namespace MediaProbe

@@ -133,12 +133,12 @@ QString ConvertToMBMain(quint64 bytes)
         quint64 size;
         const char* name;
     };
-    static constexpr std::array<Unit, 4> kUnits{{
-        {1000000000000ULL, " TB"},
-        {1000000000ULL, " GB"},
-        {1000000ULL, " MB"},
-        {1000ULL, " KB"},
-    }};
+    static constexpr std::array<Unit, 4> kUnits { {
+        { 1000000000000ULL, " TB" },
+        { 1000000000ULL, " GB" },
+        { 1000000ULL, " MB" },
+        { 1000ULL, " KB" },
+    } };
     for (const Unit& unit : kUnits) {
         if (bytes >= unit.size)
             return twoDecimals(double(bytes) / double(unit.size)) + QLatin1String(unit.name);
@@ -153,10 +153,8 @@ double closestAR(double ratio)
     if (ratio > 1.26 && ratio < kFourThirds)
         return kFourThirds;
 
-    static constexpr std::array<double, 23> kRatios{kFourThirds, 1.375, 1.5,  1.55, 14.0 / 9.0, 5.0 / 3.0,
-                                                    16.0 / 9.0,  1.8,   1.85, 1.875, 17.0 / 9.0, 1.9,
-                                                    2.0,         2.1,   2.2,  7.0 / 3.0, 2.35,   2.4,
-                                                    2.5,         2.76,  3.5,  3.6,  4.0};
+    static constexpr std::array<double, 23> kRatios { kFourThirds, 1.375, 1.5, 1.55, 14.0 / 9.0, 5.0 / 3.0, 16.0 / 9.0,
+        1.8, 1.85, 1.875, 17.0 / 9.0, 1.9, 2.0, 2.1, 2.2, 7.0 / 3.0, 2.35, 2.4, 2.5, 2.76, 3.5, 3.6, 4.0 };
     double best = kRatios.front();
     for (const double entry : kRatios) {
         if (std::fabs(ratio - entry) < std::fabs(ratio - best))

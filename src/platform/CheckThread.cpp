@@ -11,22 +11,23 @@ namespace PropsandMethods {
 
 namespace {
 
-// Runs one request to its end (answer, error or time-out) and returns the
-// reply, finished.
-std::unique_ptr<QNetworkReply> await(QNetworkReply* reply)
-{
-    std::unique_ptr<QNetworkReply> owned(reply);
-    if (!reply->isFinished()) {
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
+    // Runs one request to its end (answer, error or time-out) and returns the
+    // reply, finished.
+    std::unique_ptr<QNetworkReply> await(QNetworkReply* reply)
+    {
+        std::unique_ptr<QNetworkReply> owned(reply);
+        if (!reply->isFinished()) {
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return owned;
     }
-    return owned;
-}
 
 } // namespace
 
-CheckThread::CheckThread(QObject* parent) : QThread(parent)
+CheckThread::CheckThread(QObject* parent)
+    : QThread(parent)
 {
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }

@@ -27,7 +27,7 @@ Notifications& Notifications::instance()
 QDBusMessage Notifications::notifyMessage(const QString& title, const QString& informativeText, bool withShowButton)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    const QStringList actions = withShowButton ? QStringList{kShowAction, QStringLiteral("Show")} : QStringList{};
+    const QStringList actions = withShowButton ? QStringList { kShowAction, QStringLiteral("Show") } : QStringList {};
     message << QCoreApplication::applicationName() << uint(0) << QString() << title << informativeText << actions
             << QVariantMap() << int(-1);
     return message;
@@ -39,13 +39,14 @@ void Notifications::post(const QString& title, const QString& informativeText, c
     if (!bus.isConnected())
         return;
     if (!m_listening) {
-        bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                    SLOT(actionInvoked(uint, QString)));
+        bus.connect(
+            kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
         bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                    SLOT(notificationClosed(uint, uint)));
+            SLOT(notificationClosed(uint, uint)));
         m_listening = true;
     }
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notifyMessage(title, informativeText, !placeholder.isEmpty())));
+    auto* watcher
+        = new QDBusPendingCallWatcher(bus.asyncCall(notifyMessage(title, informativeText, !placeholder.isEmpty())));
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, placeholder](QDBusPendingCallWatcher* call) {
         const QDBusPendingReply<uint> reply = *call;
         if (!reply.isError() && !placeholder.isEmpty())

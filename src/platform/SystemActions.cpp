@@ -11,7 +11,7 @@ namespace {
 
 SystemActions* g_replacement = nullptr;
 
-void openFolder(const QString& folder) { QProcess::startDetached(QStringLiteral("xdg-open"), {folder}); }
+void openFolder(const QString& folder) { QProcess::startDetached(QStringLiteral("xdg-open"), { folder }); }
 
 } // namespace
 
@@ -47,19 +47,18 @@ void SystemActions::setCurrent(SystemActions* actions) { g_replacement = actions
 
 QDBusMessage SystemActions::logindMessage(const QString& method)
 {
-    QDBusMessage message
-        = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                                         QStringLiteral("org.freedesktop.login1.Manager"), method);
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
+        QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"), method);
     message << false; // interactive
     return message;
 }
 
 QDBusMessage SystemActions::showItemsMessage(const QString& path)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    message << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)}
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("ShowItems"));
+    message << QStringList { QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) }
             << QString(); // startup id
     return message;
 }

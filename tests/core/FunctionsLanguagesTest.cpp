@@ -14,10 +14,17 @@ TEST(FunctionsLanguages, ListHasDefaultAndTheLanguagesInOrder)
         const char* entry;
     };
     const Row rows[] = {
-        {0, "Default"},           {1, "Afrikaans [afr]"},          {16, "Chinese (Simplified) [chs]"},
-        {30, "German [ger]"},     {31, "Greek [gre]"},             {43, "Kataallisut [kal]"},
-        {44, "Kannada [kan]"},    {66, "Northern Sami [smi]"},     {67, "Norwegian [nor]"},
-        {80, "Scottish Gaelic [gla]"}, {108, "Yiddish [yid]"},
+        { 0, "Default" },
+        { 1, "Afrikaans [afr]" },
+        { 16, "Chinese (Simplified) [chs]" },
+        { 30, "German [ger]" },
+        { 31, "Greek [gre]" },
+        { 43, "Kataallisut [kal]" },
+        { 44, "Kannada [kan]" },
+        { 66, "Northern Sami [smi]" },
+        { 67, "Norwegian [nor]" },
+        { 80, "Scottish Gaelic [gla]" },
+        { 108, "Yiddish [yid]" },
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.row);
@@ -36,16 +43,16 @@ TEST(FunctionsLanguages, GetSubStringFindsTheFirstEntryContainingTheText)
         const char* entry;
     };
     const Case cases[] = {
-        {"[eng]", "English [eng]"},
-        {"[ger]", "German [ger]"},
-        {"[deu]", "Default"}, // the list holds "German [ger]"
-        {"[ENG]", "English [eng]"},
-        {"[und]", "Default"},
-        {"", "Default"},
-        {"nor", "Northern Sami [smi]"},
-        {"[nor]", "Norwegian [nor]"},
-        {"[chs]", "Chinese (Simplified) [chs]"},
-        {"[yid]", "Yiddish [yid]"},
+        { "[eng]", "English [eng]" },
+        { "[ger]", "German [ger]" },
+        { "[deu]", "Default" }, // the list holds "German [ger]"
+        { "[ENG]", "English [eng]" },
+        { "[und]", "Default" },
+        { "", "Default" },
+        { "nor", "Northern Sami [smi]" },
+        { "[nor]", "Norwegian [nor]" },
+        { "[chs]", "Chinese (Simplified) [chs]" },
+        { "[yid]", "Yiddish [yid]" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace TestSupport {
 
@@ -29,16 +32,30 @@ QString makeMedia(const QString& name, const QStringList& ffmpegArgs)
     const QString path = scratchDir() + QLatin1Char('/') + name;
     if (QFileInfo(path).size() > 0)
         return path;
-    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")};
+    QStringList args { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+        QStringLiteral("-y") };
     args << ffmpegArgs << path;
     int rc = 0;
     runProgram(QStringLiteral("ffmpeg"), args, &rc);
     return rc == 0 ? path : QString();
 }
 
-bool haveProgram(const QString& program)
+bool haveProgram(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    return !QStandardPaths::findExecutable(program).isEmpty();
+    if (done())
+        return true;
+    QDeadlineTimer deadline(timeoutMs);
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    tick.start(10);
+    loop.exec();
+    return done();
 }
 
 } // namespace TestSupport

@@ -25,3 +25,10 @@ bool haveProgram(const QString& program);
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
 
 } // namespace TestSupport
+
+// Lets GoogleTest show texts as text in failure messages.
+#include <ostream>
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -32,15 +32,17 @@ QString makeMedia(const QString& name, const QStringList& ffmpegArgs)
     const QString path = scratchDir() + QLatin1Char('/') + name;
     if (QFileInfo(path).size() > 0)
         return path;
-    QStringList args { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-        QStringLiteral("-y") };
+    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")};
     args << ffmpegArgs << path;
     int rc = 0;
     runProgram(QStringLiteral("ffmpeg"), args, &rc);
     return rc == 0 ? path : QString();
 }
 
-bool haveProgram(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+bool haveProgram(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs)
 {

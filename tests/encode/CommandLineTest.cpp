@@ -151,7 +151,7 @@ TEST_F(CommandLine, EveryModuleVariableTakesItsPlace)
         f(" -hwaccel auto -display_rotation 0 -ss 00:00:10.00 -i F/src/clip.mov -i extra.wav -i chapters.txt"
           " -map 0:0 -map 0:1 -c:a aac -b:a 128k -c:v libx264 -b:v 1000k -s 1920x1080 -aspect 16:9 -c:s mov_text"
           " -movflags +faststart -threads 0 -f mp4 -af volume=2 -vf pad=1920:1080 -sn -aspect 16:9 -map_metadata 0"
-          "  -bf 2 -t 00:00:05.00 -y F/out/clip.mp4"));
+          " -bf 2 -t 00:00:05.00 -y F/out/clip.mp4"));
 }
 
 TEST_F(CommandLine, EachBuildStartsFromAClearedState)

@@ -136,8 +136,8 @@ TEST_F(MultiPass, NamesThatNeedEscaping)
         { "quotes and a backslash in the folder", "it's \"a\\b\"", "clip.mov",
             "F/it's \"a\\b\"/kivoset_636c69702e6d7034",
             "pass=1:stats=F/it\\'s \"a\\\\b\"/kivoset636c69702e6d7034:log-level=error" },
-        { "a name outside ASCII: two digits a byte", "out", "Ça.mov", "F/out/kivoset_c383612e6d7034",
-            "pass=1:stats=F/out/kivosetc383612e6d7034:log-level=error" },
+        { "a name outside ASCII: two digits a byte", "out", "Ça.mov", "F/out/kivoset_c387612e6d7034",
+            "pass=1:stats=F/out/kivosetc387612e6d7034:log-level=error" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,7 +254,8 @@ TEST_F(MultiPass, RealTwoPassRunsInFoldersThatNeedEscaping)
         Properties::batchList.clear();
         const BatchItem item = addItem();
         item->sourcePath = FileRef(clip);
-        const QString outputFolder = folder + QStringLiteral("/it's my (\"%1\") folder").arg(c.passes);
+        const QString outputFolder
+            = folder + QStringLiteral("/it's my (\"%1 %2\") folder").arg(c.encoder).arg(c.passes + 1);
         item->destinationPath = FileRef(outputFolder);
         QDir().mkpath(outputFolder);
         general(item).EncodeOption_XPassEncoding = c.passes;
@@ -273,7 +274,8 @@ TEST_F(MultiPass, RealTwoPassRunsInFoldersThatNeedEscaping)
         const QStringList statistics = QDir(outputFolder).entryList({ "kivoset*" }, QDir::Files);
         EXPECT_FALSE(statistics.isEmpty());
         for (const QString& name : statistics)
-            EXPECT_TRUE(name.startsWith("kivoset_" + code) || name.startsWith("kivoset" + code)) << name.toStdString();
+            EXPECT_TRUE(name.startsWith("kivoset_" + code) || name.startsWith("kivoset" + code))
+                << name.toStdString() << " " << code.toStdString();
     }
 }
 

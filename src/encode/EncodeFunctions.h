@@ -53,10 +53,11 @@ BatchItem batchItemAt(qint64 itemIndex);
 bool createCommandLine(qint64 itemIndex, const QString& mode);
 
 // The pieces of one build besides the module variables, in the order the
-// line joins them. Each is empty or begins with a blank.
+// line joins them. Each is empty or begins with a blank, except the output
+// path.
 struct CommandLinePieces {
     QString customDecodeOptions; // the user's own options at the very start
-    QString inputPart;           // " -i " and the escaped source path
+    QString inputPart; // " -i " and the escaped source path
     QString mappingPart;
     QString audioPart;
     QString subtitlePart;
@@ -67,9 +68,9 @@ struct CommandLinePieces {
     QString videoFilterPart;
     QString metadataPart;
     QString customEncodeOptions; // the user's own options after the metadata
-    QString outputPart;          // the escaped output path (it follows " -y "), or the pipe target
+    QString outputPart; // the escaped output path (it follows " -y "), or the pipe target
     QString separateOutputsPart; // split-channel or separate audio outputs
-    FileRef outputFile;          // the file this build writes
+    FileRef outputFile; // the file this build writes
 };
 
 // Joins a line from the pieces and the module variables in their fixed
@@ -77,8 +78,8 @@ struct CommandLinePieces {
 // ExtraInputFiles, `passPart`, mapping, audio (unless left out), videoSection,
 // subtitle, general, `advancedPart`, misc, audio filter, video filter,
 // metadata, custom encode options, TrimTValue, then `end`.
-QString joinLine(const CommandLinePieces& pieces, const QString& passPart, bool withAudio,
-    const QString& advancedPart, const QString& end);
+QString joinLine(const CommandLinePieces& pieces, const QString& passPart, bool withAudio, const QString& advancedPart,
+    const QString& end);
 // The end of every line that writes the output: " -y ", the output part and
 // the separate outputs.
 QString outputEnd(const CommandLinePieces& pieces);

@@ -8,29 +8,28 @@ namespace EncodeFunctions {
 
 namespace {
 
-const QString kX265Params = QStringLiteral("-x265-params ");
-// The earlier passes write nothing but their statistics.
-const QString kRawNullOutput = QStringLiteral(" -f rawvideo -y /dev/null");
-const QString kMp4NullOutput = QStringLiteral(" -f mp4 -y /dev/null");
+    const QString kX265Params = QStringLiteral("-x265-params ");
+    // The earlier passes write nothing but their statistics.
+    const QString kRawNullOutput = QStringLiteral(" -f rawvideo -y /dev/null");
+    const QString kMp4NullOutput = QStringLiteral(" -f mp4 -y /dev/null");
 
-// The statistics file of a two-pass x265 encode, as the value of "stats=" in
-// the x265 parameter list. ffmpeg reads that list as key=value pairs split at
-// ":", taking a backslash or single quote in a value as its own quoting, so
-// those are escaped for ffmpeg first and the whole is then escaped for the
-// command line: the encoder gets exactly the real path.
-QString x265StatsValue(const FileRef& outputFile)
-{
-    const QString path
-        = outputFile.parentPath() + QStringLiteral("/kivoset") + outputNameCode(outputFile.name());
-    QString forFfmpeg;
-    forFfmpeg.reserve(path.size() + 8);
-    for (const QChar c : path) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
-            forFfmpeg += QLatin1Char('\\');
-        forFfmpeg += c;
+    // The statistics file of a two-pass x265 encode, as the value of "stats=" in
+    // the x265 parameter list. ffmpeg reads that list as key=value pairs split at
+    // ":", taking a backslash or single quote in a value as its own quoting, so
+    // those are escaped for ffmpeg first and the whole is then escaped for the
+    // command line: the encoder gets exactly the real path.
+    QString x265StatsValue(const FileRef& outputFile)
+    {
+        const QString path = outputFile.parentPath() + QStringLiteral("/kivoset") + outputNameCode(outputFile.name());
+        QString forFfmpeg;
+        forFfmpeg.reserve(path.size() + 8);
+        for (const QChar c : path) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
+                forFfmpeg += QLatin1Char('\\');
+            forFfmpeg += c;
+        }
+        return ShellWords::escape(forFfmpeg);
     }
-    return ShellWords::escape(forFfmpeg);
-}
 
 } // namespace
 
@@ -83,8 +82,8 @@ bool buildMultiPassLines(qint64 itemIndex, const CommandLinePieces& pieces, int 
             middleLine = joinLine(pieces, QStringLiteral(" -pass 3 -passlogfile ") + prefix + QStringLiteral(" -an"),
                 false, pieces.advancedPart, kRawNullOutput);
         }
-        finalLine = joinLine(pieces, QStringLiteral(" -pass 2 -passlogfile ") + prefix, true, pieces.advancedPart,
-            outputEnd(pieces));
+        finalLine = joinLine(
+            pieces, QStringLiteral(" -pass 2 -passlogfile ") + prefix, true, pieces.advancedPart, outputEnd(pieces));
     }
 
     item->withRunLock([&](batchObject& it) {

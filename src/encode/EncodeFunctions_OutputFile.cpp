@@ -14,100 +14,100 @@ namespace EncodeFunctions {
 
 namespace {
 
-const QString kTokenVideoCodec = QStringLiteral("<video codec>");
-const QString kTokenEncodingDate = QStringLiteral("<encoding date>");
-const QString kTokenPresetName = QStringLiteral("<preset name>");
+    const QString kTokenVideoCodec = QStringLiteral("<video codec>");
+    const QString kTokenEncodingDate = QStringLiteral("<encoding date>");
+    const QString kTokenPresetName = QStringLiteral("<preset name>");
 
-// The counter that ffmpeg's segmented output fills in, by the row of the
-// segment counter format.
-QString segmentCounterPattern(const batchObject& item)
-{
-    if (item.EncodeAdvancedObject.empty() || !item.EncodeAdvancedObject.front())
-        return {};
-    const AdvancedObject& advanced = *item.EncodeAdvancedObject.front();
-    if (!advanced.EncodeOption_SegmentsUse)
-        return {};
-    switch (advanced.EncodeOption_SegmentFileCountFormat) {
-    case 0:
-        return QStringLiteral("%02d");
-    case 1:
-        return QStringLiteral("%03d");
-    case 2:
-        return QStringLiteral("%04d");
-    default:
-        return {};
+    // The counter that ffmpeg's segmented output fills in, by the row of the
+    // segment counter format.
+    QString segmentCounterPattern(const batchObject& item)
+    {
+        if (item.EncodeAdvancedObject.empty() || !item.EncodeAdvancedObject.front())
+            return {};
+        const AdvancedObject& advanced = *item.EncodeAdvancedObject.front();
+        if (!advanced.EncodeOption_SegmentsUse)
+            return {};
+        switch (advanced.EncodeOption_SegmentFileCountFormat) {
+        case 0:
+            return QStringLiteral("%02d");
+        case 1:
+            return QStringLiteral("%03d");
+        case 2:
+            return QStringLiteral("%04d");
+        default:
+            return {};
+        }
     }
-}
 
-// A value put into a file name: a slash would make it a path, so it becomes
-// a dash, as in the date.
-QString nameSafe(QString value)
-{
-    value.replace(QLatin1Char('/'), QLatin1Char('-'));
-    value.remove(QChar(0));
-    return value;
-}
+    // A value put into a file name: a slash would make it a path, so it becomes
+    // a dash, as in the date.
+    QString nameSafe(QString value)
+    {
+        value.replace(QLatin1Char('/'), QLatin1Char('-'));
+        value.remove(QChar(0));
+        return value;
+    }
 
-QString encodingDateText()
-{
-    return nameSafe(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-}
+    QString encodingDateText()
+    {
+        return nameSafe(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    }
 
-// The name without its extension: up to its last dot, the whole name when it
-// has none.
-QString withoutExtension(const QString& name)
-{
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
+    // The name without its extension: up to its last dot, the whole name when it
+    // has none.
+    QString withoutExtension(const QString& name)
+    {
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        return dot < 0 ? name : name.left(dot);
+    }
 
-QString extensionOf(const QString& name)
-{
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot + 1);
-}
+    QString extensionOf(const QString& name)
+    {
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        return dot < 0 ? QString() : name.mid(dot + 1);
+    }
 
-// The sub-folder of the preferences inside `folder`, made when missing; the
-// folder itself when the sub-folder is off or has no name. Empty when it
-// cannot be made.
-QString outputFolderIn(const QString& folder)
-{
-    const Preferences& prefs = Preferences::shared();
-    if (!prefs.PrefUseSubFolder || prefs.PrefSubFolderName.isEmpty())
-        return folder;
-    const QString sub = folder + QLatin1Char('/') + prefs.PrefSubFolderName;
-    if (!QDir().mkpath(sub) || !QFileInfo(sub).isDir())
-        return {};
-    return QDir::cleanPath(sub);
-}
+    // The sub-folder of the preferences inside `folder`, made when missing; the
+    // folder itself when the sub-folder is off or has no name. Empty when it
+    // cannot be made.
+    QString outputFolderIn(const QString& folder)
+    {
+        const Preferences& prefs = Preferences::shared();
+        if (!prefs.PrefUseSubFolder || prefs.PrefSubFolderName.isEmpty())
+            return folder;
+        const QString sub = folder + QLatin1Char('/') + prefs.PrefSubFolderName;
+        if (!QDir().mkpath(sub) || !QFileInfo(sub).isDir())
+            return {};
+        return QDir::cleanPath(sub);
+    }
 
-// The token steps of the suffix and the prefix: the value remembered from the
-// last build is taken out before the new one goes in, so rebuilding an item
-// does not stack values.
-void replaceSuffix(QString& name, QString& memory, const QString& value)
-{
-    const QString old = QLatin1Char('_') + memory;
-    if (!memory.isEmpty() && TextRules::contains(name, old))
-        name = TextRules::replaceFirst(name, old, u"");
-    name += QLatin1Char('_') + value;
-    memory = value;
-}
+    // The token steps of the suffix and the prefix: the value remembered from the
+    // last build is taken out before the new one goes in, so rebuilding an item
+    // does not stack values.
+    void replaceSuffix(QString& name, QString& memory, const QString& value)
+    {
+        const QString old = QLatin1Char('_') + memory;
+        if (!memory.isEmpty() && TextRules::contains(name, old))
+            name = TextRules::replaceFirst(name, old, u"");
+        name += QLatin1Char('_') + value;
+        memory = value;
+    }
 
-void replacePrefix(QString& name, QString& memory, const QString& value)
-{
-    const QString old = memory + QLatin1Char('_');
-    if (!memory.isEmpty() && name.startsWith(old, Qt::CaseInsensitive))
-        name = name.mid(old.size());
-    name = value + QLatin1Char('_') + name;
-    memory = value;
-}
+    void replacePrefix(QString& name, QString& memory, const QString& value)
+    {
+        const QString old = memory + QLatin1Char('_');
+        if (!memory.isEmpty() && name.startsWith(old, Qt::CaseInsensitive))
+            name = name.mid(old.size());
+        name = value + QLatin1Char('_') + name;
+        memory = value;
+    }
 
-// A name is taken by any file, folder or link there, a dangling link too.
-bool isTaken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
+    // A name is taken by any file, folder or link there, a dangling link too.
+    bool isTaken(const QString& path)
+    {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    }
 
 } // namespace
 

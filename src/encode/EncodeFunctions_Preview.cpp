@@ -11,12 +11,12 @@ namespace EncodeFunctions {
 
 namespace {
 
-// An editor decides the start of a preview while it is shown and its own
-// preview button reads "Stop".
-template <class Window> bool editorAsksForPreview(const Window& window)
-{
-    return window.shown() && TextRules::equals(window.ButtonPreview.caption(), u"Stop");
-}
+    // An editor decides the start of a preview while it is shown and its own
+    // preview button reads "Stop".
+    template <class Window> bool editorAsksForPreview(const Window& window)
+    {
+        return window.shown() && TextRules::equals(window.ButtonPreview.caption(), u"Stop");
+    }
 
 } // namespace
 

@@ -80,9 +80,9 @@ QString getAudiobitrateFromSelectedStream(qint64 itemIndex, qint64 streamIndex)
 QString getChannelConfiguration(qint64 itemIndex, const QString& streamLine)
 {
     // A name that contains another of the list comes before it.
-    static const char16_t* const kLayouts[] = { u"mono", u"stereo", u"2 channels", u"2.1", u"3 channels",
-        u"4 channels", u"4.1", u"5 channels", u"5.1(side)", u"5.1", u"6 channels", u"7.1(wide)", u"7.1(wide-side)",
-        u"7.1", u"8 channels" };
+    static const char16_t* const kLayouts[]
+        = { u"mono", u"stereo", u"2 channels", u"2.1", u"3 channels", u"4 channels", u"4.1", u"5 channels",
+              u"5.1(side)", u"5.1", u"6 channels", u"7.1(wide)", u"7.1(wide-side)", u"7.1", u"8 channels" };
     for (const char16_t* layout : kLayouts) {
         if (TextRules::contains(streamLine, layout))
             return QString::fromUtf16(layout);

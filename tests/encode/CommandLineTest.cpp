@@ -127,8 +127,8 @@ TEST_F(CommandLine, JoinsThePiecesInTheirOrder)
     EXPECT_TRUE(item->encode_FFmpegCommandLinePass1.isEmpty());
     EXPECT_TRUE(item->encode_FFmpegCommandLinePass3.isEmpty());
     EXPECT_EQ(compilers.calls,
-        QStringList({ "video", "mapping", "audio", "general", "advanced", "metadata", "misc", "subtitle",
-            "audioFilter", "videoFilter", "chapter", "trimming" }));
+        QStringList({ "video", "mapping", "audio", "general", "advanced", "metadata", "misc", "subtitle", "audioFilter",
+            "videoFilter", "chapter", "trimming" }));
 }
 
 TEST_F(CommandLine, EveryModuleVariableTakesItsPlace)
@@ -206,8 +206,7 @@ TEST_F(CommandLine, AdjustmentsWherePiecesMeet)
         { "several audio streams are left as they are", "clip.mov", false,
             { { "audio", " -c:a:0 aac_at -c:a:1 aac_at" }, { "audioFilter", " -af loudnorm=I=-16" } }, "", nullptr,
             " -c:a:0 aac_at -c:a:1 aac_at", nullptr },
-        { "a still image loops for as long as the rest", "still.PNG", false, {}, "", nullptr, " -loop 1 -i ",
-            nullptr },
+        { "a still image loops for as long as the rest", "still.PNG", false, {}, "", nullptr, " -loop 1 -i ", nullptr },
         { "all streams: no mapping, no automatic -sn", "clip.mov", true, { { "general", " -map 0 -c:s copy" } },
             "general", [] { isOverlayHardburningSubtitles = true; }, " -map 0 -c:s copy", "-sn" },
     };
@@ -263,7 +262,8 @@ TEST_F(CommandLine, BurntInSubtitles)
     }
 
     // Image subtitles burnt in by overlay: no video filter chain, no mapping.
-    compilers.effects["subtitle"] = [] { OverlayHardburningSubtitles = " -filter_complex [0:v][0:s]overlay[out] -map [out] "; };
+    compilers.effects["subtitle"]
+        = [] { OverlayHardburningSubtitles = " -filter_complex [0:v][0:s]overlay[out] -map [out] "; };
     compilers.effects["videoFilter"] = [] { addLaterText = " -aspect 16:9"; };
     compilers.calls.clear();
     const QString line = build();
@@ -279,8 +279,7 @@ TEST_F(CommandLine, ExtraOutputsAndInputs)
 {
     const BatchItem item = addItem();
     item->EncodeAudioSplitChannels = true;
-    EXPECT_TRUE(
-        build().endsWith(f(" -y F/out/clip.mp4 -map_channel 0.1.0 -c:a aac -ac 1 -vn -y F/out/clip.mp4_left")));
+    EXPECT_TRUE(build().endsWith(f(" -y F/out/clip.mp4 -map_channel 0.1.0 -c:a aac -ac 1 -vn -y F/out/clip.mp4_left")));
 
     // Separate audio files replace the split channels.
     compilers.effects["audio"] = [] { AudioSeperateFileText = " -map 0:1 -vn -y a.m4a"; };

@@ -64,8 +64,8 @@ TEST_F(MultiPass, TwoPassesGenericForm)
     EXPECT_TRUE(first.endsWith(" -f rawvideo -y /dev/null"));
     EXPECT_EQ(words(first),
         QStringList({ "-i", f("F/src/clip.mov"), "-pass", "1", "-passlogfile", prefix, "-fastfirstpass", "1", "-an",
-            "-map", "0:0", "-map", "0:1", "-c:v", "libx264", "-b:v", "1000k", "-threads", "0", "-af", "volume=2",
-            "-sn", "-f", "rawvideo", "-y", "/dev/null" }));
+            "-map", "0:0", "-map", "0:1", "-c:v", "libx264", "-b:v", "1000k", "-threads", "0", "-af", "volume=2", "-sn",
+            "-f", "rawvideo", "-y", "/dev/null" }));
 
     EXPECT_EQ(item->encode_FFmpegCommandLine,
         f(" -i F/src/clip.mov -pass 2 -passlogfile ") + prefix
@@ -106,8 +106,8 @@ TEST_F(MultiPass, TwoPassesX265Form)
     const BatchItem item = addItem();
     // Only the text in the advanced piece decides, and only its first
     // occurrence gets the pass.
-    setPieces(" -c:v libx264 -b:v 1000k", " -c:a aac",
-        " -x265-params log-level=error -threads 0 -x265-params aq-mode=3");
+    setPieces(
+        " -c:v libx264 -b:v 1000k", " -c:a aac", " -x265-params log-level=error -threads 0 -x265-params aq-mode=3");
     general(item).EncodeOption_XPassEncoding = 1;
     ASSERT_TRUE(createCommandLine(0, QString()));
     const QString stats = f("F/out/kivoset") + kClipCode;
@@ -267,8 +267,7 @@ TEST_F(MultiPass, RealTwoPassRunsInFoldersThatNeedEscaping)
         EXPECT_EQ(runPasses(item), QString());
         const QString streams = TestSupport::runProgram("ffprobe",
             { "-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", item->outputFile.path() });
-        EXPECT_EQ(streams.split('\n', Qt::SkipEmptyParts),
-            QStringList({ QString::fromLatin1(c.codecName), "aac" }));
+        EXPECT_EQ(streams.split('\n', Qt::SkipEmptyParts), QStringList({ QString::fromLatin1(c.codecName), "aac" }));
         // The statistics lie in the output's folder under the item's code.
         const QString code = outputNameCode(item->outputFile.name());
         const QStringList statistics = QDir(outputFolder).entryList({ "kivoset*" }, QDir::Files);

@@ -77,8 +77,8 @@ TEST_F(OutputFile, SegmentCounterByFormatRow)
     const struct {
         qint64 row;
         const char* expected;
-    } cases[] = { { 0, "out/clip%02d.mp4" }, { 1, "out/clip%03d.mp4" }, { 2, "out/clip%04d.mp4" },
-        { 3, "out/clip.mp4" } };
+    } cases[]
+        = { { 0, "out/clip%02d.mp4" }, { 1, "out/clip%03d.mp4" }, { 2, "out/clip%04d.mp4" }, { 3, "out/clip.mp4" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         advanced.EncodeOption_SegmentFileCountFormat = c.row;
@@ -170,8 +170,7 @@ TEST_F(OutputFile, EncodingDateIsTheShortDateWithDashes)
 {
     const BatchItem item = addItem();
     setSuffix("<encoding date>");
-    const QString date
-        = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).replace('/', '-');
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).replace('/', '-');
     EXPECT_EQ(outputName(item), "out/clip_" + date + ".mp4");
     EXPECT_TRUE(item->Suffix.isEmpty());
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+// The folders the program keeps its files in.
+//
+// Every getter that names a folder of the program's own creates it when it is
+// missing and returns its absolute path without a trailing slash. The user's
+// folders (Movies, Desktop, Music) are only looked up, never created.
+
+#include <QString>
+
+namespace Paths {
+
+// ~/.local/share/Kivoset, or $XDG_DATA_HOME/Kivoset: the preferences file, the
+// log, user presets and the two folders below.
+QString applicationDataFolder();
+QString ffmpegToolsFolder();   // <application data>/FFmpegTools
+QString dropContainerFolder(); // <application data>/DropContainer
+
+// The private per-user folder (mode 0700, owned by this user) under the
+// system's temporary folder. It is what the program calls "the temporary
+// folder"; temporaryParentFolder() is the folder that contains it, which is
+// private too (so a file written "beside the temporary folder" is safe from
+// other users).
+QString temporaryFolder();
+QString temporaryParentFolder();
+
+// The user's Movies folder (XDG videos), else the Desktop, else the home folder.
+QString moviesFolder();
+QString desktopFolder();
+QString musicFolder();
+
+// Built-in resources (presets, pictures, LUTs) installed beside the program:
+// <folder of the executable>/../share/kivoset; when that is missing (a test
+// binary outside the build's bin folder) the copy in the source tree.
+QString resourcesFolder();
+
+// Makes sure that `path` is a folder owned by this user that nobody else may
+// read or enter: creates it with mode 0700, or tightens the mode of an own
+// folder. Refuses (returns false) a symbolic link, a non-folder or a folder of
+// another user.
+bool makePrivateFolder(const QString& path);
+
+// Tests point the program's folders elsewhere; an empty path restores the
+// normal lookup. The temporary root is the folder in which the private
+// temporary folder is made (normally QDir::tempPath()).
+void setApplicationDataFolderOverride(const QString& path);
+void setTemporaryRootOverride(const QString& path);
+void setResourcesFolderOverride(const QString& path);
+
+} // namespace Paths

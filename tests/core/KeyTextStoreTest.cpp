@@ -1,4 +1,5 @@
 #include "core/KeyTextStore.h"
+#include "support/TestSupport.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST(KeyTextStore, LookupRules)
          QStringLiteral(" abc")},
         {"carriage returns inside a value are kept", document({line("PrefPrefixText a\rb")}), "PrefPrefixText ",
          QStringLiteral("a\rb")},
-        {"header and footer carry nothing", document({}), "plist ", QString()},
+        {"header and footer carry nothing", document({}), "PrefProbeSize ", QString()},
         {"document cut short after a name", QStringLiteral("<key>PrefProbeSize 5"), "PrefProbeSize ",
          QStringLiteral("5")},
         {"non-ASCII value is returned as is", document({line("PrefSubFolderName Überspielt ✓")}),

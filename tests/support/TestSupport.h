@@ -19,3 +19,7 @@ QString runProgram(const QString& program, const QStringList& args, int* exitCod
 bool haveProgram(const QString& program);
 
 } // namespace TestSupport
+
+// Lets GoogleTest print texts readably in failure messages.
+#include <ostream>
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

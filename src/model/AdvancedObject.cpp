@@ -1,0 +1,3 @@
+#include "model/AdvancedObject.h"
+
+KIVOSET_FIELD_TABLE(AdvancedObject, KIVOSET_ADVANCED_OBJECT_FIELDS)

@@ -16,77 +16,78 @@ namespace Paths {
 
 namespace {
 
-std::mutex& overrideMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+    std::mutex& overrideMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
 
-QString& applicationDataOverride()
-{
-    static QString path;
-    return path;
-}
+    QString& applicationDataOverride()
+    {
+        static QString path;
+        return path;
+    }
 
-QString& temporaryRootOverride()
-{
-    static QString path;
-    return path;
-}
+    QString& temporaryRootOverride()
+    {
+        static QString path;
+        return path;
+    }
 
-QString& resourcesOverride()
-{
-    static QString path;
-    return path;
-}
+    QString& resourcesOverride()
+    {
+        static QString path;
+        return path;
+    }
 
-// The private folder chosen for a temporary root, kept so that a fallback
-// folder with a random name is made once per root, not on every call.
-struct PrivateTemporary {
-    QString root;
-    QString parent;
-};
+    // The private folder chosen for a temporary root, kept so that a fallback
+    // folder with a random name is made once per root, not on every call.
+    struct PrivateTemporary {
+        QString root;
+        QString parent;
+    };
 
-PrivateTemporary& privateTemporary()
-{
-    static PrivateTemporary state;
-    return state;
-}
+    PrivateTemporary& privateTemporary()
+    {
+        static PrivateTemporary state;
+        return state;
+    }
 
-QString overrideOrEmpty(QString& (*slot)())
-{
-    std::lock_guard lock(overrideMutex());
-    return slot();
-}
+    QString overrideOrEmpty(QString& (*slot)())
+    {
+        std::lock_guard lock(overrideMutex());
+        return slot();
+    }
 
-QString madeFolder(const QString& path)
-{
-    QDir().mkpath(path);
-    return path;
-}
+    QString madeFolder(const QString& path)
+    {
+        QDir().mkpath(path);
+        return path;
+    }
 
-bool isUsableFolder(const QString& path)
-{
-    const QFileInfo info(path);
-    return !path.isEmpty() && info.isDir() && QDir::cleanPath(info.absoluteFilePath()) != QDir::cleanPath(QDir::homePath());
-}
+    bool isUsableFolder(const QString& path)
+    {
+        const QFileInfo info(path);
+        return !path.isEmpty() && info.isDir()
+            && QDir::cleanPath(info.absoluteFilePath()) != QDir::cleanPath(QDir::homePath());
+    }
 
-QString temporaryRoot()
-{
-    const QString overridden = overrideOrEmpty(temporaryRootOverride);
-    return QDir::cleanPath(overridden.isEmpty() ? QDir::tempPath() : overridden);
-}
+    QString temporaryRoot()
+    {
+        const QString overridden = overrideOrEmpty(temporaryRootOverride);
+        return QDir::cleanPath(overridden.isEmpty() ? QDir::tempPath() : overridden);
+    }
 
-// A fresh private folder with a random name, for when the usual name is taken
-// by somebody else.
-QString makeRandomPrivateFolder(const QString& root)
-{
-    QByteArray pattern = QFile::encodeName(root + QStringLiteral("/kivoset-%1-XXXXXX").arg(geteuid()));
-    if (!mkdtemp(pattern.data()))
-        return {};
-    const QString path = QFile::decodeName(pattern);
-    return makePrivateFolder(path) ? path : QString();
-}
+    // A fresh private folder with a random name, for when the usual name is taken
+    // by somebody else.
+    QString makeRandomPrivateFolder(const QString& root)
+    {
+        QByteArray pattern = QFile::encodeName(root + QStringLiteral("/kivoset-%1-XXXXXX").arg(geteuid()));
+        if (!mkdtemp(pattern.data()))
+            return {};
+        const QString path = QFile::decodeName(pattern);
+        return makePrivateFolder(path) ? path : QString();
+    }
 
 } // namespace
 
@@ -97,7 +98,8 @@ bool makePrivateFolder(const QString& path)
     const QByteArray native = QFile::encodeName(path);
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
         // A missing parent is made with the usual mode; only the last folder is private.
-        if (errno != ENOENT || !QDir().mkpath(QFileInfo(path).absolutePath()) || (mkdir(native.constData(), 0700) != 0 && errno != EEXIST))
+        if (errno != ENOENT || !QDir().mkpath(QFileInfo(path).absolutePath())
+            || (mkdir(native.constData(), 0700) != 0 && errno != EEXIST))
             return false;
     }
 
@@ -106,7 +108,7 @@ bool makePrivateFolder(const QString& path)
     const int fd = open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info {};
+    struct stat info { };
     bool ok = fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid();
     if (ok && (info.st_mode & 07777) != 0700)
         ok = fchmod(fd, 0700) == 0;
@@ -122,15 +124,9 @@ QString applicationDataFolder()
     return madeFolder(QDir::cleanPath(path));
 }
 
-QString ffmpegToolsFolder()
-{
-    return madeFolder(applicationDataFolder() + QStringLiteral("/FFmpegTools"));
-}
+QString ffmpegToolsFolder() { return madeFolder(applicationDataFolder() + QStringLiteral("/FFmpegTools")); }
 
-QString dropContainerFolder()
-{
-    return madeFolder(applicationDataFolder() + QStringLiteral("/DropContainer"));
-}
+QString dropContainerFolder() { return madeFolder(applicationDataFolder() + QStringLiteral("/DropContainer")); }
 
 QString temporaryParentFolder()
 {
@@ -145,7 +141,7 @@ QString temporaryParentFolder()
         parent = makeRandomPrivateFolder(root);
     if (parent.isEmpty())
         return root; // nothing private can be made here; the caller's writes will show the fault
-    state = {root, parent};
+    state = { root, parent };
     return parent;
 }
 
@@ -156,10 +152,7 @@ QString temporaryFolder()
     return makePrivateFolder(path) ? path : parent;
 }
 
-QString desktopFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-}
+QString desktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 
 QString moviesFolder()
 {
@@ -172,10 +165,7 @@ QString moviesFolder()
     return QDir::homePath();
 }
 
-QString musicFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-}
+QString musicFolder() { return QStandardPaths::writableLocation(QStandardPaths::MusicLocation); }
 
 QString resourcesFolder()
 {
@@ -183,7 +173,8 @@ QString resourcesFolder()
     if (!overridden.isEmpty())
         return QDir::cleanPath(overridden);
     if (QCoreApplication::instance()) {
-        const QString besideProgram = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kivoset"));
+        const QString besideProgram
+            = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kivoset"));
         if (QFileInfo(besideProgram).isDir())
             return besideProgram;
     }

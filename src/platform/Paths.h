@@ -13,7 +13,7 @@ namespace Paths {
 // ~/.local/share/Kivoset, or $XDG_DATA_HOME/Kivoset: the preferences file, the
 // log, user presets and the two folders below.
 QString applicationDataFolder();
-QString ffmpegToolsFolder();   // <application data>/FFmpegTools
+QString ffmpegToolsFolder(); // <application data>/FFmpegTools
 QString dropContainerFolder(); // <application data>/DropContainer
 
 // The private per-user folder (mode 0700, owned by this user) under the

@@ -21,8 +21,8 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_base = m_dir.path();
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"})
-            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        for (const char* name : { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR" })
+            m_saved.push_back({ name, qgetenv(name), qEnvironmentVariableIsSet(name) });
         setEnv("HOME", m_base + QStringLiteral("/home"));
         setEnv("XDG_DATA_HOME", m_base + QStringLiteral("/data"));
         setEnv("XDG_CONFIG_HOME", m_base + QStringLiteral("/config"));
@@ -58,7 +58,7 @@ protected:
 
     static unsigned modeOf(const QString& path)
     {
-        struct stat info {};
+        struct stat info { };
         if (lstat(QFile::encodeName(path).constData(), &info) != 0)
             return 0;
         return info.st_mode & 07777;
@@ -70,7 +70,7 @@ protected:
         bool wasSet;
     };
 
-    QTemporaryDir m_dir{TestSupport::scratchDir() + QStringLiteral("/paths-XXXXXX")};
+    QTemporaryDir m_dir { TestSupport::scratchDir() + QStringLiteral("/paths-XXXXXX") };
     QString m_base;
     std::vector<SavedVariable> m_saved;
 };
@@ -127,28 +127,28 @@ TEST_F(PathsTest, UnsafeTemporaryFolderIsNeverUsed)
         bool needsRoot;
     };
     const Case cases[] = {
-        {"own folder open to everybody",
-         [](const QString& usual, const QString&) {
-             QDir().mkpath(usual);
-             chmod(QFile::encodeName(usual).constData(), 0777);
-         },
-         true, false},
-        {"symbolic link to a folder elsewhere",
-         [](const QString& usual, const QString& victim) { QFile::link(victim, usual); }, false, false},
-        {"plain file",
-         [](const QString& usual, const QString&) {
-             QFile file(usual);
-             file.open(QIODevice::WriteOnly);
-         },
-         false, false},
-        {"folder of another user",
-         [](const QString& usual, const QString&) {
-             QDir().mkpath(usual);
-             chmod(QFile::encodeName(usual).constData(), 0777);
-             if (chown(QFile::encodeName(usual).constData(), 65534, 65534) != 0)
-                 ADD_FAILURE() << "chown failed";
-         },
-         false, true},
+        { "own folder open to everybody",
+            [](const QString& usual, const QString&) {
+                QDir().mkpath(usual);
+                chmod(QFile::encodeName(usual).constData(), 0777);
+            },
+            true, false },
+        { "symbolic link to a folder elsewhere",
+            [](const QString& usual, const QString& victim) { QFile::link(victim, usual); }, false, false },
+        { "plain file",
+            [](const QString& usual, const QString&) {
+                QFile file(usual);
+                file.open(QIODevice::WriteOnly);
+            },
+            false, false },
+        { "folder of another user",
+            [](const QString& usual, const QString&) {
+                QDir().mkpath(usual);
+                chmod(QFile::encodeName(usual).constData(), 0777);
+                if (chown(QFile::encodeName(usual).constData(), 65534, 65534) != 0)
+                    ADD_FAILURE() << "chown failed";
+            },
+            false, true },
     };
     int round = 0;
     for (const Case& c : cases) {
@@ -187,7 +187,8 @@ TEST_F(PathsTest, UnsafeTemporaryFolderIsNeverUsed)
 TEST_F(PathsTest, MoviesFallsBackToDesktopThenHome)
 {
     const QString home = m_base + QStringLiteral("/home");
-    writeUserDirs(QStringLiteral("XDG_VIDEOS_DIR=\"$HOME/Filme\"\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_MUSIC_DIR=\"$HOME/Musik\"\n"));
+    writeUserDirs(QStringLiteral(
+        "XDG_VIDEOS_DIR=\"$HOME/Filme\"\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_MUSIC_DIR=\"$HOME/Musik\"\n"));
     EXPECT_EQ(Paths::moviesFolder(), home) << "neither folder exists yet";
 
     QDir().mkpath(home + QStringLiteral("/Schreibtisch"));

@@ -20,6 +20,9 @@ bool haveProgram(const QString& program);
 
 } // namespace TestSupport
 
-// Lets GoogleTest print texts readably in failure messages.
+// Lets GoogleTest show texts as text in failure messages.
 #include <ostream>
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

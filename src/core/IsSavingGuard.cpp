@@ -2,7 +2,8 @@
 
 #include "model/Properties.h"
 
-IsSavingGuard::IsSavingGuard() : m_acquired(!Properties::isSaving)
+IsSavingGuard::IsSavingGuard()
+    : m_acquired(!Properties::isSaving)
 {
     if (m_acquired)
         Properties::isSaving = true;

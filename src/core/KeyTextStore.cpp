@@ -53,7 +53,11 @@ bool getKeyBoolean(const QString& document, const QString& searchText)
     return Document(document).getKeyBoolean(searchText);
 }
 
-Document::Document(QString text) : m_text(std::move(text)), m_folded(foldCase(m_text)) { }
+Document::Document(QString text)
+    : m_text(std::move(text))
+    , m_folded(foldCase(m_text))
+{
+}
 
 qsizetype Document::find(QStringView searchText) const
 {
@@ -91,7 +95,10 @@ bool Document::cutReadFrom(QStringView searchText, qsizetype valueOffset, QStrin
     return true;
 }
 
-Writer::Writer() : m_text(header()) { }
+Writer::Writer()
+    : m_text(header())
+{
+}
 
 void Writer::addText(const QString& name, const QString& value, const QString& index)
 {

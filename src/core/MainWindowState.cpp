@@ -25,8 +25,8 @@ void MainWindowState::MoveSplitter(Integer dx, Integer dy)
 
 QList<Integer> MainWindowState::takeSplitterMoves() { return std::exchange(m_splitterMoves, {}); }
 
-void MainWindowState::firstRunGeometry(Integer screenWidth, Integer screenHeight, Integer* width, Integer* height,
-                                       Integer* left, Integer* top)
+void MainWindowState::firstRunGeometry(
+    Integer screenWidth, Integer screenHeight, Integer* width, Integer* height, Integer* left, Integer* top)
 {
     Integer w = Integer(double(screenWidth) / 5.0 * 4.0);
     Integer h = Integer(double(screenHeight) / 5.0 * 4.0);

@@ -55,8 +55,8 @@ public:
 
     // The window size and position of a first start on a screen of that size:
     // four fifths of it, at least 1300 × 760, centred.
-    static void firstRunGeometry(Integer screenWidth, Integer screenHeight, Integer* width, Integer* height,
-                                 Integer* left, Integer* top);
+    static void firstRunGeometry(
+        Integer screenWidth, Integer screenHeight, Integer* width, Integer* height, Integer* left, Integer* top);
 
 private:
     QList<Integer> m_splitterMoves;

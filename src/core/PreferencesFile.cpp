@@ -20,7 +20,9 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace PreferencesFile {
 
@@ -236,8 +238,8 @@ void readEncodingAndPrograms(Document& doc, Preferences& p)
         doc.cutReadFrom(u"currentEncodepresetName", 24, &Properties::CurrentEncodepresetName);
     Properties::currentEncodeLoadMethode = numberIn(doc.getKeyString(u"currentEncodeLoadMethode "));
     if (Properties::currentEncodeLoadMethode == 0 && !Properties::CurrentEncodepresetName.isEmpty()) {
-        const QString presetFile
-            = Paths::applicationDataFolder() + QLatin1Char('/') + Properties::CurrentEncodepresetName + QStringLiteral(".prf");
+        const QString presetFile = Paths::applicationDataFolder() + QLatin1Char('/')
+            + Properties::CurrentEncodepresetName + QStringLiteral(".prf");
         if (!QFileInfo(presetFile).isFile())
             applyDefaultSelection();
     }
@@ -269,7 +271,7 @@ void readEncodingAndPrograms(Document& doc, Preferences& p)
         const QString pathKey = QStringLiteral("FFmpegBinaryPath") + index(i) + QLatin1Char(' ');
         if (!doc.cutReadFrom(pathKey, pathKey.size(), &pathText) || existingProgram(pathText).isEmpty())
             continue;
-        list.rows.append({name, pathText});
+        list.rows.append({ name, pathText });
         QString isDefault;
         const QString defaultKey = QStringLiteral("FFmpegBinaryDefault") + index(i) + QLatin1Char(' ');
         if (doc.cutReadFrom(defaultKey, defaultKey.size(), &isDefault) && isDefault == QLatin1String("1")) {
@@ -288,7 +290,7 @@ void readEncodingAndPrograms(Document& doc, Preferences& p)
     } else {
         const QString own = Paths::ffmpegToolsFolder() + QStringLiteral("/FFmpeg");
         if (QFileInfo(own).isFile()) {
-            list.rows.append({QStringLiteral("FFmpeg"), own});
+            list.rows.append({ QStringLiteral("FFmpeg"), own });
             list.SelectedRowIndex = 0;
             Properties::FFmpegPath = FileRef(own);
         }
@@ -410,12 +412,12 @@ Colour readColour(const Document& doc, const QString& key)
 {
     auto component = [&](const char* part) {
         const Integer value = numberIn(doc.getKeyString(key + QLatin1String(part) + QLatin1Char(' ')));
-        return quint32(qBound<Integer>(0, value, 255));
+        return quint32(std::clamp<Integer>(value, 0, 255));
     };
     const quint32 red = component("Red");
     const quint32 green = component("Green");
     const quint32 blue = component("Blue");
-    return Colour{(red << 16) | (green << 8) | blue};
+    return Colour { (red << 16) | (green << 8) | blue };
 }
 
 void readSheetAndView(const Document& doc, Preferences& p)
@@ -483,7 +485,7 @@ QSize mainScreenSize()
 
 void registerFirstProgram(Preferences& p, const QString& name, const QString& listedPath, const QString& inUse)
 {
-    p.FFmpegVersionList.rows.append({name, listedPath});
+    p.FFmpegVersionList.rows.append({ name, listedPath });
     p.FFmpegVersionList.SelectedRowIndex = 0;
     Properties::FFmpegPath = FileRef(inUse);
 }
@@ -493,8 +495,7 @@ void registerFirstProgram(Preferences& p, const QString& name, const QString& li
 void searchFFmpeg(Preferences& p)
 {
     const QString own = Paths::ffmpegToolsFolder() + QStringLiteral("/FFmpeg");
-    const QString earlier
-        = QFileInfo(Paths::applicationDataFolder()).dir().filePath(QStringLiteral("Orvanti6/FFmpeg"));
+    const QString earlier = QFileInfo(Paths::applicationDataFolder()).dir().filePath(QStringLiteral("Orvanti6/FFmpeg"));
     if (QFileInfo(own).isFile()) {
         registerFirstProgram(p, QStringLiteral("FFmpeg"), own, own);
     } else if (QFileInfo(earlier).isFile()) {
@@ -512,8 +513,8 @@ void firstRun(Preferences& p)
     MainWindowState& mainWindow = MainWindowState::shared();
     const QSize screen = mainScreenSize();
     if (!screen.isEmpty())
-        MainWindowState::firstRunGeometry(screen.width(), screen.height(), &mainWindow.Width, &mainWindow.Height,
-                                          &mainWindow.Left, &mainWindow.Top);
+        MainWindowState::firstRunGeometry(
+            screen.width(), screen.height(), &mainWindow.Width, &mainWindow.Height, &mainWindow.Left, &mainWindow.Top);
 
     if (Properties::FFmpegPath.isAbsent()) {
         mainWindow.NSTableViewThickRowHeight = 170;
@@ -529,7 +530,7 @@ void firstRun(Preferences& p)
         searchFFmpeg(p);
     } catch (const std::exception& error) {
         ApplicationLog::addEntry(QStringLiteral("Looking for an ffmpeg program failed"),
-                                 QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
+            QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
     }
 
     Preferences_Save();
@@ -562,9 +563,9 @@ void setDamagedFileAside(const QString& path)
     QFile::remove(kept);
     QFile::rename(path, kept);
     ApplicationLog::addEntry(QStringLiteral("The preferences could not be read"),
-                             QStringLiteral("The file %1 is unreadable or damaged. Kivoset starts with its default "
-                                            "settings; the old file is kept as %2.\n")
-                                 .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept)));
+        QStringLiteral("The file %1 is unreadable or damaged. Kivoset starts with its default "
+                       "settings; the old file is kept as %2.\n")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept)));
 }
 
 } // namespace
@@ -602,7 +603,7 @@ bool Preferences_Load()
         const QString folder = Paths::applicationDataFolder();
         if (!QFileInfo(folder).isDir()) {
             ApplicationLog::addEntry(QStringLiteral("The preferences could not be read"),
-                                     QStringLiteral("The folder %1 cannot be made.\n").arg(folder));
+                QStringLiteral("The folder %1 cannot be made.\n").arg(folder));
             return true;
         }
         const QString path = filePath();
@@ -617,7 +618,7 @@ bool Preferences_Load()
         }
     } catch (const std::exception& error) {
         ApplicationLog::addEntry(QStringLiteral("The preferences could not be read"),
-                                 QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
+            QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
         return true;
     }
 
@@ -636,7 +637,7 @@ bool Preferences_Load()
         readSheetAndView(doc, p);
     } catch (const std::exception& error) {
         ApplicationLog::addEntry(QStringLiteral("Not all preferences could be read"),
-                                 QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
+            QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
     }
     return true;
 }

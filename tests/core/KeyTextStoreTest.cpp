@@ -8,8 +8,10 @@ using namespace KeyTextStore;
 
 namespace {
 
-
-QString line(const QString& nameAndValue) { return QStringLiteral("<key>") + nameAndValue + QStringLiteral("</key><false/>\r"); }
+QString line(const QString& nameAndValue)
+{
+    return QStringLiteral("<key>") + nameAndValue + QStringLiteral("</key><false/>\r");
+}
 
 QString document(const QStringList& lines) { return header() + lines.join(QString()) + footer(); }
 
@@ -18,17 +20,18 @@ QString document(const QStringList& lines) { return header() + lines.join(QStrin
 TEST(KeyTextStore, HeaderAndFooterAreByteExact)
 {
     EXPECT_EQ(header(),
-              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD "
-                             "PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"><plist "
-                             "version=\"1.0\"><dict>\r"));
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD "
+                       "PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"><plist "
+                       "version=\"1.0\"><dict>\r"));
     EXPECT_EQ(footer(), QStringLiteral("</dict>\r</plist>\r"));
 }
 
 TEST(KeyTextStore, SetKeyWritesOneBooleanLine)
 {
     EXPECT_EQ(setKey(false, QStringLiteral("SubtitleHardburningScaler"), QStringLiteral("2")),
-              QStringLiteral("<key>SubtitleHardburningScaler2 0</key><false/>\r"));
-    EXPECT_EQ(setKey(true, QStringLiteral("PrefKeepDate"), QString()), QStringLiteral("<key>PrefKeepDate 1</key><false/>\r"));
+        QStringLiteral("<key>SubtitleHardburningScaler2 0</key><false/>\r"));
+    EXPECT_EQ(
+        setKey(true, QStringLiteral("PrefKeepDate"), QString()), QStringLiteral("<key>PrefKeepDate 1</key><false/>\r"));
 }
 
 TEST(KeyTextStore, WriterBuildsWholeDocument)
@@ -41,10 +44,11 @@ TEST(KeyTextStore, WriterBuildsWholeDocument)
     w.addLine();
     w.addLine(QStringLiteral("RadioButtonAppearance 0"));
     EXPECT_EQ(w.finish(),
-              header() + QStringLiteral("<key>outputPath </key><false/>\r<key>FFmpegBinaryCount 12</key><false/>\r"
-                                        "<key>FFmpegBinaryPath11 /usr/bin/ffmpeg</key><false/>\r"
-                                        "<key>PrefKeepDate 1</key><false/>\r\rRadioButtonAppearance 0\r")
-                  + footer());
+        header()
+            + QStringLiteral("<key>outputPath </key><false/>\r<key>FFmpegBinaryCount 12</key><false/>\r"
+                             "<key>FFmpegBinaryPath11 /usr/bin/ffmpeg</key><false/>\r"
+                             "<key>PrefKeepDate 1</key><false/>\r\rRadioButtonAppearance 0\r")
+            + footer());
 }
 
 TEST(KeyTextStore, LookupRules)
@@ -56,29 +60,30 @@ TEST(KeyTextStore, LookupRules)
         QString expected;
     };
     const Case cases[] = {
-        {"absent setting", document({line("PrefProbeSize 50")}), "PrefAnalyzeduration ", QString()},
-        {"empty value", document({line("outputPath ")}), "outputPath ", QString()},
-        {"name that begins another name", document({line("PrefSuffixText abc")}), "PrefSuffix ", QString()},
-        {"row 1 does not find row 12", document({line("FFmpegBinaryName12 x")}), "FFmpegBinaryName1 ", QString()},
-        {"name that ends another name is found inside it",
-         document({line("PrefCreateThumbnailHeight 180"), line("ThumbnailHeight 99")}), "ThumbnailHeight ",
-         QStringLiteral("180")},
-        {"letter case ignored", document({line("PrefProbeSize 50")}), "prefprobesize ", QStringLiteral("50")},
-        {"value ends at the first </", document({line("PrefPrefixText a</b")}), "PrefPrefixText ", QStringLiteral("a")},
-        {"search text inside an earlier value",
-         document({line("PrefSubFolderName /x/outputPath y"), line("outputPath /real")}), "outputPath ",
-         QStringLiteral("y")},
-        {"first of several entries wins", document({line("PrefProbeSize 1"), line("PrefProbeSize 2")}),
-         "PrefProbeSize ", QStringLiteral("1")},
-        {"only one leading blank is consumed", document({line("PrefPrefixText  abc")}), "PrefPrefixText ",
-         QStringLiteral(" abc")},
-        {"carriage returns inside a value are kept", document({line("PrefPrefixText a\rb")}), "PrefPrefixText ",
-         QStringLiteral("a\rb")},
-        {"header and footer carry nothing", document({}), "PrefProbeSize ", QString()},
-        {"document cut short after a name", QStringLiteral("<key>PrefProbeSize 5"), "PrefProbeSize ",
-         QStringLiteral("5")},
-        {"non-ASCII value is returned as is", document({line("PrefSubFolderName Überspielt ✓")}),
-         "prefsubfoldername ", QStringLiteral("Überspielt ✓")},
+        { "absent setting", document({ line("PrefProbeSize 50") }), "PrefAnalyzeduration ", QString() },
+        { "empty value", document({ line("outputPath ") }), "outputPath ", QString() },
+        { "name that begins another name", document({ line("PrefSuffixText abc") }), "PrefSuffix ", QString() },
+        { "row 1 does not find row 12", document({ line("FFmpegBinaryName12 x") }), "FFmpegBinaryName1 ", QString() },
+        { "name that ends another name is found inside it",
+            document({ line("PrefCreateThumbnailHeight 180"), line("ThumbnailHeight 99") }), "ThumbnailHeight ",
+            QStringLiteral("180") },
+        { "letter case ignored", document({ line("PrefProbeSize 50") }), "prefprobesize ", QStringLiteral("50") },
+        { "value ends at the first </", document({ line("PrefPrefixText a</b") }), "PrefPrefixText ",
+            QStringLiteral("a") },
+        { "search text inside an earlier value",
+            document({ line("PrefSubFolderName /x/outputPath y"), line("outputPath /real") }), "outputPath ",
+            QStringLiteral("y") },
+        { "first of several entries wins", document({ line("PrefProbeSize 1"), line("PrefProbeSize 2") }),
+            "PrefProbeSize ", QStringLiteral("1") },
+        { "only one leading blank is consumed", document({ line("PrefPrefixText  abc") }), "PrefPrefixText ",
+            QStringLiteral(" abc") },
+        { "carriage returns inside a value are kept", document({ line("PrefPrefixText a\rb") }), "PrefPrefixText ",
+            QStringLiteral("a\rb") },
+        { "header and footer carry nothing", document({}), "PrefProbeSize ", QString() },
+        { "document cut short after a name", QStringLiteral("<key>PrefProbeSize 5"), "PrefProbeSize ",
+            QStringLiteral("5") },
+        { "non-ASCII value is returned as is", document({ line("PrefSubFolderName Überspielt ✓") }),
+            "prefsubfoldername ", QStringLiteral("Überspielt ✓") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,15 +101,15 @@ TEST(KeyTextStore, BooleanLookups)
         bool expected;
     };
     const Case cases[] = {
-        {"true entry", document({setKey(true, "PrefKeepDate")}), "PrefKeepDate 1", true},
-        {"false entry", document({setKey(false, "PrefKeepDate")}), "PrefKeepDate 1", false},
-        {"absent", document({}), "PrefKeepDate 1", false},
-        {"lower-case search", document({setKey(true, "PrefKeepDate")}), "prefkeepdate 1", true},
-        {"longer name does not contain the shorter one",
-         document({setKey(false, "PrefDeleteTargetFileafterError")}), "PrefDeleteTargetFile 0", false},
-        {"test for 0", document({setKey(false, "PrefDeleteTargetFile")}), "PrefDeleteTargetFile 0", true},
-        {"later entry plays no part", document({setKey(false, "PrefKeepDate"), setKey(true, "PrefKeepDate")}),
-         "PrefKeepDate 1", true},
+        { "true entry", document({ setKey(true, "PrefKeepDate") }), "PrefKeepDate 1", true },
+        { "false entry", document({ setKey(false, "PrefKeepDate") }), "PrefKeepDate 1", false },
+        { "absent", document({}), "PrefKeepDate 1", false },
+        { "lower-case search", document({ setKey(true, "PrefKeepDate") }), "prefkeepdate 1", true },
+        { "longer name does not contain the shorter one", document({ setKey(false, "PrefDeleteTargetFileafterError") }),
+            "PrefDeleteTargetFile 0", false },
+        { "test for 0", document({ setKey(false, "PrefDeleteTargetFile") }), "PrefDeleteTargetFile 0", true },
+        { "later entry plays no part", document({ setKey(false, "PrefKeepDate"), setKey(true, "PrefKeepDate") }),
+            "PrefKeepDate 1", true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +119,7 @@ TEST(KeyTextStore, BooleanLookups)
 
 TEST(KeyTextStore, CuttingReadHidesTheTextBeforeTheValue)
 {
-    Document doc(document({line("PlayNotification 1"), line("outputPath /a b</c"), line("PrefDVDRegion 2")}));
+    Document doc(document({ line("PlayNotification 1"), line("outputPath /a b</c"), line("PrefDVDRegion 2") }));
     QString value;
     ASSERT_TRUE(doc.cutReadFrom(u"outputPath", 11, &value));
     // A cutting read ends at "</key", not at "</".

@@ -4,107 +4,98 @@ namespace ShellWords {
 
 namespace {
 
-bool isPlainAscii(char16_t c)
-{
-    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
-        return true;
-    switch (c) {
-    case u'_':
-    case u'.':
-    case u'/':
-    case u',':
-    case u':':
-    case u'+':
-    case u'=':
-    case u'@':
-    case u'%':
-    case u'-':
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isControl(char16_t c)
-{
-    return c < 0x20 || c == 0x7f;
-}
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n';
-}
-
-// After a $, these characters start an expansion; inside double quotes the
-// quotes do not.
-bool startsExpansion(QChar c, bool inDoubleQuotes)
-{
-    if (inDoubleQuotes && (c == u'\'' || c == u'"'))
-        return false;
-    if (c.isLetterOrNumber() && c.unicode() < 0x80)
-        return true;
-    switch (c.unicode()) {
-    case u'_':
-    case u'(':
-    case u'{':
-    case u'[':
-    case u'\'':
-    case u'"':
-    case u'@':
-    case u'*':
-    case u'#':
-    case u'?':
-    case u'-':
-    case u'$':
-    case u'!':
-        return true;
-    default:
-        return false;
-    }
-}
-
-// bash replaces a ~ after the = or a : of a word that looks like an
-// assignment (name=value), also when it is an argument.
-bool tildeWouldExpand(const QString& wordSoFar)
-{
-    if (!wordSoFar.endsWith(u'=') && !wordSoFar.endsWith(u':'))
-        return false;
-    const qsizetype eq = wordSoFar.indexOf(u'=');
-    if (eq <= 0)
-        return false;
-    for (qsizetype i = 0; i < eq; ++i) {
-        const char16_t c = wordSoFar.at(i).unicode();
-        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
-        const bool digit = c >= u'0' && c <= u'9';
-        if (!letter && !(digit && i > 0))
+    bool isPlainAscii(char16_t c)
+    {
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
+            return true;
+        switch (c) {
+        case u'_':
+        case u'.':
+        case u'/':
+        case u',':
+        case u':':
+        case u'+':
+        case u'=':
+        case u'@':
+        case u'%':
+        case u'-':
+            return true;
+        default:
             return false;
+        }
     }
-    return true;
-}
 
-QString refusal(const QString& why)
-{
-    return QStringLiteral("This command line is not run: %1. Kivoset starts programs directly, "
-                          "without a shell; put the character in quotes or escape it with a "
-                          "backslash when it belongs to a name or a value.")
-        .arg(why);
-}
+    bool isControl(char16_t c) { return c < 0x20 || c == 0x7f; }
 
-QString operatorRefusal(const QString& op)
-{
-    return refusal(QStringLiteral("it holds the shell operator \"%1\" outside quotes").arg(op));
-}
+    bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-QString expansionRefusal(const QString& what)
-{
-    return refusal(QStringLiteral("it holds \"%1\", which a shell would replace").arg(what));
-}
+    // After a $, these characters start an expansion; inside double quotes the
+    // quotes do not.
+    bool startsExpansion(QChar c, bool inDoubleQuotes)
+    {
+        if (inDoubleQuotes && (c == u'\'' || c == u'"'))
+            return false;
+        if (c.isLetterOrNumber() && c.unicode() < 0x80)
+            return true;
+        switch (c.unicode()) {
+        case u'_':
+        case u'(':
+        case u'{':
+        case u'[':
+        case u'\'':
+        case u'"':
+        case u'@':
+        case u'*':
+        case u'#':
+        case u'?':
+        case u'-':
+        case u'$':
+        case u'!':
+            return true;
+        default:
+            return false;
+        }
+    }
 
-// The text of an expansion that starts at `pos` ($ or backquote), for the message.
-QString expansionText(const QString& line, qsizetype pos)
-{
-    return line.mid(pos, 2);
-}
+    // bash replaces a ~ after the = or a : of a word that looks like an
+    // assignment (name=value), also when it is an argument.
+    bool tildeWouldExpand(const QString& wordSoFar)
+    {
+        if (!wordSoFar.endsWith(u'=') && !wordSoFar.endsWith(u':'))
+            return false;
+        const qsizetype eq = wordSoFar.indexOf(u'=');
+        if (eq <= 0)
+            return false;
+        for (qsizetype i = 0; i < eq; ++i) {
+            const char16_t c = wordSoFar.at(i).unicode();
+            const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+            const bool digit = c >= u'0' && c <= u'9';
+            if (!letter && !(digit && i > 0))
+                return false;
+        }
+        return true;
+    }
+
+    QString refusal(const QString& why)
+    {
+        return QStringLiteral("This command line is not run: %1. Kivoset starts programs directly, "
+                              "without a shell; put the character in quotes or escape it with a "
+                              "backslash when it belongs to a name or a value.")
+            .arg(why);
+    }
+
+    QString operatorRefusal(const QString& op)
+    {
+        return refusal(QStringLiteral("it holds the shell operator \"%1\" outside quotes").arg(op));
+    }
+
+    QString expansionRefusal(const QString& what)
+    {
+        return refusal(QStringLiteral("it holds \"%1\", which a shell would replace").arg(what));
+    }
+
+    // The text of an expansion that starts at `pos` ($ or backquote), for the message.
+    QString expansionText(const QString& line, qsizetype pos) { return line.mid(pos, 2); }
 
 } // namespace
 
@@ -171,9 +162,9 @@ SplitResult split(const QString& line)
             while (j < n && isBlank(line.at(j)))
                 ++j;
             if (j < n)
-                return fail(refusal(QStringLiteral(
-                    "it holds a line break outside quotes, which a shell would read as the start "
-                    "of another command")));
+                return fail(refusal(
+                    QStringLiteral("it holds a line break outside quotes, which a shell would read as the start "
+                                   "of another command")));
             i = n;
             break;
         }
@@ -248,15 +239,15 @@ SplitResult split(const QString& line)
             break;
         case u'#':
             if (!inWord)
-                return fail(refusal(QStringLiteral(
-                    "a word begins with \"#\" outside quotes, which a shell would read as a comment")));
+                return fail(refusal(
+                    QStringLiteral("a word begins with \"#\" outside quotes, which a shell would read as a comment")));
             word += c;
             break;
         case u'~':
             if (!inWord || tildeWouldExpand(word))
-                return fail(refusal(QStringLiteral(
-                    "it holds \"~\" outside quotes where a shell would replace it by a home "
-                    "folder; write the full path")));
+                return fail(
+                    refusal(QStringLiteral("it holds \"~\" outside quotes where a shell would replace it by a home "
+                                           "folder; write the full path")));
             inWord = true;
             word += c;
             break;

@@ -174,6 +174,21 @@ template <class T> void expectNamesDistinctIgnoringCase()
         EXPECT_TRUE(lower.insert(QString::fromLatin1(row.info.name).toLower()).second) << row.info.name;
 }
 
+struct PresetKey {
+    const char* field;
+    const char* key;
+};
+
+template <class T, size_t N> void expectPresetKeys(const PresetKey (&table)[N])
+{
+    for (const auto& k : table) {
+        SCOPED_TRACE(k.field);
+        const auto* row = Fields::find<T>(QString::fromLatin1(k.field));
+        ASSERT_NE(row, nullptr);
+        EXPECT_STREQ(row->info.presetKey, k.key);
+    }
+}
+
 } // namespace
 
 TEST(FilterObject, DeclaresEveryFieldWithItsType)
@@ -205,10 +220,7 @@ TEST(FilterObject, PresetKeysAndCopiedFields)
     // 330 fields travel in presets; the colour keys are the stems of the
     // three component keys.
     EXPECT_EQ(countKeyed<FilterObject>(), 330);
-    struct {
-        const char* field;
-        const char* key;
-    } const keys[] = {
+    const PresetKey keys[] = {
         { "filterEnabled", "Filter_filterEnabled" },
         { "CropTop", "Filter_Croptop" },
         { "CropSquareType", "Filter_CropSquareType" },
@@ -220,12 +232,7 @@ TEST(FilterObject, PresetKeysAndCopiedFields)
         { "PadBorderColor", "" },
         { "AMergeExtFile0", "" },
     };
-    for (const auto& k : keys) {
-        SCOPED_TRACE(k.field);
-        const auto* row = Fields::find<FilterObject>(QString::fromLatin1(k.field));
-        ASSERT_NE(row, nullptr);
-        EXPECT_STREQ(row->info.presetKey, k.key);
-    }
+    expectPresetKeys<FilterObject>(keys);
 
     const std::set<QString> stayBehind { QStringLiteral("CropTop"), QStringLiteral("CropBottom"),
         QStringLiteral("CropLeft"), QStringLiteral("CropRight") };
@@ -265,10 +272,7 @@ TEST(AdvancedObject, NewRecordHoldsTheClassDefaults) { expectDefaults<AdvancedOb
 TEST(AdvancedObject, PresetKeysAndCopiedFields)
 {
     EXPECT_EQ(countKeyed<AdvancedObject>(), 321);
-    struct {
-        const char* field;
-        const char* key;
-    } const keys[] = {
+    const PresetKey keys[] = {
         { "EncodeOption_CoderType", "AdvancedCoderType" },
         { "EncodeOption_KeepQuantizerBetween", "KeepQuantizerBetween" },
         { "EncodeOption_DecodeRequestAudioChannels", "VideoDecodeRequestAudioChannels" },
@@ -276,12 +280,7 @@ TEST(AdvancedObject, PresetKeysAndCopiedFields)
         { "EncodeOption_VP8Sharpness", "" },
         { "EncodeOption_DashMinTime", "" },
     };
-    for (const auto& k : keys) {
-        SCOPED_TRACE(k.field);
-        const auto* row = Fields::find<AdvancedObject>(QString::fromLatin1(k.field));
-        ASSERT_NE(row, nullptr);
-        EXPECT_STREQ(row->info.presetKey, k.key);
-    }
+    expectPresetKeys<AdvancedObject>(keys);
 
     // The separate VP8 sharpness field is the only one a copy leaves behind.
     const std::set<QString> stayBehind { QStringLiteral("EncodeOption_VP8Sharpness") };

@@ -1,0 +1,84 @@
+#pragma once
+
+// Every message, question and file chooser of the program goes through the
+// one dialog service installed at the time. The GUI installs one that shows
+// them modally; tests install one that answers from a script and records
+// what was asked. With none installed, messages go to the log output and
+// every question is answered as if the user cancelled it.
+
+#include <QString>
+#include <QStringList>
+
+enum class DialogIcon {
+    Note = 0,
+    Caution = 1,
+    Stop = 2,
+    Question = 3,
+};
+
+enum class DialogButton {
+    Action = 0, // the default button
+    Cancel = 1, // also the answer when the dialog is dismissed
+    Alternate = 2,
+};
+
+// A message dialog with up to three buttons. The cancel and alternate
+// buttons show only when made visible; an empty caption of a visible cancel
+// button shows the standard "Cancel".
+struct MessageDialogRequest {
+    DialogIcon icon = DialogIcon::Note;
+    QString message;
+    QString explanation;
+    QString actionCaption = QStringLiteral("OK");
+    bool cancelVisible = false;
+    QString cancelCaption;
+    bool alternateVisible = false;
+    QString alternateCaption;
+    QString title;
+};
+
+enum class FileChooserKind {
+    OpenFile = 0,
+    OpenFiles = 1,
+    SaveFile = 2,
+    Folder = 3,
+};
+
+struct FileChooserRequest {
+    FileChooserKind kind = FileChooserKind::OpenFile;
+    QString title;
+    QString message;
+    QString prompt; // caption of the accepting button, empty for the standard one
+    QString initialFolder; // empty for the chooser's own choice
+    QString proposedName; // save choosers only
+    QStringList extensions; // without the dot; empty for any file
+};
+
+class DialogService {
+public:
+    virtual ~DialogService();
+
+    // A message box with the text only (lines joined by line ends) and an OK
+    // button.
+    virtual void showMessage(const QString& text) = 0;
+    // Returns the button the user pressed.
+    virtual DialogButton showDialog(const MessageDialogRequest& request) = 0;
+    // Returns the chosen paths: none when the user cancelled, one for every
+    // kind but OpenFiles.
+    virtual QStringList chooseFiles(const FileChooserRequest& request) = 0;
+
+    // The service installed now (never null).
+    static DialogService& current();
+    // Installs `service` (null for the fallback) and returns the one it
+    // replaces; the caller keeps ownership of both.
+    static DialogService* install(DialogService* service);
+
+    // Shorthands for the common cases.
+    static void message(const QString& text) { current().showMessage(text); }
+    // A two-button question with the caution icon: true when the action
+    // button was pressed.
+    static bool question(const QString& message, const QString& explanation, const QString& actionCaption,
+        const QString& cancelCaption = {});
+    // The chosen path, empty when the user cancelled.
+    static QString chooseFile(const FileChooserRequest& request);
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+// A list box: rows of cells in columns, a tag per row, optional column
+// headings and the selected row (-1 for none). Selecting another row raises
+// the change handler; filling and emptying the list does not.
+
+#include "forms/Control.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+class ListBox : public Control {
+public:
+    explicit ListBox(FormWindow* window = nullptr, QString name = {}, int columnCount = 1)
+        : Control(window, std::move(name))
+        , m_columnCount(std::max(1, columnCount))
+    {
+    }
+
+    int columnCount() const { return m_columnCount; }
+    void setColumnCount(int count);
+    QString heading(int column) const { return m_headings.value(column); }
+    const QStringList& headings() const { return m_headings; }
+    void setHeadings(const QStringList& headings);
+
+    int rowCount() const { return int(m_rows.size()); }
+    // `cells` fills the columns from the left; missing cells are empty.
+    void addRow(const QStringList& cells, const QVariant& tag = {});
+    void insertRow(int row, const QStringList& cells, const QVariant& tag = {});
+    // Removing the selected row leaves no row selected; no handler runs.
+    void removeRow(int row);
+    void removeAllRows();
+    int lastAddedRowIndex() const { return m_lastAdded; }
+
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString& text);
+    QStringList rowCells(int row) const;
+    QVariant rowTag(int row) const;
+    void setRowTag(int row, const QVariant& tag);
+
+    int SelectedRowIndex() const { return m_selected; }
+    // An index outside the rows selects nothing (-1).
+    void setSelectedRowIndex(int row);
+    int ListIndex() const { return SelectedRowIndex(); }
+    void setListIndex(int row) { setSelectedRowIndex(row); }
+
+private:
+    struct Row {
+        QStringList cells;
+        QVariant tag;
+    };
+    bool validRow(int row) const { return row >= 0 && row < rowCount(); }
+    int m_columnCount;
+    QStringList m_headings;
+    std::vector<Row> m_rows;
+    int m_selected = -1;
+    int m_lastAdded = -1;
+};

@@ -1,0 +1,544 @@
+#include "platform/Process.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+struct Process::Stage {
+    pid_t pid = -1;
+    int pidFd = -1; // readable once the program has ended; -1 when the kernel has none
+    bool ended = false;
+    int exitCode = -1;
+    int signal = 0;
+};
+
+namespace {
+
+// How long to wait between looks when no pidfd tells of a program's end.
+constexpr int kPollStepMs = 20;
+// How long stop() waits for killed programs to go.
+constexpr int kKillWaitMs = 5000;
+
+struct Pipe {
+    int readEnd = -1;
+    int writeEnd = -1;
+
+    bool open()
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        readEnd = fds[0];
+        writeEnd = fds[1];
+        return true;
+    }
+    void close()
+    {
+        if (readEnd >= 0)
+            ::close(readEnd);
+        if (writeEnd >= 0)
+            ::close(writeEnd);
+        readEnd = writeEnd = -1;
+    }
+};
+
+void setNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+}
+
+// write() that turns a closed reader into EPIPE instead of a SIGPIPE that
+// would end Kivoset: SIGPIPE is blocked in this thread for the call and a
+// signal it raised is taken away before the mask is restored.
+ssize_t writeWithoutSigpipe(int fd, const char* data, size_t size)
+{
+    sigset_t pipeSet;
+    sigset_t oldSet;
+    sigemptyset(&pipeSet);
+    sigaddset(&pipeSet, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSet, &oldSet);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool alreadyPending = sigismember(&pending, SIGPIPE);
+    ssize_t written;
+    do {
+        written = ::write(fd, data, size);
+    } while (written < 0 && errno == EINTR);
+    const int error = errno;
+    if (written < 0 && error == EPIPE && !alreadyPending) {
+        const timespec zero {};
+        sigtimedwait(&pipeSet, nullptr, &zero);
+    }
+    pthread_sigmask(SIG_SETMASK, &oldSet, nullptr);
+    errno = error;
+    return written;
+}
+
+struct CStrings {
+    std::vector<QByteArray> bytes;
+    std::vector<char*> pointers;
+
+    explicit CStrings(const QStringList& list)
+    {
+        bytes.reserve(list.size());
+        for (const QString& s : list)
+            bytes.push_back(s.toUtf8());
+        for (QByteArray& b : bytes)
+            pointers.push_back(b.data());
+        pointers.push_back(nullptr);
+    }
+    char* const* data() { return pointers.data(); }
+};
+
+// Starts one prepared program with the given standard channels, in process
+// group `group` (0: a new group led by the program). Returns the pid or
+// -errno.
+pid_t spawn(const Command::Prepared& prepared, const QString& workingDirectory, int inputFd, int outputFd, int errorFd,
+    pid_t group)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+
+    const QByteArray folder = workingDirectory.toUtf8();
+    if (!folder.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+    if (inputFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, inputFd, STDIN_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
+
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    sigset_t allSignals;
+    sigfillset(&allSignals);
+    sigdelset(&allSignals, SIGKILL);
+    sigdelset(&allSignals, SIGSTOP);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, group);
+    posix_spawnattr_setsigmask(&attributes, &noSignals);
+    posix_spawnattr_setsigdefault(&attributes, &allSignals);
+
+    CStrings argv(prepared.argv);
+    CStrings envp(prepared.environment);
+    const QByteArray executable = prepared.executable.toUtf8();
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, executable.constData(), &actions, &attributes, argv.data(), envp.data());
+
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -rc;
+}
+
+} // namespace
+
+Process::Process() = default;
+
+Process::~Process()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_started && !m_collected) {
+        checkStagesLocked();
+        collectLocked(!allEndedLocked());
+    }
+    closeFdLocked(m_inputFd);
+    closeFdLocked(m_outputFd);
+    closeFdLocked(m_errorFd);
+}
+
+bool Process::start(const Command& command, Output output, Input input)
+{
+    return startStages({ command }, output, input);
+}
+
+bool Process::start(const Command& first, const Command& second, Output output, Input input)
+{
+    return startStages({ first, second }, output, input);
+}
+
+bool Process::startStages(const QList<Command>& commands, Output output, Input input)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_started) {
+        m_error = QStringLiteral("A process is started only once.");
+        return false;
+    }
+    QList<Command::Prepared> prepared;
+    for (const Command& c : commands) {
+        prepared << c.prepare();
+        if (!prepared.last().ok()) {
+            m_error = prepared.last().error;
+            return false;
+        }
+    }
+
+    Pipe inputPipe;
+    Pipe outputPipe;
+    Pipe errorPipe;
+    Pipe between;
+    auto closeAll = [&] {
+        inputPipe.close();
+        outputPipe.close();
+        errorPipe.close();
+        between.close();
+    };
+    const bool piped = (input == Input::None || inputPipe.open()) && outputPipe.open()
+        && (output == Output::Merged || errorPipe.open()) && (commands.size() < 2 || between.open());
+    if (!piped) {
+        m_error = QStringLiteral("Could not start \"%1\": %2")
+                      .arg(prepared.first().argv.first(), QString::fromLocal8Bit(std::strerror(errno)));
+        closeAll();
+        return false;
+    }
+
+    // The error output of every program goes where the text output is read.
+    const int textFd = output == Output::Merged ? outputPipe.writeEnd : errorPipe.writeEnd;
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        const bool firstStage = i == 0;
+        const bool lastStage = i == prepared.size() - 1;
+        const int in = firstStage ? inputPipe.readEnd : between.readEnd;
+        const int out = lastStage ? outputPipe.writeEnd : between.writeEnd;
+        const pid_t pid
+            = spawn(prepared[i], commands[i].workingDirectory, in, out, textFd, static_cast<pid_t>(m_group));
+        if (pid < 0) {
+            m_error = QStringLiteral("Could not start \"%1\": %2")
+                          .arg(prepared[i].argv.first(), QString::fromLocal8Bit(std::strerror(-pid)));
+            closeAll();
+            if (!m_stages.isEmpty()) {
+                // The first program of a pipe runs already: take it down again.
+                m_started = true;
+                collectLocked(true);
+            }
+            return false;
+        }
+        Stage stage;
+        stage.pid = pid;
+        stage.pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        m_stages << stage;
+        if (firstStage)
+            m_group = pid;
+    }
+
+    // Keep only Kivoset's own ends of the pipes.
+    m_inputFd = inputPipe.writeEnd;
+    m_outputFd = outputPipe.readEnd;
+    m_errorFd = errorPipe.readEnd;
+    inputPipe.writeEnd = outputPipe.readEnd = errorPipe.readEnd = -1;
+    closeAll();
+    for (int fd : { m_inputFd, m_outputFd, m_errorFd }) {
+        if (fd >= 0)
+            setNonBlocking(fd);
+    }
+    m_output = output;
+    m_started = true;
+    return true;
+}
+
+QString Process::errorText() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_error;
+}
+
+void Process::closeFdLocked(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+void Process::readChannelLocked(int& fd, bool asText)
+{
+    if (fd < 0)
+        return;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            if (asText)
+                m_text += m_decoder.decode(QByteArrayView(buffer, n));
+            else
+                m_stdout.append(buffer, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        closeFdLocked(fd); // end of file or a broken channel
+        return;
+    }
+}
+
+void Process::flushInputLocked()
+{
+    while (m_inputFd >= 0 && !m_pendingInput.isEmpty()) {
+        const ssize_t n = writeWithoutSigpipe(m_inputFd, m_pendingInput.constData(), m_pendingInput.size());
+        if (n > 0) {
+            m_pendingInput.remove(0, n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return;
+        } else {
+            closeFdLocked(m_inputFd); // the program closed its standard input or ended
+            m_pendingInput.clear();
+        }
+    }
+}
+
+void Process::checkStagesLocked()
+{
+    for (Stage& stage : m_stages) {
+        if (stage.ended)
+            continue;
+        siginfo_t info {};
+        // WNOWAIT leaves the program a zombie, so its pid and process group
+        // stay reserved until collectLocked().
+        if (::waitid(P_PID, static_cast<id_t>(stage.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+            continue;
+        if (info.si_pid != stage.pid)
+            continue;
+        stage.ended = true;
+        if (info.si_code == CLD_EXITED) {
+            stage.exitCode = info.si_status;
+        } else {
+            stage.exitCode = -1;
+            stage.signal = info.si_status;
+        }
+        closeFdLocked(stage.pidFd);
+    }
+}
+
+bool Process::allEndedLocked() const
+{
+    for (const Stage& stage : m_stages) {
+        if (!stage.ended)
+            return false;
+    }
+    return true;
+}
+
+void Process::pumpLocked()
+{
+    if (!m_started)
+        return;
+    flushInputLocked();
+    readChannelLocked(m_outputFd, m_output == Output::Merged);
+    readChannelLocked(m_errorFd, true);
+    checkStagesLocked();
+}
+
+void Process::collectLocked(bool killGroup)
+{
+    if (m_collected)
+        return;
+    if (killGroup && m_group > 0) {
+        // The first program is not collected yet, so the group number is still ours.
+        ::kill(static_cast<pid_t>(-m_group), SIGKILL);
+        ::kill(static_cast<pid_t>(-m_group), SIGCONT);
+    }
+    QDeadlineTimer deadline(kKillWaitMs);
+    for (;;) {
+        pumpLocked();
+        if (allEndedLocked() || deadline.hasExpired())
+            break;
+        QThread::msleep(2);
+    }
+    pumpLocked();
+    for (Stage& stage : m_stages) {
+        if (stage.ended) {
+            int status = 0;
+            ::waitpid(stage.pid, &status, WNOHANG);
+        }
+        closeFdLocked(stage.pidFd);
+    }
+    closeFdLocked(m_inputFd);
+    closeFdLocked(m_outputFd);
+    closeFdLocked(m_errorFd);
+    m_pendingInput.clear();
+    m_group = 0;
+    m_paused = false;
+    m_collected = true;
+}
+
+QString Process::readOutput()
+{
+    std::lock_guard lock(m_mutex);
+    pumpLocked();
+    return std::exchange(m_text, QString());
+}
+
+QByteArray Process::readStdout()
+{
+    std::lock_guard lock(m_mutex);
+    pumpLocked();
+    return std::exchange(m_stdout, QByteArray());
+}
+
+bool Process::isRunning()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_started || m_collected)
+        return false;
+    pumpLocked();
+    return !allEndedLocked();
+}
+
+bool Process::waitForFinished(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
+    for (;;) {
+        std::vector<pollfd> fds;
+        bool blindWait = false;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_started)
+                return false;
+            if (m_collected)
+                return true;
+            pumpLocked();
+            if (allEndedLocked())
+                return true;
+            for (int fd : { m_outputFd, m_errorFd })
+                if (fd >= 0)
+                    fds.push_back({ fd, POLLIN, 0 });
+            if (m_inputFd >= 0 && !m_pendingInput.isEmpty())
+                fds.push_back({ m_inputFd, POLLOUT, 0 });
+            for (const Stage& stage : m_stages) {
+                if (stage.ended)
+                    continue;
+                if (stage.pidFd >= 0)
+                    fds.push_back({ stage.pidFd, POLLIN, 0 });
+                else
+                    blindWait = true;
+            }
+        }
+        if (deadline.hasExpired())
+            return false;
+        // Short steps keep the wait short when no pidfd tells of the end,
+        // and let a stop() from another thread be noticed.
+        qint64 waitMs = blindWait ? kPollStepMs : 1000;
+        if (!deadline.isForever())
+            waitMs = qMin(waitMs, deadline.remainingTime());
+        // The lock is free while waiting: another thread may stop the run.
+        ::poll(fds.data(), fds.size(), static_cast<int>(waitMs));
+    }
+}
+
+int Process::exitCode()
+{
+    std::lock_guard lock(m_mutex);
+    pumpLocked();
+    if (!m_started || !allEndedLocked())
+        return -1;
+    int code = 0;
+    for (const Stage& stage : m_stages) {
+        if (stage.signal != 0)
+            return -1;
+        if (stage.exitCode != 0)
+            code = stage.exitCode;
+    }
+    return code;
+}
+
+bool Process::crashed()
+{
+    std::lock_guard lock(m_mutex);
+    pumpLocked();
+    for (const Stage& stage : m_stages) {
+        if (stage.signal != 0)
+            return true;
+    }
+    return false;
+}
+
+bool Process::write(const QByteArray& data)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_inputFd < 0)
+        return false;
+    m_pendingInput += data;
+    flushInputLocked();
+    return m_inputFd >= 0;
+}
+
+void Process::closeInput()
+{
+    std::lock_guard lock(m_mutex);
+    flushInputLocked();
+    closeFdLocked(m_inputFd);
+    m_pendingInput.clear();
+}
+
+bool Process::askToQuit(const QByteArray& key)
+{
+    resume();
+    return write(key);
+}
+
+void Process::stop()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_started)
+        collectLocked(true);
+}
+
+void Process::pause()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_started || m_collected || m_paused)
+        return;
+    ::kill(static_cast<pid_t>(-m_group), SIGSTOP);
+    m_paused = true;
+}
+
+void Process::resume()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_started || m_collected || !m_paused)
+        return;
+    ::kill(static_cast<pid_t>(-m_group), SIGCONT);
+    m_paused = false;
+}
+
+bool Process::isPaused() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_paused;
+}
+
+qint64 Process::processGroup() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_group;
+}
+
+QList<qint64> Process::processIds() const
+{
+    std::lock_guard lock(m_mutex);
+    QList<qint64> ids;
+    for (const Stage& stage : m_stages)
+        ids << stage.pid;
+    return ids;
+}
+
+bool Process::processGroupExists(qint64 group)
+{
+    if (group <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(-group), 0) == 0 || errno == EPERM;
+}

@@ -1,0 +1,360 @@
+#include "platform/Process.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ShellWords.h"
+#include "support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const QString kFfmpeg = QStringLiteral("ffmpeg");
+// A run that lasts a minute unless it is stopped: frames at real speed.
+const QString kLongRun
+    = QStringLiteral("-hide_banner -stats_period 0.1 -re -f lavfi -i testsrc2=duration=60 -f null -");
+
+// The process state letter of /proc/<pid>/stat ('R', 'S', 'T' for stopped,
+// 'Z'), or 0 when there is no such process.
+char processState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')'); // after the program name
+    return close >= 0 && close + 2 < text.size() ? text.at(close + 2) : 0;
+}
+
+bool waitForState(qint64 pid, char state, int timeoutMs = 3000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (processState(pid) != state) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// The last frame count in ffmpeg's progress lines, -1 when there is none.
+int lastFrame(const QString& text)
+{
+    static const QRegularExpression frame(QStringLiteral("frame=\\s*(\\d+)"));
+    int last = -1;
+    for (const QRegularExpressionMatch& m : frame.globalMatch(text))
+        last = m.captured(1).toInt();
+    return last;
+}
+
+// Polls the output, as a main-thread timer would, until it shows a frame
+// count above `aboveFrame`. Returns that count, or -1 after the time-out.
+int waitForFrame(Process& process, QString& output, int aboveFrame = 0, int timeoutMs = 15000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        output += process.readOutput();
+        const int frame = lastFrame(output);
+        if (frame > aboveFrame)
+            return frame;
+        QThread::msleep(20);
+    }
+    return -1;
+}
+
+void expectNothingLeft(Process& process, qint64 group, const QList<qint64>& pids)
+{
+    EXPECT_FALSE(process.isRunning());
+    EXPECT_FALSE(Process::processGroupExists(group));
+    for (qint64 pid : pids)
+        EXPECT_EQ(processState(pid), 0) << "process " << pid << " remains";
+}
+
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestSupport::haveProgram(kFfmpeg))
+            GTEST_SKIP() << "ffmpeg is not installed";
+    }
+};
+
+TEST_F(ProcessTest, SynchronousRunReturnsMergedOutputAndStatus)
+{
+    const ProcessRunner::RunResult version = ProcessRunner::run({ kFfmpeg, QStringLiteral("-version") });
+    EXPECT_TRUE(version.succeeded()) << version.error.toStdString();
+    EXPECT_TRUE(version.output.startsWith(QStringLiteral("ffmpeg version"))) << version.output.toStdString();
+
+    // ffmpeg writes its complaint to stderr and fails.
+    const QString missing = TestSupport::scratchDir() + QStringLiteral("/no such file.mov");
+    const ProcessRunner::RunResult failed
+        = ProcessRunner::run({ kFfmpeg, QStringLiteral("-hide_banner -i ") + ShellWords::escape(missing) });
+    EXPECT_TRUE(failed.started);
+    EXPECT_FALSE(failed.succeeded());
+    EXPECT_GT(failed.exitCode, 0);
+    EXPECT_TRUE(failed.output.contains(missing + QStringLiteral(": No such file or directory")))
+        << failed.output.toStdString();
+}
+
+TEST_F(ProcessTest, HostilePathsReachFfmpegUnchanged)
+{
+    const QString folder = TestSupport::scratchDir() + QStringLiteral("/hostile");
+    QDir().mkpath(folder);
+    const QString names[] = {
+        QStringLiteral("blank and 'single' \"double\".wav"),
+        QStringLiteral("$HOME `id` $(id).wav"),
+        QStringLiteral("a;b&c|d*e?[f].wav"),
+        QStringLiteral("line\nbreak.wav"),
+        QStringLiteral("Ünïcödé 日本語.wav"),
+        QStringLiteral("-leading dash.wav"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = folder + u'/' + name;
+        const ProcessRunner::RunResult r = ProcessRunner::run(
+            { kFfmpeg, QStringLiteral("-v error -f lavfi -i sine=duration=0.1 -y ") + ShellWords::escape(path) });
+        EXPECT_TRUE(r.succeeded()) << r.output.toStdString();
+        EXPECT_GT(QFileInfo(path).size(), 0);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), std::size(names));
+}
+
+TEST_F(ProcessTest, EnvironmentAndFolderReachTheProgram)
+{
+    const ProcessRunner::RunResult env = ProcessRunner::run(
+        { QStringLiteral("env"), QString(), { QStringLiteral("FONTCONFIG_PATH=/tmp/font config") } });
+    EXPECT_TRUE(env.output.split(u'\n').contains(QStringLiteral("FONTCONFIG_PATH=/tmp/font config")));
+    EXPECT_TRUE(env.output.contains(QStringLiteral("PATH="))); // the rest of the environment stays
+
+    const QString folder = TestSupport::scratchDir() + QStringLiteral("/work folder");
+    QDir().mkpath(folder);
+    const ProcessRunner::RunResult pwd = ProcessRunner::run({ QStringLiteral("pwd"), QString(), {}, folder });
+    EXPECT_EQ(pwd.output.trimmed(), QFileInfo(folder).canonicalFilePath());
+}
+
+TEST_F(ProcessTest, RefusedAndImpossibleCommandsRunNothing)
+{
+    const QString keep = TestSupport::scratchDir() + QStringLiteral("/keep me.txt");
+    const QString made = TestSupport::scratchDir() + QStringLiteral("/made.txt");
+    QFile file(keep);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    struct Case {
+        const char* name;
+        Command command;
+        QString inMessage;
+    };
+    const Case cases[] = {
+        { "operator",
+            { QStringLiteral("touch"), ShellWords::escape(made) + QStringLiteral(" ; rm ") + ShellWords::escape(keep) },
+            QStringLiteral("\";\"") },
+        { "program in the line",
+            { QString(), QStringLiteral("rm ") + ShellWords::escape(keep) + QStringLiteral(" && touch x") },
+            QStringLiteral("\"&\"") },
+        { "missing program", { QStringLiteral("/nonexistent/ffmpeg"), QStringLiteral("-version") },
+            QStringLiteral("was not found") },
+        { "no program", { QString(), QStringLiteral("  ") }, QStringLiteral("names no program") },
+        { "folder as program", { QDir::tempPath(), QString() }, QStringLiteral("was not found") },
+        { "bad environment", { QStringLiteral("env"), QString(), { QStringLiteral("1BAD=x") } },
+            QStringLiteral("NAME=value") },
+        { "missing folder", { QStringLiteral("pwd"), QString(), {}, QStringLiteral("/nonexistent/folder") },
+            QStringLiteral("does not exist") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessRunner::RunResult r = ProcessRunner::run(c.command);
+        EXPECT_FALSE(r.started);
+        EXPECT_FALSE(r.succeeded());
+        EXPECT_TRUE(r.error.contains(c.inMessage)) << r.error.toStdString();
+        Process async;
+        EXPECT_FALSE(async.start(c.command));
+        EXPECT_EQ(async.errorText(), r.error);
+        EXPECT_FALSE(async.isRunning());
+    }
+    EXPECT_TRUE(QFileInfo::exists(keep));
+    EXPECT_FALSE(QFileInfo::exists(made));
+}
+
+TEST_F(ProcessTest, SynchronousRunThatTakesTooLongIsKilled)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessRunner::RunResult r = ProcessRunner::run({ kFfmpeg, kLongRun }, 3000);
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_FALSE(r.succeeded());
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_TRUE(r.output.contains(QStringLiteral("testsrc2"))) << r.output.toStdString();
+}
+
+TEST_F(ProcessTest, StoppedRunLeavesNoProcessBehind)
+{
+    Process process;
+    ASSERT_TRUE(process.start({ kFfmpeg, kLongRun })) << process.errorText().toStdString();
+    const qint64 group = process.processGroup();
+    const QList<qint64> pids = process.processIds();
+    EXPECT_EQ(pids, QList<qint64> { group }); // the program leads its own group
+    QString output;
+    ASSERT_GT(waitForFrame(process, output), 0) << output.toStdString();
+    EXPECT_TRUE(process.isRunning());
+
+    process.stop();
+    EXPECT_TRUE(process.crashed());
+    EXPECT_EQ(process.exitCode(), -1);
+    expectNothingLeft(process, group, pids);
+}
+
+TEST_F(ProcessTest, PausedRunMakesNoProgressUntilResumed)
+{
+    Process process;
+    ASSERT_TRUE(process.start({ kFfmpeg, kLongRun }));
+    const qint64 pid = process.processIds().value(0);
+    QString output;
+    ASSERT_GT(waitForFrame(process, output), 0);
+
+    process.pause();
+    EXPECT_TRUE(process.isPaused());
+    ASSERT_TRUE(waitForState(pid, 'T'));
+    QThread::msleep(200);
+    output += process.readOutput(); // what was written before the stop
+    const int frameAtPause = lastFrame(output);
+    QThread::msleep(800);
+    EXPECT_EQ(process.readOutput(), QString());
+    EXPECT_TRUE(process.isRunning());
+
+    process.resume();
+    EXPECT_FALSE(process.isPaused());
+    EXPECT_GT(waitForFrame(process, output, frameAtPause), frameAtPause);
+    EXPECT_NE(processState(pid), 'T');
+    process.stop();
+}
+
+TEST_F(ProcessTest, RunQuitsOnQEvenWhenPaused)
+{
+    Process process;
+    ASSERT_TRUE(process.start({ kFfmpeg, kLongRun }));
+    QString output;
+    ASSERT_GT(waitForFrame(process, output), 0);
+    process.pause();
+    ASSERT_TRUE(waitForState(process.processIds().value(0), 'T'));
+
+    EXPECT_TRUE(process.askToQuit());
+    EXPECT_TRUE(process.waitForFinished(10000));
+    output += process.readOutput();
+    EXPECT_FALSE(process.crashed());
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("[q] command received"))) << output.toStdString();
+}
+
+TEST_F(ProcessTest, WritingToAnEndedProgramFailsQuietly)
+{
+    Process process;
+    ASSERT_TRUE(process.start({ kFfmpeg, QStringLiteral("-version") }));
+    ASSERT_TRUE(process.waitForFinished(10000));
+    // The program's standard input is gone: this must not raise SIGPIPE.
+    const QByteArray lots(1 << 20, 'q');
+    EXPECT_FALSE(process.write(lots));
+    EXPECT_FALSE(process.askToQuit());
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST_F(ProcessTest, StdoutKeptApartStaysBinary)
+{
+    Process process;
+    ASSERT_TRUE(process.start({ kFfmpeg,
+                                  QStringLiteral("-hide_banner -f lavfi -i testsrc2=size=64x48 -frames:v 1 "
+                                                 "-c:v png -f image2pipe -") },
+        Process::Output::StdoutApart, Process::Input::None));
+    ASSERT_TRUE(process.waitForFinished(20000));
+    const QByteArray picture = process.readStdout();
+    const QString text = process.readOutput();
+    EXPECT_TRUE(picture.startsWith("\x89PNG\r\n\x1a\n"));
+    EXPECT_TRUE(picture.endsWith(QByteArray("IEND\xae\x42\x60\x82", 8)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Output #0"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("PNG")));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST_F(ProcessTest, PipeFeedsTheSecondProgram)
+{
+    Process process;
+    ASSERT_TRUE(process.start(
+        { kFfmpeg, QStringLiteral("-v error -f lavfi -i testsrc2=size=160x120:rate=25:duration=1 -f nut -") },
+        { kFfmpeg, QStringLiteral("-v error -i - -f framecrc -") }, Process::Output::StdoutApart));
+    ASSERT_TRUE(process.waitForFinished(20000));
+    int frames = 0;
+    for (const QByteArray& line : process.readStdout().split('\n'))
+        frames += !line.isEmpty() && !line.startsWith('#');
+    EXPECT_EQ(frames, 25);
+    EXPECT_EQ(process.readOutput(), QString());
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST_F(ProcessTest, PipeIsPausedAndStoppedAsAWhole)
+{
+    Process process;
+    ASSERT_TRUE(process.start({ kFfmpeg, QStringLiteral("-v error -re -f lavfi -i testsrc2=duration=60 -f nut -") },
+        { kFfmpeg, QStringLiteral("-hide_banner -stats_period 0.1 -i - -f null -") }));
+    const qint64 group = process.processGroup();
+    const QList<qint64> pids = process.processIds();
+    ASSERT_EQ(pids.size(), 2);
+    QString output;
+    ASSERT_GT(waitForFrame(process, output), 0) << output.toStdString();
+
+    process.pause();
+    for (qint64 pid : pids)
+        EXPECT_TRUE(waitForState(pid, 'T')) << pid;
+    process.resume();
+    for (qint64 pid : pids)
+        EXPECT_NE(processState(pid), 'T') << pid;
+
+    process.stop();
+    EXPECT_TRUE(process.crashed());
+    expectNothingLeft(process, group, pids);
+}
+
+TEST_F(ProcessTest, WorkerThreadOwnsARunThatAnotherThreadStops)
+{
+    // A worker without an event loop starts and polls its own run, as the
+    // encode runner does; this thread stops it while the worker waits.
+    std::atomic<Process*> running { nullptr };
+    std::atomic<bool> finished { false };
+    QString version;
+    std::thread worker([&] {
+        {
+            Process quick;
+            quick.start({ kFfmpeg, QStringLiteral("-version") }, Process::Output::Merged, Process::Input::None);
+            while (quick.isRunning())
+                QThread::msleep(5);
+            version = quick.readOutput();
+        }
+        Process process;
+        process.start({ kFfmpeg, kLongRun });
+        running = &process;
+        finished = process.waitForFinished(-1);
+        running = nullptr;
+    });
+    QDeadlineTimer deadline(10000);
+    while (!running && !deadline.hasExpired())
+        QThread::msleep(5);
+    ASSERT_NE(running.load(), nullptr);
+    const qint64 group = running.load()->processGroup();
+    QThread::msleep(300);
+    running.load()->stop();
+    worker.join();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(version.startsWith(QStringLiteral("ffmpeg version")));
+    EXPECT_FALSE(Process::processGroupExists(group));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#pragma once
+
+// A dialog service for tests: answers come from a queue filled in advance,
+// and every message, dialog and chooser is recorded. While an object lives
+// it is the installed service; its destruction puts the previous one back.
+//
+//     ScriptedDialogService dialogs;
+//     dialogs.answer(DialogButton::Action);
+//     ... run the step that asks ...
+//     EXPECT_EQ(dialogs.records().at(0).message, "Do you want to ...");
+//
+// A question that finds no answer queued fails the test and is cancelled.
+
+#include "forms/DialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+class ScriptedDialogService final : public DialogService {
+public:
+    enum class Kind { Message, Dialog, FileChooser };
+
+    struct Record {
+        Kind kind = Kind::Message;
+        QString message; // the text of a message box, the message of a dialog, the title of a chooser
+        MessageDialogRequest dialog;
+        FileChooserRequest chooser;
+        DialogButton button = DialogButton::Action; // the answer given to a dialog
+        QStringList files; // the answer given to a chooser
+    };
+
+    ScriptedDialogService()
+        : m_previous(DialogService::install(this))
+    {
+    }
+    ~ScriptedDialogService() override { DialogService::install(m_previous); }
+
+    // Queues the answer to the next dialog.
+    void answer(DialogButton button) { m_buttons.push_back(button); }
+    // Queues the answer to the next file chooser; no paths is a cancel.
+    void answerFiles(const QStringList& paths) { m_files.push_back(paths); }
+    void answerFile(const QString& path) { answerFiles(path.isEmpty() ? QStringList() : QStringList { path }); }
+
+    const std::vector<Record>& records() const { return m_records; }
+    // The texts of all messages and dialogs, in order (dialogs: the message).
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const Record& r : m_records) {
+            if (r.kind != Kind::FileChooser)
+                texts << r.message;
+        }
+        return texts;
+    }
+    void clear() { m_records.clear(); }
+    bool answersLeft() const { return !m_buttons.empty() || !m_files.empty(); }
+
+    void showMessage(const QString& text) override
+    {
+        Record r;
+        r.kind = Kind::Message;
+        r.message = text;
+        m_records.push_back(r);
+    }
+
+    DialogButton showDialog(const MessageDialogRequest& request) override
+    {
+        Record r;
+        r.kind = Kind::Dialog;
+        r.message = request.message;
+        r.dialog = request;
+        if (m_buttons.empty()) {
+            ADD_FAILURE() << "Unexpected dialog: " << request.message.toStdString();
+            r.button = DialogButton::Cancel;
+        } else {
+            r.button = m_buttons.front();
+            m_buttons.pop_front();
+        }
+        m_records.push_back(r);
+        return r.button;
+    }
+
+    QStringList chooseFiles(const FileChooserRequest& request) override
+    {
+        Record r;
+        r.kind = Kind::FileChooser;
+        r.message = request.title;
+        r.chooser = request;
+        if (m_files.empty()) {
+            ADD_FAILURE() << "Unexpected file chooser: " << request.title.toStdString();
+        } else {
+            r.files = m_files.front();
+            m_files.pop_front();
+        }
+        m_records.push_back(r);
+        return r.files;
+    }
+
+private:
+    DialogService* m_previous;
+    std::deque<DialogButton> m_buttons;
+    std::deque<QStringList> m_files;
+    std::vector<Record> m_records;
+};

@@ -6,13 +6,13 @@ KIVOSET_FIELD_TABLE(batchObject, KIVOSET_BATCHOBJECT_FIELDS)
 
 const std::vector<const char*>& batchObject::referenceNames()
 {
-    static const std::vector<const char*> names{KIVOSET_BATCHOBJECT_REFERENCES(KIVOSET_BATCHOBJECT_NAME_)};
+    static const std::vector<const char*> names { KIVOSET_BATCHOBJECT_REFERENCES(KIVOSET_BATCHOBJECT_NAME_) };
     return names;
 }
 
 const std::vector<const char*>& batchObject::sectionNames()
 {
-    static const std::vector<const char*> names{KIVOSET_BATCHOBJECT_SECTIONS(KIVOSET_BATCHOBJECT_NAME_)};
+    static const std::vector<const char*> names { KIVOSET_BATCHOBJECT_SECTIONS(KIVOSET_BATCHOBJECT_NAME_) };
     return names;
 }
 

@@ -27,7 +27,9 @@ Command::Prepared Command::prepare() const
         prepared.argv.prepend(name);
     }
 
-    prepared.executable = name.contains(u'/') ? name : QStandardPaths::findExecutable(name);
+    // A relative path counts from Kivoset's folder, not from the one the program runs in.
+    prepared.executable
+        = name.contains(u'/') ? QFileInfo(name).absoluteFilePath() : QStandardPaths::findExecutable(name);
     const QFileInfo file(prepared.executable);
     if (prepared.executable.isEmpty() || !file.exists() || file.isDir()) {
         prepared.error = QStringLiteral("The program \"%1\" was not found.").arg(name);

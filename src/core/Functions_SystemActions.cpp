@@ -3,6 +3,7 @@
 #include "core/Functions.h"
 
 #include "platform/CheckThread.h"
+#include "platform/OutsidePlayers.h"
 #include "platform/PropsandMethods.h"
 #include "platform/SystemActions.h"
 
@@ -11,6 +12,12 @@ namespace Functions {
 void Go_Shut_Down() { SystemActions::current().powerOff(); }
 
 void Go_To_Sleep() { SystemActions::current().suspend(); }
+
+bool Quit_QTPlayer()
+{
+    OutsidePlayers::quitFirst();
+    return true; // also when no player was running: the preview counts as stopped
+}
 
 void RevealInFinder(const FileRef& file)
 {

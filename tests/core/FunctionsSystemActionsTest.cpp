@@ -1,6 +1,7 @@
 #include "core/Functions.h"
 #include "core/NotificationCenterDelegate.h"
 
+#include "platform/OutsidePlayers.h"
 #include "platform/PropsandMethods.h"
 
 #include "support/HttpStub.h"
@@ -92,6 +93,34 @@ TEST(FunctionsSystemActions, OnlyTheShowButtonOfANotificationRevealsItsFile)
     notifications.notificationClosed(41, 2);
     notifications.actionInvoked(41, QStringLiteral("show"));
     EXPECT_TRUE(recorder.calls.isEmpty());
+}
+
+TEST(FunctionsSystemActions, QuittingThePlayerAsksOnlyTheFirstRunningOne)
+{
+    EXPECT_TRUE(Functions::Quit_QTPlayer()); // none running: nothing asked, still true
+
+    auto startPlayer = [] {
+        auto player = std::make_shared<Process>();
+        EXPECT_TRUE(player->start(Command { QStringLiteral("sleep"), QStringLiteral("30") }));
+        return player;
+    };
+    auto ended = std::make_shared<Process>();
+    ASSERT_TRUE(ended->start(Command { QStringLiteral("true"), QString() }));
+    ASSERT_TRUE(ended->waitForFinished(5000));
+    auto first = startPlayer();
+    auto second = startPlayer();
+    OutsidePlayers::add(ended);
+    OutsidePlayers::add(first);
+    OutsidePlayers::add(second);
+
+    EXPECT_TRUE(Functions::Quit_QTPlayer());
+    EXPECT_TRUE(first->waitForFinished(5000));
+    EXPECT_TRUE(first->crashed()); // ended by the quit request
+    EXPECT_TRUE(second->isRunning());
+
+    EXPECT_TRUE(Functions::Quit_QTPlayer());
+    EXPECT_TRUE(second->waitForFinished(5000));
+    EXPECT_FALSE(OutsidePlayers::quitFirst());
 }
 
 TEST(FunctionsSystemActions, EachUpdateCheckIsItsOwnAndSetsTheMode)

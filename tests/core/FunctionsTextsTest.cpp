@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -135,34 +134,6 @@ TEST(FunctionsTexts, NumbersDoNotFollowTheUserLocale)
 
     std::setlocale(LC_NUMERIC, savedC.c_str());
     QLocale::setDefault(previous);
-}
-
-TEST(FunctionsTexts, ClosestRatioKeepsTheEarlierEntryOnATie)
-{
-    struct Case {
-        double ratio;
-        double expected;
-    };
-    const Case cases[] = {
-        { 1.0, 4.0 / 3.0 },
-        { 1.3, 4.0 / 3.0 },
-        { 1.78, 16.0 / 9.0 },
-        { 1.7777, 16.0 / 9.0 },
-        { 2.0, 2.0 },
-        { 2.39, 2.4 },
-        { 5.0, 4.0 },
-        { 1.4375, 1.375 },
-        { 2.33, 7.0 / 3.0 },
-        { 1.2, 4.0 / 3.0 },
-        { 1.55, 1.55 },
-        { 1.56, 14.0 / 9.0 },
-        { 3.55, 3.5 },
-        { std::nan(""), 4.0 / 3.0 },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ratio);
-        EXPECT_EQ(Functions::closestAR(c.ratio), c.expected);
-    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/MediaProbe.h"
 
+#include "core/Preferences.h"
 #include "core/StreamLine.h"
 #include "core/TextRules.h"
 #include "model/Properties.h"
@@ -213,7 +214,8 @@ QString runProbe(
 
 QString getFFmpegdata(const FileRef& source)
 {
-    return runProbe(Properties::FFmpegPath.path(), QStringLiteral("50"), QStringLiteral("100"), source.path());
+    const Preferences& prefs = Preferences::shared();
+    return runProbe(Properties::FFmpegPath.path(), prefs.PrefProbeSize, prefs.PrefAnalyzeduration, source.path());
 }
 
 QString mediaInfoToolPath() { return QStandardPaths::findExecutable(QStringLiteral("mediainfo")); }

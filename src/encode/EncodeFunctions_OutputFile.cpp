@@ -53,20 +53,6 @@ namespace {
         return nameSafe(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     }
 
-    // The name without its extension: up to its last dot, the whole name when it
-    // has none.
-    QString withoutExtension(const QString& name)
-    {
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        return dot < 0 ? name : name.left(dot);
-    }
-
-    QString extensionOf(const QString& name)
-    {
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        return dot < 0 ? QString() : name.mid(dot + 1);
-    }
-
     // The sub-folder of the preferences inside `folder`, made when missing; the
     // folder itself when the sub-folder is off or has no name. Empty when it
     // cannot be made.
@@ -110,6 +96,18 @@ namespace {
     }
 
 } // namespace
+
+QString nameWithoutExtension(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString nameExtension(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
 
 QString presuffixhandling(const QString& name, qint64 itemIndex)
 {
@@ -170,14 +168,14 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex)
     QString name;
     QString folder;
     if (item->outputFile.isAbsent()) {
-        name = presuffixhandling(withoutExtension(source.name()) + counter, itemIndex);
+        name = presuffixhandling(nameWithoutExtension(source.name()) + counter, itemIndex);
         if (!destination.isEmpty())
             folder = outputFolderIn(destination);
     } else {
         const QString earlier = item->outputFile.name();
         if (earlier.contains(QStringLiteral("%0")))
             counter.clear(); // it carries its counter already
-        const QString base = extensionOf(earlier).size() < 4 ? withoutExtension(earlier) : earlier;
+        const QString base = nameExtension(earlier).size() < 4 ? nameWithoutExtension(earlier) : earlier;
         name = presuffixhandling(base + counter, itemIndex);
         folder = item->outputFile.parentPath();
     }
@@ -187,13 +185,17 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex)
         return {};
 
     const QString extension = item->EncodeFileExtension;
-    const QString stem = folder + QLatin1Char('/') + name;
+    // The encode overwrites its output, so an existing file is never handed
+    // back.
+    return FileRef(freeOutputPath(folder + QLatin1Char('/') + name, extension));
+}
+
+QString freeOutputPath(const QString& stem, const QString& extension, const QSet<QString>& alsoTaken)
+{
     QString candidate = stem + extension;
-    // A taken name gets the first free number; the encode overwrites its
-    // output, so an existing file is never handed back.
-    for (qint64 n = 0; isTaken(candidate); ++n)
+    for (qint64 n = 0; isTaken(candidate) || alsoTaken.contains(candidate); ++n)
         candidate = stem + QLatin1Char('_') + QString::number(n) + extension;
-    return FileRef(candidate);
+    return candidate;
 }
 
 } // namespace EncodeFunctions

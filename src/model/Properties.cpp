@@ -13,8 +13,10 @@ const char* const kAcceptedExtensions[] = {
     "oma.sox.ogm.ogv.trp.webm.rm.r3d.vdr.evo.gxf.cavs.rmvb.dvr-ms.amv.avi.wtv.wmv.wma.wm.asf.wvx.wmx.wax.asx",
     ".wmv.wma.wm.asf.ass.wvx.wmx.wax.asx.mpe.mpeg.mpg.m1s.m1v.m1a.m75.m15.mp2.mpm.mpv.mpa.caf.str.pss.m4s.dav.drc.gifv."
     "mng.yuv.m4p.svi.f4a.f4b.360.w64",
-    ".avi.mp4.m4v.mpeg.mkv.mka.dv.divx.xvid.mov.mpg.sgi.mjpeg.ts.ps.m2ts.vob.mxf.webm.gfx.flv.ogg.3gp.ogv.asf.rm.cavs.amv."
-    "mtv.h264.h265.hevc.m2v.mts.wmv.gif.png.bmp.jpg.jpeg.tif.tiff.ogm.mp3.aac.m4a.wav.pcm.wma.flac.alac.dts.dpx.thd.aax."
+    ".avi.mp4.m4v.mpeg.mkv.mka.dv.divx.xvid.mov.mpg.sgi.mjpeg.ts.ps.m2ts.vob.mxf.webm.gfx.flv.ogg.3gp.ogv.asf.rm.cavs."
+    "amv."
+    "mtv.h264.h265.hevc.m2v.mts.wmv.gif.png.bmp.jpg.jpeg.tif.tiff.ogm.mp3.aac.m4a.wav.pcm.wma.flac.alac.dts.dpx.thd."
+    "aax."
     "pvr.braw.opus.dtshd.xvag.avif.dsf.exr.",
 };
 
@@ -68,20 +70,17 @@ void applyStartupValues(const FileRef& defaultOutputFolder)
     WatchFolderEncodeLoadMethode = currentEncodeLoadMethode;
 }
 
-#define KIVOSET_PROPERTY_ROW_(name, Type, init)                                                                   \
-    VariableInfo{#name, typeWord(static_cast<const Type*>(nullptr)), [] { return valueOf(Properties::name); }},
+#define KIVOSET_PROPERTY_ROW_(name, Type, init)                                                                        \
+    VariableInfo { #name, typeWord(static_cast<const Type*>(nullptr)), [] { return valueOf(Properties::name); } },
 
 const std::vector<VariableInfo>& variables()
 {
-    static const std::vector<VariableInfo> table{KIVOSET_PROPERTIES(KIVOSET_PROPERTY_ROW_)};
+    static const std::vector<VariableInfo> table { KIVOSET_PROPERTIES(KIVOSET_PROPERTY_ROW_) };
     return table;
 }
 
-#define KIVOSET_PROPERTY_RESET_(name, Type, init) resetValue(Properties::name, Type{init});
+#define KIVOSET_PROPERTY_RESET_(name, Type, init) resetValue(Properties::name, Type { init });
 
-void resetToProgramStart()
-{
-    KIVOSET_PROPERTIES(KIVOSET_PROPERTY_RESET_)
-}
+void resetToProgramStart() { KIVOSET_PROPERTIES(KIVOSET_PROPERTY_RESET_) }
 
 } // namespace Properties

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include "support/FieldListChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -20,129 +22,115 @@ struct FieldCase {
 
 // Every value field of an item, in declaration order.
 const FieldCase kItemFields[] = {
-    {"AudioBitrate", FieldType::Text, "", false},
-    {"AudioChannelCount", FieldType::Integer, "", false},
-    {"AudioChannels", FieldType::Text, "", false},
-    {"AudioCodec", FieldType::Text, "", false},
-    {"AudioDisplayInfo", FieldType::Text, "", false},
-    {"AudioSampleRate", FieldType::Text, "", false},
-    {"AudioStreams", FieldType::Text, "", false},
-    {"ChaptersStreams", FieldType::Text, "", false},
-    {"DataStreams", FieldType::Text, "", false},
-    {"Filesize", FieldType::Text, "", false},
-    {"OriginalCreationDate", FieldType::Text, "", false},
-    {"PlayTime", FieldType::Text, "", false},
-    {"ScanType", FieldType::Text, "", false},
-    {"sourcePath", FieldType::FileRef, "", false},
-    {"SubtitlesStreams", FieldType::Text, "", false},
-    {"SubtitlesStreamsLanguages", FieldType::Text, "", false},
-    {"TotalBitRate", FieldType::Text, "", false},
-    {"VideoBitrate", FieldType::Text, "", false},
-    {"VideoCodec", FieldType::Text, "", false},
-    {"VideoColorPrimaries", FieldType::Text, "", false},
-    {"VideoColorRange", FieldType::Text, "", false},
-    {"VideoDisplayInfo", FieldType::Text, "", false},
-    {"VideoFPS", FieldType::Text, "", false},
-    {"VideoMatrixCoefficients", FieldType::Text, "", false},
-    {"VideoPixelFormat", FieldType::Text, "", false},
-    {"VideoResolution", FieldType::Text, "", false},
-    {"VideoRotateMetadata", FieldType::Text, "", false},
-    {"VideoSARDAR", FieldType::Text, "", false},
-    {"VideoStreams", FieldType::Text, "", false},
-    {"VideoTransferCharacteristics", FieldType::Text, "", false},
-    {"destinationPath", FieldType::FileRef, "", false},
-    {"EncodeContainer", FieldType::Text, "EncodeContainer", true},
-    {"EncodeFileExtension", FieldType::Text, "FileExtension", true},
-    {"EncodePreset", FieldType::Text, "EncodePreset", true},
-    {"EncodePresetLoadMethode", FieldType::Integer, "", true},
-    {"EncodePresetName", FieldType::Text, "EncodePresetName", true},
-    {"outputFile", FieldType::FileRef, "", false},
-    {"outputPreviewFile", FieldType::FileRef, "", false},
-    {"Prefix", FieldType::Text, "", false},
-    {"Suffix", FieldType::Text, "", false},
-    {"EncodeAudioNormalisation", FieldType::Boolean, "AudioNormalisation", true},
-    {"EncodeAudioNormalisationTreshold", FieldType::Integer, "AudioNormalisationTreshold", true},
-    {"EncodeAudioSplitChannels", FieldType::Boolean, "AudioSplitChannels", true},
-    {"EncodeAudioSyncType", FieldType::Integer, "AudioSyncType", true},
-    {"EncodeTrimming", FieldType::Boolean, "encodeTrimming", true},
-    {"EncodeTrimmingLength", FieldType::Text, "EncodeTrimmingLength", true},
-    {"EncodeTrimmingStart", FieldType::Text, "EncodeTrimmingStart", true},
-    {"EncodeTrimmingStartFrame", FieldType::Text, "EncodeTrimmingStartFrame", true},
-    {"EncodeTrimmingStop", FieldType::Text, "EncodeTrimmingStop", true},
-    {"EncodeTrimmingStopFrame", FieldType::Text, "EncodeTrimmingStopFrame", true},
-    {"checkCropAutoType", FieldType::Integer, "", false},
-    {"checkCropDetectSize", FieldType::Boolean, "", true},
-    {"checkCropModulus", FieldType::Integer, "", false},
-    {"checkCropReset", FieldType::Integer, "", false},
-    {"checkCropThreshold", FieldType::Integer, "", false},
-    {"checkMode", FieldType::Integer, "", false},
-    {"checkSquareType", FieldType::Integer, "", false},
-    {"CropImage", FieldType::Picture, "", false},
-    {"VideoCropBottom", FieldType::Integer, "", false},
-    {"VideoCropLeft", FieldType::Integer, "", false},
-    {"VideoCropRight", FieldType::Integer, "", false},
-    {"VideoCropTop", FieldType::Integer, "", false},
-    {"VideoCropValuesKnown", FieldType::Boolean, "", false},
-    {"EncodedFileSize", FieldType::Text, "", false},
-    {"EncodeElapsedTime", FieldType::Text, "", false},
-    {"EncodeRemainingTime", FieldType::Text, "", false},
-    {"EncodeTerminalOutput", FieldType::Text, "", false},
-    {"Encoding_BITRATE", FieldType::Text, "", false},
-    {"Encoding_FPS", FieldType::Text, "", false},
-    {"Encoding_Progress", FieldType::Double, "", false},
-    {"IsConverted", FieldType::Boolean, "", false},
-    {"IsConverting", FieldType::Boolean, "", false},
-    {"isPreview", FieldType::Boolean, "", false},
-    {"qValue", FieldType::Integer, "", false},
-    {"status", FieldType::Integer, "", false},
-    {"StatusText", FieldType::Text, "", false},
-    {"encode_FFmpegCommandLine", FieldType::Text, "", false},
-    {"encode_FFmpegCommandLinePass1", FieldType::Text, "", false},
-    {"encode_FFmpegCommandLinePass3", FieldType::Text, "", false},
-    {"EncodeNeedsFONTCONFIGPATH", FieldType::Boolean, "", true},
-    {"StatusAudioText", FieldType::Text, "", false},
-    {"StatusOutputFileText", FieldType::Text, "", false},
-    {"StatusOutputText", FieldType::Text, "", false},
-    {"StatusSubtitlesText", FieldType::Text, "", false},
-    {"StatusVideoText", FieldType::Text, "", false},
-    {"ITM", FieldType::Boolean, "", false},
-    {"ITMImageFrameInterPolation", FieldType::Boolean, "", false},
-    {"ITMImageSourceEnd", FieldType::Text, "", false},
-    {"ITMImageSourceFrameDuration", FieldType::Text, "", false},
-    {"ITMImageSourceLength", FieldType::Text, "", false},
-    {"ITMImageSourceLoop", FieldType::Boolean, "", false},
-    {"ITMImageSourceStart", FieldType::Text, "", false},
-    {"ITMImageSourceTransparancy", FieldType::Boolean, "", false},
-    {"ITMImportFirstImageNumber", FieldType::Text, "", false},
-    {"ITMImportLastImageNumber", FieldType::Text, "", false},
-    {"ITMInputFileForITM", FieldType::Text, "", false},
-    {"screenshot", FieldType::Picture, "", false},
-    {"sliderImages", FieldType::Picture, "", false},
-    {"AttachmentStreams", FieldType::Text, "", false},
-    {"BatchRow", FieldType::Integer, "", false},
-    {"FFmpegVideoAudioStreamsAvailable", FieldType::Boolean, "", false},
-    {"TerminalLine", FieldType::Text, "", false},
+    { "AudioBitrate", FieldType::Text, "", false },
+    { "AudioChannelCount", FieldType::Integer, "", false },
+    { "AudioChannels", FieldType::Text, "", false },
+    { "AudioCodec", FieldType::Text, "", false },
+    { "AudioDisplayInfo", FieldType::Text, "", false },
+    { "AudioSampleRate", FieldType::Text, "", false },
+    { "AudioStreams", FieldType::Text, "", false },
+    { "ChaptersStreams", FieldType::Text, "", false },
+    { "DataStreams", FieldType::Text, "", false },
+    { "Filesize", FieldType::Text, "", false },
+    { "OriginalCreationDate", FieldType::Text, "", false },
+    { "PlayTime", FieldType::Text, "", false },
+    { "ScanType", FieldType::Text, "", false },
+    { "sourcePath", FieldType::FileRef, "", false },
+    { "SubtitlesStreams", FieldType::Text, "", false },
+    { "SubtitlesStreamsLanguages", FieldType::Text, "", false },
+    { "TotalBitRate", FieldType::Text, "", false },
+    { "VideoBitrate", FieldType::Text, "", false },
+    { "VideoCodec", FieldType::Text, "", false },
+    { "VideoColorPrimaries", FieldType::Text, "", false },
+    { "VideoColorRange", FieldType::Text, "", false },
+    { "VideoDisplayInfo", FieldType::Text, "", false },
+    { "VideoFPS", FieldType::Text, "", false },
+    { "VideoMatrixCoefficients", FieldType::Text, "", false },
+    { "VideoPixelFormat", FieldType::Text, "", false },
+    { "VideoResolution", FieldType::Text, "", false },
+    { "VideoRotateMetadata", FieldType::Text, "", false },
+    { "VideoSARDAR", FieldType::Text, "", false },
+    { "VideoStreams", FieldType::Text, "", false },
+    { "VideoTransferCharacteristics", FieldType::Text, "", false },
+    { "destinationPath", FieldType::FileRef, "", false },
+    { "EncodeContainer", FieldType::Text, "EncodeContainer", true },
+    { "EncodeFileExtension", FieldType::Text, "FileExtension", true },
+    { "EncodePreset", FieldType::Text, "EncodePreset", true },
+    { "EncodePresetLoadMethode", FieldType::Integer, "", true },
+    { "EncodePresetName", FieldType::Text, "EncodePresetName", true },
+    { "outputFile", FieldType::FileRef, "", false },
+    { "outputPreviewFile", FieldType::FileRef, "", false },
+    { "Prefix", FieldType::Text, "", false },
+    { "Suffix", FieldType::Text, "", false },
+    { "EncodeAudioNormalisation", FieldType::Boolean, "AudioNormalisation", true },
+    { "EncodeAudioNormalisationTreshold", FieldType::Integer, "AudioNormalisationTreshold", true },
+    { "EncodeAudioSplitChannels", FieldType::Boolean, "AudioSplitChannels", true },
+    { "EncodeAudioSyncType", FieldType::Integer, "AudioSyncType", true },
+    { "EncodeTrimming", FieldType::Boolean, "encodeTrimming", true },
+    { "EncodeTrimmingLength", FieldType::Text, "EncodeTrimmingLength", true },
+    { "EncodeTrimmingStart", FieldType::Text, "EncodeTrimmingStart", true },
+    { "EncodeTrimmingStartFrame", FieldType::Text, "EncodeTrimmingStartFrame", true },
+    { "EncodeTrimmingStop", FieldType::Text, "EncodeTrimmingStop", true },
+    { "EncodeTrimmingStopFrame", FieldType::Text, "EncodeTrimmingStopFrame", true },
+    { "checkCropAutoType", FieldType::Integer, "", false },
+    { "checkCropDetectSize", FieldType::Boolean, "", true },
+    { "checkCropModulus", FieldType::Integer, "", false },
+    { "checkCropReset", FieldType::Integer, "", false },
+    { "checkCropThreshold", FieldType::Integer, "", false },
+    { "checkMode", FieldType::Integer, "", false },
+    { "checkSquareType", FieldType::Integer, "", false },
+    { "CropImage", FieldType::Picture, "", false },
+    { "VideoCropBottom", FieldType::Integer, "", false },
+    { "VideoCropLeft", FieldType::Integer, "", false },
+    { "VideoCropRight", FieldType::Integer, "", false },
+    { "VideoCropTop", FieldType::Integer, "", false },
+    { "VideoCropValuesKnown", FieldType::Boolean, "", false },
+    { "EncodedFileSize", FieldType::Text, "", false },
+    { "EncodeElapsedTime", FieldType::Text, "", false },
+    { "EncodeRemainingTime", FieldType::Text, "", false },
+    { "EncodeTerminalOutput", FieldType::Text, "", false },
+    { "Encoding_BITRATE", FieldType::Text, "", false },
+    { "Encoding_FPS", FieldType::Text, "", false },
+    { "Encoding_Progress", FieldType::Double, "", false },
+    { "IsConverted", FieldType::Boolean, "", false },
+    { "IsConverting", FieldType::Boolean, "", false },
+    { "isPreview", FieldType::Boolean, "", false },
+    { "qValue", FieldType::Integer, "", false },
+    { "status", FieldType::Integer, "", false },
+    { "StatusText", FieldType::Text, "", false },
+    { "encode_FFmpegCommandLine", FieldType::Text, "", false },
+    { "encode_FFmpegCommandLinePass1", FieldType::Text, "", false },
+    { "encode_FFmpegCommandLinePass3", FieldType::Text, "", false },
+    { "EncodeNeedsFONTCONFIGPATH", FieldType::Boolean, "", true },
+    { "StatusAudioText", FieldType::Text, "", false },
+    { "StatusOutputFileText", FieldType::Text, "", false },
+    { "StatusOutputText", FieldType::Text, "", false },
+    { "StatusSubtitlesText", FieldType::Text, "", false },
+    { "StatusVideoText", FieldType::Text, "", false },
+    { "ITM", FieldType::Boolean, "", false },
+    { "ITMImageFrameInterPolation", FieldType::Boolean, "", false },
+    { "ITMImageSourceEnd", FieldType::Text, "", false },
+    { "ITMImageSourceFrameDuration", FieldType::Text, "", false },
+    { "ITMImageSourceLength", FieldType::Text, "", false },
+    { "ITMImageSourceLoop", FieldType::Boolean, "", false },
+    { "ITMImageSourceStart", FieldType::Text, "", false },
+    { "ITMImageSourceTransparancy", FieldType::Boolean, "", false },
+    { "ITMImportFirstImageNumber", FieldType::Text, "", false },
+    { "ITMImportLastImageNumber", FieldType::Text, "", false },
+    { "ITMInputFileForITM", FieldType::Text, "", false },
+    { "screenshot", FieldType::Picture, "", false },
+    { "sliderImages", FieldType::Picture, "", false },
+    { "AttachmentStreams", FieldType::Text, "", false },
+    { "BatchRow", FieldType::Integer, "", false },
+    { "FFmpegVideoAudioStreamsAvailable", FieldType::Boolean, "", false },
+    { "TerminalLine", FieldType::Text, "", false },
 };
 
-const char* const kReferences[] = {"ColorAdjustmentWindow", "Engine", "MTIEngine", "newTerminalWindows",
-    "ThumbnailCreator", "VideoQualityMetrics"};
-const char* const kSections[] = {"EncodeAdvancedObject", "EncodeAudioStreamsObjects", "EncodeChaptersObjects",
-    "EncodeFilterObjects", "EncodeGeneralObject", "EncodeMetadataObjects", "EncodeSubtitleObjects",
-    "EncodeVideoStreamsObjects"};
-
-bool isEmptyValue(const QVariant& v, FieldType type)
-{
-    switch (type) {
-    case FieldType::Integer: return v.toLongLong() == 0;
-    case FieldType::Boolean: return !v.toBool();
-    case FieldType::Text: return v.toString().isEmpty();
-    case FieldType::Double: return v.toDouble() == 0.0;
-    case FieldType::Colour: return v.value<Colour>().rgb == 0;
-    case FieldType::FileRef: return v.value<FileRef>().isAbsent();
-    case FieldType::Picture: return !v.isValid() || v.isNull();
-    }
-    return false;
-}
+const char* const kReferences[] = { "ColorAdjustmentWindow", "Engine", "MTIEngine", "newTerminalWindows",
+    "ThumbnailCreator", "VideoQualityMetrics" };
+const char* const kSections[]
+    = { "EncodeAdvancedObject", "EncodeAudioStreamsObjects", "EncodeChaptersObjects", "EncodeFilterObjects",
+          "EncodeGeneralObject", "EncodeMetadataObjects", "EncodeSubtitleObjects", "EncodeVideoStreamsObjects" };
 
 } // namespace
 
@@ -161,12 +149,12 @@ TEST(batchObject, NewItemHasEveryFieldWithItsKindKeyAndDefault)
         EXPECT_STREQ(fields[i].info.presetKey, want.presetKey);
         EXPECT_EQ(fields[i].info.travels, want.travels);
         const QVariant value = fields[i].get(item);
+        QString expected = FieldListChecks::zeroText(want.type);
         if (QLatin1String(want.name) == QLatin1String("checkCropModulus"))
-            EXPECT_EQ(value.toLongLong(), 16);
+            expected = QStringLiteral("16");
         else if (QLatin1String(want.name) == QLatin1String("checkCropThreshold"))
-            EXPECT_EQ(value.toLongLong(), 36);
-        else
-            EXPECT_TRUE(isEmptyValue(value, want.type)) << value.toString().toStdString();
+            expected = QStringLiteral("36");
+        EXPECT_EQ(FieldListChecks::valueText(want.type, value), expected);
     }
 
     ASSERT_EQ(batchObject::referenceNames().size(), std::size(kReferences));
@@ -198,10 +186,10 @@ TEST(batchObject, StopRuleDependsOnTheStatus)
         bool changed;
     };
     const Case cases[] = {
-        {"idle stays idle", 0, 0, "Done", false},
-        {"queued goes back to idle, text kept", 1, 0, "Done", true},
-        {"encoding asks the runner to stop", 2, 3, "Canceling..", true},
-        {"a second stop changes nothing", 3, 3, "Done", false},
+        { "idle stays idle", 0, 0, "Done", false },
+        { "queued goes back to idle, text kept", 1, 0, "Done", true },
+        { "encoding asks the runner to stop", 2, 3, "Canceling..", true },
+        { "a second stop changes nothing", 3, 3, "Done", false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +228,7 @@ TEST(batchObject, RunStateIsSafeBetweenRunnerAndMainThread)
 {
     constexpr int kRounds = 20000;
     auto item = std::make_shared<batchObject>();
-    std::atomic<bool> done{false};
+    std::atomic<bool> done { false };
 
     QThread* runner = QThread::create([item, &done] {
         for (int i = 1; i <= kRounds; ++i) {
@@ -274,7 +262,7 @@ TEST(batchObject, RunStateIsSafeBetweenRunnerAndMainThread)
     // job that started must see the stop request, one that did not is idle.
     for (int round = 0; round < 2000; ++round) {
         item->setStatus(batchObject::kStatusQueued);
-        std::atomic<bool> started{false};
+        std::atomic<bool> started { false };
         QThread* starter = QThread::create([item, &started] {
             item->withRunLock([&started](batchObject& it) {
                 if (it.status == batchObject::kStatusQueued) {

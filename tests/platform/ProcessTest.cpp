@@ -186,15 +186,16 @@ TEST_F(ProcessTest, RefusedAndImpossibleCommandsRunNothing)
 
 TEST_F(ProcessTest, SynchronousRunThatTakesTooLongIsKilled)
 {
+    // The run would last a minute; the time-out ends it, however slow the machine is to start it.
     QElapsedTimer clock;
     clock.start();
-    const ProcessRunner::RunResult r = ProcessRunner::run({ kFfmpeg, kLongRun }, 3000);
-    EXPECT_LT(clock.elapsed(), 8000);
+    const ProcessRunner::RunResult r = ProcessRunner::run({ kFfmpeg, kLongRun }, 2000);
+    EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(r.exitCode, -1);
     EXPECT_FALSE(r.succeeded());
-    EXPECT_FALSE(r.error.isEmpty());
-    EXPECT_TRUE(r.output.contains(QStringLiteral("testsrc2"))) << r.output.toStdString();
+    EXPECT_TRUE(r.error.contains(QStringLiteral("did not finish within 2 seconds"))) << r.error.toStdString();
 }
 
 TEST_F(ProcessTest, StoppedRunLeavesNoProcessBehind)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace TestSupport {
 
 // A scratch folder that lives for the whole test run and is removed at exit.
@@ -22,6 +24,10 @@ bool haveProgram(const QString& program);
 // at `path`, with its run bit, and returns the path. Tests use such scripts to
 // pretend to be ffmpeg or another tool.
 QString writeScript(const QString& path, const QString& body);
+
+// Lets Qt events run until `done` returns true or `timeoutMs` have passed;
+// returns the last answer of `done`.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
 
 } // namespace TestSupport
 

@@ -1,0 +1,181 @@
+#include "model/ModelTables.h"
+
+#include <QStringList>
+
+namespace ModelTables {
+
+namespace {
+
+    struct KeyEncoder {
+        const char* key;
+        const char* encoder;
+    };
+
+    // Video codec keys whose encoder does not depend on the program or the
+    // advanced settings, and is not simply the key in lower case.
+    constexpr KeyEncoder kFixedVideoEncoders[] = {
+        { "PassThru", "copy" },
+        { "DX50", "mpeg4" },
+        { "H264RGB", "libx264rgb" },
+        { "H266", "libvvenc" },
+        { "THEORA", "libtheora" },
+        { "JPEG2000", "jpeg2000" },
+        { "JPEG-LS", "jpegls" },
+        { "QUICKTIME RLE", "qtrle" },
+        { "VP8", "libvpx" },
+        { "VP9", "libvpx-vp9" },
+        { "WEBP", "libwebp" },
+        { "AVS", "libxavs" },
+        { "Sorenson", "flv" },
+        { "Screen Video", "flashsv" },
+        { "Screen Video 2", "flashsv2" },
+        { "HAP", "hap" },
+        { "AMV", "amv -strict -1" },
+        { "AVUI", "avui -strict -2" },
+        { "APNG", "apng -f apng" },
+        { "DNxHR", "dnxhd" },
+        { "CINEFORM HD", "cfhd" },
+        { "DXV", "dxv" },
+    };
+
+    constexpr KeyEncoder kFixedAudioEncoders[] = {
+        { "PassThru", "copy" },
+        { "MP3", "libmp3lame" },
+        { "DTS", "dca" },
+        { "SMPTE 302M", "s302m" },
+        { "WMA2", "wmav2" },
+        { "TRUEHD", "truehd -strict -2" },
+    };
+
+    template <size_t N> const char* lookUp(const KeyEncoder (&table)[N], const QString& key)
+    {
+        for (const KeyEncoder& row : table)
+            if (sameKey(key, QLatin1String(row.key)))
+                return row.encoder;
+        return nullptr;
+    }
+
+    bool is(const QString& key, const char* name) { return sameKey(key, QLatin1String(name)); }
+
+} // namespace
+
+bool sameKey(QAnyStringView a, QAnyStringView b) { return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0; }
+
+QString movFlagsValue(const GeneralObject& general)
+{
+    QStringList words;
+    for (const MovFlag& flag : kMovFlags)
+        if (general.*flag.field)
+            words << QLatin1String(flag.word);
+    return words.join(QLatin1Char('+'));
+}
+
+QString movGammaValue(Integer row)
+{
+    if (row < 1 || row >= Integer(std::size(kMovGammaRows)))
+        return {};
+    return QLatin1String(kMovGammaRows[row]);
+}
+
+QString targetTypeValue(const QString& targetType)
+{
+    return targetType.contains(QLatin1Char('-')) ? targetType.toLower() : QString();
+}
+
+QString frameRateValue(Double fps)
+{
+    if (fps > 23.95 && fps < 24)
+        return QStringLiteral("24000/1001");
+    if (fps > 29.95 && fps < 30)
+        return QStringLiteral("30000/1001");
+    if (fps > 24.98 && fps < 25)
+        return QStringLiteral("25");
+    if (fps > 59.9 && fps < 60)
+        return QStringLiteral("60000/1001");
+    return QString::number(fps, 'g', 10);
+}
+
+QString invertedRatio(const QString& ratio)
+{
+    const qsizetype colon = ratio.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return ratio;
+    return ratio.mid(colon + 1) + QLatin1Char(':') + ratio.left(colon);
+}
+
+QString rotationValue(Integer row)
+{
+    if (row < 0 || row >= Integer(std::size(kRotationRows)))
+        return {};
+    return QString::fromUtf8(kRotationRows[row].value);
+}
+
+QString videoEncoder(const QString& codecKey, const VideoEncoderInputs& inputs)
+{
+    if (const char* fixed = lookUp(kFixedVideoEncoders, codecKey))
+        return QLatin1String(fixed);
+    if (is(codecKey, "XVID"))
+        return inputs.libXvidAvailable ? QStringLiteral("libxvid") : QStringLiteral("mpeg4");
+    if (is(codecKey, "H264"))
+        return inputs.hardwareEncoding ? QStringLiteral("h264_videotoolbox") : QStringLiteral("libx264");
+    if (is(codecKey, "H265"))
+        return inputs.hardwareEncoding ? QStringLiteral("hevc_videotoolbox") : QStringLiteral("libx265");
+    if (is(codecKey, "Prores"))
+        return inputs.proresEncoder.isEmpty() ? QStringLiteral("prores") : inputs.proresEncoder;
+    if (is(codecKey, "AV1"))
+        return inputs.svtAv1Supported ? QStringLiteral("libsvtav1") : QStringLiteral("libaom-av1 -strict -2 -b:v 0");
+    return codecKey.toLower();
+}
+
+QString audioEncoder(const QString& codecKey, const AudioEncoderInputs& inputs)
+{
+    if (const char* fixed = lookUp(kFixedAudioEncoders, codecKey))
+        return QLatin1String(fixed);
+    if (is(codecKey, "OPUS"))
+        return inputs.libopusChosen && inputs.libopusAvailable ? QStringLiteral("libopus -strict -2")
+                                                               : QStringLiteral("opus -strict -2");
+    if (is(codecKey, "OGG"))
+        return inputs.libvorbisChosen && inputs.libvorbisAvailable ? QStringLiteral("libvorbis")
+                                                                   : QStringLiteral("vorbis -strict -2");
+    if (is(codecKey, "ALAC"))
+        return inputs.hardwareEncoding ? QStringLiteral("alac_at") : QStringLiteral("alac");
+    if (is(codecKey, "AAC")) {
+        if (inputs.hardwareEncoding)
+            return QStringLiteral("aac_at");
+        return inputs.aacEncoder.isEmpty() ? QStringLiteral("aac") : inputs.aacEncoder;
+    }
+    if (codecKey.startsWith(QLatin1String("PCM_"), Qt::CaseInsensitive) && is(inputs.containerKey, "AVCHD"))
+        return QStringLiteral("pcm_bluray");
+    return codecKey.toLower();
+}
+
+QString audioChannelsValue(const QString& channels)
+{
+    for (const TextChoice& row : kAudioChannelRows)
+        if (sameKey(channels, QLatin1String(row.text)))
+            return QLatin1String(row.value);
+    return {};
+}
+
+int ssaAlignment(Integer row)
+{
+    if (row < 0 || row >= Integer(std::size(kSubtitleAlignmentRows)))
+        return 0;
+    return kSubtitleAlignmentRows[row].ssaAlignment;
+}
+
+QStringList subtitleFontSizeRows()
+{
+    QStringList rows;
+    for (int size = 4; size <= 100; size += 2)
+        rows << QString::number(size);
+    return rows;
+}
+
+QString ssaBgr(const Colour& colour)
+{
+    const auto hex = [](int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); };
+    return hex(colour.blue()) + hex(colour.green()) + hex(colour.red());
+}
+
+} // namespace ModelTables

@@ -1,17 +1,99 @@
 #include "app/KivosetApplication.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "ui/MainWindow.h"
+#include "ui/ModalDialogService.h"
 
-namespace KivosetApplication {
-int run(int argc, char** argv)
+#include <QApplication>
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+KivosetApplication* theApplication = nullptr;
+
+// A signal handler may only write to a descriptor; the event loop reads the
+// other end and quits.
+int quitSignalSockets[2] = { -1, -1 };
+
+void quitSignalHandler(int)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kivoset"));
-    QApplication::setApplicationVersion(QStringLiteral("5.4.10"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kivoset"));
-    window.show();
-    return app.exec();
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(quitSignalSockets[0], &byte, 1);
 }
-} // namespace KivosetApplication
+
+void quitOnTerminationSignals(QCoreApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitSignalSockets) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(quitSignalSockets[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+        char byte = 0;
+        [[maybe_unused]] const auto read = ::read(quitSignalSockets[1], &byte, 1);
+        notifier->setEnabled(false);
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = quitSignalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
+
+KivosetApplication::KivosetApplication(const QStringList& arguments)
+{
+    theApplication = this;
+    for (const QString& argument : arguments.mid(1))
+        requestOpenDocument(argument);
+}
+
+KivosetApplication::~KivosetApplication()
+{
+    m_mainWindow.reset();
+    if (m_dialogs)
+        DialogService::install(m_previousDialogs);
+    if (theApplication == this)
+        theApplication = nullptr;
+}
+
+KivosetApplication* KivosetApplication::instance() { return theApplication; }
+
+void KivosetApplication::start()
+{
+    if (!m_dialogs) {
+        m_dialogs = std::make_unique<ModalDialogService>();
+        m_previousDialogs = DialogService::install(m_dialogs.get());
+    }
+    if (!m_mainWindow)
+        m_mainWindow = std::make_unique<MainWindow>();
+    m_mainWindow->show();
+}
+
+void KivosetApplication::requestOpenDocument(const QString& path)
+{
+    if (!path.isEmpty())
+        m_pendingOpenDocuments << QFileInfo(path).absoluteFilePath();
+}
+
+QStringList KivosetApplication::takePendingOpenDocuments() { return std::exchange(m_pendingOpenDocuments, {}); }
+
+int KivosetApplication::run(int argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kivoset"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    // No organisation name: it would add a folder level to the standard
+    // locations, and the program keeps its data straight in ~/.local/share/Kivoset.
+    QApplication::setDesktopFileName(QStringLiteral("kivoset"));
+    quitOnTerminationSignals(qtApp);
+
+    KivosetApplication app(QApplication::arguments());
+    app.start();
+    return QApplication::exec();
+}

@@ -1,6 +1,49 @@
 #pragma once
 
-// The program's start-up: the application object and its main window.
-namespace KivosetApplication {
-int run(int argc, char** argv);
-}
+// The program's application object: it brings the Qt application up, opens
+// the main window and keeps the documents the program was asked to open
+// until the file import takes them.
+
+#include <QStringList>
+
+#include <memory>
+
+class MainWindow;
+class ModalDialogService;
+class DialogService;
+
+class KivosetApplication {
+public:
+    static constexpr const char* kVersion = "5.4.10";
+
+    // `arguments` as the process received them: every argument after the
+    // program's own path is a file to open (the program has no options).
+    explicit KivosetApplication(const QStringList& arguments);
+    ~KivosetApplication();
+    KivosetApplication(const KivosetApplication&) = delete;
+    KivosetApplication& operator=(const KivosetApplication&) = delete;
+
+    // The one application object, null before it is made.
+    static KivosetApplication* instance();
+
+    // Start-up: installs the modal dialog service and opens the main window.
+    void start();
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+
+    // Open-document requests, oldest first, as absolute paths.
+    const QStringList& pendingOpenDocuments() const { return m_pendingOpenDocuments; }
+    void requestOpenDocument(const QString& path);
+    // Hands the waiting requests over and forgets them.
+    QStringList takePendingOpenDocuments();
+
+    // The process entry: the Qt application with the program's name and
+    // version, start-up, the event loop. Returns the exit status. A SIGTERM
+    // or SIGINT ends the event loop as quitting does.
+    static int run(int argc, char** argv);
+
+private:
+    QStringList m_pendingOpenDocuments;
+    std::unique_ptr<ModalDialogService> m_dialogs;
+    DialogService* m_previousDialogs = nullptr;
+    std::unique_ptr<MainWindow> m_mainWindow;
+};

@@ -34,52 +34,34 @@ batchObject::RunSnapshot batchObject::runSnapshot() const
     return s;
 }
 
-Integer batchObject::currentStatus() const
+namespace {
+
+template <class V> V readLocked(const batchObject& item, V batchObject::*field)
 {
-    QMutexLocker lock(&runLock);
-    return status;
+    QMutexLocker lock(&item.runLock);
+    return item.*field;
 }
 
-void batchObject::setStatus(Integer value)
+template <class V> void writeLocked(batchObject& item, V batchObject::*field, const V& value)
 {
-    QMutexLocker lock(&runLock);
-    status = value;
+    QMutexLocker lock(&item.runLock);
+    item.*field = value;
 }
 
-void batchObject::setStatusText(const Text& text)
-{
-    QMutexLocker lock(&runLock);
-    StatusText = text;
-}
+} // namespace
 
-Text batchObject::statusText() const
-{
-    QMutexLocker lock(&runLock);
-    return StatusText;
-}
-
-bool batchObject::isConverting() const
-{
-    QMutexLocker lock(&runLock);
-    return IsConverting;
-}
-
-void batchObject::setConverting(bool value)
-{
-    QMutexLocker lock(&runLock);
-    IsConverting = value;
-}
+Integer batchObject::currentStatus() const { return readLocked(*this, &batchObject::status); }
+void batchObject::setStatus(Integer value) { writeLocked(*this, &batchObject::status, value); }
+Text batchObject::statusText() const { return readLocked(*this, &batchObject::StatusText); }
+void batchObject::setStatusText(const Text& text) { writeLocked(*this, &batchObject::StatusText, text); }
+bool batchObject::isConverting() const { return readLocked(*this, &batchObject::IsConverting); }
+void batchObject::setConverting(bool value) { writeLocked(*this, &batchObject::IsConverting, value); }
+Text batchObject::terminalOutput() const { return readLocked(*this, &batchObject::EncodeTerminalOutput); }
 
 void batchObject::appendTerminalOutput(const Text& text)
 {
     QMutexLocker lock(&runLock);
     EncodeTerminalOutput += text;
-}
-
-Text batchObject::terminalOutput() const
-{
-    QMutexLocker lock(&runLock);
-    return EncodeTerminalOutput;
 }
 
 bool batchObject::requestStop()

@@ -5,41 +5,21 @@
 #include "model/SubtitleObject.h"
 #include "model/VideoObject.h"
 
+#include "support/FieldListChecks.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 // One expected field: name, kind, preset key ("" none), whether copied
-// settings carry it, and its value in a new object (invalid: the kind's empty
-// value).
+// settings carry it, and its value in a new object as text.
 struct FieldCase {
     const char* name;
     FieldType type;
     const char* presetKey;
     bool travels;
-    QVariant initial;
+    const char* initial; // nullptr: 0, false, empty or absent
 };
-
-bool isEmptyValue(const QVariant& v, FieldType type)
-{
-    switch (type) {
-    case FieldType::Integer:
-        return v.toLongLong() == 0;
-    case FieldType::Boolean:
-        return !v.toBool();
-    case FieldType::Text:
-        return v.toString().isEmpty();
-    case FieldType::Double:
-        return v.toDouble() == 0.0;
-    case FieldType::Colour:
-        return v.value<Colour>().rgb == 0;
-    case FieldType::FileRef:
-        return v.value<FileRef>().isAbsent();
-    case FieldType::Picture:
-        return !v.isValid() || v.isNull();
-    }
-    return false;
-}
 
 // Walks the field list of a new T against the expected rows.
 template <class T, size_t N> void checkFields(const FieldCase (&expected)[N])
@@ -55,174 +35,170 @@ template <class T, size_t N> void checkFields(const FieldCase (&expected)[N])
         EXPECT_STREQ(fields[i].info.presetKey, want.presetKey);
         EXPECT_EQ(fields[i].info.travels, want.travels);
         const QVariant value = fields[i].get(object);
-        if (!want.initial.isValid())
-            EXPECT_TRUE(isEmptyValue(value, want.type)) << value.toString().toStdString();
-        else if (want.type == FieldType::Colour)
-            EXPECT_EQ(value.value<Colour>().rgb, want.initial.toUInt());
-        else
-            EXPECT_EQ(value.toString(), want.initial.toString());
+        const QString expected = want.initial ? QString::fromUtf8(want.initial) : FieldListChecks::zeroText(want.type);
+        EXPECT_EQ(FieldListChecks::valueText(want.type, value), expected);
     }
 }
 
 const FieldCase kGeneralObjectFields[] = {
-    { "Convert_default_base_moof", FieldType::Boolean, "", true, {} },
-    { "Convert_delay_moov", FieldType::Boolean, "", true, {} },
-    { "Convert_empty_hdlr_name", FieldType::Boolean, "", true, {} },
-    { "Convert_ForceWritingTimecode", FieldType::Boolean, "", true, {} },
-    { "Convert_global_sidx", FieldType::Boolean, "", true, {} },
-    { "Convert_mov_gamma", FieldType::Integer, "", true, {} },
-    { "Convert_omit_tfhd_offset", FieldType::Boolean, "", true, {} },
-    { "Convert_skip_sidx", FieldType::Boolean, "", true, {} },
-    { "CopyMOVtags", FieldType::Boolean, "CopyMOVtags", true, {} },
-    { "EncodeOption_AddRTP", FieldType::Boolean, "AddRTP", true, {} },
-    { "EncodeOption_DisableChpl", FieldType::Boolean, "Disablechpl", true, {} },
-    { "EncodeOption_empty_moov", FieldType::Boolean, "", true, {} },
-    { "EncodeOption_frag_every_frame", FieldType::Boolean, "", true, {} },
-    { "EncodeOption_frag_keyframe", FieldType::Boolean, "", true, {} },
-    { "EncodeOption_writegama", FieldType::Boolean, "", true, {} },
-    { "EncodeOption_WriteMoovAtom", FieldType::Boolean, "WriteMoovAtom", true, {} },
-    { "EncodeOption_WriteSeparateMoov", FieldType::Boolean, "WriteSeparateMoov", true, {} },
-    { "EncodeOption_write_colr", FieldType::Boolean, "", true, {} },
-    { "EncodeOptionMaxMuxingQueueSize", FieldType::Text, "MaxMuxingQueueSize", true, {} },
-    { "EncodeOption_AllwayAllStream", FieldType::Boolean, "AllwayAllStream", true, {} },
-    { "EncodeOption_AlwaysSetEncodeandTagDate", FieldType::Integer, "AllwaySetEncodeandTagDate", true, {} },
-    { "EncodeOption_Brand", FieldType::Text, "GeneralVideoBrand", true, {} },
-    { "EncodeOption_CopyAllDataStreams", FieldType::Boolean, "CopyAllDataStreams", true, {} },
-    { "EncodeOption_FinishShortestStream", FieldType::Boolean, "FinishShortestStream", true, {} },
-    { "EncodeOption_ForceKeyFramesChapter", FieldType::Boolean, "ForceKeyFramesChapter", true, {} },
-    { "EncodeOption_ForceQTCompatible", FieldType::Boolean, "ForceQTCompatible", true, {} },
-    { "EncodeOption_FOURCC", FieldType::Text, "GeneralVideoFOURCC", true, {} },
-    { "EncodeOption_H264Bitstream", FieldType::Boolean, "VideoH264Bitstream", true, {} },
-    { "EncodeOption_MetadataRotate", FieldType::Boolean, "MetadataRotate", true, {} },
-    { "EncodeOption_SetRotationMetadata", FieldType::Boolean, "SetRotationMetadata", true, {} },
-    { "EncodeOption_Strict", FieldType::Integer, "", true, {} },
-    { "EncodeOption_TargetFileSize", FieldType::Text, "GeneralVideoTargetFileSize", true, {} },
-    { "EncodeOption_TargetType", FieldType::Text, "GeneralVideoTargetType", true, {} },
-    { "EncodeOption_XPassEncoding", FieldType::Integer, "XPassEncoding", true, {} },
-    { "EncodeOption_Customdecodeoptions", FieldType::Text, "VideoUserDecodeOptions", true, {} },
-    { "EncodeOption_CustomEncodeoptions", FieldType::Text, "VideoUserEncodeOptions", true, {} },
-    { "EncodeOption_CustomFilteroptions", FieldType::Text, "VideoUserFilterOptions", true, {} },
-    { "EncodeOption_ExcludeOptions", FieldType::Integer, "GeneralExcludeOptions", true, {} },
-    { "HardburnChainPosition", FieldType::Integer, "", true, {} },
+    { "Convert_default_base_moof", FieldType::Boolean, "", true, nullptr },
+    { "Convert_delay_moov", FieldType::Boolean, "", true, nullptr },
+    { "Convert_empty_hdlr_name", FieldType::Boolean, "", true, nullptr },
+    { "Convert_ForceWritingTimecode", FieldType::Boolean, "", true, nullptr },
+    { "Convert_global_sidx", FieldType::Boolean, "", true, nullptr },
+    { "Convert_mov_gamma", FieldType::Integer, "", true, nullptr },
+    { "Convert_omit_tfhd_offset", FieldType::Boolean, "", true, nullptr },
+    { "Convert_skip_sidx", FieldType::Boolean, "", true, nullptr },
+    { "CopyMOVtags", FieldType::Boolean, "CopyMOVtags", true, nullptr },
+    { "EncodeOption_AddRTP", FieldType::Boolean, "AddRTP", true, nullptr },
+    { "EncodeOption_DisableChpl", FieldType::Boolean, "Disablechpl", true, nullptr },
+    { "EncodeOption_empty_moov", FieldType::Boolean, "", true, nullptr },
+    { "EncodeOption_frag_every_frame", FieldType::Boolean, "", true, nullptr },
+    { "EncodeOption_frag_keyframe", FieldType::Boolean, "", true, nullptr },
+    { "EncodeOption_writegama", FieldType::Boolean, "", true, nullptr },
+    { "EncodeOption_WriteMoovAtom", FieldType::Boolean, "WriteMoovAtom", true, nullptr },
+    { "EncodeOption_WriteSeparateMoov", FieldType::Boolean, "WriteSeparateMoov", true, nullptr },
+    { "EncodeOption_write_colr", FieldType::Boolean, "", true, nullptr },
+    { "EncodeOptionMaxMuxingQueueSize", FieldType::Text, "MaxMuxingQueueSize", true, nullptr },
+    { "EncodeOption_AllwayAllStream", FieldType::Boolean, "AllwayAllStream", true, nullptr },
+    { "EncodeOption_AlwaysSetEncodeandTagDate", FieldType::Integer, "AllwaySetEncodeandTagDate", true, nullptr },
+    { "EncodeOption_Brand", FieldType::Text, "GeneralVideoBrand", true, nullptr },
+    { "EncodeOption_CopyAllDataStreams", FieldType::Boolean, "CopyAllDataStreams", true, nullptr },
+    { "EncodeOption_FinishShortestStream", FieldType::Boolean, "FinishShortestStream", true, nullptr },
+    { "EncodeOption_ForceKeyFramesChapter", FieldType::Boolean, "ForceKeyFramesChapter", true, nullptr },
+    { "EncodeOption_ForceQTCompatible", FieldType::Boolean, "ForceQTCompatible", true, nullptr },
+    { "EncodeOption_FOURCC", FieldType::Text, "GeneralVideoFOURCC", true, nullptr },
+    { "EncodeOption_H264Bitstream", FieldType::Boolean, "VideoH264Bitstream", true, nullptr },
+    { "EncodeOption_MetadataRotate", FieldType::Boolean, "MetadataRotate", true, nullptr },
+    { "EncodeOption_SetRotationMetadata", FieldType::Boolean, "SetRotationMetadata", true, nullptr },
+    { "EncodeOption_Strict", FieldType::Integer, "", true, nullptr },
+    { "EncodeOption_TargetFileSize", FieldType::Text, "GeneralVideoTargetFileSize", true, nullptr },
+    { "EncodeOption_TargetType", FieldType::Text, "GeneralVideoTargetType", true, nullptr },
+    { "EncodeOption_XPassEncoding", FieldType::Integer, "XPassEncoding", true, nullptr },
+    { "EncodeOption_Customdecodeoptions", FieldType::Text, "VideoUserDecodeOptions", true, nullptr },
+    { "EncodeOption_CustomEncodeoptions", FieldType::Text, "VideoUserEncodeOptions", true, nullptr },
+    { "EncodeOption_CustomFilteroptions", FieldType::Text, "VideoUserFilterOptions", true, nullptr },
+    { "EncodeOption_ExcludeOptions", FieldType::Integer, "GeneralExcludeOptions", true, nullptr },
+    { "HardburnChainPosition", FieldType::Integer, "", true, nullptr },
 };
 
 const FieldCase kChaptersObjectFields[] = {
-    { "ChaptersCreateChapterMarkers", FieldType::Boolean, "CreateChapterMarkers", false, {} },
-    { "ChaptersEncodeSelectedChapter", FieldType::Boolean, "", false, {} },
-    { "ChaptersNotCopyChapters", FieldType::Boolean, "NotCopyChapters", false, {} },
-    { "ChaptersSelected", FieldType::Integer, "", false, {} },
-    { "ChaptersString", FieldType::Text, "", false, {} },
+    { "ChaptersCreateChapterMarkers", FieldType::Boolean, "CreateChapterMarkers", false, nullptr },
+    { "ChaptersEncodeSelectedChapter", FieldType::Boolean, "", false, nullptr },
+    { "ChaptersNotCopyChapters", FieldType::Boolean, "NotCopyChapters", false, nullptr },
+    { "ChaptersSelected", FieldType::Integer, "", false, nullptr },
+    { "ChaptersString", FieldType::Text, "", false, nullptr },
 };
 
 const FieldCase kVideoObjectFields[] = {
-    { "SelectedstreamID", FieldType::Integer, "", true, {} },
-    { "streamID", FieldType::Text, "", true, {} },
-    { "codec", FieldType::Text, "VideoCodec", true, {} },
-    { "bitrate", FieldType::Integer, "", true, {} },
-    { "bitrateManual", FieldType::Text, "BitrateManual", true, {} },
-    { "bitratePreset", FieldType::Integer, "VideoBitratePreset", true, {} },
-    { "bufsize", FieldType::Text, "VideoBufsize", true, {} },
-    { "CBRMode", FieldType::Boolean, "CBRMode", true, {} },
-    { "CRF", FieldType::Integer, "CRF", true, {} },
-    { "CRFx265", FieldType::Integer, "CRFx265", true, {} },
-    { "Maxrate", FieldType::Text, "VideoMaxrate", true, {} },
-    { "videomode", FieldType::Integer, "VideoMode", true, {} },
-    { "videoquality", FieldType::Integer, "VideoQuality", true, 35 },
-    { "ForceFrameRate", FieldType::Boolean, "ForceFrameRate", true, {} },
-    { "fps", FieldType::Text, "FPS", true, {} },
-    { "FPSMode", FieldType::Integer, "FPSMode", true, {} },
-    { "arinvert", FieldType::Boolean, "arinvert", true, {} },
-    { "aspectratio", FieldType::Integer, "AspectRatio", true, {} },
-    { "DoNotScaleUpResolution", FieldType::Boolean, "DonotscalResolution", true, {} },
-    { "resolution", FieldType::Text, "Resolution", true, {} },
-    { "resolutionX", FieldType::Text, "ResolutionX", true, {} },
-    { "resolutionY", FieldType::Text, "ResolutionY", true, {} },
-    { "LoopVideo", FieldType::Boolean, "LoopVideo", true, {} },
-    { "PixelFormat", FieldType::Text, "PixelFormat", true, {} },
-    { "VideoRotation", FieldType::Integer, "VideoRotation", true, {} },
+    { "SelectedstreamID", FieldType::Integer, "", true, nullptr },
+    { "streamID", FieldType::Text, "", true, nullptr },
+    { "codec", FieldType::Text, "VideoCodec", true, nullptr },
+    { "bitrate", FieldType::Integer, "", true, nullptr },
+    { "bitrateManual", FieldType::Text, "BitrateManual", true, nullptr },
+    { "bitratePreset", FieldType::Integer, "VideoBitratePreset", true, nullptr },
+    { "bufsize", FieldType::Text, "VideoBufsize", true, nullptr },
+    { "CBRMode", FieldType::Boolean, "CBRMode", true, nullptr },
+    { "CRF", FieldType::Integer, "CRF", true, nullptr },
+    { "CRFx265", FieldType::Integer, "CRFx265", true, nullptr },
+    { "Maxrate", FieldType::Text, "VideoMaxrate", true, nullptr },
+    { "videomode", FieldType::Integer, "VideoMode", true, nullptr },
+    { "videoquality", FieldType::Integer, "VideoQuality", true, "35" },
+    { "ForceFrameRate", FieldType::Boolean, "ForceFrameRate", true, nullptr },
+    { "fps", FieldType::Text, "FPS", true, nullptr },
+    { "FPSMode", FieldType::Integer, "FPSMode", true, nullptr },
+    { "arinvert", FieldType::Boolean, "arinvert", true, nullptr },
+    { "aspectratio", FieldType::Integer, "AspectRatio", true, nullptr },
+    { "DoNotScaleUpResolution", FieldType::Boolean, "DonotscalResolution", true, nullptr },
+    { "resolution", FieldType::Text, "Resolution", true, nullptr },
+    { "resolutionX", FieldType::Text, "ResolutionX", true, nullptr },
+    { "resolutionY", FieldType::Text, "ResolutionY", true, nullptr },
+    { "LoopVideo", FieldType::Boolean, "LoopVideo", true, nullptr },
+    { "PixelFormat", FieldType::Text, "PixelFormat", true, nullptr },
+    { "VideoRotation", FieldType::Integer, "VideoRotation", true, nullptr },
 };
 
 const FieldCase kAudioObjectFields[] = {
-    { "AudioExternalFileDisplay", FieldType::Text, "AudioExternalFileDisplay", true, {} },
-    { "AudioExternalFileFFmpegOutput", FieldType::Text, "", true, {} },
-    { "AudioItOffset", FieldType::Text, "AudioItOffset", true, {} },
-    { "ExternalaudioStreams", FieldType::Text, "", true, {} },
-    { "ExternalFile", FieldType::FileRef, "AudioExternalFile", true, {} },
-    { "streamID", FieldType::Integer, "streamID", true, {} },
-    { "bitrate", FieldType::Text, "AudioBitrate", true, {} },
-    { "channels", FieldType::Text, "AudioChannels", true, {} },
-    { "codec", FieldType::Text, "AudioCodec", true, {} },
-    { "sampelrate", FieldType::Text, "SampleRate", true, {} },
-    { "ChannelMapping", FieldType::Integer, "ChannelMapping", true, {} },
-    { "EncodeAudioSaveSeperate", FieldType::Boolean, "EncodeAudioSaveSeperate", true, {} },
-    { "EncodeAudioSaveSeperateMapping", FieldType::Text, "", false, {} },
-    { "EncodeAudioSetAsDefault", FieldType::Boolean, "EncodeAudioSetAsDefault", true, {} },
-    { "language", FieldType::Text, "AudioLanguage", true, {} },
-    { "MetadataName", FieldType::Text, "", true, {} },
+    { "AudioExternalFileDisplay", FieldType::Text, "AudioExternalFileDisplay", true, nullptr },
+    { "AudioExternalFileFFmpegOutput", FieldType::Text, "", true, nullptr },
+    { "AudioItOffset", FieldType::Text, "AudioItOffset", true, nullptr },
+    { "ExternalaudioStreams", FieldType::Text, "", true, nullptr },
+    { "ExternalFile", FieldType::FileRef, "AudioExternalFile", true, nullptr },
+    { "streamID", FieldType::Integer, "streamID", true, nullptr },
+    { "bitrate", FieldType::Text, "AudioBitrate", true, nullptr },
+    { "channels", FieldType::Text, "AudioChannels", true, nullptr },
+    { "codec", FieldType::Text, "AudioCodec", true, nullptr },
+    { "sampelrate", FieldType::Text, "SampleRate", true, nullptr },
+    { "ChannelMapping", FieldType::Integer, "ChannelMapping", true, nullptr },
+    { "EncodeAudioSaveSeperate", FieldType::Boolean, "EncodeAudioSaveSeperate", true, nullptr },
+    { "EncodeAudioSaveSeperateMapping", FieldType::Text, "", false, nullptr },
+    { "EncodeAudioSetAsDefault", FieldType::Boolean, "EncodeAudioSetAsDefault", true, nullptr },
+    { "language", FieldType::Text, "AudioLanguage", true, nullptr },
+    { "MetadataName", FieldType::Text, "", true, nullptr },
 };
 
 const FieldCase kSubtitleObjectFields[] = {
-    { "SoftCopyEmbededSubtitleStream", FieldType::Boolean, "", true, {} },
-    { "SoftUseExternalFile", FieldType::Boolean, "", true, {} },
-    { "StreamCopy", FieldType::Integer, "", true, {} },
-    { "StreamHardBurnStreamID", FieldType::Integer, "", true, {} },
-    { "StreamID", FieldType::Integer, "", true, {} },
-    { "Type", FieldType::Text, "", true, {} },
-    { "ExternalHardburningSubtitleFile", FieldType::FileRef, "", true, {} },
-    { "ExternalSoftSubtitleFile", FieldType::FileRef, "", true, {} },
-    { "ExternalSubtitleCharEncoding", FieldType::Text, "", true, QStringLiteral("Auto") },
-    { "SubtitleOffset", FieldType::Text, "", true, QStringLiteral("0") },
-    { "FixDuration", FieldType::Boolean, "", true, {} },
-    { "ForcedSubsOnly", FieldType::Boolean, "", true, {} },
-    { "setasdefault", FieldType::Boolean, "", true, {} },
-    { "setasforced", FieldType::Boolean, "", true, {} },
-    { "StreamLangauge", FieldType::Text, "SubtitleStreamLangauge", true, {} },
-    { "StreamName", FieldType::Text, "", true, {} },
-    { "CharsetEncoding", FieldType::Text, "SubtitleCharsetEncoding", true, {} },
-    { "HardburnForceAlignment", FieldType::Integer, "", true, {} },
-    { "HardburnForceColor", FieldType::Colour, "", true, QVariant(uint(0xFFFFFF)) },
-    { "HardburnForceFont", FieldType::Text, "HardburnForceFont", true, {} },
-    { "HardburnForceOutlineColor", FieldType::Colour, "", true, QVariant(uint(0x000000)) },
-    { "HardburnForceSize", FieldType::Text, "HardburnForceSize", true, QStringLiteral("20") },
-    { "HardburnForceStyle", FieldType::Boolean, "HardburnForceStyle", true, {} },
-    { "HardburnForceTransparency", FieldType::Integer, "HardburnForceTransparency", true, 150 },
-    { "HardburningForceBackground", FieldType::Boolean, "HardburningForceBackground", true, {} },
-    { "HardburningScaler", FieldType::Boolean, "SubtitleHardburningScaler", true, {} },
-    { "HardburningUseEmbededStream", FieldType::Boolean, "", true, {} },
-    { "HardburningUseExternalFile", FieldType::Boolean, "", true, {} },
+    { "SoftCopyEmbededSubtitleStream", FieldType::Boolean, "", true, nullptr },
+    { "SoftUseExternalFile", FieldType::Boolean, "", true, nullptr },
+    { "StreamCopy", FieldType::Integer, "", true, nullptr },
+    { "StreamHardBurnStreamID", FieldType::Integer, "", true, nullptr },
+    { "StreamID", FieldType::Integer, "", true, nullptr },
+    { "Type", FieldType::Text, "", true, nullptr },
+    { "ExternalHardburningSubtitleFile", FieldType::FileRef, "", true, nullptr },
+    { "ExternalSoftSubtitleFile", FieldType::FileRef, "", true, nullptr },
+    { "ExternalSubtitleCharEncoding", FieldType::Text, "", true, "Auto" },
+    { "SubtitleOffset", FieldType::Text, "", true, "0" },
+    { "FixDuration", FieldType::Boolean, "", true, nullptr },
+    { "ForcedSubsOnly", FieldType::Boolean, "", true, nullptr },
+    { "setasdefault", FieldType::Boolean, "", true, nullptr },
+    { "setasforced", FieldType::Boolean, "", true, nullptr },
+    { "StreamLangauge", FieldType::Text, "SubtitleStreamLangauge", true, nullptr },
+    { "StreamName", FieldType::Text, "", true, nullptr },
+    { "CharsetEncoding", FieldType::Text, "SubtitleCharsetEncoding", true, nullptr },
+    { "HardburnForceAlignment", FieldType::Integer, "", true, nullptr },
+    { "HardburnForceColor", FieldType::Colour, "", true, "&hFFFFFF" },
+    { "HardburnForceFont", FieldType::Text, "HardburnForceFont", true, nullptr },
+    { "HardburnForceOutlineColor", FieldType::Colour, "", true, "&h000000" },
+    { "HardburnForceSize", FieldType::Text, "HardburnForceSize", true, "20" },
+    { "HardburnForceStyle", FieldType::Boolean, "HardburnForceStyle", true, nullptr },
+    { "HardburnForceTransparency", FieldType::Integer, "HardburnForceTransparency", true, "150" },
+    { "HardburningForceBackground", FieldType::Boolean, "HardburningForceBackground", true, nullptr },
+    { "HardburningScaler", FieldType::Boolean, "SubtitleHardburningScaler", true, nullptr },
+    { "HardburningUseEmbededStream", FieldType::Boolean, "", true, nullptr },
+    { "HardburningUseExternalFile", FieldType::Boolean, "", true, nullptr },
 };
 
 const FieldCase kMetadataObjectFields[] = {
-    { "Album", FieldType::Text, "MetadataAlbum", true, {} },
-    { "AlbumKeyName", FieldType::Text, "", true, QStringLiteral("Album") },
-    { "Author", FieldType::Text, "MetadataAuthor", true, {} },
-    { "AuthorKeyName", FieldType::Text, "", true, QStringLiteral("Author") },
-    { "Comment", FieldType::Text, "MetadataComment", true, {} },
-    { "CommentKeyName", FieldType::Text, "", true, QStringLiteral("Comment") },
-    { "Composer", FieldType::Text, "MetadataComposer", true, {} },
-    { "ComposerKeyName", FieldType::Text, "", true, QStringLiteral("Composer") },
-    { "Copyright", FieldType::Text, "MetadataCopyright", true, {} },
-    { "CopyrightKeyName", FieldType::Text, "", true, QStringLiteral("Copyright") },
-    { "Date", FieldType::Text, "MetadataDate", true, {} },
-    { "DateKeyName", FieldType::Text, "", true, QStringLiteral("Date") },
-    { "Description", FieldType::Text, "MetadataDescription", true, {} },
-    { "DescriptionKeyName", FieldType::Text, "", true, QStringLiteral("Description") },
-    { "EpisodeID", FieldType::Text, "MetadataEpisodeID", true, {} },
-    { "EpisodeIDKeyName", FieldType::Text, "", true, QStringLiteral("Episode_ID") },
-    { "Genre", FieldType::Text, "MetadataGenre", true, {} },
-    { "GenreKeyName", FieldType::Text, "", true, QStringLiteral("Genre") },
-    { "Language", FieldType::Text, "MetadataLanguage", true, {} },
-    { "LanguageKeyName", FieldType::Text, "", true, QStringLiteral("Language") },
-    { "Show", FieldType::Text, "MetadataShow", true, {} },
-    { "ShowKeyName", FieldType::Text, "", true, QStringLiteral("Show") },
-    { "Title", FieldType::Text, "MetadataTitle", true, {} },
-    { "TitleKeyName", FieldType::Text, "", true, QStringLiteral("Title") },
-    { "Tracknumber", FieldType::Text, "MetadataTracknumber", true, {} },
-    { "TracknumberKeyName", FieldType::Text, "", true, QStringLiteral("Track") },
-    { "Copy", FieldType::Boolean, "MetadataCopy", true, {} },
-    { "Remove", FieldType::Boolean, "MetadataRemove", true, {} },
-    { "ServiceName", FieldType::Text, "MetadataServiceName", true, {} },
-    { "ServiceProvider", FieldType::Text, "MetadataServiceProvider", true, {} },
+    { "Album", FieldType::Text, "MetadataAlbum", true, nullptr },
+    { "AlbumKeyName", FieldType::Text, "", true, "Album" },
+    { "Author", FieldType::Text, "MetadataAuthor", true, nullptr },
+    { "AuthorKeyName", FieldType::Text, "", true, "Author" },
+    { "Comment", FieldType::Text, "MetadataComment", true, nullptr },
+    { "CommentKeyName", FieldType::Text, "", true, "Comment" },
+    { "Composer", FieldType::Text, "MetadataComposer", true, nullptr },
+    { "ComposerKeyName", FieldType::Text, "", true, "Composer" },
+    { "Copyright", FieldType::Text, "MetadataCopyright", true, nullptr },
+    { "CopyrightKeyName", FieldType::Text, "", true, "Copyright" },
+    { "Date", FieldType::Text, "MetadataDate", true, nullptr },
+    { "DateKeyName", FieldType::Text, "", true, "Date" },
+    { "Description", FieldType::Text, "MetadataDescription", true, nullptr },
+    { "DescriptionKeyName", FieldType::Text, "", true, "Description" },
+    { "EpisodeID", FieldType::Text, "MetadataEpisodeID", true, nullptr },
+    { "EpisodeIDKeyName", FieldType::Text, "", true, "Episode_ID" },
+    { "Genre", FieldType::Text, "MetadataGenre", true, nullptr },
+    { "GenreKeyName", FieldType::Text, "", true, "Genre" },
+    { "Language", FieldType::Text, "MetadataLanguage", true, nullptr },
+    { "LanguageKeyName", FieldType::Text, "", true, "Language" },
+    { "Show", FieldType::Text, "MetadataShow", true, nullptr },
+    { "ShowKeyName", FieldType::Text, "", true, "Show" },
+    { "Title", FieldType::Text, "MetadataTitle", true, nullptr },
+    { "TitleKeyName", FieldType::Text, "", true, "Title" },
+    { "Tracknumber", FieldType::Text, "MetadataTracknumber", true, nullptr },
+    { "TracknumberKeyName", FieldType::Text, "", true, "Track" },
+    { "Copy", FieldType::Boolean, "MetadataCopy", true, nullptr },
+    { "Remove", FieldType::Boolean, "MetadataRemove", true, nullptr },
+    { "ServiceName", FieldType::Text, "MetadataServiceName", true, nullptr },
+    { "ServiceProvider", FieldType::Text, "MetadataServiceProvider", true, nullptr },
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include "support/FieldListChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -130,27 +132,6 @@ const char* const kSections[]
     = { "EncodeAdvancedObject", "EncodeAudioStreamsObjects", "EncodeChaptersObjects", "EncodeFilterObjects",
           "EncodeGeneralObject", "EncodeMetadataObjects", "EncodeSubtitleObjects", "EncodeVideoStreamsObjects" };
 
-bool isEmptyValue(const QVariant& v, FieldType type)
-{
-    switch (type) {
-    case FieldType::Integer:
-        return v.toLongLong() == 0;
-    case FieldType::Boolean:
-        return !v.toBool();
-    case FieldType::Text:
-        return v.toString().isEmpty();
-    case FieldType::Double:
-        return v.toDouble() == 0.0;
-    case FieldType::Colour:
-        return v.value<Colour>().rgb == 0;
-    case FieldType::FileRef:
-        return v.value<FileRef>().isAbsent();
-    case FieldType::Picture:
-        return !v.isValid() || v.isNull();
-    }
-    return false;
-}
-
 } // namespace
 
 TEST(batchObject, NewItemHasEveryFieldWithItsKindKeyAndDefault)
@@ -168,12 +149,12 @@ TEST(batchObject, NewItemHasEveryFieldWithItsKindKeyAndDefault)
         EXPECT_STREQ(fields[i].info.presetKey, want.presetKey);
         EXPECT_EQ(fields[i].info.travels, want.travels);
         const QVariant value = fields[i].get(item);
+        QString expected = FieldListChecks::zeroText(want.type);
         if (QLatin1String(want.name) == QLatin1String("checkCropModulus"))
-            EXPECT_EQ(value.toLongLong(), 16);
+            expected = QStringLiteral("16");
         else if (QLatin1String(want.name) == QLatin1String("checkCropThreshold"))
-            EXPECT_EQ(value.toLongLong(), 36);
-        else
-            EXPECT_TRUE(isEmptyValue(value, want.type)) << value.toString().toStdString();
+            expected = QStringLiteral("36");
+        EXPECT_EQ(FieldListChecks::valueText(want.type, value), expected);
     }
 
     ASSERT_EQ(batchObject::referenceNames().size(), std::size(kReferences));

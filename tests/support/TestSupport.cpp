@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace TestSupport {
 
@@ -39,6 +42,22 @@ QString makeMedia(const QString& name, const QStringList& ffmpegArgs)
 bool haveProgram(const QString& program)
 {
     return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QDeadlineTimer deadline(timeoutMs);
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    tick.start(10);
+    loop.exec();
+    return done();
 }
 
 } // namespace TestSupport

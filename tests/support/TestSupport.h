@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace TestSupport {
 
 // A scratch folder that lives for the whole test run and is removed at exit.
@@ -17,6 +19,10 @@ QString makeMedia(const QString& name, const QStringList& ffmpegArgs);
 QString runProgram(const QString& program, const QStringList& args, int* exitCode = nullptr);
 
 bool haveProgram(const QString& program);
+
+// Lets Qt events run until `done` returns true or `timeoutMs` have passed;
+// returns the last answer of `done`.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
 
 } // namespace TestSupport
 

@@ -1,0 +1,94 @@
+#pragma once
+
+// Shared work that many parts of the program call: time and size texts,
+// picture arithmetic, unique output names, the language list, the option
+// search lines and the actions on the system outside the program.
+
+#include "model/FieldTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+class batchObject;
+
+namespace Functions {
+
+// --- Time and size texts -----------------------------------------------------
+
+// ffmpeg's duration form HH:MM:SS.ss to whole seconds (fractions dropped).
+// "N/A" and other texts that hold no numbers give 0.
+Integer TimeToSeconds(const QString& time);
+
+// A chapter time HH:MM:SS.mmm to the decimal tick count of a timebase "1/N".
+QString TimeToSecondsChapters(const QString& time, const QString& timebase);
+
+// A tick count of a timebase "1/N" to a chapter time HH:MM:SS.mmm. Hours are
+// not wrapped. A timebase whose denominator reads 0 gives "00:00:00.000".
+QString SecondsToTimeChapters(Integer ticks, const QString& timebase);
+
+// Seconds to HH:MM:SS for the cut points of filters; fractions are dropped.
+QString SecondstoTimeCut(double seconds);
+
+// value rounded to the nearest 1/steps (halves away from zero).
+double RoundTo(double value, Integer steps);
+
+// A byte count as a size text with 1000-based units: "999 Bytes", "1.23 MB".
+QString ConvertToMBMain(quint64 bytes);
+
+// --- Picture arithmetic ------------------------------------------------------
+
+// The standard picture ratio nearest to `ratio`; on a tie the earlier entry of
+// the list wins.
+double closestAR(double ratio);
+
+// The bits-per-pixel video bitrate in kbit/s for a frame size "WxH", a frame
+// rate text and a quality class (the row of the "Bitrate preset" popup). The
+// codec of the item's first video stream picks the more efficient rates for
+// H264, H265 and VP8. An item without a video stream counts as other codecs.
+double setBitratewithBPP(const QString& size, const QString& fps, Integer bitrateClass, const batchObject& item);
+
+// --- Unique output names -----------------------------------------------------
+
+// Proposes the output file of batch item `item` for `source`: the source's
+// base name with the item's target extension, in the item's destination
+// folder (or beside the source when the preferences say so), numbered "_0",
+// "_1", ... when taken. Never names an existing file. Absent when the item
+// index is not valid or there is no folder.
+FileRef createOutputFileGlobal(const FileRef& source, Integer item);
+
+// --- Language list -----------------------------------------------------------
+
+// The 109 entries offered for stream languages: "Default", then
+// "Name [code]" for each language.
+const QStringList& languageList();
+
+// The first entry of the language list that contains `text` (letter case
+// ignored), else "Default". Callers pass a bracketed code such as "[eng]".
+QString GetSubString(const QString& text);
+
+// --- Option search lines -----------------------------------------------------
+
+// Fills Properties::optionDatabase with the help lines of the option search.
+void initialiseSearchDataBase();
+
+// --- System actions ----------------------------------------------------------
+
+void Go_Shut_Down();
+void Go_To_Sleep();
+
+// Asks the outside preview player that Kivoset started to quit. True whether
+// or not one was running.
+bool Quit_QTPlayer();
+
+// Shows the file or folder selected in the desktop's file manager; nothing
+// when it is absent or gone.
+void RevealInFinder(const FileRef& file);
+
+// Reveals the file whose native path a notification carried.
+void RevealNotification(const QString& path);
+
+// Starts a background update check; `verbose` also reports "up to date" and
+// feed errors (stored in PropsandMethods::SilentCheck).
+void CheckUpdate(bool verbose);
+
+} // namespace Functions

@@ -1,0 +1,16 @@
+#pragma once
+
+// Answers clicks on the program's notifications: the "Show" button of a
+// finished file's notification reveals that file; a click on the body of a
+// notification does nothing.
+
+#include "platform/Notifications.h"
+
+namespace NotificationCenterDelegate {
+
+// Connects the answer to the notifications once; later calls do nothing.
+void install();
+
+void didActivate(const QString& placeholder, Notifications::Activation activation);
+
+} // namespace NotificationCenterDelegate

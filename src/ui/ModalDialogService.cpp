@@ -1,0 +1,109 @@
+#include "ui/ModalDialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon boxIcon(DialogIcon icon)
+{
+    switch (icon) {
+    case DialogIcon::Note:
+        return QMessageBox::Information;
+    case DialogIcon::Caution:
+        return QMessageBox::Warning;
+    case DialogIcon::Stop:
+        return QMessageBox::Critical;
+    case DialogIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString boxTitle(const QString& title) { return title.isEmpty() ? QApplication::applicationName() : title; }
+
+} // namespace
+
+void ModalDialogService::showMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, boxTitle({}), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+DialogButton ModalDialogService::showDialog(const MessageDialogRequest& request)
+{
+    QMessageBox box(boxIcon(request.icon), boxTitle(request.title), request.message, QMessageBox::NoButton,
+        QApplication::activeWindow());
+    box.setInformativeText(request.explanation);
+    QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+    QPushButton* cancel = nullptr;
+    QPushButton* alternate = nullptr;
+    if (request.alternateVisible)
+        alternate = box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
+    if (request.cancelVisible) {
+        cancel = request.cancelCaption.isEmpty() ? box.addButton(QMessageBox::Cancel)
+                                                 : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
+    }
+    box.setDefaultButton(action);
+    box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : action);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == action)
+        return DialogButton::Action;
+    if (alternate && clicked == alternate)
+        return DialogButton::Alternate;
+    return DialogButton::Cancel;
+}
+
+QString ModalDialogService::nameFilter(const QStringList& extensions)
+{
+    if (extensions.isEmpty())
+        return {};
+    QStringList patterns;
+    for (const QString& e : extensions) {
+        patterns << QStringLiteral("*.") + e.toLower();
+        if (e.toUpper() != e.toLower())
+            patterns << QStringLiteral("*.") + e.toUpper();
+    }
+    patterns.removeDuplicates();
+    return QApplication::translate("ModalDialogService", "Files") + QStringLiteral(" (")
+        + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QStringList ModalDialogService::chooseFiles(const FileChooserRequest& request)
+{
+    QFileDialog dialog(
+        QApplication::activeWindow(), request.title.isEmpty() ? request.message : request.title, request.initialFolder);
+    switch (request.kind) {
+    case FileChooserKind::OpenFile:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
+    case FileChooserKind::OpenFiles:
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case FileChooserKind::SaveFile:
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (!request.extensions.isEmpty())
+            dialog.setDefaultSuffix(request.extensions.first());
+        if (!request.proposedName.isEmpty())
+            dialog.selectFile(request.proposedName);
+        break;
+    case FileChooserKind::Folder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    if (request.kind != FileChooserKind::Folder && !request.extensions.isEmpty())
+        dialog.setNameFilter(nameFilter(request.extensions));
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QStringList chosen = dialog.selectedFiles();
+    if (request.kind != FileChooserKind::OpenFiles && chosen.size() > 1)
+        chosen = chosen.mid(0, 1);
+    return chosen;
+}

@@ -1,0 +1,56 @@
+// Start-up of the program: the main window opens, the file arguments wait
+// as open-document requests, and the program ends with status 0.
+
+#include "app/KivosetApplication.h"
+#include "ui/MainWindow.h"
+#include "ui/ModalDialogService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(KivosetApplicationTest, OpensTheMainWindowAndKeepsFileArgumentsAsRequests)
+{
+    DialogService* before = &DialogService::current();
+    {
+        KivosetApplication app({ "kivoset", "clip one.mov", "/media/two.mkv" });
+        EXPECT_EQ(KivosetApplication::instance(), &app);
+        EXPECT_EQ(app.pendingOpenDocuments(),
+            (QStringList { QDir::current().absoluteFilePath("clip one.mov"), "/media/two.mkv" }));
+
+        app.start();
+        ASSERT_NE(app.mainWindow(), nullptr);
+        EXPECT_TRUE(app.mainWindow()->isVisible());
+        EXPECT_EQ(app.mainWindow()->windowTitle(), "Kivoset");
+        EXPECT_NE(dynamic_cast<ModalDialogService*>(&DialogService::current()), nullptr);
+
+        QTimer::singleShot(0, app.mainWindow(), &QWidget::close); // the last window closes: the program quits
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_FALSE(app.mainWindow()->isVisible());
+
+        EXPECT_EQ(app.takePendingOpenDocuments().size(), 2);
+        EXPECT_TRUE(app.pendingOpenDocuments().isEmpty());
+    }
+    EXPECT_EQ(KivosetApplication::instance(), nullptr);
+    EXPECT_EQ(&DialogService::current(), before);
+}
+
+TEST(KivosetApplicationTest, ProgramStartsAndQuitsCleanlyOnTermination)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(KIVOSET_BINARY_DIR "/bin/kivoset"), { "some file.mov" });
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // Still running after its start-up: the window is up and waits for the user.
+    EXPECT_FALSE(program.waitForFinished(1500)) << program.readAll().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+}

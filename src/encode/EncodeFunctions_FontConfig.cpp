@@ -220,8 +220,8 @@ bool writeFontsConfFile(const QString& ffmpegPath)
     const QByteArray text = fontsConfText();
     if (file.write(text) != text.size() || !file.flush())
         return true;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-        | QFileDevice::ReadOther);
+    file.setPermissions(
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (!QFileInfo::exists(path) && file.rename(path))
         file.setAutoRemove(false);
     return true;

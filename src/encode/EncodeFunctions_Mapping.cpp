@@ -12,8 +12,8 @@ namespace {
 
     // One-channel selection of an audio stream in the main output. The output
     // stream number counts the streams mapped into the main output before it.
-    QString channelStep(const QString& channelInput, qint64 channelMapping, qint64 outputStreamNumber,
-        qint64 outputAudioNumber)
+    QString channelStep(
+        const QString& channelInput, qint64 channelMapping, qint64 outputStreamNumber, qint64 outputAudioNumber)
     {
         if (channelMapping < 1)
             return QString();
@@ -114,8 +114,7 @@ QString compileMapping(qint64 itemIndex)
             if (audio->ChannelMapping >= 1) {
                 const QString channel = QString::number(audio->ChannelMapping - 1);
                 if (Properties::hasMapChannelSupport)
-                    separate
-                        += QStringLiteral(" -map_channel ") + ShellWords::escape(channelForm(id)) + u'.' + channel;
+                    separate += QStringLiteral(" -map_channel ") + ShellWords::escape(channelForm(id)) + u'.' + channel;
                 else
                     separate += QStringLiteral(" -filter:a \"pan=1c|c0=c") + channel + u'"';
             }

@@ -73,8 +73,7 @@ QString compileChapter(qint64 itemIndex)
         if (chapters->ChaptersNotCopyChapters)
             return QString();
         if (chapters->ChaptersCreateChapterMarkers)
-            inputs += QStringLiteral(" -i ")
-                + ShellWords::escape(Paths::chapterMetadataFile(item.sourcePath.path()));
+            inputs += QStringLiteral(" -i ") + ShellWords::escape(Paths::chapterMetadataFile(item.sourcePath.path()));
     }
     return inputs;
 }

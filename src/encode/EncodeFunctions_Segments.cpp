@@ -57,25 +57,25 @@ namespace {
     // The chapter starts of the item's source (all but the first), joined by
     // ","; empty when the source has fewer than two chapters or cannot be read.
     QString chapterSegmentTimes(const batchObject& item)
-{
-    if (Properties::FFmpegPath.isAbsent() || item.sourcePath.isAbsent())
-        return QString();
-    // A file of its own: the item's edited chapters keep theirs.
-    QTemporaryFile exportFile(Paths::temporaryFolder() + QStringLiteral("/chapterexport_XXXXXX.txt"));
-    if (!exportFile.open())
-        return QString();
-    exportFile.close();
+    {
+        if (Properties::FFmpegPath.isAbsent() || item.sourcePath.isAbsent())
+            return QString();
+        // A file of its own: the item's edited chapters keep theirs.
+        QTemporaryFile exportFile(Paths::temporaryFolder() + QStringLiteral("/chapterexport_XXXXXX.txt"));
+        if (!exportFile.open())
+            return QString();
+        exportFile.close();
 
-    Command command;
-    command.program = Properties::FFmpegPath.path();
-    command.arguments = QStringLiteral("-i ") + ShellWords::escape(item.sourcePath.path())
-        + QStringLiteral(" -f ffmetadata -y ") + ShellWords::escape(exportFile.fileName());
-    ProcessRunner::run(command, kChapterExportTimeoutMs);
+        Command command;
+        command.program = Properties::FFmpegPath.path();
+        command.arguments = QStringLiteral("-i ") + ShellWords::escape(item.sourcePath.path())
+            + QStringLiteral(" -f ffmetadata -y ") + ShellWords::escape(exportFile.fileName());
+        ProcessRunner::run(command, kChapterExportTimeoutMs);
 
-    QString starts = chapterStartsOfFile(exportFile.fileName());
-    starts.chop(1); // the "," after the last start
-    return starts;
-}
+        QString starts = chapterStartsOfFile(exportFile.fileName());
+        starts.chop(1); // the "," after the last start
+        return starts;
+    }
 
 } // namespace
 

@@ -63,7 +63,8 @@ bool compileTrimming(qint64 itemIndex)
     // A range that ends in the source's last second runs to the end.
     if (!TextRules::contains(item.PlayTime, item.EncodeTrimmingStop) && !item.EncodeTrimmingLength.isEmpty())
         TrimTValue = QStringLiteral(" -t ")
-            + ShellWords::escape(item.EncodeTrimmingLength + frameFraction(item.EncodeTrimmingStopFrame, framesPerSecond));
+            + ShellWords::escape(
+                item.EncodeTrimmingLength + frameFraction(item.EncodeTrimmingStopFrame, framesPerSecond));
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace EncodeFunctions {
 
 namespace {
 
-    // The lines of fonts.conf before and after the list of blank characters.
+    // The lines of fonts.conf, in the order of the file: the head, the
+    // family substitutions, the middle, the blank characters and the tail.
     constexpr const char* kHeadLines[] = {
         "<?xml version=\"1.0\"?>",
         "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">",
@@ -50,42 +51,21 @@ namespace {
         "    <!-- the following element will be removed in the future -->",
         "    <dir>~/.fonts</dir>",
         "",
-        "<!--",
-        "  Accept the deprecated family 'mono', replacing it by 'monospace'",
-        "-->",
-        "    <match target=\"pattern\">",
-        "        <test qual=\"any\" name=\"family\">",
-        "            <string>mono</string>",
-        "        </test>",
-        "        <edit name=\"family\" mode=\"assign\" binding=\"same\">",
-        "            <string>monospace</string>",
-        "        </edit>",
-        "    </match>",
-        "",
-        "<!--",
-        "  Accept the family 'sans serif', replacing it by 'sans-serif'",
-        "-->",
-        "    <match target=\"pattern\">",
-        "        <test qual=\"any\" name=\"family\">",
-        "            <string>sans serif</string>",
-        "        </test>",
-        "        <edit name=\"family\" mode=\"assign\" binding=\"same\">",
-        "            <string>sans-serif</string>",
-        "        </edit>",
-        "    </match>",
-        "",
-        "<!--",
-        "  Accept the deprecated family 'sans', replacing it by 'sans-serif'",
-        "-->",
-        "    <match target=\"pattern\">",
-        "        <test qual=\"any\" name=\"family\">",
-        "            <string>sans</string>",
-        "        </test>",
-        "        <edit name=\"family\" mode=\"assign\" binding=\"same\">",
-        "            <string>sans-serif</string>",
-        "        </edit>",
-        "    </match>",
-        "",
+    };
+
+    // The three family substitutions, each under a comment of its own.
+    struct FamilySubstitution {
+        const char* comment;
+        const char* family;
+        const char* replacement;
+    };
+    constexpr FamilySubstitution kFamilySubstitutions[] = {
+        { "Accept the deprecated family 'mono', replacing it by 'monospace'", "mono", "monospace" },
+        { "Accept the family 'sans serif', replacing it by 'sans-serif'", "sans serif", "sans-serif" },
+        { "Accept the deprecated family 'sans', replacing it by 'sans-serif'", "sans", "sans-serif" },
+    };
+
+    constexpr const char* kMiddleLines[] = {
         "<!--",
         "  Load the local system customisation file",
         "-->",
@@ -191,6 +171,17 @@ namespace {
     {
         QByteArray text;
         for (const char* line : kHeadLines)
+            text += QByteArray(line) + '\r';
+        for (const FamilySubstitution& substitution : kFamilySubstitutions) {
+            text += QByteArray("<!--\r  ") + substitution.comment + "\r-->\r";
+            text += "    <match target=\"pattern\">\r";
+            text += QByteArray("        <test qual=\"any\" name=\"family\">\r            <string>")
+                + substitution.family + "</string>\r        </test>\r";
+            text += QByteArray("        <edit name=\"family\" mode=\"assign\" binding=\"same\">\r            <string>")
+                + substitution.replacement + "</string>\r        </edit>\r";
+            text += "    </match>\r\r";
+        }
+        for (const char* line : kMiddleLines)
             text += QByteArray(line) + '\r';
         for (const BlankCharacter& blank : kBlankCharacters)
             text += "            <int>0x" + QByteArray::number(blank.code, 16).toUpper().rightJustified(4, '0')

@@ -25,6 +25,21 @@ namespace {
         return QLatin1String(option) + TextRules::numberText(millions) + u'M';
     }
 
+    // Switches of the general settings and the options they write, in the
+    // order of the section.
+    struct GeneralSwitch {
+        Boolean GeneralObject::*field;
+        const char* text;
+    };
+    constexpr GeneralSwitch kGeneralSwitches[] = {
+        { &GeneralObject::Convert_empty_hdlr_name, " -empty_hdlr_name 1 " },
+        { &GeneralObject::Convert_ForceWritingTimecode, " -write_tmcd 1 " },
+        { &GeneralObject::EncodeOption_ForceKeyFramesChapter, " -force_key_frames chapters-0.1" },
+        { &GeneralObject::EncodeOption_AllwayAllStream, " -map 0 -c:s copy" },
+        { &GeneralObject::EncodeOption_CopyAllDataStreams, " -c:d copy" },
+        { &GeneralObject::EncodeOption_FinishShortestStream, " -shortest" },
+    };
+
     // The -strict value of each row of the strictness popup; row 0 writes none.
     constexpr const char* kStrictValues[] = { nullptr, "1", "2", "4", "5" };
 
@@ -61,20 +76,12 @@ QString compileGeneralOptions(qint64 itemIndex)
     const QString gamma = ModelTables::movGammaValue(general.Convert_mov_gamma);
     if (!gamma.isEmpty())
         section += QStringLiteral(" -mov_gamma ") + gamma;
-    if (general.Convert_empty_hdlr_name)
-        section += QStringLiteral(" -empty_hdlr_name 1 ");
-    if (general.Convert_ForceWritingTimecode)
-        section += QStringLiteral(" -write_tmcd 1 ");
-    if (general.EncodeOption_ForceKeyFramesChapter)
-        section += QStringLiteral(" -force_key_frames chapters-0.1");
-    if (general.EncodeOption_AllwayAllStream) {
-        section += QStringLiteral(" -map 0 -c:s copy");
-        isOverlayHardburningSubtitles = true;
+    for (const GeneralSwitch& option : kGeneralSwitches) {
+        if (general.*option.field)
+            section += QLatin1String(option.text);
     }
-    if (general.EncodeOption_CopyAllDataStreams)
-        section += QStringLiteral(" -c:d copy");
-    if (general.EncodeOption_FinishShortestStream)
-        section += QStringLiteral(" -shortest");
+    if (general.EncodeOption_AllwayAllStream)
+        isOverlayHardburningSubtitles = true; // the section maps every stream itself
 
     // Options that ffmpeg must read before the input.
     if (general.EncodeOption_MetadataRotate)

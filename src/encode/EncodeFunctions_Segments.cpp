@@ -51,6 +51,17 @@ namespace {
         return starts;
     }
 
+    // Switches of the segment page and the options they write, in order.
+    struct SegmentSwitch {
+        Boolean AdvancedObject::*field;
+        const char* text;
+    };
+    constexpr SegmentSwitch kSegmentSwitches[] = {
+        { &AdvancedObject::EncodeOption_SegmentResetTS, " -reset_timestamps 1" },
+        { &AdvancedObject::EncodeOption_SegmentBreakNonKeyframes, " -break_non_keyframes 1" },
+        { &AdvancedObject::EncodeOption_SegmentIncrementalTC, " -increment_tc 1" },
+    };
+
     // How long the chapter export may take before it is given up.
     constexpr int kChapterExportTimeoutMs = 60000;
 
@@ -97,12 +108,10 @@ QString compileSegmentOptions(const batchObject& item)
         options += QStringLiteral(" -segment_time ") + ShellWords::escape(advanced.EncodeOption_SegmentTime);
     }
 
-    if (advanced.EncodeOption_SegmentResetTS)
-        options += QStringLiteral(" -reset_timestamps 1");
-    if (advanced.EncodeOption_SegmentBreakNonKeyframes)
-        options += QStringLiteral(" -break_non_keyframes 1");
-    if (advanced.EncodeOption_SegmentIncrementalTC)
-        options += QStringLiteral(" -increment_tc 1");
+    for (const SegmentSwitch& option : kSegmentSwitches) {
+        if (advanced.*option.field)
+            options += QLatin1String(option.text);
+    }
 
     if (advanced.EncodeOption_SegmentGenerateListFile) {
         static constexpr const char* kListFiles[]

@@ -262,6 +262,20 @@ QString mediaInfoLogArguments(const QString& shellPath, bool full)
         + ShellWords::escape(mediaInfoLogPath()) + QLatin1Char(' ') + shellPath;
 }
 
+bool readMediaInfoLog(QStringList& lines)
+{
+    lines.clear();
+    QFile log(mediaInfoLogPath());
+    if (!log.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = log.readAll();
+    const bool complete = log.error() == QFileDevice::NoError;
+    lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return complete;
+}
+
 bool writeMediaInfoLog(const QString& shellPath, bool full)
 {
     // A log left behind by an earlier run must not pass for this file's report.

@@ -28,16 +28,6 @@ namespace {
         return split.ok() ? split.words.join(QLatin1Char(' ')) : shellPath;
     }
 
-    // The lines of the media info log; an unreadable log gives what was read.
-    QStringList readLogLines(QFile& log)
-    {
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        const QString text = QString::fromUtf8(log.readAll());
-        log.close();
-        return text.split(QLatin1Char('\n'));
-    }
-
 } // namespace
 
 const QImage& noimageX1()
@@ -71,10 +61,11 @@ QImage thumbnail(const QString& path)
 bool ReadMediaFile1(const QString& shellPath, bool full)
 {
     MediaProbe::writeMediaInfoLog(shellPath, full);
-    QFile log(MediaProbe::mediaInfoLogPath());
-    if (!log.exists())
+    if (!QFile::exists(MediaProbe::mediaInfoLogPath()))
         return true;
-    const MediaInfoReport::ImportFacts facts = MediaInfoReport::readImportFacts(readLogLines(log));
+    QStringList lines;
+    MediaProbe::readMediaInfoLog(lines);
+    const MediaInfoReport::ImportFacts facts = MediaInfoReport::readImportFacts(lines);
     const QString path = unescaped(shellPath);
     const QImage picture = thumbnail(path);
 
@@ -115,7 +106,7 @@ bool ReadMediaFile1(const QString& shellPath, bool full)
     if (thick.rowCount() >= 1 && main.PagePanelMainWindow.panelIndex() != 0)
         main.FadeAndChangePanel(0);
 
-    log.remove();
+    QFile::remove(MediaProbe::mediaInfoLogPath());
     return true;
 }
 

@@ -19,21 +19,13 @@ std::vector<std::unique_ptr<WindowMediaInfo>>& windows()
 // wrote none. A log read to its end is removed.
 QString readLog()
 {
-    QFile log(MediaProbe::mediaInfoLogPath());
-    if (!log.open(QIODevice::ReadOnly))
-        return QString();
-    const QString text = QString::fromUtf8(log.readAll());
-    if (log.error() != QFileDevice::NoError)
-        return QString();
-    log.close();
-    log.remove();
-
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.last().isEmpty())
-        lines.removeLast(); // what follows the last line end, or the empty log
+    QStringList lines;
+    const bool complete = MediaProbe::readMediaInfoLog(lines);
     QString shown;
     for (const QString& line : lines)
         shown += MediaInfoReport::compactLine(line) + QLatin1Char('\n');
+    if (complete)
+        QFile::remove(MediaProbe::mediaInfoLogPath());
     return shown;
 }
 

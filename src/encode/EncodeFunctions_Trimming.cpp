@@ -43,8 +43,8 @@ bool compileTrimming(qint64 itemIndex)
         const QString line = lineOfText(item.ChaptersStreams, item.EncodeChaptersObjects.front()->ChaptersSelected + 1);
         const double start = numberAfterWord(TextRules::nthField(line, u",", 1), u"start");
         const double end = numberAfterWord(TextRules::nthField(line, u",", 2), u"end");
-        item.EncodeTrimmingStart = SecondsToTime(start);
-        item.EncodeTrimmingLength = SecondsToTime(end - start);
+        item.EncodeTrimmingStart = Functions::SecondstoTimeCut(start);
+        item.EncodeTrimmingLength = Functions::SecondstoTimeCut(end - start);
         TrimSSValue = QStringLiteral(" -ss ") + ShellWords::escape(item.EncodeTrimmingStart);
         TrimTValue = QStringLiteral(" -t ") + ShellWords::escape(item.EncodeTrimmingLength);
         return true;

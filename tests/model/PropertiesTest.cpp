@@ -34,7 +34,6 @@ const VariableCase kVariables[] = {
     { "hash264videotoolboxSupport", "Boolean", {} },
     { "hash265videotoolboxSupport", "Boolean", {} },
     { "hasMapChannelSupport", "Boolean", {} },
-    { "displayRotationSupport", "Boolean", {} },
     { "hasSTVParamsAvailable", "Boolean", {} },
     { "libopusAvailable", "Boolean", {} },
     { "Libsvtav1Support", "Boolean", {} },

@@ -65,6 +65,18 @@ protected:
         return item;
     }
 
+    // Section compilers that add nothing, for tests that hand the builder
+    // their own pieces.
+    static void silenceCompilers()
+    {
+        EncodeFunctions::SectionCompilers& c = EncodeFunctions::sectionCompilers();
+        for (auto* entry : { &c.video, &c.mapping, &c.audio, &c.general, &c.advanced, &c.metadata, &c.misc,
+                 &c.subtitle, &c.audioFilter, &c.videoFilter, &c.chapter })
+            *entry = [](qint64) { return QString(); };
+        c.trimming = [](qint64) { return true; };
+        c.splitAudioChannels = [](qint64, const FileRef&) { return QString(); };
+    }
+
     GeneralObject& general(const BatchItem& item) { return *item->EncodeGeneralObject.front(); }
 
     static void touch(const QString& path)

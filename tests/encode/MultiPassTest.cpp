@@ -19,6 +19,7 @@ protected:
     {
         EncodeTest::SetUp();
         ASSERT_EQ(ShellWords::escape(folder), folder);
+        silenceCompilers();
         setPieces(" -c:v libx264 -b:v 1000k", " -c:a aac -b:a 128k", " -threads 0");
     }
 

@@ -19,6 +19,7 @@ protected:
     {
         EncodeTest::SetUp();
         ASSERT_EQ(ShellWords::escape(folder), folder);
+        silenceCompilers();
         setPieces(" -c:v libx264 -b:v 1000k", " -c:a aac -b:a 128k", " -threads 0");
     }
 
@@ -32,15 +33,6 @@ protected:
         c.audio = [audio](qint64) { return audio; };
         c.advanced = [advanced](qint64) { return advanced; };
         c.audioFilter = [](qint64) { return QStringLiteral(" -af volume=2"); };
-    }
-
-    QString f(const char* text) const { return QString::fromUtf8(text).replace("F/", folder + "/"); }
-
-    static QStringList words(const QString& line)
-    {
-        const ShellWords::SplitResult split = ShellWords::split(line);
-        EXPECT_TRUE(split.ok()) << split.error.toStdString();
-        return split.words;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/MediaProbe.h"
 
+#include "core/Preferences.h"
 #include "core/StreamLine.h"
 #include "core/TextRules.h"
 #include "model/Properties.h"
@@ -213,7 +214,8 @@ QString runProbe(
 
 QString getFFmpegdata(const FileRef& source)
 {
-    return runProbe(Properties::FFmpegPath.path(), QStringLiteral("50"), QStringLiteral("100"), source.path());
+    const Preferences& prefs = Preferences::shared();
+    return runProbe(Properties::FFmpegPath.path(), prefs.PrefProbeSize, prefs.PrefAnalyzeduration, source.path());
 }
 
 QString mediaInfoToolPath() { return QStandardPaths::findExecutable(QStringLiteral("mediainfo")); }
@@ -258,6 +260,20 @@ QString mediaInfoLogArguments(const QString& shellPath, bool full)
 {
     return (full ? QStringLiteral("-f --logfile=") : QStringLiteral("--logfile="))
         + ShellWords::escape(mediaInfoLogPath()) + QLatin1Char(' ') + shellPath;
+}
+
+bool readMediaInfoLog(QStringList& lines)
+{
+    lines.clear();
+    QFile log(mediaInfoLogPath());
+    if (!log.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = log.readAll();
+    const bool complete = log.error() == QFileDevice::NoError;
+    lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return complete;
 }
 
 bool writeMediaInfoLog(const QString& shellPath, bool full)

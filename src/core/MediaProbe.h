@@ -98,6 +98,11 @@ void storeMediaInfoFacts(batchObject& item, const QStringList& lines);
 // `full`) into the media info log; `shellPath` is the file in shell form.
 QString mediaInfoLogArguments(const QString& shellPath, bool full);
 
+// The lines of the media info log, read as UTF-8, without the empty text
+// after the last line end. False, with the lines read so far, when the log is
+// missing or cannot be read to its end.
+bool readMediaInfoLog(QStringList& lines);
+
 // Removes any earlier media info log, runs mediainfo with those arguments
 // and waits for it. The result tells whether the tool could be started.
 bool writeMediaInfoLog(const QString& shellPath, bool full);

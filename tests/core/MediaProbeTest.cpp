@@ -2,6 +2,7 @@
 
 #include "core/MediaProbe.h"
 
+#include "core/Preferences.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/Paths.h"
@@ -158,6 +159,29 @@ TEST_F(MediaProbeRun, OddFileNamesReachFFmpegUnchanged)
     const QString report = getFFmpegdata(FileRef(odd));
     Properties::FFmpegPath = saved;
     EXPECT_TRUE(readProbeReport(report, false).audioSeen) << qPrintable(report);
+}
+
+TEST_F(MediaProbeRun, PreferencesAreReadAtEveryProbe)
+{
+    // A stand-in program that prints the arguments it was given.
+    const QString echo = TestSupport::scratchDir() + QStringLiteral("/print-arguments");
+    QFile script(echo);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+    const FileRef savedProgram = Properties::FFmpegPath;
+    Preferences& prefs = Preferences::shared();
+    const Preferences saved = prefs;
+    Properties::FFmpegPath = FileRef(echo);
+    const FileRef source(QStringLiteral("/media/a b$(x).mp4"));
+    EXPECT_EQ(getFFmpegdata(source), "-probesize\n50M\n-analyzeduration\n100M\n-hide_banner\n-i\n/media/a b$(x).mp4\n");
+    prefs.PrefProbeSize = QStringLiteral("7");
+    prefs.PrefAnalyzeduration = QString();
+    EXPECT_EQ(getFFmpegdata(source), "-probesize\n7M\n-hide_banner\n-i\n/media/a b$(x).mp4\n");
+    prefs = saved;
+    Properties::FFmpegPath = savedProgram;
 }
 
 TEST(MediaInfo, FactsFromItsLines)

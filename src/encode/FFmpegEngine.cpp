@@ -3,9 +3,8 @@
 
 #include "encode/FFmpegEngine.h"
 
-#include "core/TextRules.h"
+#include "encode/EncodeFunctions.h"
 #include "model/Properties.h"
-#include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/ShellWords.h"
 
@@ -35,7 +34,7 @@ bool FFmpegEngine::Run()
     // Everything the thread needs of the settings and the program state is
     // read here, on the thread that owns them.
     m_job.ffmpegPath = Properties::FFmpegPath.path();
-    m_job.fontConfigFolder = Paths::temporaryFolder() + QStringLiteral("/fontconfig");
+    m_job.fontConfigFolder = EncodeFunctions::fontConfigFolder();
     m_job.presetName = item->EncodePresetName;
     if (!item->EncodeGeneralObject.empty() && item->EncodeGeneralObject.front())
         m_job.passes = item->EncodeGeneralObject.front()->EncodeOption_XPassEncoding;

@@ -412,7 +412,8 @@ TEST_F(FFmpegRun, StandInProgramFeedsStatusLines)
                ">&2\n"
                "sleep 0.6\n"
                "printf 'frame=  960 fps= 47 q=-1.0 Lsize=    2048kB time=00:00:20.00 bitrate= 838.9kbits/s "
-               "speed=1.9x\\n' >&2\n");
+               "speed=1.9x\\n' >&2\n"
+               "sleep 0.6\n");
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     Properties::FFmpegPath = FileRef(script);

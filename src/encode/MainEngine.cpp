@@ -1,5 +1,6 @@
 #include "encode/MainEngine.h"
 
+#include "encode/FFmpegEngine.h"
 #include "model/Properties.h"
 
 MainEngine::MainEngine() = default;
@@ -8,10 +9,27 @@ MainEngine::~MainEngine() = default;
 
 void MainEngine::Initialize()
 {
-    if (batchNumber < 0 || batchNumber >= Properties::batchList.size())
+    if (m_running || batchNumber < 0 || batchNumber >= Properties::batchList.size())
         return;
     const BatchItem item = Properties::batchList.at(batchNumber);
     m_running = true;
+
+    m_runner = std::make_unique<FFmpegEngine>();
+    FFmpegEngine& runner = *m_runner;
+    runner.batchNumber = batchNumber;
+    runner.item = item;
+    runner.preview = preview;
+    runner.previewPlayer = previewPlayer;
+    runner.Merging = Merging;
+    runner.makeISO = makeISO;
+    runner.makeBLURAY = makeBLURAY;
+    runner.ITM = ITM;
+    runner.dvdisoFileName = dvdisoFileName;
+    runner.DVDPALNTSC = DVDPALNTSC;
+    runner.DVDSARForce = DVDSARForce;
+    runner.DVDCHAPTERS = DVDChapters;
+    runner.AllSourceFiles = AllSourceFiles;
+
     const bool isPreview = preview;
     item->withRunLock([isPreview](batchObject& it) {
         it.IsConverted = false;
@@ -19,6 +37,7 @@ void MainEngine::Initialize()
         if (!isPreview)
             it.IsConverting = true;
     });
+    runner.Run();
 }
 
 bool MainEngine::hasRunningEngine(const batchObject& item)

@@ -5,18 +5,22 @@
 // Initialize(): the batch scheduler for queued encodes, the merge, disc-image
 // and preview starters for the jobs they start themselves.
 //
-// So far the engine holds the job description and the mark that its job has
-// started; Initialize() marks the item as the job begins (not converted yet;
-// converting unless it is a preview). The poll and clock timers, the runner
-// thread and the finishing of the job (success, error, cancel) are added to
-// this class where the batch engine is built; that work clears the mark
-// through jobEnded() when the job is over.
+// So far the engine holds the job description, starts the job's runner and
+// marks that its job has started; Initialize() also marks the item as the job
+// begins (not converted yet; converting unless it is a preview). The poll and
+// clock timers and the finishing of the job (success, error, cancel) are
+// added to this class where the batch engine is built; that work clears the
+// mark through jobEnded() when the job is over.
 
 #include "model/FieldTypes.h"
 #include "model/batchObject.h"
 
 #include <QList>
 #include <QObject>
+
+#include <memory>
+
+class FFmpegEngine;
 
 class MainEngine : public QObject {
     Q_OBJECT
@@ -39,9 +43,12 @@ public:
     Text DVDChapters; // "1" every 5 minutes, "2" every 10 minutes, "3" every file, empty none
     QList<FileRef> AllSourceFiles; // the sources of a whole-batch job, in list order
 
-    // Starts the job of item batchNumber and returns at once. Call once, on
-    // the main thread.
+    // Starts the job of item batchNumber in a runner thread and returns at
+    // once. Call once, on the main thread.
     void Initialize();
+
+    // The runner of the job; none before Initialize().
+    FFmpegEngine* runner() const { return m_runner.get(); }
 
     // True from Initialize() until the job has ended.
     bool isRunning() const { return m_running; }
@@ -59,4 +66,5 @@ public:
 
 private:
     bool m_running = false;
+    std::unique_ptr<FFmpegEngine> m_runner;
 };

@@ -6,6 +6,8 @@
 #include "EncodeTestFixture.h"
 #include "FakeCompilers.h"
 
+#include "encode/FFmpegEngine.h"
+#include "encode/MainEngine.h"
 #include "forms/WindowAdvancedSettings.h"
 #include "forms/WindowIMT.h"
 #include "forms/WindowMerging.h"
@@ -13,6 +15,7 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace EncodeFunctions;
 
@@ -243,31 +246,34 @@ TEST_F(ModeLines, ConcatListNamesEverySourceExactly)
         f("file 'F/src/a b.mov'\r\nfile 'F/src/it'\\''s \"here\".mov'\r\n"));
 }
 
-// A real merge: the list the starter writes and the line the builder makes
-// join two one-second clips whose names carry blanks and quotes.
-TEST_F(ModeLines, ConcatDemuxerLineJoinsRealClips)
+// A real merge: the starter writes the list and hands the line to the
+// runner, which joins two one-second clips whose names carry blanks and
+// quotes.
+TEST_F(ModeLines, ConcatDemuxerMergeJoinsRealClips)
 {
-    if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty() || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
         GTEST_SKIP() << "ffmpeg is not installed";
     const QStringList names = { QStringLiteral("part one.mp4"), QStringLiteral("it's part two.mp4") };
     for (const QString& name : names) {
         int exitCode = -1;
-        TestSupport::runProgram(QStringLiteral("ffmpeg"),
-            { "-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=1", "-c:v",
-                "mpeg4", folder + "/src/" + name },
+        TestSupport::runProgram(ffmpeg,
+            { "-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=1", "-c:v", "mpeg4",
+                folder + "/src/" + name },
             &exitCode);
         ASSERT_EQ(exitCode, 0);
-        addItem(name);
+        addItem(name)->PlayTime = QStringLiteral("00:00:01");
     }
     FormWindow::instance<WindowMerging>().MergingCopySubtitles.setValue(false);
-    Properties::FFmpegPath = FileRef(QStringLiteral("ffmpeg"));
+    Properties::FFmpegPath = FileRef(ffmpeg);
     startEncodingMergeConcat(0);
     ASSERT_TRUE(QFileInfo::exists(concatListPath()));
 
-    const QStringList arguments = words(Properties::batchList.at(0)->encode_FFmpegCommandLine);
-    int exitCode = -1;
-    const QString output = TestSupport::runProgram(QStringLiteral("ffmpeg"), QStringList { "-v", "error" } + arguments, &exitCode);
-    ASSERT_EQ(exitCode, 0) << output.toStdString();
+    const BatchItem first = Properties::batchList.at(0);
+    const MainEngine* engine = first->Engine.as<MainEngine>();
+    ASSERT_TRUE(engine && engine->runner());
+    engine->runner()->wait(60000);
+    ASSERT_EQ(engine->runner()->outcome(), FFmpegEngine::Outcome::Succeeded) << first->terminalOutput().toStdString();
     const QString duration = TestSupport::runProgram(QStringLiteral("ffprobe"),
         { "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", f("F/out/part one.mp4") });
     EXPECT_NEAR(duration.trimmed().toDouble(), 2.0, 0.1);

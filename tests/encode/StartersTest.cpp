@@ -6,6 +6,7 @@
 #include "EncodeTestFixture.h"
 #include "FakeCompilers.h"
 
+#include "encode/FFmpegEngine.h"
 #include "encode/MainEngine.h"
 #include "forms/MainWindowForm.h"
 #include "forms/WindowAdvancedSettings.h"
@@ -55,7 +56,18 @@ protected:
     void TearDown() override
     {
         WindowFFMPGLineEdit::setModalPresenter(previousPresenter);
+        waitForRunners();
         EncodeTest::TearDown();
+    }
+
+    // The engines the starters made run their jobs in runner threads; a test
+    // ends only when they have.
+    static void waitForRunners()
+    {
+        for (const BatchItem& item : std::as_const(Properties::batchList)) {
+            if (const MainEngine* engine = engineOf(item); engine && engine->runner())
+                engine->runner()->wait();
+        }
     }
 
     MainWindowForm& mainWindow() { return FormWindow::instance<MainWindowForm>(); }
@@ -159,7 +171,9 @@ TEST_F(Starters, AQueuedOrRunningItemIsNeverStartedTwice)
     for (const Case& c : busy) {
         for (const auto& s : starters) {
             SCOPED_TRACE(std::string(c.name) + ", " + s.name);
-            Properties::batchList.clear();
+            waitForRunners();
+            waitForRunners();
+        Properties::batchList.clear();
             FormWindow::destroyAllInstances();
             const BatchItem item = addItem();
             item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264\n");
@@ -276,6 +290,7 @@ TEST_F(Starters, ALineThatCannotBeBuiltIsNotQueued)
 TEST_F(Starters, MergesStartTheFirstItemsEngineThemselves)
 {
     for (void (*start)(qint64) : { startEncodingMergeComplexFilter, startEncodingMergeConcat }) {
+        waitForRunners();
         Properties::batchList.clear();
         FormWindow::destroyAllInstances();
         QFile::remove(concatListPath());
@@ -290,13 +305,16 @@ TEST_F(Starters, MergesStartTheFirstItemsEngineThemselves)
         EXPECT_TRUE(engine->Merging);
         EXPECT_FALSE(engine->preview || engine->makeISO || engine->makeBLURAY || engine->ITM);
         EXPECT_TRUE(engine->isRunning());
-        EXPECT_EQ(first->status, batchObject::kStatusQueued);
-        EXPECT_TRUE(first->IsConverting);
+        // Queued by the starter, the item is taken over by its runner at once.
+        ASSERT_TRUE(engine->runner());
+        EXPECT_EQ(first->currentStatus(), batchObject::kStatusEncoding);
+        EXPECT_TRUE(first->isConverting());
         // Queued, but its job runs already: the scheduler leaves it alone.
         EXPECT_FALSE(MainEngine::waitsForScheduler(*first));
         EXPECT_TRUE(schedulerArmed());
         EXPECT_EQ(QFileInfo::exists(concatListPath()), start == startEncodingMergeConcat);
-        EXPECT_EQ(Properties::batchList.at(1)->status, batchObject::kStatusIdle);
+        EXPECT_EQ(Properties::batchList.at(1)->currentStatus(), batchObject::kStatusIdle);
+        waitForRunners();
     }
     QFile list(concatListPath());
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
@@ -346,6 +364,7 @@ TEST_F(Starters, TheDiscImageJobRunsInTheFirstItemsEngine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.DVDSARForce);
+        waitForRunners();
         Properties::batchList.clear();
         FormWindow::destroyAllInstances();
         const BatchItem first = addItem(QStringLiteral("a.mov"));
@@ -372,7 +391,7 @@ TEST_F(Starters, TheDiscImageJobRunsInTheFirstItemsEngine)
         EXPECT_TRUE(Properties::removeVOBFiles);
         EXPECT_TRUE(first->encode_FFmpegCommandLine.contains(kDiscImageInputPlaceholder));
         // The job runs at once, not through the queue.
-        EXPECT_EQ(first->status, batchObject::kStatusIdle);
+        ASSERT_TRUE(engine->runner());
         EXPECT_FALSE(schedulerArmed());
         EXPECT_EQ(mainWindow().TimerBlockAnimation.RunMode(), TimerMode::Multiple);
         EXPECT_EQ(mainWindow().PagePanelRight.panelIndex(), 2);
@@ -463,6 +482,7 @@ TEST_F(Starters, AnOutsidePlayerPreviewRunsInAPreviewEngine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        waitForRunners();
         Properties::batchList.clear();
         Properties::vlcFolder = FileRef();
         Properties::MPVFolder = FileRef();
@@ -475,9 +495,10 @@ TEST_F(Starters, AnOutsidePlayerPreviewRunsInAPreviewEngine)
         EXPECT_TRUE(engine->preview);
         EXPECT_FALSE(engine->Merging || engine->ITM || engine->makeISO);
         EXPECT_EQ(engine->previewPlayer, c.code);
-        EXPECT_EQ(item->status, batchObject::kStatusQueued);
+        ASSERT_TRUE(engine->runner());
+        EXPECT_NE(item->currentStatus(), batchObject::kStatusIdle);
         // A preview does not count as converting, and the scheduler leaves it.
-        EXPECT_FALSE(item->IsConverting);
+        EXPECT_FALSE(item->isConverting());
         EXPECT_FALSE(MainEngine::waitsForScheduler(*item));
         EXPECT_FALSE(item->encode_FFmpegCommandLine.contains("pipe:1"));
     }
@@ -496,6 +517,7 @@ TEST_F(Starters, PreviewsAreRefusedQuietly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        waitForRunners();
         Properties::batchList.clear();
         FormWindow::destroyAllInstances();
         const BatchItem item = addItem();

@@ -51,13 +51,13 @@
     V(hash264videotoolboxSupport, Boolean, false)                                                                      \
     V(hash265videotoolboxSupport, Boolean, false)                                                                      \
     V(hasMapChannelSupport, Boolean, false)                                                                            \
+    V(displayRotationSupport, Boolean, false)                                                                          \
     V(hasSTVParamsAvailable, Boolean, false)                                                                           \
     V(libopusAvailable, Boolean, false)                                                                                \
     V(Libsvtav1Support, Boolean, false)                                                                                \
     V(LibVidStabAvailable, Boolean, false)                                                                             \
     V(LibVorbisAvailable, Boolean, false)                                                                              \
     V(LibXvidAvailable, Boolean, false)                                                                                \
-    V(displayRotationSupport, Boolean, false)                                                                          \
     V(TestMode, Boolean, false)                                                                                        \
     /* Current presets. */                                                                                             \
     V(CurrentEncodeContainer, Text, )                                                                                  \

@@ -31,6 +31,9 @@ inline bool isVideoPassthru = false;          // the video stream is copied unch
 inline QString AudioSeperateFileText;         // separate audio outputs after the main output
 inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
 inline QString addLaterText;                  // options that follow the video filter part
+// Set by a section compiler that cannot compile the item and has told the
+// user why; the builder then builds no line.
+inline bool buildRefused = false;
 // Kept across builds:
 inline bool useCRF = false;              // the video piece uses constant-rate-factor mode
 inline QString ScreenSizeBuffer;         // the frame-size option text inside the video piece
@@ -55,8 +58,17 @@ bool compileTrimming(qint64 itemIndex);
 QString compileVideoOptions(qint64 itemIndex);
 // Audio codec options of every output audio stream.
 QString compileAudioOptions(qint64 itemIndex);
-// Extra outputs that write each audio channel to its own mono file.
+// Extra outputs that write each audio channel to its own mono file. Refuses
+// (buildRefused, with a message) what ffmpeg cannot split: copied audio, a
+// missing source stream, a layout without channel names.
 QString SplitAudioChannelsCommandline(qint64 itemIndex, const FileRef& outputFile);
+// The bitrate of source audio stream line `streamIndex` (from 0) of the
+// item's AudioStreams, as a number text: "0" when the line names none, empty
+// when that line is no audio line.
+QString getAudiobitrateFromSelectedStream(qint64 itemIndex, qint64 streamIndex);
+// The channel layout named in a source audio stream line, else the item's
+// AudioChannels.
+QString getChannelConfiguration(qint64 itemIndex, const QString& streamLine);
 // Soft and burnt-in subtitles.
 QString compileSubtitleOptions(qint64 itemIndex);
 // The video filter chain (first half; it calls the second half itself).

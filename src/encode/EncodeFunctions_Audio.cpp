@@ -98,9 +98,9 @@ namespace {
 QString getAudiobitrateFromSelectedStream(qint64 itemIndex, qint64 streamIndex)
 {
     const BatchItem item = Properties::batchList.value(itemIndex);
-    if (!item || streamIndex < 0 || streamIndex >= INT_MAX)
+    if (!item || streamIndex < 0)
         return QString();
-    const QString line = TextRules::nthField(item->AudioStreams, u"\n", int(streamIndex) + 1);
+    const QString line = lineOfText(item->AudioStreams, streamIndex + 1);
     if (!TextRules::contains(line, u"audio:"))
         return QString();
     // The figure after the last ", " before "kb/s": "..., fltp, 128 kb/s".

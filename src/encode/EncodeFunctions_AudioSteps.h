@@ -84,8 +84,4 @@ QString audioFileExtension(const QString& codecKey, const QString& encoder, cons
 // The file name `outputFile` has without its extension.
 QString baseNameOf(const FileRef& outputFile);
 
-// A text as one double-quoted shell word: a backslash before every double
-// quote, backslash, dollar sign and backquote.
-QString doubleQuotedWord(const QString& text);
-
 } // namespace EncodeFunctions

@@ -2,6 +2,7 @@
 // options of an output audio stream.
 
 #include "core/TextRules.h"
+#include "encode/EncodeFunctions.h"
 #include "encode/EncodeFunctions_AudioSteps.h"
 
 namespace EncodeFunctions {
@@ -75,20 +76,6 @@ namespace {
 
 } // namespace
 
-QString doubleQuotedWord(const QString& text)
-{
-    QString quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += u'"';
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\' || c == u'$' || c == u'`')
-            quoted += u'\\';
-        quoted += c;
-    }
-    quoted += u'"';
-    return quoted;
-}
-
 void writeLanguage(AudioStream& s)
 {
     const QString& language = s.stream.language;
@@ -100,7 +87,7 @@ void writeLanguage(AudioStream& s)
     const int length = close - open - 1;
     const QString code = length > 0 ? TextRules::mid(language, open + 1, length) : QString();
     s.options
-        += metadataOption(s) + QStringLiteral("language=") + (isLettersAndDigits(code) ? code : doubleQuotedWord(code));
+        += metadataOption(s) + QStringLiteral("language=") + (isLettersAndDigits(code) ? code : doubleQuoted(code));
 }
 
 void writeTitle(AudioStream& s)
@@ -108,7 +95,7 @@ void writeTitle(AudioStream& s)
     const QString& title = s.stream.MetadataName;
     if (title.isEmpty())
         return;
-    s.options += metadataOption(s) + QStringLiteral("title=") + doubleQuotedWord(title);
+    s.options += metadataOption(s) + QStringLiteral("title=") + doubleQuoted(title);
 }
 
 void writeAdtsConversion(AudioStream& s)

@@ -84,24 +84,6 @@ namespace {
         return selectAudioEncoder(item, advanced, codecKey, strict).toLower();
     }
 
-    // The id ("0:1") of the stream a probe line describes: the text after
-    // "#" up to the stream's tag "[...]", its language "(...)" or the ": "
-    // that ends its name. Empty when the line names no stream.
-    QString streamIdOf(const QString& line)
-    {
-        QString head = TextRules::left(line, TextRules::position(line, u": "));
-        int start = TextRules::position(head, u"#") + 1;
-        int end = TextRules::position(head, u"[");
-        if (end == 0)
-            end = TextRules::position(head, u"(");
-        if (end == 0) {
-            head += u' ';
-            start = TextRules::position(head, u"#") + 1;
-            end = TextRules::position(head, u": ");
-        }
-        return end > start ? TextRules::mid(head, start, end - start) : QString();
-    }
-
     // Tells the user why the channels are not split and stops the build.
     QString refuse(const batchObject& item, const QString& reason)
     {
@@ -122,9 +104,9 @@ QString SplitAudioChannelsCommandline(qint64 itemIndex, const FileRef& outputFil
         return QString();
     const AudioObject& first = *item->EncodeAudioStreamsObjects.front();
 
-    const QString streamLine = TextRules::nthField(item->AudioStreams, u"\n", int(first.streamID) + 1).trimmed();
+    const QString streamLine = lineOfText(item->AudioStreams, first.streamID + 1).trimmed();
     const QString layoutName = getChannelConfiguration(itemIndex, streamLine);
-    const QString id = streamIdOf(streamLine);
+    const QString id = streamIdOfLine(streamLine);
     if (equals(first.codec, u"Passthru"))
         return refuse(*item,
             QStringLiteral("Copied audio cannot be split: please choose an audio codec for the first audio stream, "

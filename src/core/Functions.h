@@ -62,6 +62,12 @@ FileRef createOutputFileGlobal(const FileRef& source, Integer item);
 // never replace an existing file.
 FileRef freeFileName(const QString& folder, const QString& name, const QString& extension);
 
+// --- File kinds --------------------------------------------------------------
+
+// Whether the file is a still image by its extension (.jpg, .png, .tiff, .exr,
+// ...; letter case ignored).
+bool IsImageFile(const FileRef& file);
+
 // --- Language list -----------------------------------------------------------
 
 // The 109 entries offered for stream languages: "Default", then

@@ -95,24 +95,6 @@ namespace {
 
 } // namespace
 
-QString getAudiobitrateFromSelectedStream(qint64 itemIndex, qint64 streamIndex)
-{
-    const BatchItem item = Properties::batchList.value(itemIndex);
-    if (!item || streamIndex < 0)
-        return QString();
-    const QString line = lineOfText(item->AudioStreams, streamIndex + 1);
-    if (!TextRules::contains(line, u"audio:"))
-        return QString();
-    // The figure after the last ", " before "kb/s": "..., fltp, 128 kb/s".
-    const int stream = TextRules::position(line, u"Stream #");
-    const QString part = stream == 0 ? QString() : TextRules::mid(line, stream);
-    const int unit = TextRules::position(part, u"kb/s");
-    const QString before = unit == 0 ? QString() : TextRules::left(part, unit - 1);
-    const qsizetype comma = before.lastIndexOf(QStringLiteral(", "));
-    const QString figure = comma < 0 ? QString() : before.mid(comma + 2);
-    return TextRules::numberText(TextRules::numberValue(figure));
-}
-
 QString compileAudioOptions(qint64 itemIndex)
 {
     const BatchItem item = Properties::batchList.value(itemIndex);

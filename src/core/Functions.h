@@ -5,6 +5,7 @@
 // search lines and the actions on the system outside the program.
 
 #include "model/FieldTypes.h"
+#include "model/SettingsClone.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,6 +83,34 @@ QString GetSubString(const QString& text);
 
 // Fills Properties::optionDatabase with the help lines of the option search.
 void initialiseSearchDataBase();
+
+// --- Settings cloning --------------------------------------------------------
+
+// The section copies and the default template belong to the settings model.
+using SettingsClone::cloneAdvancedObject;
+using SettingsClone::cloneAudioObject;
+using SettingsClone::cloneBatchListtoDefaultObject;
+using SettingsClone::cloneDefaulttoBatchObject;
+using SettingsClone::cloneFilterObject;
+using SettingsClone::cloneGeneralObject;
+using SettingsClone::cloneMetadataObject;
+using SettingsClone::cloneSubtitleObject;
+using SettingsClone::cloneVideoObject;
+
+// Pastes the settings of item `sourceIndex` of the batch list onto item
+// `targetIndex`, in place. The target gets the item fields that travel, the
+// crop margins and the source's stream lines, and copies of the source's
+// section objects: the first video object (when both have video), the general
+// and advanced objects, the metadata object (the target's is removed when the
+// source has none), and all audio (the target's count becomes the source's),
+// filter and subtitle objects (the target's further ones stay). The target's
+// chapters element is removed when the source has none; chapter settings never
+// pass. A pasted trimming start beyond the target's duration becomes
+// "00:00:00", a pasted end beyond it becomes the duration.
+// Refused (false, nothing changed) when either index names no item, when an
+// item cannot carry settings, and when the target is converting; that last
+// refusal is logged.
+bool cloneBatchList(Integer sourceIndex, Integer targetIndex);
 
 // --- System actions ----------------------------------------------------------
 

@@ -57,6 +57,12 @@ double setBitratewithBPP(const QString& size, const QString& fps, Integer bitrat
 // index is not valid or there is no folder.
 FileRef createOutputFileGlobal(const FileRef& source, Integer item);
 
+// The file `name` + `extension` in `folder`, or, when that name is taken by
+// a file, folder or link, the first free one of `name` "_0", "_1", ... with
+// the extension. For outputs written beside the main output, which must
+// never replace an existing file.
+FileRef freeFileName(const QString& folder, const QString& name, const QString& extension);
+
 // --- File kinds --------------------------------------------------------------
 
 // Whether the file is a still image by its extension (.jpg, .png, .tiff, .exr,

@@ -12,7 +12,6 @@
 #include "model/FieldTypes.h"
 #include "model/batchObject.h"
 
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -41,6 +40,9 @@ inline QString addLaterText;                  // options that follow the video f
 // subtitle compilers append those inputs to ExtraInputFiles; it is left at the
 // number of the chapter-metadata input, which comes last.
 inline qint64 inputCounter = 1;
+// Set by a section compiler that cannot compile the item and has told the
+// user why; the builder then builds no line.
+inline bool buildRefused = false;
 // Kept across builds:
 inline bool useCRF = false;              // the video piece uses constant-rate-factor mode
 inline QString ScreenSizeBuffer;         // the frame-size option text inside the video piece
@@ -202,10 +204,6 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex);
 // text after that dot (empty when it has none).
 QString nameWithoutExtension(const QString& name);
 QString nameExtension(const QString& name);
-// `stem` and `extension` joined when no file, folder or link has that name
-// and `alsoTaken` does not hold it; else the first such name with "_0",
-// "_1", ... between them.
-QString freeOutputPath(const QString& stem, const QString& extension, const QSet<QString>& alsoTaken = {});
 // `name` with the suffix and then the prefix of the preferences; remembers in
 // the item's Prefix and Suffix what it put in.
 QString presuffixhandling(const QString& name, qint64 itemIndex);
@@ -243,7 +241,9 @@ bool compileTrimming(qint64 itemIndex);
 QString compileVideoOptions(qint64 itemIndex);
 // Audio codec options of every output audio stream.
 QString compileAudioOptions(qint64 itemIndex);
-// Extra outputs that write each audio channel to its own mono file.
+// Extra outputs that write each audio channel to its own mono file. Refuses
+// (buildRefused, with a message) what ffmpeg cannot split: copied audio, a
+// missing source stream, a layout without channel names.
 QString SplitAudioChannelsCommandline(qint64 itemIndex, const FileRef& outputFile);
 // Soft and burnt-in subtitles.
 QString compileSubtitleOptions(qint64 itemIndex);

@@ -1,5 +1,6 @@
 #include "encode/EncodeFunctions.h"
 
+#include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "forms/DialogService.h"
@@ -67,9 +68,12 @@ bool buildDashLines(qint64 itemIndex, CommandLinePieces& pieces)
     auto nextFile = [&](const QString& kind) {
         // Names of files already there or earlier in the set get a number,
         // as the output file does.
-        QString stem = createDashOutputFile(item->sourcePath, itemIndex, kind).path();
-        stem.chop(extension.size());
-        const FileRef file(freeOutputPath(stem, extension, setFiles));
+        const FileRef named = createDashOutputFile(item->sourcePath, itemIndex, kind);
+        const QString folder = named.parentPath();
+        const QString name = named.name().chopped(extension.size());
+        FileRef file = Functions::freeFileName(folder, name, extension);
+        for (qint64 n = 0; setFiles.contains(file.path()); ++n)
+            file = Functions::freeFileName(folder, name + QLatin1Char('_') + QString::number(n), extension);
         setFiles.insert(file.path());
         outputList << ShellWords::escape(file.path());
         pieces.outputFile = file;

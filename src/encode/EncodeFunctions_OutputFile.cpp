@@ -1,5 +1,6 @@
 #include "encode/EncodeFunctions.h"
 
+#include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "model/AdvancedObject.h"
@@ -86,13 +87,6 @@ namespace {
             name = name.mid(old.size());
         name = value + QLatin1Char('_') + name;
         memory = value;
-    }
-
-    // A name is taken by any file, folder or link there, a dangling link too.
-    bool isTaken(const QString& path)
-    {
-        const QFileInfo info(path);
-        return info.exists() || info.isSymLink();
     }
 
 } // namespace
@@ -184,18 +178,9 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex)
     if (folder.isEmpty())
         return {};
 
-    const QString extension = item->EncodeFileExtension;
-    // The encode overwrites its output, so an existing file is never handed
-    // back.
-    return FileRef(freeOutputPath(folder + QLatin1Char('/') + name, extension));
-}
-
-QString freeOutputPath(const QString& stem, const QString& extension, const QSet<QString>& alsoTaken)
-{
-    QString candidate = stem + extension;
-    for (qint64 n = 0; isTaken(candidate) || alsoTaken.contains(candidate); ++n)
-        candidate = stem + QLatin1Char('_') + QString::number(n) + extension;
-    return candidate;
+    // A taken name gets the first free number; the encode overwrites its
+    // output, so an existing file is never handed back.
+    return Functions::freeFileName(folder, name, item->EncodeFileExtension);
 }
 
 } // namespace EncodeFunctions

@@ -40,6 +40,7 @@ const VariableCase kVariables[] = {
     { "LibVidStabAvailable", "Boolean", {} },
     { "LibVorbisAvailable", "Boolean", {} },
     { "LibXvidAvailable", "Boolean", {} },
+    { "displayRotationSupport", "Boolean", {} },
     { "TestMode", "Boolean", {} },
     { "CurrentEncodeContainer", "text", {} },
     { "CurrentEncodepreset", "text", {} },
@@ -139,7 +140,7 @@ TEST_F(PropertiesTest, EveryVariableHasItsNameKindAndProgramStartValue)
 {
     const auto& table = Properties::variables();
     ASSERT_EQ(table.size(), std::size(kVariables));
-    EXPECT_EQ(table.size(), 94u);
+    EXPECT_EQ(table.size(), 95u);
     for (size_t i = 0; i < table.size(); ++i) {
         const VariableCase& want = kVariables[i];
         SCOPED_TRACE(want.name);

@@ -37,7 +37,8 @@ namespace {
         const int x = TextRules::position(size, u"x");
         if (x == 0)
             return {};
-        return { TextRules::numberValue(TextRules::left(size, x - 1)), TextRules::numberValue(TextRules::mid(size, x + 1)) };
+        return { TextRules::numberValue(TextRules::left(size, x - 1)),
+            TextRules::numberValue(TextRules::mid(size, x + 1)) };
     }
 
     // Half of v rounded to the nearest whole number (halves away from zero), times two.

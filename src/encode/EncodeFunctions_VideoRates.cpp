@@ -53,7 +53,8 @@ namespace {
         const VideoObject& v = s.stream;
         if (v.bitratePreset < 2)
             return { v.bitrateManual, true };
-        const bool sourceSize = TextRules::equals(v.resolution, u"Original") || TextRules::equals(v.resolution, u"Ignore");
+        const bool sourceSize
+            = TextRules::equals(v.resolution, u"Original") || TextRules::equals(v.resolution, u"Ignore");
         const QString size = sourceSize ? s.item.VideoResolution : v.resolutionX + QLatin1Char('x') + v.resolutionY;
         const QString fps = TextRules::equals(v.fps, u"Original") ? s.item.VideoFPS : v.fps;
         return Bitrate::computed(Functions::setBitratewithBPP(size, fps, v.bitratePreset, s.item));
@@ -116,9 +117,9 @@ namespace {
         Bitrate b = bitrateFromEntryOrPreset(s);
         if (s.stream.bitratePreset == 1) {
             const double video = TextRules::numberValue(item.VideoBitrate);
-            b = Bitrate::computed(video > 0 ? video
-                                            : TextRules::numberValue(item.TotalBitRate)
-                        - TextRules::numberValue(item.AudioBitrate));
+            b = Bitrate::computed(video > 0
+                    ? video
+                    : TextRules::numberValue(item.TotalBitRate) - TextRules::numberValue(item.AudioBitrate));
         }
         if (s.general.EncodeOption_TargetFileSize.isEmpty())
             return b;

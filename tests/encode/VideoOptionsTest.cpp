@@ -134,8 +134,8 @@ TEST_F(VideoOptionsTest, EncoderPerCodecKey)
     runCases({
         { "lower-case h264", key("h264"), " -c:v libx264" },
         { "H264 with VideoToolbox", [](Item& f) { videoToolbox(f); }, " -c:v h264_videotoolbox" },
-        { "H264, hardware chosen but not offered",
-            [](Item& f) { f.advanced->EncodeOption_HWVideoToolbox = true; }, " -c:v libx264" },
+        { "H264, hardware chosen but not offered", [](Item& f) { f.advanced->EncodeOption_HWVideoToolbox = true; },
+            " -c:v libx264" },
         { "H265", key("H265"), " -c:v libx265" },
         { "H265 with VideoToolbox",
             [](Item& f) {
@@ -258,7 +258,8 @@ TEST_F(VideoOptionsTest, RateControl)
                 more(*f.video);
         };
     };
-    const auto bitrate = [](const char* manual) { return [=](VideoObject& v) { v.bitrateManual = QLatin1String(manual); }; };
+    const auto bitrate
+        = [](const char* manual) { return [=](VideoObject& v) { v.bitrateManual = QLatin1String(manual); }; };
     runCases({
         { "no mode chosen", mode(0, "H264"), " -c:v libx264" },
         { "quality, H264", mode(1, "H264"), " -c:v libx264 -qp 35" },
@@ -279,8 +280,8 @@ TEST_F(VideoOptionsTest, RateControl)
         { "quality, MPEG4", mode(1, "MPEG4"), " -c:v mpeg4 -q:v 35" },
         { "quality, VP9 writes nothing", mode(1, "VP9"), " -c:v libvpx-vp9" },
         { "constant quality, H264", mode(2, "H264"), " -c:v libx264 -crf 20" },
-        { "constant quality, H265 in hundredths",
-            mode(2, "H265", [](VideoObject& v) { v.CRFx265 = 2345; }), " -c:v libx265 -crf 23.45" },
+        { "constant quality, H265 in hundredths", mode(2, "H265", [](VideoObject& v) { v.CRFx265 = 2345; }),
+            " -c:v libx265 -crf 23.45" },
         { "constant quality, H265 whole", mode(2, "H265", [](VideoObject& v) { v.CRFx265 = 2000; }),
             " -c:v libx265 -crf 20" },
         { "constant quality, H266", mode(2, "H266"), " -c:v libvvenc -qp 20" },
@@ -699,12 +700,11 @@ TEST_F(VideoOptionsTest, PixelFormat)
             " -c:v libx264" },
         { "chosen format in lower case", format("YUV420p"), " -c:v libx264 -pix_fmt yuv420p" },
         { "hevc_videotoolbox yuv420p", format("YUV420p", hevcToolbox), " -c:v hevc_videotoolbox -pix_fmt nv12" },
-        { "hevc_videotoolbox yuvj420p", format("YUVJ420p", hevcToolbox),
-            " -c:v hevc_videotoolbox -pix_fmt yuvj420p" },
+        { "hevc_videotoolbox yuvj420p", format("YUVJ420p", hevcToolbox), " -c:v hevc_videotoolbox -pix_fmt yuvj420p" },
         { "h264_videotoolbox yuv420p", format("YUV420p", videoToolbox), " -c:v h264_videotoolbox -pix_fmt yuv420p" },
         { "x265 10 bit offered", format("YUV420p10le", x265(true, false)), " -c:v libx265 -pix_fmt yuv420p10le" },
-        { "x265 12 bit not offered", format("YUV422p12le", x265(true, false)),
-            " -c:v libx265 -pix_fmt yuv422p12le", "", { k12Bit } },
+        { "x265 12 bit not offered", format("YUV422p12le", x265(true, false)), " -c:v libx265 -pix_fmt yuv422p12le", "",
+            { k12Bit } },
         { "x265 GBRP10le not offered", format("GBRP10le", x265(false, true)), " -c:v libx265 -pix_fmt gbrp10le", "",
             { k10Bit } },
         { "x265 8 bit", format("YUV420p", x265(false, false)), " -c:v libx265 -pix_fmt yuv420p" },
@@ -820,8 +820,8 @@ bool hasEncoder(const QString& encoder)
 // ffmpeg by argv, split as the runner splits it.
 QString runSection(const QString& clip, const QString& section, const QString& output, QString* log)
 {
-    const QString line = EncodeFunctions::preOptionSection + QStringLiteral(" -i ") + ShellWords::escape(clip)
-        + section + QStringLiteral(" -an -y ") + ShellWords::escape(output);
+    const QString line = EncodeFunctions::preOptionSection + QStringLiteral(" -i ") + ShellWords::escape(clip) + section
+        + QStringLiteral(" -an -y ") + ShellWords::escape(output);
     const ShellWords::SplitResult split = ShellWords::split(line);
     if (!split.ok())
         return split.error;
@@ -891,8 +891,9 @@ TEST_F(RealVideoEncodeTest, DefaultStreamSettingsMakeAFileOfTheCodec)
             f.video->bitrateManual = QStringLiteral("90000");
         }
         const QString section = compile(f);
-        const QString output = TestSupport::scratchDir() + QStringLiteral("/video-options-%1.%2")
-                                                               .arg(QString::fromLatin1(c.codec).toLower(), QLatin1String(c.extension));
+        const QString output = TestSupport::scratchDir()
+            + QStringLiteral("/video-options-%1.%2")
+                  .arg(QString::fromLatin1(c.codec).toLower(), QLatin1String(c.extension));
         QString log;
         EXPECT_EQ(runSection(hd ? hdClip : clip, section, output, &log), QString()) << log.toStdString();
         EXPECT_EQ(probeCodec(output), QLatin1String(c.probed)) << log.toStdString();

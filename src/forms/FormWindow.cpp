@@ -8,6 +8,12 @@ struct SharedWindow {
     std::unique_ptr<FormWindow> window;
 };
 
+FormWindow::ViewMaker& viewMaker()
+{
+    static FormWindow::ViewMaker maker;
+    return maker;
+}
+
 std::vector<SharedWindow>& sharedWindows()
 {
     static std::vector<SharedWindow> windows;
@@ -26,9 +32,16 @@ void FormWindow::show()
 {
     if (m_shown)
         return;
+    if (!m_viewMade && viewMaker()) {
+        m_viewMade = true;
+        const ViewMaker maker = viewMaker();
+        maker(*this);
+    }
     m_shown = true;
     notify(FormWindowChange::Shown);
 }
+
+void FormWindow::setViewMaker(ViewMaker maker) { viewMaker() = std::move(maker); }
 
 void FormWindow::hide()
 {

@@ -62,6 +62,11 @@ public:
     // Destroys every shared instance, newest first (tests start afresh with it).
     static void destroyAllInstances();
 
+    // The GUI's maker of views: called once per window, when it is first
+    // shown, before it counts as shown. Without one, windows stay headless.
+    using ViewMaker = std::function<void(FormWindow&)>;
+    static void setViewMaker(ViewMaker maker);
+
 protected:
     // Runs once when the shared instance has been made, after its
     // constructor: the window's open event.
@@ -78,6 +83,7 @@ private:
     QString m_className;
     QString m_title;
     bool m_shown = false;
+    bool m_viewMade = false;
     std::vector<Control*> m_controls;
     ObserverList<FormWindowChange> m_observers;
 };

@@ -5,11 +5,12 @@
 // the change handler; filling and emptying the list does not.
 
 #include "forms/Control.h"
+#include "forms/SelectableRows.h"
 
 #include <QStringList>
 #include <QVariant>
 
-#include <vector>
+#include <algorithm>
 
 class ListBox : public Control {
 public:
@@ -25,7 +26,7 @@ public:
     const QStringList& headings() const { return m_headings; }
     void setHeadings(const QStringList& headings);
 
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const { return m_rows.count(); }
     // `cells` fills the columns from the left; missing cells are empty.
     void addRow(const QStringList& cells, const QVariant& tag = {});
     void insertRow(int row, const QStringList& cells, const QVariant& tag = {});
@@ -40,7 +41,7 @@ public:
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);
 
-    int SelectedRowIndex() const { return m_selected; }
+    int SelectedRowIndex() const { return m_rows.selected(); }
     // An index outside the rows selects nothing (-1).
     void setSelectedRowIndex(int row);
     int ListIndex() const { return SelectedRowIndex(); }
@@ -51,10 +52,8 @@ private:
         QStringList cells;
         QVariant tag;
     };
-    bool validRow(int row) const { return row >= 0 && row < rowCount(); }
     int m_columnCount;
     QStringList m_headings;
-    std::vector<Row> m_rows;
-    int m_selected = -1;
+    SelectableRows<Row> m_rows;
     int m_lastAdded = -1;
 };

@@ -5,17 +5,16 @@
 // selecting the row that is already selected does not.
 
 #include "forms/Control.h"
+#include "forms/SelectableRows.h"
 
 #include <QStringList>
 #include <QVariant>
-
-#include <vector>
 
 class PopupMenu : public Control {
 public:
     using Control::Control;
 
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const { return m_rows.count(); }
     QString rowText(int row) const;
     void setRowText(int row, const QString& text);
     QVariant rowTag(int row) const;
@@ -33,7 +32,7 @@ public:
     // Replaces every row at once: no row is selected afterwards, no handler runs.
     void setRows(const QStringList& texts);
 
-    int SelectedRowIndex() const { return m_selected; }
+    int SelectedRowIndex() const { return m_rows.selected(); }
     // An index outside the rows selects nothing (-1).
     virtual void setSelectedRowIndex(int row);
     // The same selection under the name most windows use for it.
@@ -42,7 +41,7 @@ public:
 
     // Text of the selected row; empty when none is selected.
     virtual QString text() const;
-    QVariant selectedRowTag() const { return rowTag(m_selected); }
+    QVariant selectedRowTag() const { return rowTag(SelectedRowIndex()); }
 
     // Selects the first row whose text equals `text` ignoring letter case, or
     // the first row when none does. Without rows nothing is selected.
@@ -51,14 +50,12 @@ public:
     int findRow(const QString& text) const;
 
 protected:
-    void setSelectionQuietly(int row) { m_selected = row; }
+    void setSelectionQuietly(int row) { m_rows.select(row); }
 
 private:
     struct Row {
         QString text;
         QVariant tag;
     };
-    bool validRow(int row) const { return row >= 0 && row < rowCount(); }
-    std::vector<Row> m_rows;
-    int m_selected = -1;
+    SelectableRows<Row> m_rows;
 };

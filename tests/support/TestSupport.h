@@ -20,6 +20,11 @@ QString runProgram(const QString& program, const QStringList& args, int* exitCod
 
 bool haveProgram(const QString& program);
 
+// Writes a small program (a /bin/sh script with `body` after its first line)
+// at `path`, with its run bit, and returns the path. Tests use such scripts to
+// pretend to be ffmpeg or another tool.
+QString writeScript(const QString& path, const QString& body);
+
 // Lets Qt events run until `done` returns true or `timeoutMs` have passed;
 // returns the last answer of `done`.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);

@@ -18,6 +18,7 @@
 #include "forms/Switch.h"
 #include "forms/TextArea.h"
 #include "forms/TextField.h"
+#include "ui/WindowViews.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -390,4 +391,45 @@ TEST_F(BindingTest, WindowViewFollowsItsForm)
     view->close(); // the user closes it: the form is hidden, not gone
     EXPECT_FALSE(form.shown());
     EXPECT_FALSE(view->isVisible());
+}
+
+TEST_F(BindingTest, ViewIsBuiltWhenTheWindowIsFirstShown)
+{
+    struct ExportWindow : FormWindow {
+        ExportWindow()
+            : FormWindow(QStringLiteral("ExportWindow"))
+        {
+        }
+        CheckBox Overwrite { this, QStringLiteral("Overwrite") };
+    };
+    int built = 0;
+    WindowViews::registerView("ExportWindow", [&built](FormWindow& form) {
+        ++built;
+        auto& w = static_cast<ExportWindow&>(form);
+        auto* view = new QWidget;
+        auto* box = new QCheckBox(view);
+        box->setObjectName("Overwrite");
+        FormBinding::bind(w.Overwrite, box);
+        return view;
+    });
+    WindowViews::install();
+
+    ExportWindow& form = FormWindow::instance<ExportWindow>();
+    form.Overwrite.setValue(true); // headless until shown
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(WindowViews::viewOf(form), nullptr);
+
+    form.show();
+    form.hide();
+    form.show();
+    EXPECT_EQ(built, 1);
+    QPointer<QWidget> view = WindowViews::viewOf(form);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(view->findChild<QCheckBox*>("Overwrite")->isChecked());
+
+    FormWindow::destroyAllInstances();
+    FormWindow::setViewMaker({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(view);
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the ffmpeg program in use supports. The probe asks the program
+// (Properties::FFmpegPath) a few questions and records the answers in the
+// capability flags of Properties, which the command-line compilers, the
+// filter menu and the advanced settings read:
+//
+//   hasSTVParamsAvailable      the program accepts -svtav1-params
+//   x26510bitsupport           libx265 encodes yuv420p10le
+//   x26512bitsupport           libx265 encodes yuv420p12le
+//   LibXvidAvailable, LibVorbisAvailable, libopusAvailable,
+//   LibVidStabAvailable, HardburnSupport (libass), zscalesupport (libzimg)
+//                              the configuration line names the library
+//   Libsvtav1Support           the codec listing names libsvtav1
+//   drawtextsupport            the filter listing names drawtext
+//   hasMapChannelSupport       the program still accepts -map_channel
+//   displayRotationSupport     the program accepts -display_rotation
+//   hasAACAudioCoreSuppport, hash264videotoolboxSupport,
+//   hash265videotoolboxSupport the AudioToolbox and VideoToolbox encoders,
+//                              which no Linux build has: always false here
+//
+// Answers are judged by their text, letter case ignored, never by an exit
+// status. The flags are false at program start, are not saved, and change only
+// when the probe runs: it does not run at start-up, but whenever the program
+// in use is set or changed and when the ffmpeg manager opens.
+//
+// Main thread only: the caller waits for the three to six short runs.
+
+#include <QString>
+
+namespace FFmpegCapabilities {
+
+// With `fullProbe` true: probes the program in use, sets the flags and returns
+// the program's version banner with its codec listing (empty when the answer
+// does not hold a second banner to end it). With `fullProbe` false: returns the
+// whole answer to "-version" and changes no flag. When no program is set or
+// its file does not exist, returns empty text at once and changes nothing.
+QString GetFFmpegInfo(bool fullProbe);
+
+// The picture the two libx265 test encodes read: No_image.png among the
+// built-in resources.
+QString testPicturePath();
+
+} // namespace FFmpegCapabilities

@@ -1,0 +1,7 @@
+#include "core/PreferencesHooks.h"
+
+PreferencesHooks& PreferencesHooks::shared()
+{
+    static PreferencesHooks hooks;
+    return hooks;
+}

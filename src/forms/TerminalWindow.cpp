@@ -1,0 +1,6 @@
+#include "forms/TerminalWindow.h"
+
+TerminalWindow::TerminalWindow()
+    : FormWindow(QStringLiteral("TerminalWindow"))
+{
+}

@@ -1,0 +1,270 @@
+#include "core/FFmpegCapabilities.h"
+
+#include "model/Properties.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+using Flags = std::map<std::string, bool>;
+
+bool flag(const char* name)
+{
+    for (const auto& variable : Properties::variables()) {
+        if (qstrcmp(variable.name, name) == 0)
+            return variable.value().toBool();
+    }
+    ADD_FAILURE() << "no variable " << name;
+    return false;
+}
+
+void setFlag(const char* name, bool value)
+{
+    static const QMap<QString, bool*> flags {
+        { "x26510bitsupport", &Properties::x26510bitsupport },
+        { "x26512bitsupport", &Properties::x26512bitsupport },
+        { "hasSTVParamsAvailable", &Properties::hasSTVParamsAvailable },
+        { "LibXvidAvailable", &Properties::LibXvidAvailable },
+        { "drawtextsupport", &Properties::drawtextsupport },
+        { "hasMapChannelSupport", &Properties::hasMapChannelSupport },
+        { "hash264videotoolboxSupport", &Properties::hash264videotoolboxSupport },
+    };
+    ASSERT_TRUE(flags.contains(QString::fromLatin1(name))) << name;
+    *flags.value(QString::fromLatin1(name)) = value;
+}
+
+const char* const kAllFlags[] = { "hasSTVParamsAvailable", "x26510bitsupport", "x26512bitsupport", "LibXvidAvailable",
+    "LibVorbisAvailable", "libopusAvailable", "LibVidStabAvailable", "hasAACAudioCoreSuppport",
+    "hash264videotoolboxSupport", "hash265videotoolboxSupport", "Libsvtav1Support", "HardburnSupport", "zscalesupport",
+    "drawtextsupport", "hasMapChannelSupport", "displayRotationSupport" };
+
+// What a pretend ffmpeg answers to each probe call. The libx265 encodes
+// answer that the picture is missing when it is.
+struct FakeAnswers {
+    QString codecs = QStringLiteral(
+        "ffmpeg version 7.1 Copyright (c) 2000-2024 the FFmpeg developers\n"
+        "  configuration: --enable-gpl --enable-libass --enable-libopus --enable-libvorbis --enable-libvidstab "
+        "--enable-libxvid --enable-libx265 --enable-libzimg --enable-libsvtav1\n"
+        "  libavutil      59. 39.100 / 59. 39.100\n"
+        "Codecs:\n"
+        " DEV.L. av1   Alliance for Open Media AV1 (encoders: libsvtav1 )\n"
+        " DEV.LS hevc  H.265 / HEVC (encoders: libx265 hevc_videotoolbox )\n"
+        " DEA.L. aac   AAC (Advanced Audio Coding) (encoders: aac aac_at )\n");
+    QString svtav1 = QStringLiteral("ffmpeg version 7.1 Copyright (c) 2000-2024 the FFmpeg developers\n"
+                                    "nil: No such file or directory\n");
+    QString tenBit = QStringLiteral("frame=    1 fps=0.0 q=-0.0 Lsize=N/A\n");
+    QString twelveBit = QStringLiteral("frame=    1 fps=0.0 q=-0.0 Lsize=N/A\n");
+    QString filters = QStringLiteral(" ... drawtext          V->V       Draw text on top of video frames.\n");
+    QString mapChannel = QStringLiteral("Missing argument for option 'map_channel'.\n");
+    QString rotation = QStringLiteral("[out#0/null] video:0KiB audio:0KiB\n");
+};
+
+QString heredoc(const QString& text) { return QStringLiteral("cat <<'END'\n%1\nEND\n").arg(text); }
+
+QString writeFakeFFmpeg(const QString& path, const FakeAnswers& a)
+{
+    auto x265 = [](const QString& reply) {
+        return QStringLiteral("if [ -e \"$2\" ]; then\n%1else echo \"$2: No such file or directory\"; fi\n")
+            .arg(heredoc(reply));
+    };
+    return TestSupport::writeScript(path,
+        QStringLiteral("case \"$*\" in\n"
+                       "-version) echo 'ffmpeg version 7.1 (-version)' ;;\n"
+                       "-codecs) %1 ;;\n"
+                       "'-i nil -svtav1-params hierarchical-levels=4 nil') %2 ;;\n"
+                       "*libx265*yuv420p10le*) %3 ;;\n"
+                       "*libx265*yuv420p12le*) %4 ;;\n"
+                       "-filters) %5 ;;\n"
+                       "-map_channel) %6 ;;\n"
+                       "*display_rotation*) %7 ;;\n"
+                       "*) echo \"unexpected call: $*\" >> \"$0.calls\" ;;\n"
+                       "esac\n")
+            .arg(heredoc(a.codecs), heredoc(a.svtav1), x265(a.tenBit), x265(a.twelveBit), heredoc(a.filters),
+                heredoc(a.mapChannel), heredoc(a.rotation)));
+}
+
+class FFmpegCapabilitiesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Properties::resetToProgramStart(); }
+    void TearDown() override
+    {
+        Properties::resetToProgramStart();
+        Paths::setResourcesFolderOverride({});
+    }
+};
+
+} // namespace
+
+// The system's ffmpeg (Debian's 5.1): every library flag that build has is
+// set, the macOS-only encoders are not, and -display_rotation is refused.
+TEST_F(FFmpegCapabilitiesTest, DebianFFmpegIsProbedThoroughly)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        GTEST_SKIP() << "no ffmpeg on PATH";
+    const QString version = TestSupport::runProgram(ffmpeg, { QStringLiteral("-version") });
+    if (!version.contains(QStringLiteral("ffmpeg version 5.1")) || !version.contains(QStringLiteral("deb")))
+        GTEST_SKIP() << "not Debian's ffmpeg 5.1";
+
+    Properties::FFmpegPath = FileRef(ffmpeg);
+    Properties::hash264videotoolboxSupport = true; // a probe on macOS left it set
+    const QString info = FFmpegCapabilities::GetFFmpegInfo(true);
+
+    for (const char* name : { "x26510bitsupport", "x26512bitsupport", "zscalesupport", "drawtextsupport",
+             "HardburnSupport", "hasMapChannelSupport", "hasSTVParamsAvailable", "libopusAvailable", "Libsvtav1Support",
+             "LibVidStabAvailable", "LibVorbisAvailable", "LibXvidAvailable" }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(flag(name));
+    }
+    for (const char* name : { "hasAACAudioCoreSuppport", "hash264videotoolboxSupport", "hash265videotoolboxSupport",
+             "displayRotationSupport" }) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(flag(name));
+    }
+    // The first banner with the codec listing, up to the second call's banner.
+    EXPECT_TRUE(info.startsWith(QStringLiteral("ffmpeg version 5.1"))) << info.left(80).toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("encoders: libx265")));
+    EXPECT_EQ(info.count(QStringLiteral("ffmpeg version")), 1);
+    EXPECT_FALSE(info.contains(QStringLiteral("nil:")));
+
+    EXPECT_EQ(FFmpegCapabilities::GetFFmpegInfo(false), version);
+}
+
+TEST_F(FFmpegCapabilitiesTest, WithoutAProgramNothingRuns)
+{
+    const QString marker = TestSupport::scratchDir() + QStringLiteral("/caps-absent/ran");
+    const QString script = TestSupport::writeScript(TestSupport::scratchDir() + QStringLiteral("/caps-absent/ffmpeg"),
+        QStringLiteral("touch '%1'; echo ffmpeg version").arg(marker));
+    Properties::x26510bitsupport = true;
+    Properties::drawtextsupport = true;
+
+    for (const FileRef& program : { FileRef(), FileRef(script + QStringLiteral("-deleted")) }) {
+        SCOPED_TRACE(program.path().toStdString());
+        Properties::FFmpegPath = program;
+        EXPECT_EQ(FFmpegCapabilities::GetFFmpegInfo(true), QString());
+        EXPECT_EQ(FFmpegCapabilities::GetFFmpegInfo(false), QString());
+    }
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_TRUE(Properties::x26510bitsupport);
+    EXPECT_TRUE(Properties::drawtextsupport);
+    EXPECT_FALSE(Properties::hasSTVParamsAvailable);
+}
+
+// Programs that answer differently from the system's ffmpeg, each probed
+// after flags were left behind by an earlier probe.
+TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FakeAnswers&)> change;
+        Flags before;
+        Flags expected; // flags not named must be as a full-featured program gives them
+        bool pictureMissing = false;
+        QString info = QStringLiteral("<codecs>");
+    };
+    const Flags fullFeatured {
+        { "hasSTVParamsAvailable", true },
+        { "x26510bitsupport", true },
+        { "x26512bitsupport", true },
+        { "LibXvidAvailable", true },
+        { "LibVorbisAvailable", true },
+        { "libopusAvailable", true },
+        { "LibVidStabAvailable", true },
+        { "hasAACAudioCoreSuppport", false },
+        { "hash264videotoolboxSupport", false },
+        { "hash265videotoolboxSupport", false },
+        { "Libsvtav1Support", true },
+        { "HardburnSupport", true },
+        { "zscalesupport", true },
+        { "drawtextsupport", true },
+        { "hasMapChannelSupport", true },
+        { "displayRotationSupport", true },
+    };
+    const Case cases[] = {
+        { "full featured", {}, {}, {} },
+        { "not ffmpeg",
+            [](FakeAnswers& a) {
+                a.codecs = QStringLiteral("usage: something else");
+                a.svtav1 = QStringLiteral("no such option -svtav1-params");
+            },
+            { { "x26510bitsupport", true }, { "x26512bitsupport", false } },
+            { { "hasSTVParamsAvailable", true }, { "x26510bitsupport", true }, { "x26512bitsupport", false },
+                { "LibXvidAvailable", false }, { "LibVorbisAvailable", false }, { "libopusAvailable", false },
+                { "LibVidStabAvailable", false }, { "Libsvtav1Support", false }, { "HardburnSupport", false },
+                { "zscalesupport", false }, { "displayRotationSupport", false } },
+            false, QString() },
+        { "no libx265 after one with 10-bit libx265",
+            [](FakeAnswers& a) {
+                a.codecs.replace(QStringLiteral("libx265"), QStringLiteral("libkvazaar"));
+                a.tenBit = a.twelveBit = QStringLiteral("auto-selecting format");
+            },
+            { { "x26510bitsupport", true }, { "x26512bitsupport", false } },
+            { { "x26510bitsupport", true }, { "x26512bitsupport", false } } },
+        { "libx265 without 12 bit",
+            [](FakeAnswers& a) {
+                a.twelveBit = QStringLiteral("Incompatible pixel format 'yuv420p12le' for codec 'libx265', "
+                                             "Auto-selecting format 'yuv420p10le'");
+            },
+            {}, { { "x26512bitsupport", false } } },
+        { "picture missing", {}, { { "x26510bitsupport", true }, { "x26512bitsupport", true } },
+            { { "x26510bitsupport", false }, { "x26512bitsupport", false } }, true },
+        { "old program: no -svtav1-params, -map_channel or drawtext",
+            [](FakeAnswers& a) {
+                a.svtav1 = QStringLiteral("ffmpeg version 4.1\nUnrecognized option 'svtav1-params'.");
+                a.filters = QStringLiteral(" ... scale  V->V  Scale the input video size.");
+                a.mapChannel = QStringLiteral("Unrecognized option 'map_channel'.");
+                a.rotation = QStringLiteral("Unrecognized option 'display_rotation'.\n"
+                                            "Error splitting the argument list: Option not found");
+            },
+            { { "drawtextsupport", true } },
+            { { "hasSTVParamsAvailable", false }, { "drawtextsupport", false }, { "hasMapChannelSupport", false },
+                { "displayRotationSupport", false } } },
+        { "configuration in capitals",
+            [](FakeAnswers& a) {
+                a.codecs.replace(QStringLiteral("--enable-libass"), QStringLiteral("--enable-LIBASS"));
+            },
+            {}, {} },
+        { "one banner only", [](FakeAnswers& a) { a.svtav1 = QStringLiteral("nil: No such file or directory"); }, {},
+            {}, false, QString() },
+    };
+
+    const QString emptyResources = TestSupport::scratchDir() + QStringLiteral("/caps-no-resources");
+    QDir().mkpath(emptyResources);
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties::resetToProgramStart();
+        FakeAnswers answers;
+        if (c.change)
+            c.change(answers);
+        const QString program = writeFakeFFmpeg(
+            TestSupport::scratchDir() + QStringLiteral("/caps-fake-%1/ff mpeg's").arg(index++), answers);
+        for (const auto& [name, value] : c.before)
+            setFlag(name.c_str(), value);
+        Paths::setResourcesFolderOverride(c.pictureMissing ? emptyResources : QString());
+        Properties::FFmpegPath = FileRef(program);
+
+        const QString info = FFmpegCapabilities::GetFFmpegInfo(true);
+
+        for (const char* name : kAllFlags) {
+            SCOPED_TRACE(name);
+            const auto found = c.expected.find(name);
+            const bool expected = found != c.expected.end() ? found->second : fullFeatured.at(name);
+            EXPECT_EQ(flag(name), expected);
+        }
+        EXPECT_EQ(info, c.info == QStringLiteral("<codecs>") ? answers.codecs + QLatin1Char('\n') : c.info);
+        EXPECT_FALSE(QFile::exists(program + QStringLiteral(".calls")))
+            << TestSupport::runProgram(QStringLiteral("cat"), { program + QStringLiteral(".calls") }).toStdString();
+    }
+}

@@ -1,0 +1,133 @@
+#include "core/KeyTextStore.h"
+#include "support/TestSupport.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace KeyTextStore;
+
+namespace {
+
+QString line(const QString& nameAndValue)
+{
+    return QStringLiteral("<key>") + nameAndValue + QStringLiteral("</key><false/>\r");
+}
+
+QString document(const QStringList& lines) { return header() + lines.join(QString()) + footer(); }
+
+} // namespace
+
+TEST(KeyTextStore, HeaderAndFooterAreByteExact)
+{
+    EXPECT_EQ(header(),
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD "
+                       "PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"><plist "
+                       "version=\"1.0\"><dict>\r"));
+    EXPECT_EQ(footer(), QStringLiteral("</dict>\r</plist>\r"));
+}
+
+TEST(KeyTextStore, SetKeyWritesOneBooleanLine)
+{
+    EXPECT_EQ(setKey(false, QStringLiteral("SubtitleHardburningScaler"), QStringLiteral("2")),
+        QStringLiteral("<key>SubtitleHardburningScaler2 0</key><false/>\r"));
+    EXPECT_EQ(
+        setKey(true, QStringLiteral("PrefKeepDate"), QString()), QStringLiteral("<key>PrefKeepDate 1</key><false/>\r"));
+}
+
+TEST(KeyTextStore, WriterBuildsWholeDocument)
+{
+    Writer w;
+    w.addText(QStringLiteral("outputPath"), QString());
+    w.addInteger(QStringLiteral("FFmpegBinaryCount"), 12);
+    w.addText(QStringLiteral("FFmpegBinaryPath"), QStringLiteral("/usr/bin/ffmpeg"), QStringLiteral("11"));
+    w.addBoolean(QStringLiteral("PrefKeepDate"), true);
+    w.addLine();
+    w.addLine(QStringLiteral("RadioButtonAppearance 0"));
+    EXPECT_EQ(w.finish(),
+        header()
+            + QStringLiteral("<key>outputPath </key><false/>\r<key>FFmpegBinaryCount 12</key><false/>\r"
+                             "<key>FFmpegBinaryPath11 /usr/bin/ffmpeg</key><false/>\r"
+                             "<key>PrefKeepDate 1</key><false/>\r\rRadioButtonAppearance 0\r")
+            + footer());
+}
+
+TEST(KeyTextStore, LookupRules)
+{
+    struct Case {
+        const char* name;
+        QString doc;
+        const char* search;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "absent setting", document({ line("PrefProbeSize 50") }), "PrefAnalyzeduration ", QString() },
+        { "empty value", document({ line("outputPath ") }), "outputPath ", QString() },
+        { "name that begins another name", document({ line("PrefSuffixText abc") }), "PrefSuffix ", QString() },
+        { "row 1 does not find row 12", document({ line("FFmpegBinaryName12 x") }), "FFmpegBinaryName1 ", QString() },
+        { "name that ends another name is found inside it",
+            document({ line("PrefCreateThumbnailHeight 180"), line("ThumbnailHeight 99") }), "ThumbnailHeight ",
+            QStringLiteral("180") },
+        { "letter case ignored", document({ line("PrefProbeSize 50") }), "prefprobesize ", QStringLiteral("50") },
+        { "value ends at the first </", document({ line("PrefPrefixText a</b") }), "PrefPrefixText ",
+            QStringLiteral("a") },
+        { "search text inside an earlier value",
+            document({ line("PrefSubFolderName /x/outputPath y"), line("outputPath /real") }), "outputPath ",
+            QStringLiteral("y") },
+        { "first of several entries wins", document({ line("PrefProbeSize 1"), line("PrefProbeSize 2") }),
+            "PrefProbeSize ", QStringLiteral("1") },
+        { "only one leading blank is consumed", document({ line("PrefPrefixText  abc") }), "PrefPrefixText ",
+            QStringLiteral(" abc") },
+        { "carriage returns inside a value are kept", document({ line("PrefPrefixText a\rb") }), "PrefPrefixText ",
+            QStringLiteral("a\rb") },
+        { "header and footer carry nothing", document({}), "PrefProbeSize ", QString() },
+        { "document cut short after a name", QStringLiteral("<key>PrefProbeSize 5"), "PrefProbeSize ",
+            QStringLiteral("5") },
+        { "non-ASCII value is returned as is", document({ line("PrefSubFolderName Überspielt ✓") }),
+            "prefsubfoldername ", QStringLiteral("Überspielt ✓") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(getKeyString(c.doc, QString::fromUtf8(c.search)), c.expected);
+        EXPECT_EQ(Document(c.doc).getKeyString(QString::fromUtf8(c.search)), c.expected);
+    }
+}
+
+TEST(KeyTextStore, BooleanLookups)
+{
+    struct Case {
+        const char* name;
+        QString doc;
+        const char* search;
+        bool expected;
+    };
+    const Case cases[] = {
+        { "true entry", document({ setKey(true, "PrefKeepDate") }), "PrefKeepDate 1", true },
+        { "false entry", document({ setKey(false, "PrefKeepDate") }), "PrefKeepDate 1", false },
+        { "absent", document({}), "PrefKeepDate 1", false },
+        { "lower-case search", document({ setKey(true, "PrefKeepDate") }), "prefkeepdate 1", true },
+        { "longer name does not contain the shorter one", document({ setKey(false, "PrefDeleteTargetFileafterError") }),
+            "PrefDeleteTargetFile 0", false },
+        { "test for 0", document({ setKey(false, "PrefDeleteTargetFile") }), "PrefDeleteTargetFile 0", true },
+        { "later entry plays no part", document({ setKey(false, "PrefKeepDate"), setKey(true, "PrefKeepDate") }),
+            "PrefKeepDate 1", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(getKeyBoolean(c.doc, QString::fromUtf8(c.search)), c.expected);
+    }
+}
+
+TEST(KeyTextStore, CuttingReadHidesTheTextBeforeTheValue)
+{
+    Document doc(document({ line("PlayNotification 1"), line("outputPath /a b</c"), line("PrefDVDRegion 2") }));
+    QString value;
+    ASSERT_TRUE(doc.cutReadFrom(u"outputPath", 11, &value));
+    // A cutting read ends at "</key", not at "</".
+    EXPECT_EQ(value, QStringLiteral("/a b</c"));
+    EXPECT_FALSE(doc.contains(u"PlayNotification 1"));
+    EXPECT_EQ(doc.getKeyString(u"PrefDVDRegion "), QStringLiteral("2"));
+    // A search text that does not occur leaves the remainder unchanged.
+    EXPECT_FALSE(doc.cutReadFrom(u"FFmpegBinaryCount", 18, &value));
+    EXPECT_EQ(doc.getKeyString(u"PrefDVDRegion "), QStringLiteral("2"));
+    EXPECT_TRUE(doc.remainder().startsWith(u"/a b</c"));
+}

@@ -1,5 +1,6 @@
 #include "app/KivosetApplication.h"
 
+#include "core/NotificationCenterDelegate.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
 
@@ -70,6 +71,7 @@ void KivosetApplication::start()
         m_dialogs = std::make_unique<ModalDialogService>();
         m_previousDialogs = DialogService::install(m_dialogs.get());
     }
+    NotificationCenterDelegate::install();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
     m_mainWindow->show();

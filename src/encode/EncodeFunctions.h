@@ -13,6 +13,8 @@
 
 #include <QString>
 
+class batchObject;
+
 namespace EncodeFunctions {
 
 // ---- Module variables (scratch state of one build, main thread only) ----
@@ -31,6 +33,12 @@ inline bool isVideoPassthru = false;          // the video stream is copied unch
 inline QString AudioSeperateFileText;         // separate audio outputs after the main output
 inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
 inline QString addLaterText;                  // options that follow the video filter part
+// Input number of the next further input (the source is input 0). The mapping
+// compiler starts it at 1 and counts one for each external audio file and each
+// external soft-subtitle file it maps, in the order in which the audio and
+// subtitle compilers append those inputs to ExtraInputFiles; it is left at the
+// number of the chapter-metadata input, which comes last.
+inline qint64 inputCounter = 1;
 // Kept across builds:
 inline bool useCRF = false;              // the video piece uses constant-rate-factor mode
 inline QString ScreenSizeBuffer;         // the frame-size option text inside the video piece
@@ -74,5 +82,28 @@ QString compileVideoFilterOptions2(qint64 itemIndex);
 QString compileAudioFilterOptions(qint64 itemIndex);
 // Advanced encoder, muxer and decoder options.
 QString compileAdvancedOptions(qint64 itemIndex);
+
+// ---- Helpers of the general, mapping, metadata and trimming compilers ----
+// A text as one double-quoted shell word: a backslash goes before every
+// double quote, backslash, dollar sign and backquote.
+QString doubleQuoted(const QString& value);
+// The id ("0:1") of the stream that a probe line such as
+// "Stream #0:1[0x2](eng): Audio: aac" describes; empty when the line names none.
+QString streamIdOfLine(const QString& probeLine);
+// Line `lineNumber` (counted from 1) of a text of lines; empty beyond its end.
+QString lineOfText(const QString& text, qint64 lineNumber);
+// The segment muxer options of an item that splits its output (the last
+// step of the general section). Splitting at chapters exports the source's
+// chapters with ffmpeg into a file of its own, which it removes again.
+QString compileSegmentOptions(const batchObject& item);
+// " -metadata creation_time=" with the time the item's date setting asks for
+// (now, or the source's own creation time); empty when it asks for none.
+QString creationTimeOption(const batchObject& item);
+// Makes sure that fontconfig/fonts.conf exists in the temporary folder,
+// writing it when it is missing and never replacing it. The argument (the
+// ffmpeg program in use) is not needed. Always true.
+bool writeFontsConfFile(const QString& ffmpegPath = QString());
+// The folder that holds fonts.conf; FONTCONFIG_PATH names it for ffmpeg.
+QString fontConfigFolder();
 
 } // namespace EncodeFunctions

@@ -1,10 +1,43 @@
 #include "forms/MainWindowForm.h"
 
+#include "core/ApplicationLog.h"
+#include "core/MainWindowState.h"
+#include "forms/FFmpegInstaller.h"
 #include "model/Properties.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+// The toolbar items besides "Add".
+const char* const kToolbarItems[]
+    = { "Remove", "Convert", "Tools", "Batch View", "Details View", "Display View", "Merge", "ExportSubtitles",
+          "ImagesToMovie", "ExportToImages", "Analyser", "Metrics", "Droplets", "Watch Folder", "FFmpeg Manager" };
+// Those that act on batch items, off while the list is empty or busy.
+const char* const kItemToolbarItems[] = { "Remove", "Convert", "Tools", "Merge" };
+
+} // namespace
 
 MainWindowForm::MainWindowForm()
     : FormWindow(QStringLiteral("MainWindowForm"))
 {
+    // The preferences keep the page shown.
+    PagePanelMainWindow.setChangeHandler(
+        [this] { MainWindowState::shared().PagePanelMainWindow = PagePanelMainWindow.panelIndex(); });
+    PushButtonInstallFFmpeg.setCaption(QStringLiteral("Install FFmpeg"));
+    PushButtonInstallFFmpeg.setChangeHandler([] { FFmpegInstaller::AddFFmpegBinary(); });
+    LabelInstallFFmpeg.setText(
+        QStringLiteral("For encoding, manipulating media files you need to install the optional FFmpeg file."));
+    filecountLabel.setText(QStringLiteral("No Files"));
+    ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
+    for (const char* item : kToolbarItems)
+        ToolbarItemEnabled.insert(QLatin1String(item), true);
+    quitProgram = [](int exitCode) {
+        // Only a running program has an event loop to leave.
+        if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(exitCode);
+    };
 }
 
 void MainWindowForm::populateBatchListbox()
@@ -20,4 +53,56 @@ void MainWindowForm::FadeAndChangePanel(Integer page)
 {
     Properties::changetoPage = page;
     PagePanelMainWindow.setPanelIndex(int(page));
+}
+
+void MainWindowForm::populateSettingsListbox() { filterStackView.removeAllRows(); }
+
+void MainWindowForm::updateStatusDisplay()
+{
+    if (Properties::batchList.isEmpty()) {
+        filecountLabel.setText(QStringLiteral("No Files"));
+        return;
+    }
+    qsizetype queued = 0;
+    qsizetype encoding = 0;
+    for (const BatchItem& item : Properties::batchList) {
+        queued += item->currentStatus() == batchObject::kStatusQueued;
+        encoding += item->isConverting();
+    }
+    QString line = QStringLiteral("%1 Files     %2 Queued").arg(Properties::batchList.size()).arg(queued);
+    if (encoding > 0)
+        line += QStringLiteral("     %1 Encoding").arg(encoding);
+    filecountLabel.setText(line);
+}
+
+void MainWindowForm::ToolbarFadeIn(Integer mode, bool withAdd)
+{
+    if (mode == 0) {
+        for (const char* item : kToolbarItems)
+            ToolbarItemEnabled[QLatin1String(item)] = true;
+        SearchFieldEnabled = true;
+        if (withAdd)
+            ToolbarItemEnabled[QStringLiteral("Add")] = true;
+        return;
+    }
+    for (const char* item : kItemToolbarItems)
+        ToolbarItemEnabled[QLatin1String(item)] = false;
+    SearchFieldEnabled = false;
+    ToolbarItemEnabled[QStringLiteral("Add")] = !withAdd;
+}
+
+bool MainWindowForm::Event_CancelClose()
+{
+    if (Properties::isSaving)
+        return true;
+    for (const BatchItem& item : Properties::batchList) {
+        if (item->isConverting())
+            return true;
+    }
+    if (Properties::PrefClearLogAfterQuittingCache)
+        ApplicationLog::Log_Save();
+    hide();
+    if (quitProgram)
+        quitProgram(0);
+    return false;
 }

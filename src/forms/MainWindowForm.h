@@ -1,12 +1,20 @@
 #pragma once
 
 // The headless side of the main window: the two batch tables, the page
-// panels and the row last chosen. The Qt main window (ui/MainWindow) shows it.
+// panels, the row last chosen, the install button shown while no ffmpeg
+// program is set, the toolbar's enabled state and the file counter. The Qt
+// main window (ui/MainWindow) shows it.
 
 #include "forms/FormWindow.h"
+#include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/PagePanel.h"
+#include "forms/PushButton.h"
 #include "model/FieldTypes.h"
+
+#include <QMap>
+
+#include <functional>
 
 class MainWindowForm : public FormWindow {
 public:
@@ -23,10 +31,47 @@ public:
 
     // The batch row last chosen in either table; -1 for none.
     Integer ClickedRow = -1;
+    // Scroll position of NSTableViewThick in points; the view applies it.
+    Integer NSTableViewThickScrollPosition = 0;
+
+    // Beside the batch tables while no ffmpeg program is set; the button
+    // chooses and installs one.
+    PushButton PushButtonInstallFFmpeg { this, QStringLiteral("PushButtonInstallFFmpeg") };
+    Label LabelInstallFFmpeg { this, QStringLiteral("LabelInstallFFmpeg") };
+
+    // The settings sidebar of the selected item: one row per section.
+    ListBox filterStackView { this, QStringLiteral("filterStackView") };
+    // "No Files", or the numbers of items, queued and encoding items.
+    Label filecountLabel { this, QStringLiteral("filecountLabel") };
+
+    // Enabled state of the toolbar items by label ("Add", "Remove", ...) and of
+    // the option search field.
+    QMap<QString, bool> ToolbarItemEnabled;
+    bool SearchFieldEnabled = true;
 
     // Rebuilds both batch tables from Properties::batchList.
     void populateBatchListbox();
     // Shows `page` in PagePanelMainWindow; the view fades the panels out and
     // in around the change. Properties::changetoPage keeps the page.
     void FadeAndChangePanel(Integer page);
+    // Rebuilds the settings sidebar for Properties::selectedBatch; with no
+    // item selected it stays empty.
+    void populateSettingsListbox();
+    // Rewrites filecountLabel from Properties::batchList.
+    void updateStatusDisplay();
+    // Mode 1, for an empty or busy batch list: the items that act on batch
+    // items ("Remove", "Convert", "Tools", "Merge") and the search field are
+    // disabled, "Add" is enabled unless `withAdd`. Mode 0: every item and the
+    // search field are enabled, "Add" only when `withAdd`.
+    void ToolbarFadeIn(Integer mode, bool withAdd);
+
+    // The close request (the user's, or the program quitting): refused while
+    // an item is encoding or a file is being saved. Returns true when the
+    // close is refused. Otherwise the log is saved when the user asked it to be
+    // cleared after quitting, the window closes and the program quits.
+    bool Event_CancelClose();
+    // Closes the window through Event_CancelClose.
+    void Close() { Event_CancelClose(); }
+    // Ends the program with that exit status; tests put a recorder here.
+    std::function<void(int)> quitProgram;
 };

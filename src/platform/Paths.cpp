@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -150,6 +151,18 @@ QString temporaryFolder()
     const QString parent = temporaryParentFolder();
     const QString path = parent + QStringLiteral("/tmp");
     return makePrivateFolder(path) ? path : parent;
+}
+
+QString chapterMetadataFile(const QString& sourcePath)
+{
+    const QFileInfo source(sourcePath);
+    const QString name = source.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString absolute = sourcePath.isEmpty() ? QString() : source.absoluteFilePath();
+    const QByteArray digest = QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1);
+    const QString tag = QString::fromLatin1(digest.toHex().left(8));
+    return temporaryFolder() + u'/' + base + u'_' + tag + QStringLiteral("_chaptermetadata.txt");
 }
 
 QString desktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }

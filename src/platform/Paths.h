@@ -24,6 +24,13 @@ QString dropContainerFolder(); // <application data>/DropContainer
 QString temporaryFolder();
 QString temporaryParentFolder();
 
+// The chapter-metadata file of an item in the temporary folder: the source's
+// name less its last dot and what follows, "_", eight hexadecimal digits made
+// from the source's full path, and "_chaptermetadata.txt". The chapter editor
+// writes it, the command line hands it to ffmpeg and the import removes it;
+// sources of the same name in different folders get different files.
+QString chapterMetadataFile(const QString& sourcePath);
+
 // The user's Movies folder (XDG videos), else the Desktop, else the home folder.
 QString moviesFolder();
 QString desktopFolder();

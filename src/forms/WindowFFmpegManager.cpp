@@ -1,0 +1,6 @@
+#include "forms/WindowFFmpegManager.h"
+
+WindowFFmpegManager::WindowFFmpegManager()
+    : FormWindow(QStringLiteral("WindowFFmpegManager"))
+{
+}

@@ -1,0 +1,6 @@
+#include "forms/WindowIntroduction.h"
+
+WindowIntroduction::WindowIntroduction()
+    : FormWindow(QStringLiteral("WindowIntroduction"))
+{
+}

@@ -40,6 +40,7 @@ const VariableCase kVariables[] = {
     { "LibVidStabAvailable", "Boolean", {} },
     { "LibVorbisAvailable", "Boolean", {} },
     { "LibXvidAvailable", "Boolean", {} },
+    { "displayRotationSupport", "Boolean", {} },
     { "TestMode", "Boolean", {} },
     { "CurrentEncodeContainer", "text", {} },
     { "CurrentEncodepreset", "text", {} },

@@ -56,6 +56,12 @@ double setBitratewithBPP(const QString& size, const QString& fps, Integer bitrat
 // index is not valid or there is no folder.
 FileRef createOutputFileGlobal(const FileRef& source, Integer item);
 
+// --- File kinds --------------------------------------------------------------
+
+// Whether the file is a still image by its extension (.jpg, .png, .tiff, .exr,
+// ...; letter case ignored).
+bool IsImageFile(const FileRef& file);
+
 // --- Language list -----------------------------------------------------------
 
 // The 109 entries offered for stream languages: "Default", then

@@ -10,10 +10,11 @@
 // the line shell-escaped.
 
 #include "model/FieldTypes.h"
+#include "model/batchObject.h"
 
 #include <QString>
 
-class batchObject;
+#include <functional>
 
 namespace EncodeFunctions {
 
@@ -45,11 +46,136 @@ inline QString ScreenSizeBuffer;         // the frame-size option text inside th
 inline QString ScreenAspectRatioBuffer;  // the aspect-ratio option text inside the video piece
 inline FileRef dvdisoFileName;           // the ISO file chosen in the disc image tool
 
+// The item at `itemIndex` of the batch list; none when there is no such row.
+BatchItem batchItemAt(qint64 itemIndex);
+
 // ---- The builder ----
 // Builds the line(s) of the item at `itemIndex` of the batch list for `mode`
 // ("", "DASH", "Preview", "ComplexFilterMerge", "ConcatMerge", "ITM",
-// "MakeISO"), stores them in the item and returns true.
+// "MakeISO"; any other text builds like ""), stores them in the item with
+// its output file and returns true. Returns false, with a message where the
+// user can mend it, when no line can be built: no item at the index, no
+// general settings, no usable output folder.
 bool createCommandLine(qint64 itemIndex, const QString& mode);
+
+// The pieces of one build besides the module variables, in the order the
+// line joins them. Each is empty or begins with a blank, except the output
+// path.
+struct CommandLinePieces {
+    QString customDecodeOptions; // the user's own options at the very start
+    QString inputPart; // " -i " and the escaped source path
+    QString mappingPart;
+    QString audioPart;
+    QString subtitlePart;
+    QString generalPart;
+    QString advancedPart;
+    QString miscPart;
+    QString audioFilterPart;
+    QString videoFilterPart;
+    QString metadataPart;
+    QString customEncodeOptions; // the user's own options after the metadata
+    QString outputPart; // the escaped output path (it follows " -y "), or the pipe target
+    QString separateOutputsPart; // split-channel or separate audio outputs
+    FileRef outputFile; // the file this build writes
+};
+
+// Joins a line from the pieces and the module variables in their fixed
+// order: custom decode options, preOptionSection, TrimSSValue, input,
+// ExtraInputFiles, `passPart`, mapping, audio (unless left out), videoSection,
+// subtitle, general, `advancedPart`, misc, audio filter, video filter,
+// metadata, custom encode options, TrimTValue, then `end`.
+QString joinLine(const CommandLinePieces& pieces, const QString& passPart, bool withAudio, const QString& advancedPart,
+    const QString& end);
+// The end of every line that writes the output: " -y ", the output part and
+// the separate outputs.
+QString outputEnd(const CommandLinePieces& pieces);
+
+// The section compilers the builder calls, in one table. The program keeps
+// the defaults; tests put in compilers that return known pieces.
+struct SectionCompilers {
+    std::function<QString(qint64)> video;
+    std::function<QString(qint64)> mapping;
+    std::function<QString(qint64)> audio;
+    std::function<QString(qint64)> general;
+    std::function<QString(qint64)> advanced;
+    std::function<QString(qint64)> metadata;
+    std::function<QString(qint64)> misc;
+    std::function<QString(qint64)> subtitle;
+    std::function<QString(qint64)> audioFilter;
+    std::function<QString(qint64)> videoFilter;
+    std::function<QString(qint64)> chapter;
+    std::function<bool(qint64)> trimming;
+    std::function<QString(qint64, const FileRef&)> splitAudioChannels;
+
+    static SectionCompilers defaults();
+};
+SectionCompilers& sectionCompilers();
+
+// ---- Mode steps of the builder ----
+// The preview start: the start time of the window that asked for the
+// preview, and no copied timestamps.
+void previewStartStep(qint64 itemIndex, CommandLinePieces& pieces);
+// First mode step of the whole-batch and image jobs: they reshape the pieces
+// before the common finishing.
+void mergeComplexFilterStep(qint64 itemIndex, CommandLinePieces& pieces);
+void mergeConcatStep(qint64 itemIndex, CommandLinePieces& pieces);
+void imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces);
+// Second mode step: the lines of the modes that do not go by the pass count.
+// Each stores its lines in the item and returns true, or false when it
+// builds none.
+bool buildDiscImageLine(qint64 itemIndex, CommandLinePieces& pieces);
+bool buildImagesToMovieLine(qint64 itemIndex, CommandLinePieces& pieces);
+bool buildDashLines(qint64 itemIndex, CommandLinePieces& pieces);
+
+// ---- Multi-pass lines ----
+// Builds the first (and for three passes the middle) pass and the final line
+// from the pieces; `passCount` is 2 or 3. Stores the lines in the item.
+// Returns false, with a message, when the output folder cannot carry the
+// statistics of a two-pass x265 encode.
+bool buildMultiPassLines(qint64 itemIndex, const CommandLinePieces& pieces, int passCount);
+// The name code of an output file: its name as UTF-8 bytes in lower-case
+// hexadecimal, two digits a byte.
+QString outputNameCode(const QString& fileName);
+// The pass-log prefix of an output file, as it stands in a line: the escaped
+// folder, "/kivoset_" and the name code. ffmpeg names its pass logs after it.
+QString passLogPrefix(const FileRef& outputFile);
+// The file names that start with this prefix (without folder) belong to the
+// item's pass logs.
+QString passLogFileNamePrefix(const FileRef& outputFile);
+
+// ---- Output file naming ----
+// The file the item's build writes to: in the destination folder (or its
+// sub-folder, or the source's folder as the preferences say, or the folder of
+// the output file the item already has), named from the source or from that
+// output file, with the segment counter, prefix, suffix and the item's
+// extension; numbered "_0", "_1", ... when taken. Never an existing file.
+// Absent when no folder can be had (no destination folder, a sub-folder that
+// cannot be made).
+FileRef createOutputFile(const FileRef& source, qint64 itemIndex);
+// `name` with the suffix and then the prefix of the preferences; remembers in
+// the item's Prefix and Suffix what it put in.
+QString presuffixhandling(const QString& name, qint64 itemIndex);
+
+// ---- Utilities for the section compilers ----
+// Seconds to hh:mm:ss; fractions dropped, hours may take more digits.
+QString SecondsToTime(double seconds);
+// hh:mm:ss.ff to seconds (the name is historic: the result is in seconds).
+double TimeToMinutes(const QString& time);
+// The video bitrate in kb/s that fills the item's target file size over
+// `durationMinutes` beside `audioKbps` of audio; at least 5, and 0 when the
+// duration is 0.
+qint64 SetBitrateAccordingFileSize(qint64 itemIndex, double durationMinutes, qint64 audioKbps);
+// The display aspect ratio of a probe text such as "SAR 1:1 DAR 16:9"
+// ("16:9"); empty when it names none.
+QString GetVideoAspectRatio(const QString& aspectText);
+// The bitrate of source audio stream line `streamIndex` of the item's
+// AudioStreams, as a number text; empty when that line is no audio line.
+QString getAudiobitrateFromSelectedStream(qint64 itemIndex, qint64 streamIndex);
+// The channel layout named in a source audio stream line, else the item's
+// AudioChannels.
+QString getChannelConfiguration(qint64 itemIndex, const QString& streamLine);
+// Subtitle streams are not extracted ahead of the encode; always true.
+bool extractSubtitleStream(const QString& sourcePath, qint64 itemIndex, qint64 subtitleIndex);
 
 // ---- Section compilers (each in its own EncodeFunctions_<Section>.cpp) ----
 // General, mapping, metadata, chapters, misc and trimming options.

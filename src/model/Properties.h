@@ -51,6 +51,7 @@
     V(hash264videotoolboxSupport, Boolean, false)                                                                      \
     V(hash265videotoolboxSupport, Boolean, false)                                                                      \
     V(hasMapChannelSupport, Boolean, false)                                                                            \
+    V(displayRotationSupport, Boolean, false)                                                                          \
     V(hasSTVParamsAvailable, Boolean, false)                                                                           \
     V(libopusAvailable, Boolean, false)                                                                                \
     V(Libsvtav1Support, Boolean, false)                                                                                \

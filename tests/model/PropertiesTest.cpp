@@ -34,6 +34,7 @@ const VariableCase kVariables[] = {
     { "hash264videotoolboxSupport", "Boolean", {} },
     { "hash265videotoolboxSupport", "Boolean", {} },
     { "hasMapChannelSupport", "Boolean", {} },
+    { "displayRotationSupport", "Boolean", {} },
     { "hasSTVParamsAvailable", "Boolean", {} },
     { "libopusAvailable", "Boolean", {} },
     { "Libsvtav1Support", "Boolean", {} },

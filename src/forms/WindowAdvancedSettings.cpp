@@ -1,0 +1,6 @@
+#include "forms/WindowAdvancedSettings.h"
+
+WindowAdvancedSettings::WindowAdvancedSettings()
+    : FormWindow(QStringLiteral("WindowAdvancedSettings"))
+{
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The encode preview window: a timeline on which the user picks where a
+// preview starts, "Mute Audio" and the "Preview" button. The preview line of
+// the selected item starts at `timeCode` while the window is shown.
+
+#include "forms/CheckBox.h"
+#include "forms/FormWindow.h"
+#include "forms/PushButton.h"
+#include "model/FieldTypes.h"
+
+class WindowPreview : public FormWindow {
+public:
+    WindowPreview();
+
+    CheckBox CheckBoxMuteAudio { this, QStringLiteral("CheckBoxMuteAudio") };
+    PushButton PushButtonPreview { this, QStringLiteral("PushButtonPreview") };
+
+    // The position of the timeline in seconds, as decimal text.
+    QString timeCode;
+    // The item being previewed.
+    Integer previewBatchnumber = 0;
+};

@@ -147,7 +147,7 @@ QString addDisplayRotation(const QString& degrees, qint64 outputStream)
 QString compileVideoOptions(qint64 itemIndex)
 {
     ScreenSizeBuffer.clear();
-    const BatchItem item = Properties::batchList.value(itemIndex);
+    const BatchItem item = batchItemAt(itemIndex);
     if (!item)
         return {};
     item->StatusVideoText.clear();

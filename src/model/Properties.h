@@ -58,7 +58,6 @@
     V(LibVidStabAvailable, Boolean, false)                                                                             \
     V(LibVorbisAvailable, Boolean, false)                                                                              \
     V(LibXvidAvailable, Boolean, false)                                                                                \
-    V(displayRotationSupport, Boolean, false)                                                                          \
     V(TestMode, Boolean, false)                                                                                        \
     /* Current presets. */                                                                                             \
     V(CurrentEncodeContainer, Text, )                                                                                  \

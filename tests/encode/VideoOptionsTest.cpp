@@ -5,10 +5,13 @@
 #include "model/Properties.h"
 #include "platform/ShellWords.h"
 
+#include "EncodeTestFixture.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
 
 #include <functional>
 #include <iostream>
@@ -816,30 +819,59 @@ bool hasEncoder(const QString& encoder)
     return listing.contains(QLatin1Char(' ') + encoder + QLatin1Char(' '));
 }
 
-// Runs " -i <clip>", the compiled section and " -an -y <output>" through
-// ffmpeg by argv, split as the runner splits it.
-QString runSection(const QString& clip, const QString& section, const QString& output, QString* log)
+QString lavfiClip(const QString& name, const QString& size)
 {
-    const QString line = EncodeFunctions::preOptionSection + QStringLiteral(" -i ") + ShellWords::escape(clip) + section
-        + QStringLiteral(" -an -y ") + ShellWords::escape(output);
-    const ShellWords::SplitResult split = ShellWords::split(line);
-    if (!split.ok())
-        return split.error;
-    int rc = -1;
-    *log = line + QLatin1Char('\n')
-        + TestSupport::runProgram(QStringLiteral("ffmpeg"),
-            QStringList { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error") }
-                + split.words,
-            &rc);
-    return rc == 0 ? QString() : QStringLiteral("ffmpeg failed");
+    return TestSupport::makeMedia(name,
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc2=s=%1:r=25:d=1").arg(size), QStringLiteral("-c:v"), QStringLiteral("ffv1") });
 }
 
-class RealVideoEncodeTest : public VideoOptionsTest { };
+// Items whose command line the builder compiles and ffmpeg runs.
+class RealVideoEncodeTest : public EncodeTest {
+protected:
+    // An item for `clip` as the probe describes a size x 25 fps source
+    // without audio, written to a file with `extension` of `container`.
+    BatchItem addClip(const QString& clip, const QString& size, const char* container, const char* extension)
+    {
+        BatchItem item = addItem(QFileInfo(clip).fileName());
+        item->sourcePath = FileRef(clip);
+        item->EncodeContainer = QLatin1String(container);
+        item->EncodeFileExtension = QLatin1Char('.') + QLatin1String(extension);
+        item->VideoStreams = QStringLiteral("  Stream #0:0: Video: ffv1, yuv420p, %1, 25 fps\n").arg(size);
+        item->VideoResolution = size;
+        item->VideoFPS = QStringLiteral("25 FPS");
+        item->PlayTime = QStringLiteral("00:00:01.00");
+        return item;
+    }
+
+    // Compiles the item's line and runs it; the log of a failed run.
+    QString encode(const BatchItem& item)
+    {
+        const qint64 index = Properties::batchList.indexOf(item);
+        if (!EncodeFunctions::createCommandLine(index, QString()))
+            return QStringLiteral("no command line");
+        const QString line = item->encode_FFmpegCommandLine;
+        const ShellWords::SplitResult split = ShellWords::split(line);
+        if (!split.ok())
+            return line + QLatin1Char('\n') + split.error;
+        int exitCode = -1;
+        const QString output = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+            QStringList { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error") }
+                + split.words,
+            &exitCode);
+        return exitCode == 0 ? QString() : line + QLatin1Char('\n') + output;
+    }
+
+    void SetUp() override
+    {
+        EncodeTest::SetUp();
+        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
+            GTEST_SKIP() << "ffmpeg is not installed";
+    }
+};
 
 TEST_F(RealVideoEncodeTest, DefaultStreamSettingsMakeAFileOfTheCodec)
 {
-    if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
-        GTEST_SKIP() << "ffmpeg is not installed";
     struct RealCase {
         const char* codec;
         const char* encoder; // what ffmpeg must offer
@@ -858,15 +890,12 @@ TEST_F(RealVideoEncodeTest, DefaultStreamSettingsMakeAFileOfTheCodec)
         { "MPEG4", "mpeg4", "AVI", "avi", "mpeg4" },
         { "FFV1", "ffv1", "MKV", "mkv", "ffv1" },
     };
-    const QString clip = TestSupport::makeMedia(QStringLiteral("video-options-320x240.mkv"),
-        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("testsrc2=s=320x240:r=25:d=1"), QStringLiteral("-c:v"), QStringLiteral("ffv1") });
+    const QString clip = lavfiClip(QStringLiteral("video-options-320x240.mkv"), QStringLiteral("320x240"));
     // DNxHD only encodes its own sizes and rates.
-    const QString hdClip = TestSupport::makeMedia(QStringLiteral("video-options-1280x720.mkv"),
-        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("testsrc2=s=1280x720:r=25:d=1"), QStringLiteral("-c:v"), QStringLiteral("ffv1") });
+    const QString hdClip = lavfiClip(QStringLiteral("video-options-1280x720.mkv"), QStringLiteral("1280x720"));
     ASSERT_FALSE(clip.isEmpty());
     ASSERT_FALSE(hdClip.isEmpty());
+    Properties::Libsvtav1Support = true;
 
     for (const RealCase& c : cases) {
         SCOPED_TRACE(c.codec);
@@ -874,29 +903,20 @@ TEST_F(RealVideoEncodeTest, DefaultStreamSettingsMakeAFileOfTheCodec)
             std::cout << "skipped: ffmpeg has no " << c.encoder << '\n';
             continue;
         }
-        resetState();
-        Properties::Libsvtav1Support = true;
-        Properties::displayRotationSupport = false;
+        ScriptedDialogService dialogs;
         const bool hd = QLatin1String(c.codec) == QLatin1String("DNxHD");
-        Item f;
-        *f.video = VideoObject();
-        f.video->codec = QLatin1String(c.codec);
-        f.item->EncodeContainer = QLatin1String(c.container);
-        f.item->VideoStreams = QStringLiteral("  Stream #0:0: Video: ffv1, yuv420p, %1, 25 fps\n")
-                                   .arg(hd ? QStringLiteral("1280x720") : QStringLiteral("320x240"));
-        f.item->VideoResolution = hd ? QStringLiteral("1280x720") : QStringLiteral("320x240");
-        f.item->VideoSARDAR = QStringLiteral("SAR 1:1 DAR %1").arg(hd ? QStringLiteral("16:9") : QStringLiteral("4:3"));
+        const BatchItem item = hd ? addClip(hdClip, QStringLiteral("1280x720"), c.container, c.extension)
+                                  : addClip(clip, QStringLiteral("320x240"), c.container, c.extension);
+        VideoObject& video = *item->EncodeVideoStreamsObjects.front();
+        video.codec = QLatin1String(c.codec);
         if (hd) {
-            f.video->videomode = 3;
-            f.video->bitrateManual = QStringLiteral("90000");
+            video.videomode = 3;
+            video.bitrateManual = QStringLiteral("90000");
         }
-        const QString section = compile(f);
-        const QString output = TestSupport::scratchDir()
-            + QStringLiteral("/video-options-%1.%2")
-                  .arg(QString::fromLatin1(c.codec).toLower(), QLatin1String(c.extension));
-        QString log;
-        EXPECT_EQ(runSection(hd ? hdClip : clip, section, output, &log), QString()) << log.toStdString();
-        EXPECT_EQ(probeCodec(output), QLatin1String(c.probed)) << log.toStdString();
+        EXPECT_EQ(encode(item), QString());
+        EXPECT_EQ(probeCodec(item->outputFile.path()), QLatin1String(c.probed))
+            << item->encode_FFmpegCommandLine.toStdString();
+        EXPECT_EQ(dialogs.messages(), QStringList());
     }
 }
 
@@ -904,25 +924,20 @@ TEST_F(RealVideoEncodeTest, DefaultStreamSettingsMakeAFileOfTheCodec)
 // ffmpeg turns into the display matrix of a copied stream.
 TEST_F(RealVideoEncodeTest, RotationReachesTheOutputWithoutDisplayRotation)
 {
-    if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
-        GTEST_SKIP() << "ffmpeg is not installed";
     const QString clip = TestSupport::makeMedia(QStringLiteral("video-options-rotation.mp4"),
         { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("testsrc2=s=320x240:r=25:d=1"), QStringLiteral("-c:v"), QStringLiteral("mpeg4") });
     ASSERT_FALSE(clip.isEmpty());
-    Item f;
-    f.video->codec = QStringLiteral("Passthru");
-    f.video->VideoRotation = 2;
+    const BatchItem item = addClip(clip, QStringLiteral("320x240"), "MP4", "mp4");
+    VideoObject& video = *item->EncodeVideoStreamsObjects.front();
+    video.codec = QStringLiteral("Passthru");
+    video.VideoRotation = 2;
     Properties::displayRotationSupport = false;
-    const QString section = compile(f);
-    EXPECT_EQ(EncodeFunctions::preOptionSection, QString());
-    const QString output = TestSupport::scratchDir() + QStringLiteral("/video-options-rotated.mp4");
-    QString log;
-    ASSERT_EQ(runSection(clip, section, output, &log), QString()) << log.toStdString();
+    ASSERT_EQ(encode(item), QString());
+    EXPECT_FALSE(item->encode_FFmpegCommandLine.contains(QStringLiteral("-display_rotation")));
     const QString probe = TestSupport::runProgram(QStringLiteral("ffprobe"),
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"), output });
-    EXPECT_TRUE(probe.contains(QStringLiteral("rotation=90")) || probe.contains(QStringLiteral("rotation=-90")))
-        << probe.toStdString();
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"), item->outputFile.path() });
+    EXPECT_TRUE(probe.contains(QStringLiteral("rotation=90"))) << probe.toStdString();
 }
 
 } // namespace

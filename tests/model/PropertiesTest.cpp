@@ -41,7 +41,6 @@ const VariableCase kVariables[] = {
     { "LibVidStabAvailable", "Boolean", {} },
     { "LibVorbisAvailable", "Boolean", {} },
     { "LibXvidAvailable", "Boolean", {} },
-    { "displayRotationSupport", "Boolean", {} },
     { "TestMode", "Boolean", {} },
     { "CurrentEncodeContainer", "text", {} },
     { "CurrentEncodepreset", "text", {} },

@@ -96,15 +96,6 @@ protected:
         return Properties::batchList.at(index)->encode_FFmpegCommandLine;
     }
 
-    QString f(const char* text) const { return QString::fromUtf8(text).replace("F/", folder + "/"); }
-
-    static QStringList words(const QString& line)
-    {
-        const ShellWords::SplitResult split = ShellWords::split(line);
-        EXPECT_TRUE(split.ok()) << split.error.toStdString();
-        return split.words;
-    }
-
     FakeCompilers compilers;
 };
 

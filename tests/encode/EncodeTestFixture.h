@@ -70,11 +70,22 @@ protected:
     static void silenceCompilers()
     {
         EncodeFunctions::SectionCompilers& c = EncodeFunctions::sectionCompilers();
-        for (auto* entry : { &c.video, &c.mapping, &c.audio, &c.general, &c.advanced, &c.metadata, &c.misc,
-                 &c.subtitle, &c.audioFilter, &c.videoFilter, &c.chapter })
+        for (auto* entry : { &c.video, &c.mapping, &c.audio, &c.general, &c.advanced, &c.metadata, &c.misc, &c.subtitle,
+                 &c.audioFilter, &c.videoFilter, &c.chapter })
             *entry = [](qint64) { return QString(); };
         c.trimming = [](qint64) { return true; };
         c.splitAudioChannels = [](qint64, const FileRef&) { return QString(); };
+    }
+
+    // A text with "F/" standing for the test folder.
+    QString f(const char* text) const { return QString::fromUtf8(text).replace("F/", folder + "/"); }
+
+    // The arguments a line gives ffmpeg.
+    static QStringList words(const QString& line)
+    {
+        const ShellWords::SplitResult split = ShellWords::split(line);
+        EXPECT_TRUE(split.ok()) << split.error.toStdString();
+        return split.words;
     }
 
     GeneralObject& general(const BatchItem& item) { return *item->EncodeGeneralObject.front(); }

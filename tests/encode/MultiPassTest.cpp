@@ -34,15 +34,6 @@ protected:
         c.advanced = [advanced](qint64) { return advanced; };
         c.audioFilter = [](qint64) { return QStringLiteral(" -af volume=2"); };
     }
-
-    QString f(const char* text) const { return QString::fromUtf8(text).replace("F/", folder + "/"); }
-
-    static QStringList words(const QString& line)
-    {
-        const ShellWords::SplitResult split = ShellWords::split(line);
-        EXPECT_TRUE(split.ok()) << split.error.toStdString();
-        return split.words;
-    }
 };
 
 // "clip.mp4" as the name code of the pass logs.

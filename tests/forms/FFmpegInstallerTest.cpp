@@ -354,3 +354,40 @@ TEST_F(FFmpegInstallerTest, UseInPlaceTwiceWithTheManagerOpen)
     EXPECT_TRUE(FormWindow::instance<WindowFFmpegManager>().shown());
     EXPECT_FALSE(QFile::exists(toolsFolder() + QStringLiteral("/ffmpeg")));
 }
+
+// A real static ffmpeg 4.1, copied in and probed: it lacks what newer
+// programs have and still has what they dropped.
+TEST_F(FFmpegInstallerTest, StaticFFmpegIsCopiedAndProbed)
+{
+    const QString downloaded = TestSupport::secondFFmpeg();
+    if (downloaded.isEmpty())
+        GTEST_SKIP() << "the static ffmpeg of @ffmpeg-installer/linux-x64 cannot be had";
+    const QString chosen = m_base + QStringLiteral("/Downloads/ffmpeg-4.1-static");
+    QDir().mkpath(QFileInfo(chosen).absolutePath());
+    ASSERT_TRUE(QFile::copy(downloaded, chosen));
+    ScriptedDialogService dialogs;
+    Preferences::shared().PrefSHACheck = 3;
+    dialogs.answer(DialogButton::Action); // Use and Copy
+
+    FFmpegInstaller::AddFFmpegFile(FileRef(chosen));
+
+    ASSERT_EQ(dialogs.records().size(), 2u);
+    const QString md5
+        = QString::fromLatin1(QCryptographicHash::hash(readFile(chosen), QCryptographicHash::Md5).toHex());
+    EXPECT_TRUE(
+        dialogs.records()[0].message.startsWith(QStringLiteral("This is a binary file with MD5 ") + md5 + "\n"));
+    EXPECT_EQ(dialogs.records()[1].message, QStringLiteral("\"ffmpeg-4.1-static\" is succesfully installed."));
+    const QString copy = toolsFolder() + QStringLiteral("/ffmpeg-4.1-static");
+    EXPECT_EQ(Properties::FFmpegPath.path(), copy);
+    EXPECT_TRUE(QFileInfo(copy).isExecutable());
+    EXPECT_EQ(programs(), (FFmpegProgramList { { { "ffmpeg-4.1-static", copy } }, 0 }));
+
+    EXPECT_FALSE(Properties::hasSTVParamsAvailable);
+    EXPECT_FALSE(Properties::Libsvtav1Support);
+    EXPECT_FALSE(Properties::displayRotationSupport);
+    EXPECT_TRUE(Properties::hasMapChannelSupport);
+    EXPECT_TRUE(Properties::x26510bitsupport);
+    EXPECT_TRUE(Properties::HardburnSupport);
+    EXPECT_TRUE(Properties::zscalesupport);
+    EXPECT_TRUE(Properties::drawtextsupport);
+}

@@ -74,4 +74,31 @@ QString writeScript(const QString& path, const QString& body)
     return path;
 }
 
+QString secondFFmpeg()
+{
+    const QString given = qEnvironmentVariable("KIVOSET_SECOND_FFMPEG");
+    if (!given.isEmpty())
+        return QFileInfo(given).isExecutable() ? given : QString();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/kivoset-tests/ffmpeg-installer-linux-x64");
+    const QString program = folder + QStringLiteral("/package/ffmpeg");
+    if (QFileInfo(program).isExecutable())
+        return program;
+    if (!haveProgram(QStringLiteral("npm")) || !haveProgram(QStringLiteral("tar")))
+        return {};
+    QDir().mkpath(folder);
+    QProcess npm;
+    npm.setWorkingDirectory(folder);
+    npm.setProcessChannelMode(QProcess::MergedChannels);
+    npm.start(QStringLiteral("npm"), { QStringLiteral("pack"), QStringLiteral("@ffmpeg-installer/linux-x64") });
+    if (!npm.waitForFinished(180000) || npm.exitCode() != 0)
+        return {};
+    const QString archive = QString::fromUtf8(npm.readAll()).trimmed().section(QLatin1Char('\n'), -1).trimmed();
+    int rc = -1;
+    runProgram(QStringLiteral("tar"),
+        { QStringLiteral("-xzf"), folder + QLatin1Char('/') + archive, QStringLiteral("-C"), folder }, &rc);
+    QFile::remove(folder + QLatin1Char('/') + archive);
+    return rc == 0 && QFileInfo(program).isExecutable() ? program : QString();
+}
+
 } // namespace TestSupport

@@ -25,6 +25,12 @@ bool haveProgram(const QString& program);
 // pretend to be ffmpeg or another tool.
 QString writeScript(const QString& path, const QString& body);
 
+// A second real ffmpeg, different from the system's: the static ffmpeg 4.1 of
+// the npm package @ffmpeg-installer/linux-x64. Taken from
+// $KIVOSET_SECOND_FFMPEG, else from the user's cache folder, where it is
+// fetched with `npm pack` the first time. Empty when it cannot be had.
+QString secondFFmpeg();
+
 // Lets Qt events run until `done` returns true or `timeoutMs` have passed;
 // returns the last answer of `done`.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);

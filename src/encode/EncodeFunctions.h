@@ -222,6 +222,22 @@ QString lineOfText(const QString& text, qint64 lineNumber);
 // step of the general section). Splitting at chapters exports the source's
 // chapters with ffmpeg into a file of its own, which it removes again.
 QString compileSegmentOptions(const batchObject& item);
+// A switch of a settings object and the option text it writes when it is on.
+template <class Object> struct OptionSwitch {
+    Boolean Object::*field;
+    const char* text;
+};
+// The texts of the switches that are on, in the order of the table.
+template <class Object, size_t N>
+QString switchedOptions(const Object& object, const OptionSwitch<Object> (&table)[N])
+{
+    QString options;
+    for (const OptionSwitch<Object>& option : table) {
+        if (object.*option.field)
+            options += QLatin1String(option.text);
+    }
+    return options;
+}
 // " -metadata creation_time=" with the time the item's date setting asks for
 // (now, or the source's own creation time); empty when it asks for none.
 QString creationTimeOption(const batchObject& item);

@@ -27,11 +27,7 @@ namespace {
 
     // Switches of the general settings and the options they write, in the
     // order of the section.
-    struct GeneralSwitch {
-        Boolean GeneralObject::*field;
-        const char* text;
-    };
-    constexpr GeneralSwitch kGeneralSwitches[] = {
+    constexpr OptionSwitch<GeneralObject> kGeneralSwitches[] = {
         { &GeneralObject::Convert_empty_hdlr_name, " -empty_hdlr_name 1 " },
         { &GeneralObject::Convert_ForceWritingTimecode, " -write_tmcd 1 " },
         { &GeneralObject::EncodeOption_ForceKeyFramesChapter, " -force_key_frames chapters-0.1" },
@@ -76,10 +72,7 @@ QString compileGeneralOptions(qint64 itemIndex)
     const QString gamma = ModelTables::movGammaValue(general.Convert_mov_gamma);
     if (!gamma.isEmpty())
         section += QStringLiteral(" -mov_gamma ") + gamma;
-    for (const GeneralSwitch& option : kGeneralSwitches) {
-        if (general.*option.field)
-            section += QLatin1String(option.text);
-    }
+    section += switchedOptions(general, kGeneralSwitches);
     if (general.EncodeOption_AllwayAllStream)
         isOverlayHardburningSubtitles = true; // the section maps every stream itself
 

@@ -52,11 +52,7 @@ namespace {
     }
 
     // Switches of the segment page and the options they write, in order.
-    struct SegmentSwitch {
-        Boolean AdvancedObject::*field;
-        const char* text;
-    };
-    constexpr SegmentSwitch kSegmentSwitches[] = {
+    constexpr OptionSwitch<AdvancedObject> kSegmentSwitches[] = {
         { &AdvancedObject::EncodeOption_SegmentResetTS, " -reset_timestamps 1" },
         { &AdvancedObject::EncodeOption_SegmentBreakNonKeyframes, " -break_non_keyframes 1" },
         { &AdvancedObject::EncodeOption_SegmentIncrementalTC, " -increment_tc 1" },
@@ -108,10 +104,7 @@ QString compileSegmentOptions(const batchObject& item)
         options += QStringLiteral(" -segment_time ") + ShellWords::escape(advanced.EncodeOption_SegmentTime);
     }
 
-    for (const SegmentSwitch& option : kSegmentSwitches) {
-        if (advanced.*option.field)
-            options += QLatin1String(option.text);
-    }
+    options += switchedOptions(advanced, kSegmentSwitches);
 
     if (advanced.EncodeOption_SegmentGenerateListFile) {
         static constexpr const char* kListFiles[]

@@ -43,9 +43,10 @@ namespace {
 
 QString compileGeneralOptions(qint64 itemIndex)
 {
-    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+    const BatchItem found = batchItemAt(itemIndex);
+    if (!found)
         return QString();
-    const batchObject& item = *Properties::batchList.at(itemIndex);
+    const batchObject& item = *found;
     if (item.EncodeGeneralObject.empty())
         return QString();
     const GeneralObject& general = *item.EncodeGeneralObject.front();
@@ -101,9 +102,10 @@ QString compileGeneralOptions(qint64 itemIndex)
 
 QString compileMiscOptions(qint64 itemIndex)
 {
-    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+    const BatchItem found = batchItemAt(itemIndex);
+    if (!found)
         return QString();
-    const batchObject& item = *Properties::batchList.at(itemIndex);
+    const batchObject& item = *found;
     const GeneralObject* general = item.EncodeGeneralObject.empty() ? nullptr : item.EncodeGeneralObject.front().get();
     const AdvancedObject* advanced
         = item.EncodeAdvancedObject.empty() ? nullptr : item.EncodeAdvancedObject.front().get();

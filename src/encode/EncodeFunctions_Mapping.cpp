@@ -68,9 +68,10 @@ QString streamIdOfLine(const QString& probeLine)
 QString compileMapping(qint64 itemIndex)
 {
     inputCounter = 1;
-    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+    const BatchItem found = batchItemAt(itemIndex);
+    if (!found)
         return QString();
-    batchObject& item = *Properties::batchList.at(itemIndex);
+    batchObject& item = *found;
     QString mapping;
     qint64 mappedStreams = 0; // streams of the main output so far
     qint64 mappedAudio = 0; // audio streams of the main output so far

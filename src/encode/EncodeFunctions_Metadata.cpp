@@ -1,6 +1,5 @@
 #include "encode/EncodeFunctions.h"
 #include "model/ModelTables.h"
-#include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/ShellWords.h"
 
@@ -36,9 +35,10 @@ QString creationTimeOption(const batchObject& item)
 
 QString compileMetadataOptions(qint64 itemIndex)
 {
-    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+    const BatchItem found = batchItemAt(itemIndex);
+    if (!found)
         return QString();
-    const batchObject& item = *Properties::batchList.at(itemIndex);
+    const batchObject& item = *found;
     if (item.EncodeMetadataObjects.empty())
         return QString();
     const MetadataObject& metadata = *item.EncodeMetadataObjects.front();
@@ -65,9 +65,10 @@ QString compileMetadataOptions(qint64 itemIndex)
 
 QString compileChapter(qint64 itemIndex)
 {
-    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+    const BatchItem found = batchItemAt(itemIndex);
+    if (!found)
         return QString();
-    const batchObject& item = *Properties::batchList.at(itemIndex);
+    const batchObject& item = *found;
     QString inputs;
     for (const auto& chapters : item.EncodeChaptersObjects) {
         if (chapters->ChaptersNotCopyChapters)

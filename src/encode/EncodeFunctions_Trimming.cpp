@@ -1,7 +1,6 @@
 #include "core/Functions.h"
 #include "core/TextRules.h"
 #include "encode/EncodeFunctions.h"
-#include "model/Properties.h"
 #include "platform/ShellWords.h"
 
 namespace EncodeFunctions {
@@ -34,17 +33,18 @@ namespace {
 
 bool compileTrimming(qint64 itemIndex)
 {
-    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+    const BatchItem found = batchItemAt(itemIndex);
+    if (!found)
         return true;
-    batchObject& item = *Properties::batchList.at(itemIndex);
+    batchObject& item = *found;
 
     // A chapter chosen alone wins over the trimming range.
     if (!item.EncodeChaptersObjects.empty() && item.EncodeChaptersObjects.front()->ChaptersEncodeSelectedChapter) {
         const QString line = lineOfText(item.ChaptersStreams, item.EncodeChaptersObjects.front()->ChaptersSelected + 1);
         const double start = numberAfterWord(TextRules::nthField(line, u",", 1), u"start");
         const double end = numberAfterWord(TextRules::nthField(line, u",", 2), u"end");
-        item.EncodeTrimmingStart = Functions::SecondstoTimeCut(start);
-        item.EncodeTrimmingLength = Functions::SecondstoTimeCut(end - start);
+        item.EncodeTrimmingStart = SecondsToTime(start);
+        item.EncodeTrimmingLength = SecondsToTime(end - start);
         TrimSSValue = QStringLiteral(" -ss ") + ShellWords::escape(item.EncodeTrimmingStart);
         TrimTValue = QStringLiteral(" -t ") + ShellWords::escape(item.EncodeTrimmingLength);
         return true;

@@ -21,6 +21,12 @@ protected:
         Properties::FFmpegPath = QStringLiteral("ffmpeg");
     }
 
+    void TearDown() override
+    {
+        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
+        CompilerFixture::TearDown();
+    }
+
     // The probe lines of one kind of stream, as ffmpeg lists them when it reads the file.
     static QString streamLines(const QString& source, const QString& kind)
     {
@@ -33,21 +39,19 @@ protected:
         return lines;
     }
 
-    // The sections of the compilers in the order the command line joins
-    // them, around a fixed encoder choice.
-    static QString compiledLine(qint64 itemIndex, const QString& codecs, const QString& output)
+    // The item's line as the builder compiles it, with the codec pieces
+    // fixed (they are not this test's subject); the output goes to the
+    // scratch folder.
+    static QString compiledLine(qint64 itemIndex, const QString& videoCodecs, const QString& audioCodecs)
     {
-        using namespace EncodeFunctions;
-        const batchObject& item = *Properties::batchList.at(itemIndex);
-        const QString mapping = compileMapping(itemIndex);
-        const QString general = compileGeneralOptions(itemIndex);
-        const QString metadata = compileMetadataOptions(itemIndex);
-        const QString misc = compileMiscOptions(itemIndex);
-        ExtraInputFiles += compileChapter(itemIndex);
-        compileTrimming(itemIndex);
-        return preOptionSection + TrimSSValue + QStringLiteral(" -i ") + ShellWords::escape(item.sourcePath.path())
-            + ExtraInputFiles + mapping + codecs + general + misc + metadata + TrimTValue + QStringLiteral(" -y ")
-            + ShellWords::escape(output);
+        EncodeFunctions::SectionCompilers& compilers = EncodeFunctions::sectionCompilers();
+        compilers.video = [videoCodecs](qint64) { return videoCodecs; };
+        compilers.audio = [audioCodecs](qint64) { return audioCodecs; };
+        batchObject& item = *Properties::batchList.at(itemIndex);
+        item.outputFile = FileRef();
+        item.destinationPath = TestSupport::scratchDir();
+        EXPECT_TRUE(EncodeFunctions::createCommandLine(itemIndex, QString()));
+        return item.encode_FFmpegCommandLine;
     }
 
     static ProcessRunner::RunResult runFfmpeg(const QString& line)
@@ -110,7 +114,6 @@ TEST_F(CompiledLineRunTest, MapsTwoOfThreeAudioStreamsWritesMetadataAndTrims)
     item.EncodeTrimmingStopFrame = QStringLiteral("00");
     item.EncodeTrimmingLength = QStringLiteral("00:00:01");
 
-    const QString output = TestSupport::scratchDir() + QStringLiteral("/two of three.mp4");
     for (const bool mapChannel : { false, true }) {
         SCOPED_TRACE(mapChannel ? "-map_channel" : "pan filter");
         clearModuleVariables();
@@ -120,8 +123,12 @@ TEST_F(CompiledLineRunTest, MapsTwoOfThreeAudioStreamsWritesMetadataAndTrims)
                 { QStringLiteral("-hide_banner"), QStringLiteral("-h"), QStringLiteral("full") })
                     .contains(QStringLiteral("-map_channel")))
             continue; // this ffmpeg no longer has -map_channel
-        QFile::remove(output);
-        const QString line = compiledLine(lastIndex(), QStringLiteral(" -c:v mpeg4 -c:a aac"), output);
+        const QString line = compiledLine(lastIndex(), QStringLiteral(" -c:v mpeg4"), QStringLiteral(" -c:a aac"));
+        // The trimming start seeks in the input, the length limits the output.
+        EXPECT_TRUE(line.startsWith(QStringLiteral(" -probesize 50M -analyzeduration 100M -ss 00:00:00.48 -i ")))
+            << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral(" -t 00:00:01.00 -y "))) << line.toStdString();
+        const QString output = item.outputFile.path();
         const ProcessRunner::RunResult run = runFfmpeg(line);
         ASSERT_TRUE(run.succeeded()) << line.toStdString() << "\n" << run.output.toStdString();
 
@@ -173,9 +180,11 @@ TEST_F(CompiledLineRunTest, RotationMetadataIsRemovedInTheFormFfmpegAccepts)
 
     Properties::displayRotationSupport = displayRotation;
     batchObject& item = addItem(rotated);
+    item.EncodeContainer = QStringLiteral("MP4");
+    item.EncodeFileExtension = QStringLiteral(".mp4");
     item.EncodeGeneralObject[0]->EncodeOption_SetRotationMetadata = true;
-    const QString output = TestSupport::scratchDir() + QStringLiteral("/unrotated.mp4");
-    const QString line = compiledLine(lastIndex(), QStringLiteral(" -c copy"), output);
+    const QString line = compiledLine(lastIndex(), QStringLiteral(" -c:v copy"), QString());
+    const QString output = item.outputFile.path();
     const ProcessRunner::RunResult run = runFfmpeg(line);
     ASSERT_TRUE(run.succeeded()) << line.toStdString() << "\n" << run.output.toStdString();
     EXPECT_FALSE(rotation(output)) << line.toStdString();

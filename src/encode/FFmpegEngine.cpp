@@ -1,0 +1,150 @@
+// The runner thread: taking the job over, the start-up, the dispatch to the
+// kind of run, and the one published outcome.
+
+#include "encode/FFmpegEngine.h"
+
+#include "encode/EncodeFunctions.h"
+#include "model/Properties.h"
+#include "platform/Process.h"
+#include "platform/ShellWords.h"
+
+FFmpegEngine::FFmpegEngine(QObject* parent)
+    : QThread(parent)
+{
+}
+
+FFmpegEngine::~FFmpegEngine()
+{
+    Kill();
+    wait();
+}
+
+bool FFmpegEngine::Run()
+{
+    if (m_started)
+        return false;
+    m_started = true;
+    if (!item && batchNumber >= 0 && batchNumber < Properties::batchList.size())
+        item = Properties::batchList.at(batchNumber);
+    if (!item) {
+        publish(Outcome::Failed);
+        return false;
+    }
+
+    // Everything the thread needs of the settings and the program state is
+    // read here, on the thread that owns them.
+    m_job.ffmpegPath = Properties::FFmpegPath.path();
+    m_job.fontConfigFolder = EncodeFunctions::fontConfigFolder();
+    m_job.presetName = item->EncodePresetName;
+    if (!item->EncodeGeneralObject.empty() && item->EncodeGeneralObject.front())
+        m_job.passes = item->EncodeGeneralObject.front()->EncodeOption_XPassEncoding;
+    m_job.playTime = item->PlayTime;
+    m_job.trimming = item->EncodeTrimming;
+    m_job.trimmingStart = item->EncodeTrimmingStart;
+    m_job.trimmingLength = item->EncodeTrimmingLength;
+    m_job.outputFile = item->outputFile.path();
+    if (Merging || makeISO) {
+        for (const BatchItem& each : std::as_const(Properties::batchList))
+            m_job.allPlayTimes << (each ? each->PlayTime : Text());
+    }
+
+    // The job is under way from here on, so a stop pressed before the
+    // thread gets going reaches it instead of sending the item back to idle.
+    item->withRunLock([](batchObject& b) {
+        if (b.status != batchObject::kStatusStopRequested)
+            b.status = batchObject::kStatusEncoding;
+    });
+    start();
+    return true;
+}
+
+void FFmpegEngine::run()
+{
+    startUp();
+    publish(dispatch());
+}
+
+void FFmpegEngine::startUp()
+{
+    progressmax = 0;
+    if (Merging || makeISO) {
+        for (const Text& playTime : std::as_const(m_job.allPlayTimes))
+            progressmax += TimeToSeconds(playTime);
+        Properties::Mergeprogressmax = 100;
+    } else {
+        progressmax = jobLengthSeconds(m_job.playTime, m_job.trimming, m_job.trimmingStart, m_job.trimmingLength);
+    }
+    item->withRunLock([](batchObject& b) {
+        if (b.status != batchObject::kStatusStopRequested) {
+            b.status = batchObject::kStatusEncoding;
+            b.StatusText = QStringLiteral("Initialize FFmpeg..");
+        }
+    });
+    blackDetectionSS.clear();
+    blackDetectionT.clear();
+}
+
+FFmpegEngine::Outcome FFmpegEngine::dispatch()
+{
+    if (stopRequested())
+        return Outcome::Stopped;
+    if (PipePreviewPreparation) {
+        m_pipePreviewPrepared.store(true, std::memory_order_release);
+        return Outcome::Succeeded;
+    }
+    if (makeISO || ITM || preview) {
+        item->appendTerminalOutput(QStringLiteral("Kivoset cannot run this kind of job.\n"));
+        return Outcome::Failed;
+    }
+    return m_job.passes == 0 ? OnePassCode() : MultiPassCode();
+}
+
+void FFmpegEngine::publish(Outcome outcome)
+{
+    Outcome running = Outcome::Running;
+    m_outcome.compare_exchange_strong(running, outcome, std::memory_order_acq_rel);
+}
+
+bool FFmpegEngine::stopRequested() const
+{
+    return m_killRequested.load() || item->currentStatus() == batchObject::kStatusStopRequested;
+}
+
+QString FFmpegEngine::commandHeader(const QString& arguments) const
+{
+    return ShellWords::escape(m_job.ffmpegPath) + QLatin1Char(' ') + arguments + QStringLiteral("\n\n");
+}
+
+void FFmpegEngine::Kill()
+{
+    m_killRequested = true;
+    QuitFFmpegPID();
+}
+
+void FFmpegEngine::Pause()
+{
+    QMutexLocker lock(&m_processLock);
+    m_paused = true;
+    if (m_process)
+        m_process->pause();
+}
+
+void FFmpegEngine::Resume()
+{
+    QMutexLocker lock(&m_processLock);
+    m_paused = false;
+    if (m_process)
+        m_process->resume();
+}
+
+QString FFmpegEngine::FFmpegPID() const
+{
+    QMutexLocker lock(&m_processLock);
+    return m_pid;
+}
+
+QString FFmpegEngine::getFFmpegPID() const
+{
+    QMutexLocker lock(&m_processLock);
+    return m_process && m_process->isRunning() ? m_pid : QString();
+}

@@ -1,0 +1,193 @@
+#pragma once
+
+// The ffmpeg runner: one worker thread per running batch item that carries
+// out the item's job and reports through the item's run-state fields and one
+// published outcome.
+//
+// Starting a run (the batch engine, on the main thread):
+//   auto* runner = new FFmpegEngine;       // no parent; the engine owns it
+//   runner->batchNumber = row;             // or runner->item = theItem
+//   runner->preview = ...;                 // the rest of the job description
+//   runner->Run();                         // snapshots the job, starts the thread
+// Run() reads everything the job needs from the item, the settings and
+// Properties on the calling thread, sets the item's status to 2 and starts
+// the thread. After that the runner reads only the item's run-state fields
+// and command lines, under the item's runLock.
+//
+// Polling (a main-thread timer): the item's runSnapshot() and
+// terminalOutput() show progress and texts while it works; outcome() turns
+// from Running to Succeeded, Failed or Stopped exactly once, after every
+// field of the item has its final value. hasError() and isReady() are two
+// views of that one outcome and never disagree. The thread ends right after
+// publishing (QThread::finished follows; wait() returns at once).
+//
+// Stopping: a stop button sets the item's status to 3 (batchObject::
+// requestStop()); the runner notices within one poll cycle, kills its own
+// ffmpeg process group (other jobs that run the same ffmpeg program are not
+// touched), starts no further pass and publishes Stopped. Kill() does the
+// same from any thread without touching the item's status; the destructor
+// calls it and waits for the thread.
+//
+// Job kinds: ordinary encodes in one pass (FFmpegEngine_OnePass.cpp) and in
+// two or three passes (FFmpegEngine_MultiPass.cpp). Every kind of run starts
+// ffmpeg through runFFmpeg() (FFmpegEngine_Run.cpp), which owns the process,
+// the polling, the progress fields, the stop and the verdict of one ffmpeg
+// run; further kinds add an operation of their own and a case to dispatch().
+
+#include "model/FieldTypes.h"
+#include "model/batchObject.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+class Process;
+
+class FFmpegEngine : public QThread {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Running = 0, // not yet ended (also before Run())
+        Succeeded = 1,
+        Failed = 2, // ffmpeg failed, or the job could not run
+        Stopped = 3, // a stop was asked for; the job did not end normally
+    };
+
+    explicit FFmpegEngine(QObject* parent = nullptr);
+    ~FFmpegEngine() override;
+
+    // ---- Job description, filled in by the creator before Run() ----
+    Integer batchNumber = 0; // row of the item in Properties::batchList
+    BatchItem item; // the item itself; when absent Run() takes row batchNumber
+    Boolean preview = false;
+    Text previewPlayer;
+    Boolean PipePreviewPreparation = false;
+    Boolean Merging = false;
+    Boolean makeISO = false;
+    Boolean makeBLURAY = false;
+    Boolean ITM = false;
+    Text DVDPALNTSC;
+    Text DVDSARForce;
+    Text DVDCHAPTERS;
+    FileRef dvdisoFileName;
+    QList<FileRef> AllSourceFiles;
+
+    // Takes the job from the item and the program state and starts the
+    // thread. Call once, on the main thread. False (and the outcome Failed)
+    // when there is no such item.
+    bool Run();
+
+    // Ends the job from any thread: kills the running ffmpeg and starts
+    // nothing further. The outcome becomes Stopped unless it was already
+    // decided.
+    void Kill();
+    // Pauses and resumes the running ffmpeg (SIGSTOP/SIGCONT to its process
+    // group); a pass that starts while paused starts paused.
+    void Pause();
+    void Resume();
+
+    // ---- Results, readable from any thread ----
+    Outcome outcome() const { return m_outcome.load(std::memory_order_acquire); }
+    bool hasError() const { return outcome() == Outcome::Failed; }
+    bool isReady() const { return outcome() == Outcome::Succeeded; }
+    bool PipePreviewPrepared() const { return m_pipePreviewPrepared.load(std::memory_order_acquire); }
+    // Process id of the current (or last) ffmpeg run, empty before the first.
+    QString FFmpegPID() const;
+    // The process id of the running ffmpeg, empty when none runs.
+    QString getFFmpegPID() const;
+
+    // ---- Texts and numbers of the runs (pure) ----
+    // ffmpeg's time text as it follows "time=" ("00:01:23.45", "N/A") in
+    // seconds.
+    static Double TimeToMinutes(const QString& time);
+    // A duration hh:mm:ss (as the probe and the trimming window store it) in
+    // whole seconds; blanks around it are ignored, fractions dropped.
+    static Integer TimeToSeconds(const QString& time);
+    // A byte count as a size text with 1000-based units ("1.02 MB").
+    static QString ConvertToMB(quint64 bytes);
+    // True when `text` holds one of the known ffmpeg error messages (letter
+    // case ignored). Callers pass what ffmpeg printed, not the command line.
+    static bool FFmpegErrorChecking(const QString& text);
+    // The length of a job in whole seconds, the divisor of its progress:
+    // the trimmed length, or the duration less the trimming start, or the
+    // duration.
+    static Integer jobLengthSeconds(
+        const Text& playTime, bool trimming, const Text& trimmingStart, const Text& trimmingLength);
+
+protected:
+    void run() override; // the thread body
+
+private:
+    // What one ffmpeg run needs besides its arguments.
+    struct RunOptions {
+        int pollMs = 200;
+        bool rateTexts = true; // also fill Encoding_FPS and Encoding_BITRATE
+        bool dropTimestampChunks = true; // keep repeated timestamp warnings out of the terminal
+        // A file that must exist and be non-empty afterwards; empty: no check.
+        QString outputFile;
+    };
+    // How one ffmpeg run ended.
+    struct RunResult {
+        Outcome outcome = Outcome::Running; // Succeeded, Failed or Stopped
+        QString reason; // why it failed when no known error text says so
+    };
+
+    // The job as Run() found it.
+    struct Job {
+        QString ffmpegPath;
+        QString fontConfigFolder;
+        Text presetName;
+        Integer passes = 0; // EncodeOption_XPassEncoding of the general settings
+        Text playTime;
+        bool trimming = false;
+        Text trimmingStart;
+        Text trimmingLength;
+        Text outputFile;
+        QStringList allPlayTimes; // every item's duration, for merge and disc jobs
+    };
+
+    void startUp();
+    Outcome dispatch();
+    Outcome OnePassCode();
+    Outcome MultiPassCode();
+
+    // Starts ffmpeg with `arguments`, follows it until it ends or a stop
+    // comes, and judges it (known error texts, exit status, output file).
+    RunResult runFFmpeg(const QString& arguments, const RunOptions& options);
+    bool startProcess(const QString& arguments, QString* error);
+    // The item's output file when `arguments` write it (a line edited by
+    // hand may write elsewhere, a pattern names many files): empty otherwise.
+    QString outputFileOf(const QString& arguments) const;
+    void QuitFFmpegPID();
+    void releaseProcess();
+
+    bool stopRequested() const;
+    QString commandHeader(const QString& arguments) const;
+    void publish(Outcome outcome);
+
+    Job m_job;
+    Integer progressmax = 0;
+    Text blackDetectionSS;
+    Text blackDetectionT;
+    // Everything ffmpeg printed in this job, searched for error texts.
+    QString m_printed;
+    // The paths named in this job's command lines (ffmpeg echoes them).
+    QStringList m_pathsInLines;
+
+    std::atomic<Outcome> m_outcome { Outcome::Running };
+    std::atomic<bool> m_pipePreviewPrepared { false };
+    std::atomic<bool> m_killRequested { false };
+    bool m_started = false;
+
+    // The running ffmpeg; guarded so that Kill() and Pause() may reach it
+    // from other threads.
+    mutable QMutex m_processLock;
+    std::unique_ptr<Process> m_process;
+    QString m_pid;
+    bool m_paused = false;
+};

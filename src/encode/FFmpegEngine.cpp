@@ -61,6 +61,8 @@ bool FFmpegEngine::Run()
 void FFmpegEngine::run()
 {
     startUp();
+    // The measuring passes that fill the placeholders of the command lines
+    // belong here, between the start-up and the job.
     publish(dispatch());
 }
 

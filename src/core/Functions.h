@@ -5,6 +5,7 @@
 // search lines and the actions on the system outside the program.
 
 #include "model/FieldTypes.h"
+#include "model/SettingsClone.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,12 @@ double setBitratewithBPP(const QString& size, const QString& fps, Integer bitrat
 // index is not valid or there is no folder.
 FileRef createOutputFileGlobal(const FileRef& source, Integer item);
 
+// The file `name` + `extension` in `folder`, or, when that name is taken by
+// a file, folder or link, the first free one of `name` "_0", "_1", ... with
+// the extension. For outputs written beside the main output, which must
+// never replace an existing file.
+FileRef freeFileName(const QString& folder, const QString& name, const QString& extension);
+
 // --- File kinds --------------------------------------------------------------
 
 // Whether the file is a still image by its extension (.jpg, .png, .tiff, .exr,
@@ -76,6 +83,34 @@ QString GetSubString(const QString& text);
 
 // Fills Properties::optionDatabase with the help lines of the option search.
 void initialiseSearchDataBase();
+
+// --- Settings cloning --------------------------------------------------------
+
+// The section copies and the default template belong to the settings model.
+using SettingsClone::cloneAdvancedObject;
+using SettingsClone::cloneAudioObject;
+using SettingsClone::cloneBatchListtoDefaultObject;
+using SettingsClone::cloneDefaulttoBatchObject;
+using SettingsClone::cloneFilterObject;
+using SettingsClone::cloneGeneralObject;
+using SettingsClone::cloneMetadataObject;
+using SettingsClone::cloneSubtitleObject;
+using SettingsClone::cloneVideoObject;
+
+// Pastes the settings of item `sourceIndex` of the batch list onto item
+// `targetIndex`, in place. The target gets the item fields that travel, the
+// crop margins and the source's stream lines, and copies of the source's
+// section objects: the first video object (when both have video), the general
+// and advanced objects, the metadata object (the target's is removed when the
+// source has none), and all audio (the target's count becomes the source's),
+// filter and subtitle objects (the target's further ones stay). The target's
+// chapters element is removed when the source has none; chapter settings never
+// pass. A pasted trimming start beyond the target's duration becomes
+// "00:00:00", a pasted end beyond it becomes the duration.
+// Refused (false, nothing changed) when either index names no item, when an
+// item cannot carry settings, and when the target is converting; that last
+// refusal is logged.
+bool cloneBatchList(Integer sourceIndex, Integer targetIndex);
 
 // --- System actions ----------------------------------------------------------
 

@@ -42,13 +42,16 @@ FileRef createOutputFileGlobal(const FileRef& source, Integer item)
         folder = batch.sourcePath.isAbsent() ? FileRef() : FileRef(batch.sourcePath.parentPath());
     if (folder.isAbsent())
         return {};
-    const QDir dir(folder.path());
-    const QString& targetExtension = batch.EncodeFileExtension;
+    return freeFileName(folder.path(), baseName, batch.EncodeFileExtension);
+}
 
-    QString candidate = dir.filePath(baseName + targetExtension);
+FileRef freeFileName(const QString& folder, const QString& name, const QString& extension)
+{
+    const QDir dir(folder);
+    QString candidate = dir.filePath(name + extension);
     // Counting goes on past "_100": a taken name would be overwritten.
     for (Integer n = 0; isTaken(candidate); ++n)
-        candidate = dir.filePath(baseName + u'_' + QString::number(n) + targetExtension);
+        candidate = dir.filePath(name + u'_' + QString::number(n) + extension);
     return FileRef(candidate);
 }
 

@@ -40,6 +40,7 @@ namespace {
         FramePackSecondInputFile.clear();
         isOverlayHardburningSubtitles = false;
         addLaterText.clear();
+        buildRefused = false;
     }
 
     // A preview is written into the private temporary folder, never beside the
@@ -337,6 +338,9 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
         imagesToMovieStep(itemIndex, pieces);
 
     finishPieces(itemIndex, *item, mode, pieces);
+    // A compiler told the user why this item cannot be converted.
+    if (buildRefused)
+        return false;
 
     bool built = true;
     if (TextRules::equals(mode, kModeMakeISO)) {

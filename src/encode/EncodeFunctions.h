@@ -40,6 +40,9 @@ inline QString addLaterText;                  // options that follow the video f
 // subtitle compilers append those inputs to ExtraInputFiles; it is left at the
 // number of the chapter-metadata input, which comes last.
 inline qint64 inputCounter = 1;
+// Set by a section compiler that cannot compile the item and has told the
+// user why; the builder then builds no line.
+inline bool buildRefused = false;
 // Kept across builds:
 inline bool useCRF = false;              // the video piece uses constant-rate-factor mode
 inline QString ScreenSizeBuffer;         // the frame-size option text inside the video piece
@@ -189,7 +192,9 @@ bool compileTrimming(qint64 itemIndex);
 QString compileVideoOptions(qint64 itemIndex);
 // Audio codec options of every output audio stream.
 QString compileAudioOptions(qint64 itemIndex);
-// Extra outputs that write each audio channel to its own mono file.
+// Extra outputs that write each audio channel to its own mono file. Refuses
+// (buildRefused, with a message) what ffmpeg cannot split: copied audio, a
+// missing source stream, a layout without channel names.
 QString SplitAudioChannelsCommandline(qint64 itemIndex, const FileRef& outputFile);
 // Soft and burnt-in subtitles.
 QString compileSubtitleOptions(qint64 itemIndex);

@@ -1,5 +1,6 @@
 #include "encode/EncodeFunctions.h"
 
+#include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "model/AdvancedObject.h"
@@ -102,13 +103,6 @@ namespace {
         memory = value;
     }
 
-    // A name is taken by any file, folder or link there, a dangling link too.
-    bool isTaken(const QString& path)
-    {
-        const QFileInfo info(path);
-        return info.exists() || info.isSymLink();
-    }
-
 } // namespace
 
 QString presuffixhandling(const QString& name, qint64 itemIndex)
@@ -186,14 +180,9 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex)
     if (folder.isEmpty())
         return {};
 
-    const QString extension = item->EncodeFileExtension;
-    const QString stem = folder + QLatin1Char('/') + name;
-    QString candidate = stem + extension;
     // A taken name gets the first free number; the encode overwrites its
     // output, so an existing file is never handed back.
-    for (qint64 n = 0; isTaken(candidate); ++n)
-        candidate = stem + QLatin1Char('_') + QString::number(n) + extension;
-    return FileRef(candidate);
+    return Functions::freeFileName(folder, name, item->EncodeFileExtension);
 }
 
 } // namespace EncodeFunctions

@@ -473,6 +473,19 @@ TEST_F(CommandLine, UnknownPassCountKeepsTheLines)
     EXPECT_EQ(item->StatusOutputText, f("F/out/clip.mp4"));
 }
 
+TEST_F(CommandLine, CompilerRefusalBuildsNoLine)
+{
+    const BatchItem item = addItem();
+    item->EncodeAudioSplitChannels = true;
+    compilers.effects["splitAudioChannels"] = [] { buildRefused = true; };
+    EXPECT_FALSE(createCommandLine(0, QString()));
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.isEmpty());
+
+    // The next build starts without the refusal.
+    item->EncodeAudioSplitChannels = false;
+    EXPECT_TRUE(createCommandLine(0, QString()));
+}
+
 TEST_F(CommandLine, RefusesWhatCannotBeBuilt)
 {
     ScriptedDialogService dialogs;

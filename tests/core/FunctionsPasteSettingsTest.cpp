@@ -28,23 +28,13 @@ protected:
     batchObject& target() { return *Properties::batchList[1]; }
 };
 
-// The tags of the six arrays of the target, in the order of Section.
-struct ArrayTags {
-    const char* video;
-    const char* audio;
-    const char* filter;
-    const char* subtitle;
-    const char* metadata;
-    const char* chapters;
-};
-
 TEST_F(PasteSettingsTest, EachSectionArrayFollowsItsRule)
 {
     struct Case {
         const char* name;
         TaggedItems::Counts source; // video, audio, filter, subtitle, metadata, chapters
         TaggedItems::Counts target;
-        ArrayTags expected;
+        TaggedItems::ArrayTags expected;
     };
     const Case cases[] = {
         { "one element onto three", { 1, 1, 1, 1, 1, 1 }, { 1, 3, 3, 3, 1, 0 },
@@ -57,21 +47,11 @@ TEST_F(PasteSettingsTest, EachSectionArrayFollowsItsRule)
         { "chapters on both sides", { 1, 2, 0, 0, 0, 1 }, { 1, 2, 0, 0, 0, 1 }, { "S0", "S0,S1", "", "", "", "T0" } },
         { "equal counts", { 1, 2, 2, 2, 1, 0 }, { 1, 2, 2, 2, 1, 0 }, { "S0", "S0,S1", "S0,S1", "S0,S1", "S0", "" } },
     };
-    const std::pair<Section, const char * ArrayTags::*> arrays[] = {
-        { Section::Video, &ArrayTags::video },
-        { Section::Audio, &ArrayTags::audio },
-        { Section::Filter, &ArrayTags::filter },
-        { Section::Subtitle, &ArrayTags::subtitle },
-        { Section::Metadata, &ArrayTags::metadata },
-        { Section::Chapters, &ArrayTags::chapters },
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         makeItems(c.source, c.target);
         ASSERT_TRUE(Functions::cloneBatchList(0, 1));
-        for (const auto& [section, tags] : arrays)
-            EXPECT_EQ(TaggedItems::tags(target(), section), QString::fromLatin1(c.expected.*tags))
-                << TaggedItems::sectionName(section);
+        TaggedItems::expectTags(target(), c.expected);
         EXPECT_EQ(TaggedItems::mainTags(target()), QStringLiteral("S0,S0"));
         EXPECT_FALSE(TaggedItems::sharesSectionObjects(target(), source()));
     }

@@ -9,7 +9,6 @@
 using namespace SettingsClone;
 using FieldFill::differingFields;
 using FieldFill::setEveryField;
-using TaggedItems::Section;
 
 namespace {
 
@@ -244,36 +243,12 @@ protected:
     void TearDown() override { Properties::resetToProgramStart(); }
 };
 
-// The tags of the six arrays in the order of TaggedItems::Section.
-struct ArrayTags {
-    const char* video;
-    const char* audio;
-    const char* filter;
-    const char* subtitle;
-    const char* metadata;
-    const char* chapters;
-};
-
-void expectTags(const batchObject& item, const ArrayTags& want)
-{
-    const std::pair<Section, const char*> rows[] = {
-        { Section::Video, want.video },
-        { Section::Audio, want.audio },
-        { Section::Filter, want.filter },
-        { Section::Subtitle, want.subtitle },
-        { Section::Metadata, want.metadata },
-        { Section::Chapters, want.chapters },
-    };
-    for (const auto& [section, tags] : rows)
-        EXPECT_EQ(TaggedItems::tags(item, section), QString::fromLatin1(tags)) << TaggedItems::sectionName(section);
-}
-
 TEST_F(DefaultTemplateTest, TakingTheTemplateCopiesTheArraysByTheirRules)
 {
     struct Case {
         const char* name;
         TaggedItems::Counts item; // video, audio, filter, subtitle, metadata, chapters
-        ArrayTags expected;
+        TaggedItems::ArrayTags expected;
     };
     const Case cases[] = {
         { "every array filled", { 2, 2, 3, 1, 1, 1 }, { "S0", "S0,S1", "S0,S1,S2", "S0", "S0", "" } },
@@ -286,7 +261,7 @@ TEST_F(DefaultTemplateTest, TakingTheTemplateCopiesTheArraysByTheirRules)
         ASSERT_TRUE(cloneBatchListtoDefaultObject(*item));
         const BatchItem settings = Properties::DefaultBatchSettings;
         ASSERT_TRUE(settings);
-        expectTags(*settings, c.expected);
+        TaggedItems::expectTags(*settings, c.expected);
         EXPECT_EQ(TaggedItems::mainTags(*settings), QStringLiteral("S0,S0"));
         EXPECT_FALSE(TaggedItems::sharesSectionObjects(*settings, *item));
     }
@@ -298,7 +273,7 @@ TEST_F(DefaultTemplateTest, ApplyingTheTemplateCopiesTheArraysByTheirRules)
         const char* name;
         TaggedItems::Counts settings;
         TaggedItems::Counts item;
-        ArrayTags expected;
+        TaggedItems::ArrayTags expected;
     };
     const Case cases[] = {
         { "one element onto three", { 1, 1, 1, 1, 1, 0 }, { 1, 3, 3, 3, 0, 1 },
@@ -317,7 +292,7 @@ TEST_F(DefaultTemplateTest, ApplyingTheTemplateCopiesTheArraysByTheirRules)
         Properties::DefaultBatchSettings = TaggedItems::makeTaggedItem(QStringLiteral("D"), c.settings);
         const BatchItem item = TaggedItems::makeTaggedItem(QStringLiteral("T"), c.item);
         ASSERT_TRUE(cloneDefaulttoBatchObject(*item));
-        expectTags(*item, c.expected);
+        TaggedItems::expectTags(*item, c.expected);
         EXPECT_EQ(TaggedItems::mainTags(*item), QStringLiteral("D0,D0"));
         EXPECT_FALSE(TaggedItems::sharesSectionObjects(*item, *Properties::DefaultBatchSettings));
     }

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <array>
 
 namespace TaggedItems {
@@ -90,6 +92,31 @@ inline QString tags(const batchObject& item, Section section)
         return detail::list(item.EncodeChaptersObjects, &ChaptersObject::ChaptersString);
     }
     return {};
+}
+
+// The expected tags of the six arrays, in the order of Section.
+struct ArrayTags {
+    const char* video;
+    const char* audio;
+    const char* filter;
+    const char* subtitle;
+    const char* metadata;
+    const char* chapters;
+};
+
+// Checks the six arrays of the item against `want`, naming a failing array.
+inline void expectTags(const batchObject& item, const ArrayTags& want)
+{
+    const std::pair<Section, const char*> rows[] = {
+        { Section::Video, want.video },
+        { Section::Audio, want.audio },
+        { Section::Filter, want.filter },
+        { Section::Subtitle, want.subtitle },
+        { Section::Metadata, want.metadata },
+        { Section::Chapters, want.chapters },
+    };
+    for (const auto& [section, expected] : rows)
+        EXPECT_EQ(tags(item, section), QString::fromLatin1(expected)) << sectionName(section);
 }
 
 // The tags of the general and advanced objects: "general,advanced".

@@ -239,6 +239,14 @@ QString compileChapter(qint64 itemIndex);
 bool compileTrimming(qint64 itemIndex);
 // Video codec options of every output video stream.
 QString compileVideoOptions(qint64 itemIndex);
+// Shows the video of the main input rotated by `degrees` counter-clockwise.
+// When the ffmpeg program accepts -display_rotation
+// (Properties::displayRotationSupport) the input option goes into
+// preOptionSection and the result is empty; otherwise the result is the
+// output option with the same effect on the output video stream
+// `outputStream` (" -metadata:s:v:<n> rotate=<degrees>"), for the caller to
+// place among its output options.
+QString addDisplayRotation(const QString& degrees, qint64 outputStream);
 // Audio codec options of every output audio stream.
 QString compileAudioOptions(qint64 itemIndex);
 // Extra outputs that write each audio channel to its own mono file. Refuses

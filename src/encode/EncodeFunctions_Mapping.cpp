@@ -89,28 +89,24 @@ QString compileMapping(qint64 itemIndex)
     }
 
     for (const auto& audio : item.EncodeAudioStreamsObjects) {
+        audio->EncodeAudioSaveSeperateMapping.clear();
+        QString id;
         if (!audio->ExternalFile.isAbsent()) {
             // Further input number `inputCounter`, its stream from the external file's own list.
-            const QString id = streamIdOfLine(lineOfText(audio->ExternalaudioStreams, audio->streamID + 1));
-            const qsizetype colon = id.indexOf(u':');
-            const QString index = colon < 0 ? id : id.mid(colon + 1);
+            const QString fileId = streamIdOfLine(lineOfText(audio->ExternalaudioStreams, audio->streamID + 1));
+            const qsizetype colon = fileId.indexOf(u':');
             const QString input = QString::number(inputCounter);
             ++inputCounter;
-            if (id.isEmpty())
-                continue;
-            mapping += QStringLiteral(" -map ") + input + u':' + ShellWords::escape(index);
-            mapping += channelStep(input + u'.' + index, audio->ChannelMapping, mappedStreams, mappedAudio);
-            ++mappedStreams;
-            ++mappedAudio;
-            continue;
+            if (!fileId.isEmpty())
+                id = input + u':' + (colon < 0 ? fileId : fileId.mid(colon + 1));
+        } else {
+            id = streamIdOfLine(lineOfText(item.AudioStreams, audio->streamID + 1));
         }
-
-        audio->EncodeAudioSaveSeperateMapping.clear();
-        const QString id = streamIdOfLine(lineOfText(item.AudioStreams, audio->streamID + 1));
         if (id.isEmpty())
             continue;
         if (audio->EncodeAudioSaveSeperate) {
-            // The mapping goes in front of the stream's own output file.
+            // The mapping goes in front of the stream's own output file,
+            // for a stream of the source and of an external file alike.
             QString separate = QStringLiteral(" -map ") + ShellWords::escape(id);
             if (audio->ChannelMapping >= 1) {
                 const QString channel = QString::number(audio->ChannelMapping - 1);

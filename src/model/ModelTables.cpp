@@ -30,8 +30,8 @@ namespace {
         { "Screen Video", "flashsv" },
         { "Screen Video 2", "flashsv2" },
         { "HAP", "hap" },
-        { "AMV", "amv -strict -1" },
-        { "AVUI", "avui -strict -2" },
+        { "AMV", "amv" },
+        { "AVUI", "avui" },
         { "APNG", "apng -f apng" },
         { "DNxHR", "dnxhd" },
         { "CINEFORM HD", "cfhd" },
@@ -122,9 +122,22 @@ QString videoEncoder(const QString& codecKey, const VideoEncoderInputs& inputs)
         return inputs.hardwareEncoding ? QStringLiteral("hevc_videotoolbox") : QStringLiteral("libx265");
     if (is(codecKey, "Prores"))
         return inputs.proresEncoder.isEmpty() ? QStringLiteral("prores") : inputs.proresEncoder;
-    if (is(codecKey, "AV1"))
-        return inputs.svtAv1Supported ? QStringLiteral("libsvtav1") : QStringLiteral("libaom-av1 -strict -2 -b:v 0");
+    if (is(codecKey, "AV1")) {
+        if (inputs.av1Encoder == 0 || (inputs.av1Encoder == 1 && !inputs.svtAv1Supported))
+            return QStringLiteral("libaom-av1 -strict -2 -b:v 0");
+        if (inputs.av1Encoder == 1)
+            return QStringLiteral("libsvtav1");
+    }
     return codecKey.toLower();
+}
+
+QString videoStrictOption(const QString& codecKey)
+{
+    if (is(codecKey, "AMV"))
+        return QStringLiteral(" -strict -1");
+    if (is(codecKey, "AVUI"))
+        return QStringLiteral(" -strict -2");
+    return {};
 }
 
 QString audioEncoder(const QString& codecKey, const AudioEncoderInputs& inputs)

@@ -206,12 +206,17 @@ QString rotationValue(Integer row);
 struct VideoEncoderInputs {
     bool libXvidAvailable = false; // Properties::LibXvidAvailable
     bool svtAv1Supported = false; // Properties::Libsvtav1Support
+    Integer av1Encoder = 1; // row of the AV1 encoder choice: 0 AOM, 1 SVT (AOM when unsupported)
     bool hardwareEncoding = false; // hardware encoding chosen in the advanced settings
     QString proresEncoder; // "prores", "prores_ks", "prores_aw" or "prores_videotoolbox"
 };
 // The text written after -c:v for a video codec key: "copy" for "PassThru";
-// keys without a table entry in lower case.
+// keys without a table entry in lower case (also "AV1" with an AV1 encoder
+// row other than 0 and 1).
 QString videoEncoder(const QString& codecKey, const VideoEncoderInputs& inputs);
+// The strictness option that stands before -c:v for the keys whose encoder
+// needs it ("AMV", "AVUI"); empty for every other key.
+QString videoStrictOption(const QString& codecKey);
 
 // ---------------------------------------------------------------- audio
 

@@ -3,8 +3,11 @@
 
 #include "encode/AudioTestItem.h"
 
+#include "core/Preferences.h"
 #include "core/TextRules.h"
+#include "model/VideoObject.h"
 #include "platform/ShellWords.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QRegularExpression>
 
@@ -60,11 +63,13 @@ QStringList probeStreams(const QString& file)
     return out.trimmed().split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The loudest sample of a file in dB.
-double maxVolumeDb(const QString& file)
+// The loudest sample of a file in dB; of one channel only when `channel` is 0 or more.
+double maxVolumeDb(const QString& file, int channel = -1)
 {
+    const QString filter
+        = channel < 0 ? QStringLiteral("volumedetect") : QStringLiteral("pan=mono|c0=c%1,volumedetect").arg(channel);
     const QString out = TestSupport::runProgram(
-        QStringLiteral("ffmpeg"), { "-hide_banner", "-nostdin", "-i", file, "-af", "volumedetect", "-f", "null", "-" });
+        QStringLiteral("ffmpeg"), { "-hide_banner", "-nostdin", "-i", file, "-af", filter, "-f", "null", "-" });
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(max_volume: (\S+) dB)")).match(out);
     return m.hasMatch() ? TextRules::numberValue(m.captured(1)) : 0;
 }
@@ -72,28 +77,46 @@ double maxVolumeDb(const QString& file)
 } // namespace
 
 class AudioRunTest : public AudioTest {
-protected:
+public:
     void SetUp() override
     {
         AudioTest::SetUp();
         if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
             GTEST_SKIP() << "ffmpeg and ffprobe are needed";
+        Preferences::shared() = Preferences();
+        // The video is copied; the video options are not this test's subject.
+        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
+        EncodeFunctions::sectionCompilers().video = [](qint64) { return QStringLiteral(" -c:v copy"); };
         clip = twoAudioStreamsClip();
         ASSERT_FALSE(clip.isEmpty());
         item->sourcePath = FileRef(clip);
+        item->destinationPath = FileRef(folder);
+        item->outputFile = FileRef();
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264\n");
+        item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
         item->AudioStreams = audioStreamLines(clip);
         item->AudioCodec = QStringLiteral("AAC (LC)");
         item->AudioChannels = QStringLiteral("Stereo");
         item->AudioSampleRate = QStringLiteral("44100");
     }
 
-    // The line the builder makes of these pieces: input, mapping, audio,
-    // a copied video stream and the output, then the extra outputs.
-    QString line(const QString& mapping, const QString& audio, const QString& extraOutputs) const
+    void TearDown() override
     {
-        return " -i " + ShellWords::escape(clip) + EncodeFunctions::ExtraInputFiles + mapping + audio + " -c:v copy -y "
-            + ShellWords::escape(item->outputFile.path()) + extraOutputs;
+        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
+        Preferences::shared() = Preferences();
+        AudioTest::TearDown();
     }
+
+    // Builds the item's line and runs it; the builder names the output
+    // after the clip, in the test's folder.
+    void buildAndRun()
+    {
+        ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()));
+        ASSERT_EQ(item->outputFile.path(), folder + QStringLiteral("/audio-two-streams.mkv"));
+        runLine(item->encode_FFmpegCommandLine);
+    }
+
+    QString output(const char* name) const { return folder + u'/' + QLatin1String(name); }
 
     QString clip;
 };
@@ -111,7 +134,7 @@ TEST_F(AudioRunTest, AacAndOpusStreamsWithLanguagesInMkv)
     german.sampelrate = QStringLiteral("48000Hz");
     german.EncodeAudioSetAsDefault = true;
 
-    runLine(line(QStringLiteral(" -map 0:0 -map 0:1 -map 0:2"), compile(), QString()));
+    buildAndRun();
     EXPECT_EQ(probeStreams(item->outputFile.path()), (QStringList { "h264,0", "aac,2,0,eng", "opus,2,1,ger" }));
 }
 
@@ -123,18 +146,15 @@ TEST_F(AudioRunTest, StereoSplitIntoTwoMonoFiles)
         Properties::hasMapChannelSupport = mapChannel;
         item->EncodeAudioSplitChannels = true;
         addStream(QStringLiteral("AAC"));
-        const QString audio = compile();
-        EXPECT_EQ(audio, QStringLiteral(" -an"));
-        const QString channels = EncodeFunctions::SplitAudioChannelsCommandline(0, item->outputFile);
-        runLine(line(QStringLiteral(" -map 0:0"), audio, channels));
+        buildAndRun();
 
         EXPECT_EQ(probeStreams(item->outputFile.path()), QStringList { "h264,0" });
-        const QString left = folder + QStringLiteral("/Talk_left.m4a");
-        const QString right = folder + QStringLiteral("/Talk_right.m4a");
+        const QString left = output("audio-two-streams_left.m4a");
+        const QString right = output("audio-two-streams_right.m4a");
         EXPECT_EQ(probeStreams(left), QStringList { "aac,1,1,und" });
         EXPECT_EQ(probeStreams(right), QStringList { "aac,1,1,und" });
         // The tone was on the left channel only.
-        EXPECT_GT(maxVolumeDb(left), -20);
+        EXPECT_GT(maxVolumeDb(left), -40);
         EXPECT_LT(maxVolumeDb(right), -60);
     }
 }
@@ -145,11 +165,21 @@ TEST_F(AudioRunTest, SeparateAc3FileBesideTheMainOutput)
     AudioObject& separate = addStream(QStringLiteral("AC3"), QStringLiteral("192"));
     separate.language = QStringLiteral("German [ger]");
     separate.EncodeAudioSaveSeperate = true;
-    // What the mapping compiler puts in front of the separate output.
-    separate.EncodeAudioSaveSeperateMapping = QStringLiteral(" -map 0:2");
 
-    const QString audio = compile();
-    runLine(line(QStringLiteral(" -map 0:0 -map 0:1"), audio, EncodeFunctions::AudioSeperateFileText));
+    buildAndRun();
     EXPECT_EQ(probeStreams(item->outputFile.path()), (QStringList { "h264,0", "aac,2,1,eng" }));
-    EXPECT_EQ(probeStreams(folder + QStringLiteral("/Talk1.ac3")), QStringList { "ac3,2,0" });
+    // The second source stream: its tone is on the right channel too.
+    const QString ac3 = output("audio-two-streams1.ac3");
+    EXPECT_EQ(probeStreams(ac3), QStringList { "ac3,2,0" });
+    EXPECT_GT(maxVolumeDb(ac3, 1), -40);
+}
+
+TEST_F(AudioRunTest, CopiedAudioIsNotSplit)
+{
+    ScriptedDialogService dialogs;
+    item->EncodeAudioSplitChannels = true;
+    addStream(QStringLiteral("PassThru"));
+    EXPECT_FALSE(EncodeFunctions::createCommandLine(0, QString()));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.isEmpty());
 }

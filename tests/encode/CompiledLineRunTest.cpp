@@ -21,12 +21,6 @@ protected:
         Properties::FFmpegPath = QStringLiteral("ffmpeg");
     }
 
-    void TearDown() override
-    {
-        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
-        CompilerFixture::TearDown();
-    }
-
     // The probe lines of one kind of stream, as ffmpeg lists them when it reads the file.
     static QString streamLines(const QString& source, const QString& kind)
     {
@@ -41,15 +35,15 @@ protected:
 
     // The item's line as the builder compiles it, with the codec pieces
     // fixed (they are not this test's subject); the output goes to the
-    // scratch folder.
-    static QString compiledLine(qint64 itemIndex, const QString& videoCodecs, const QString& audioCodecs)
+    // test's own folder.
+    QString compiledLine(qint64 itemIndex, const QString& videoCodecs, const QString& audioCodecs)
     {
         EncodeFunctions::SectionCompilers& compilers = EncodeFunctions::sectionCompilers();
         compilers.video = [videoCodecs](qint64) { return videoCodecs; };
         compilers.audio = [audioCodecs](qint64) { return audioCodecs; };
         batchObject& item = *Properties::batchList.at(itemIndex);
         item.outputFile = FileRef();
-        item.destinationPath = TestSupport::scratchDir();
+        item.destinationPath = FileRef(folder + QStringLiteral("/out"));
         EXPECT_TRUE(EncodeFunctions::createCommandLine(itemIndex, QString()));
         return item.encode_FFmpegCommandLine;
     }

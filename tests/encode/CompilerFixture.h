@@ -1,31 +1,23 @@
 #pragma once
 
-// A fresh program state for the section compiler tests: an empty batch list,
-// every module variable of the command-line build emptied, the capability
-// flags off and the temporary folder inside the test's scratch folder.
+// The builder's clean slate, and besides every module variable of the
+// command-line build emptied, for tests that call the section compilers
+// one by one.
 
-#include "encode/EncodeFunctions.h"
-#include "model/Properties.h"
-#include "platform/Paths.h"
-#include "platform/ShellWords.h"
-#include "support/TestSupport.h"
+#include "EncodeTestFixture.h"
 
-#include <gtest/gtest.h>
-
-class CompilerFixture : public ::testing::Test {
+class CompilerFixture : public EncodeTest {
 protected:
     void SetUp() override
     {
-        Properties::resetToProgramStart();
-        Paths::setTemporaryRootOverride(TestSupport::scratchDir() + QStringLiteral("/temproot"));
+        EncodeTest::SetUp();
         clearModuleVariables();
     }
 
     void TearDown() override
     {
-        Properties::resetToProgramStart();
-        Paths::setTemporaryRootOverride(QString());
         clearModuleVariables();
+        EncodeTest::TearDown();
     }
 
     static void clearModuleVariables()
@@ -55,12 +47,4 @@ protected:
     }
 
     static qint64 lastIndex() { return Properties::batchList.size() - 1; }
-
-    // The arguments a piece of a command line gives ffmpeg.
-    static QStringList words(const QString& line)
-    {
-        const ShellWords::SplitResult split = ShellWords::split(line);
-        EXPECT_TRUE(split.ok()) << split.error.toStdString();
-        return split.words;
-    }
 };

@@ -10,18 +10,6 @@ namespace {
 
 class FontsConfTest : public CompilerFixture {
 protected:
-    void SetUp() override
-    {
-        CompilerFixture::SetUp();
-        // A temporary folder of this test's own.
-        m_root
-            = QDir(TestSupport::scratchDir())
-                  .filePath(
-                      QStringLiteral("fonts-%1").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        QDir(m_root).removeRecursively();
-        Paths::setTemporaryRootOverride(m_root);
-    }
-
     static QString confPath() { return EncodeFunctions::fontConfigFolder() + QStringLiteral("/fonts.conf"); }
 
     static QByteArray readConf()
@@ -29,8 +17,6 @@ protected:
         QFile file(confPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    QString m_root;
 };
 
 // The blank characters of the file, in order, with the names its comments give them.

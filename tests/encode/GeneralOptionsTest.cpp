@@ -12,17 +12,8 @@ protected:
     void SetUp() override
     {
         CompilerFixture::SetUp();
-        Preferences& preferences = Preferences::shared();
-        m_probeSize = preferences.PrefProbeSize;
-        m_analyzeDuration = preferences.PrefAnalyzeduration;
-        preferences.PrefProbeSize = QStringLiteral("0");
-        preferences.PrefAnalyzeduration = QStringLiteral("0");
-    }
-    void TearDown() override
-    {
-        Preferences::shared().PrefProbeSize = m_probeSize;
-        Preferences::shared().PrefAnalyzeduration = m_analyzeDuration;
-        CompilerFixture::TearDown();
+        Preferences::shared().PrefProbeSize = QStringLiteral("0");
+        Preferences::shared().PrefAnalyzeduration = QStringLiteral("0");
     }
 
     static void setFirstVideoCodec(batchObject& item, const QString& codec)
@@ -30,10 +21,6 @@ protected:
         item.EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
         item.EncodeVideoStreamsObjects.front()->codec = codec;
     }
-
-private:
-    QString m_probeSize;
-    QString m_analyzeDuration;
 };
 
 TEST_F(GeneralOptionsTest, SectionOfEachSetting)

@@ -136,6 +136,24 @@ TEST_F(MappingTest, SeparateOutputsKeepTheirMappingInTheStream)
     EXPECT_EQ(separate->EncodeAudioSaveSeperateMapping, QStringLiteral(" -map 0:2 -filter:a \"pan=1c|c0=c1\""));
 }
 
+TEST_F(MappingTest, ExternalStreamOfItsOwnFile)
+{
+    // An external file written to a file of its own takes its mapping there,
+    // and the main output does not get the stream as well.
+    batchObject& item = addItem();
+    item.AudioStreams = QStringLiteral("Stream #0:1: Audio: aac\n");
+    auto main = std::make_shared<AudioObject>();
+    auto external = std::make_shared<AudioObject>();
+    external->ExternalFile = FileRef("/media/dub.ac3");
+    external->ExternalaudioStreams = QStringLiteral("Stream #0:0: Audio: ac3\n");
+    external->EncodeAudioSaveSeperate = true;
+    external->EncodeAudioSaveSeperateMapping = QStringLiteral(" -map 0:9"); // left from an earlier build
+    item.EncodeAudioStreamsObjects = { main, external };
+    EXPECT_EQ(EncodeFunctions::compileMapping(lastIndex()), QStringLiteral(" -map 0:1"));
+    EXPECT_EQ(external->EncodeAudioSaveSeperateMapping, QStringLiteral(" -map 1:0"));
+    EXPECT_EQ(EncodeFunctions::inputCounter, 2);
+}
+
 TEST_F(MappingTest, ChapterChoicesAndMissingStreams)
 {
     batchObject& item = workedExample();

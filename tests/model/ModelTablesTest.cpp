@@ -94,6 +94,10 @@ TEST(ModelTables, EncodersPerCodecKey)
     all.svtAv1Supported = true;
     all.hardwareEncoding = true;
     all.proresEncoder = QStringLiteral("prores_ks");
+    VideoEncoderInputs aom = all;
+    aom.av1Encoder = 0;
+    VideoEncoderInputs unknownAv1 = all;
+    unknownAv1.av1Encoder = 7;
     const Case video[] = {
         { "PassThru", none, "copy" },
         { "Passthru", none, "copy" },
@@ -105,18 +109,23 @@ TEST(ModelTables, EncodersPerCodecKey)
         { "MPEG2VIDEO", none, "mpeg2video" },
         { "DNxHD", none, "dnxhd" },
         { "DNxHR", none, "dnxhd" },
-        { "AMV", none, "amv -strict -1" },
+        { "AMV", none, "amv" },
         { "APNG", none, "apng -f apng" },
         { "Prores", none, "prores" },
         { "PRORES", all, "prores_ks" },
         { "AV1", all, "libsvtav1" },
         { "AV1", none, "libaom-av1 -strict -2 -b:v 0" },
+        { "AV1", aom, "libaom-av1 -strict -2 -b:v 0" },
+        { "AV1", unknownAv1, "av1" },
         { "Screen Video 2", none, "flashsv2" },
     };
     for (const Case& c : video) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(videoEncoder(QLatin1String(c.key), c.inputs), QLatin1String(c.encoder));
     }
+    EXPECT_EQ(videoStrictOption(QStringLiteral("amv")), QStringLiteral(" -strict -1"));
+    EXPECT_EQ(videoStrictOption(QStringLiteral("AVUI")), QStringLiteral(" -strict -2"));
+    EXPECT_EQ(videoStrictOption(QStringLiteral("H264")), QString());
 
     AudioEncoderInputs plain;
     AudioEncoderInputs avchd;

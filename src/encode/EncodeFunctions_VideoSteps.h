@@ -1,0 +1,39 @@
+#pragma once
+
+// The steps of compileVideoOptions, shared by its source files
+// (EncodeFunctions_Video*.cpp). Each step works on one output video stream
+// and appends its options to the video options text.
+
+#include "model/batchObject.h"
+
+#include <QString>
+
+namespace EncodeFunctions {
+
+// One output video stream while it is compiled.
+struct VideoStream {
+    const batchObject& item;
+    qint64 itemIndex;
+    const VideoObject& first; // element 0: its codec key decides the codec tests
+    const VideoObject& stream; // the stream being compiled
+    qint64 streamIndex;
+    const GeneralObject& general;
+    const AdvancedObject& advanced;
+    QString encoder; // "copy", or the encoder written after -c:v
+    QString& options; // the video options text of the call
+};
+
+// Whether the stream's codec key is encoded with the platform's hardware
+// encoder: chosen in the advanced settings and offered by the ffmpeg program.
+bool hardwareEncodingFor(const VideoStream& s, const QString& codecKey);
+
+// Quality, rate-factor and bitrate options with their limits.
+void writeRateControl(VideoStream& s);
+// " -r " and " -force_fps".
+void writeFrameRate(VideoStream& s);
+// " -s "; sets ScreenSizeBuffer.
+void writeFrameSize(VideoStream& s);
+// " -aspect "; sets ScreenAspectRatioBuffer and Properties::VOBAspectratio.
+void writeAspectRatio(VideoStream& s);
+
+} // namespace EncodeFunctions

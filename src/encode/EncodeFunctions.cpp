@@ -17,13 +17,6 @@ namespace EncodeFunctions {
 
 namespace {
 
-    const QString kModePreview = QStringLiteral("Preview");
-    const QString kModeComplexFilterMerge = QStringLiteral("ComplexFilterMerge");
-    const QString kModeConcatMerge = QStringLiteral("ConcatMerge");
-    const QString kModeITM = QStringLiteral("ITM");
-    const QString kModeMakeISO = QStringLiteral("MakeISO");
-    const QString kModeDash = QStringLiteral("DASH");
-
     void resetModuleVariables()
     {
         ExtraInputFiles.clear();

@@ -53,6 +53,14 @@ inline FileRef dvdisoFileName;           // the ISO file chosen in the disc imag
 BatchItem batchItemAt(qint64 itemIndex);
 
 // ---- The builder ----
+// The modes of a build besides the ordinary encode (the empty text).
+inline const QString kModeDash = QStringLiteral("DASH");
+inline const QString kModePreview = QStringLiteral("Preview");
+inline const QString kModeComplexFilterMerge = QStringLiteral("ComplexFilterMerge");
+inline const QString kModeConcatMerge = QStringLiteral("ConcatMerge");
+inline const QString kModeITM = QStringLiteral("ITM");
+inline const QString kModeMakeISO = QStringLiteral("MakeISO");
+
 // Builds the line(s) of the item at `itemIndex` of the batch list for `mode`
 // ("", "DASH", "Preview", "ComplexFilterMerge", "ConcatMerge", "ITM",
 // "MakeISO"; any other text builds like ""), stores them in the item with

@@ -20,7 +20,8 @@ namespace {
 
     QString renditionOptions(const QString& frameSize, const QString& videoBitrate)
     {
-        return QStringLiteral(" -s ") + frameSize + QStringLiteral(" -b:v ") + videoBitrate + QStringLiteral(" -dash 1");
+        return QStringLiteral(" -s ") + frameSize + QStringLiteral(" -b:v ") + videoBitrate
+            + QStringLiteral(" -dash 1");
     }
 
 } // namespace
@@ -81,8 +82,8 @@ bool buildDashLines(qint64 itemIndex, CommandLinePieces& pieces)
     };
     // Pieces 3 to 6 of the line: every output reads the source anew.
     const QString inputs = TrimSSValue + pieces.inputPart + ExtraInputFiles + pieces.mappingPart;
-    const QString videoTail = pieces.subtitlePart + pieces.generalPart + pieces.advancedPart + pieces.miscPart
-        + pieces.videoFilterPart;
+    const QString videoTail
+        = pieces.subtitlePart + pieces.generalPart + pieces.advancedPart + pieces.miscPart + pieces.videoFilterPart;
     const QString outputTail = pieces.metadataPart + pieces.customEncodeOptions + TrimTValue + QStringLiteral(" -y ");
 
     QString line = pieces.customDecodeOptions + preOptionSection;

@@ -183,12 +183,12 @@ bool mergeConcatStep(qint64 itemIndex, CommandLinePieces& pieces)
         // by "|", the "|" quoted.
         ExtraInputFiles = QStringLiteral(" -i \"concat:");
         for (const BatchItem& item : Properties::batchList)
-            ExtraInputFiles
-                += QLatin1Char('"') + ShellWords::escape(item->sourcePath.path()) + QStringLiteral("\"|");
+            ExtraInputFiles += QLatin1Char('"') + ShellWords::escape(item->sourcePath.path()) + QStringLiteral("\"|");
         ExtraInputFiles.chop(1);
         ExtraInputFiles += QLatin1Char('"');
     } else {
-        ExtraInputFiles = QStringLiteral(" -auto_convert 1 -safe 0 -f concat -i ") + ShellWords::escape(concatListPath());
+        ExtraInputFiles
+            = QStringLiteral(" -auto_convert 1 -safe 0 -f concat -i ") + ShellWords::escape(concatListPath());
     }
 
     QString strictness = QStringLiteral(" -strict -2");
@@ -234,8 +234,8 @@ bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces)
     } else {
         const bool original = item->EncodeVideoStreamsObjects.empty() || !item->EncodeVideoStreamsObjects.front()
             || TextRules::equals(item->EncodeVideoStreamsObjects.front()->fps, u"Original");
-        const qint64 rate = TextRules::truncated(TextRules::numberValue(
-            original ? item->VideoFPS : item->EncodeVideoStreamsObjects.front()->fps));
+        const qint64 rate = TextRules::truncated(
+            TextRules::numberValue(original ? item->VideoFPS : item->EncodeVideoStreamsObjects.front()->fps));
         const double imageSeconds = TextRules::numberValue(item->ITMImageSourceFrameDuration);
         if (!isUsableRate(double(rate))) {
             DialogService::message(QStringLiteral("The frame rate of \"%1\" is not known, so the time of each image "
@@ -262,8 +262,7 @@ bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces)
     // Images without a number (or not known to have one) are not numbered.
     const QString& firstNumber = item->ITMImageSourceStart;
     if (!firstNumber.isEmpty() && !TextRules::equals(firstNumber, u"NA")) {
-        const double range
-            = TextRules::numberValue(item->ITMImageSourceEnd) - TextRules::numberValue(firstNumber);
+        const double range = TextRules::numberValue(item->ITMImageSourceEnd) - TextRules::numberValue(firstNumber);
         pieces.customDecodeOptions += QStringLiteral(" -start_number ") + firstNumber
             + QStringLiteral(" -start_number_range ") + TextRules::numberText(range);
     }
@@ -274,7 +273,8 @@ bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces)
         if (TextRules::equals(length, u"default"))
             pieces.customEncodeOptions += QStringLiteral(" -shortest");
         else
-            pieces.customEncodeOptions += QStringLiteral(" -t ") + TextRules::numberText(TextRules::numberValue(length));
+            pieces.customEncodeOptions
+                += QStringLiteral(" -t ") + TextRules::numberText(TextRules::numberValue(length));
     }
     return true;
 }
@@ -304,8 +304,7 @@ bool buildDiscImageLine(qint64 itemIndex, CommandLinePieces& pieces)
     // the VOB file after the final " -y ".
     CommandLinePieces templatePieces = pieces;
     templatePieces.inputPart = kDiscImageInputPlaceholder;
-    const QString line
-        = joinLine(templatePieces, QString(), true, templatePieces.advancedPart, QStringLiteral(" -y "));
+    const QString line = joinLine(templatePieces, QString(), true, templatePieces.advancedPart, QStringLiteral(" -y "));
     item->withRunLock([&](batchObject& it) {
         it.encode_FFmpegCommandLine = line;
         it.encode_FFmpegCommandLinePass1.clear();

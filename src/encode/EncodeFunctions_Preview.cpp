@@ -103,7 +103,7 @@ void startEncodingPreview(qint64 index)
     // windows that ask for previews say so themselves.
     if (Properties::FFmpegPath.isAbsent())
         return;
-    if (!createCommandLine(index, QStringLiteral("Preview")))
+    if (!createCommandLine(index, kModePreview))
         return;
 
     const QString player = previewPlayerText(Preferences::shared().PrefPreviewPlayer);

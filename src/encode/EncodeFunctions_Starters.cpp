@@ -37,12 +37,6 @@ namespace EncodeFunctions {
 
 namespace {
 
-    const QString kModeDash = QStringLiteral("DASH");
-    const QString kModeComplexFilterMerge = QStringLiteral("ComplexFilterMerge");
-    const QString kModeConcatMerge = QStringLiteral("ConcatMerge");
-    const QString kModeITM = QStringLiteral("ITM");
-    const QString kModeMakeISO = QStringLiteral("MakeISO");
-
     template <class Window> void closeIfMade()
     {
         if (FormWindow::hasInstance<Window>())
@@ -68,6 +62,18 @@ namespace {
         closeIfMade<WindowDelogo>();
     }
 
+    // The item a starter may start, after the prologue (the settings windows
+    // close when the preferences ask for it); none for an item that is
+    // queued or running, which is left alone.
+    BatchItem startableItem(qint64 index)
+    {
+        const BatchItem item = batchItemAt(index);
+        if (!item || itemIsBusy(*item))
+            return {};
+        closeSettingsWindows();
+        return item;
+    }
+
     // The command-line editor: the user sees the compiled line and runs it,
     // edited or not, or cancels. True when the job may start.
     bool confirmCommandLine(qint64 index, const BatchItem& item)
@@ -79,6 +85,21 @@ namespace {
         Properties::abortFFmpegEdit = false;
         editor.ShowModal();
         return !Properties::abortFFmpegEdit;
+    }
+
+    enum class LineCheck {
+        Confirmed = 0, // built, and run from the editor when it was shown
+        NotBuilt = 1, // the builder said why
+        Cancelled = 2, // the user cancelled the editor
+    };
+
+    LineCheck buildAndConfirm(qint64 index, const BatchItem& item, const QString& mode, bool showEditor)
+    {
+        if (!createCommandLine(index, mode))
+            return LineCheck::NotBuilt;
+        if (showEditor && !confirmCommandLine(index, item))
+            return LineCheck::Cancelled;
+        return LineCheck::Confirmed;
     }
 
     void queueItem(batchObject& item)
@@ -98,18 +119,6 @@ namespace {
     }
 
     void refreshStatusDisplay() { FormWindow::instance<MainWindowForm>().updateStatusDisplay(); }
-
-    // The merges queue their carrying item and start its engine themselves;
-    // the running engine keeps the scheduler from starting the item again.
-    void startMergeEngine(qint64 index, const BatchItem& item)
-    {
-        queueItem(*item);
-        auto* engine = new MainEngine;
-        engine->batchNumber = index;
-        engine->Merging = true;
-        item->Engine = ObjectRef::adopt(engine);
-        engine->Initialize();
-    }
 
     void writeWatchFolderLog(const batchObject& item)
     {
@@ -145,6 +154,33 @@ namespace {
         FormWindow::instance<MainWindowForm>().PagePanelListboxMergingISO.setPanelIndex(0);
     }
 
+    // Both merges: the carrying item's engine runs the job at once.
+    void startMerge(qint64 index, const QString& mode)
+    {
+        const BatchItem item = startableItem(index);
+        if (!item)
+            return;
+        const bool concat = mode == kModeConcatMerge;
+        const LineCheck check = buildAndConfirm(index, item, mode, Preferences::shared().PrefEditCommandLine);
+        if (check == LineCheck::Cancelled) {
+            Properties::isMakeISOorMerging = false;
+            if (concat)
+                FormWindow::instance<MainWindowForm>().PagePanelListboxMergingISO.setPanelIndex(0);
+        }
+        if (check != LineCheck::Confirmed)
+            return;
+        if (concat)
+            writeConcatList();
+        queueItem(*item);
+        auto* engine = new MainEngine;
+        engine->batchNumber = index;
+        engine->Merging = true;
+        // The running engine keeps the scheduler from starting the item again.
+        item->Engine = ObjectRef::adopt(engine);
+        engine->Initialize();
+        wakeBatchScheduler();
+    }
+
 } // namespace
 
 bool itemIsBusy(const batchObject& item)
@@ -172,10 +208,9 @@ void askForFileName(qint64 index)
 
 void startEncoding(qint64 index)
 {
-    const BatchItem item = batchItemAt(index);
-    if (!item || itemIsBusy(*item))
+    const BatchItem item = startableItem(index);
+    if (!item)
         return;
-    closeSettingsWindows();
     const Preferences& prefs = Preferences::shared();
     if (prefs.PrefAskForFileName)
         askForFileName(index);
@@ -183,9 +218,9 @@ void startEncoding(qint64 index)
     const bool dash = !item->EncodeAdvancedObject.empty() && item->EncodeAdvancedObject.front()
         && item->EncodeAdvancedObject.front()->EncodeOption_CreateDash;
     // A line that cannot be built (its message is shown) is not queued.
-    if (!createCommandLine(index, dash ? kModeDash : QString()))
-        return;
-    if ((prefs.PrefEditCommandLine || Properties::showCommandlineEditing) && !confirmCommandLine(index, item))
+    if (buildAndConfirm(
+            index, item, dash ? kModeDash : QString(), prefs.PrefEditCommandLine || Properties::showCommandlineEditing)
+        != LineCheck::Confirmed)
         return;
 
     queueItem(*item);
@@ -197,49 +232,15 @@ void startEncoding(qint64 index)
     writeWatchFolderLog(*item);
 }
 
-void startEncodingMergeComplexFilter(qint64 index)
-{
-    const BatchItem item = batchItemAt(index);
-    if (!item || itemIsBusy(*item))
-        return;
-    closeSettingsWindows();
-    if (!createCommandLine(index, kModeComplexFilterMerge))
-        return;
-    if (Preferences::shared().PrefEditCommandLine && !confirmCommandLine(index, item)) {
-        Properties::isMakeISOorMerging = false;
-        return;
-    }
-    startMergeEngine(index, item);
-    wakeBatchScheduler();
-}
+void startEncodingMergeComplexFilter(qint64 index) { startMerge(index, kModeComplexFilterMerge); }
 
-void startEncodingMergeConcat(qint64 index)
-{
-    const BatchItem item = batchItemAt(index);
-    if (!item || itemIsBusy(*item))
-        return;
-    closeSettingsWindows();
-    if (!createCommandLine(index, kModeConcatMerge))
-        return;
-    if (Preferences::shared().PrefEditCommandLine && !confirmCommandLine(index, item)) {
-        Properties::isMakeISOorMerging = false;
-        FormWindow::instance<MainWindowForm>().PagePanelListboxMergingISO.setPanelIndex(0);
-        return;
-    }
-    writeConcatList();
-    startMergeEngine(index, item);
-    wakeBatchScheduler();
-}
+void startEncodingMergeConcat(qint64 index) { startMerge(index, kModeConcatMerge); }
 
 void startEncodingITM(qint64 index)
 {
-    const BatchItem item = batchItemAt(index);
-    if (!item || itemIsBusy(*item))
-        return;
-    closeSettingsWindows();
-    if (!createCommandLine(index, kModeITM))
-        return;
-    if (Preferences::shared().PrefEditCommandLine && !confirmCommandLine(index, item))
+    const BatchItem item = startableItem(index);
+    if (!item
+        || buildAndConfirm(index, item, kModeITM, Preferences::shared().PrefEditCommandLine) != LineCheck::Confirmed)
         return;
     queueItem(*item);
     refreshStatusDisplay();
@@ -248,10 +249,9 @@ void startEncodingITM(qint64 index)
 
 void startEncodingMakeISO(qint64 index)
 {
-    const BatchItem item = batchItemAt(index);
-    if (!item || itemIsBusy(*item))
+    const BatchItem item = startableItem(index);
+    if (!item)
         return;
-    closeSettingsWindows();
     MainWindowForm& mainWindow = FormWindow::instance<MainWindowForm>();
     if (mainWindow.TimerBlockAnimation.RunMode() == TimerMode::Off)
         mainWindow.TimerBlockAnimation.setRunMode(TimerMode::Multiple);
@@ -259,11 +259,9 @@ void startEncodingMakeISO(qint64 index)
     const WindowMakeISO& tool = FormWindow::instance<WindowMakeISO>();
     Properties::removeVOBFiles = tool.VideoDVDRemoveVOBfiles.value();
 
-    if (!createCommandLine(index, kModeMakeISO)) {
-        resetDiscImageTool();
-        return;
-    }
-    if (Preferences::shared().PrefEditCommandLine && !confirmCommandLine(index, item)) {
+    // A line that was not built or not confirmed leaves the tool as it was
+    // before its start.
+    if (buildAndConfirm(index, item, kModeMakeISO, Preferences::shared().PrefEditCommandLine) != LineCheck::Confirmed) {
         resetDiscImageTool();
         return;
     }

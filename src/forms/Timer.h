@@ -23,8 +23,8 @@ enum class TimerMode {
 
 class Timer : public Control {
 public:
-    explicit Timer(FormWindow* window = nullptr, QString name = {}, int periodMs = 1000,
-        TimerMode mode = TimerMode::Off);
+    explicit Timer(
+        FormWindow* window = nullptr, QString name = {}, int periodMs = 1000, TimerMode mode = TimerMode::Off);
     ~Timer() override;
 
     int Period() const { return m_periodMs; }

@@ -1,5 +1,6 @@
 #include "forms/WindowFFMPGLineEdit.h"
 
+#include "forms/MainWindowForm.h"
 #include "model/Properties.h"
 
 namespace {
@@ -68,8 +69,7 @@ void WindowFFMPGLineEdit::runPressed()
 void WindowFFMPGLineEdit::cancelPressed()
 {
     Properties::abortFFmpegEdit = true;
-    if (onCancel)
-        onCancel();
+    FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
     close();
 }
 

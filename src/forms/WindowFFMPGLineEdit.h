@@ -3,8 +3,9 @@
 // The command-line editor: shows the compiled ffmpeg line of one batch item
 // before its job starts, modally, without a close box. "Run" writes the text
 // back into the item's encode_FFmpegCommandLine and closes the window;
-// "Cancel" sets Properties::abortFFmpegEdit and closes it; "Revert", shown
-// once the user has changed the text, puts the item's line back.
+// "Cancel" sets Properties::abortFFmpegEdit, enables the main window's
+// toolbar again and closes the window; "Revert", shown once the user has
+// changed the text, puts the item's line back.
 //
 // ShowModal() returns when the window has closed. The GUI installs the
 // presenter that shows the window and runs its modal loop; tests install one
@@ -37,10 +38,6 @@ public:
     using ModalPresenter = std::function<void(WindowFFMPGLineEdit&)>;
     // Installs the presenter (empty for none) and returns the one it replaces.
     static ModalPresenter setModalPresenter(ModalPresenter presenter);
-
-    // What "Cancel" does besides closing: the main window fades its toolbar
-    // items back in. Set by the layer that owns the toolbar.
-    static inline std::function<void()> onCancel;
 
 private:
     void runPressed();

@@ -99,7 +99,8 @@ TEST_F(ModeLines, ConcatFilterGraphForms)
         const char* graph;
     };
     const Case cases[] = {
-        { "one item", true, 1, " -filter_complex '[0:0] [0:1]  concat=n=1:v=1:a=1:unsafe=1 [v] [a]' -map '[v]' -map '[a]'" },
+        { "one item", true, 1,
+            " -filter_complex '[0:0] [0:1]  concat=n=1:v=1:a=1:unsafe=1 [v] [a]' -map '[v]' -map '[a]'" },
         { "first item without audio", false, 2,
             " -filter_complex '[0:0] [1:0]  concat=n=2:v=1:a=0:unsafe=1 [v]' -map '[v]'" },
     };
@@ -167,7 +168,8 @@ TEST_F(ModeLines, ConcatFilterRefusesItemsWithoutTheStreamsToJoin)
         ScriptedDialogService dialogs;
         EXPECT_FALSE(createCommandLine(0, QStringLiteral("ComplexFilterMerge")));
         ASSERT_EQ(dialogs.messages().size(), 1);
-        EXPECT_TRUE(dialogs.messages().at(0).startsWith(QString::fromUtf8(c.message))) << dialogs.messages().at(0).toStdString();
+        EXPECT_TRUE(dialogs.messages().at(0).startsWith(QString::fromUtf8(c.message)))
+            << dialogs.messages().at(0).toStdString();
         EXPECT_EQ(Properties::batchList.at(0)->encode_FFmpegCommandLine, "earlier line");
     }
 }
@@ -228,7 +230,8 @@ TEST_F(ModeLines, TransportStreamsJoinThroughTheConcatProtocol)
     addItem(QStringLiteral("b.mp4"));
     const QString line = build(QStringLiteral("ConcatMerge"));
     EXPECT_EQ(line,
-        f(" -i \"concat:\"F/src/my\\ clip.MTS\"|\"F/src/b.mp4\"\" -c copy -c:s copy  -strict -2 -y F/out/my\\ clip.mp4"));
+        f(" -i \"concat:\"F/src/my\\ clip.MTS\"|\"F/src/b.mp4\"\" -c copy -c:s copy  -strict -2 -y F/out/my\\ "
+          "clip.mp4"));
     EXPECT_EQ(words(line).mid(0, 2), QStringList({ "-i", f("concat:F/src/my clip.MTS|F/src/b.mp4") }));
 
     // Only the first item decides; an .m2ts holds neither ".mts" nor ".ts".
@@ -242,8 +245,7 @@ TEST_F(ModeLines, ConcatListNamesEverySourceExactly)
 {
     addItem(QStringLiteral("a b.mov"));
     addItem(QStringLiteral("it's \"here\".mov"));
-    EXPECT_EQ(concatListText(),
-        f("file 'F/src/a b.mov'\r\nfile 'F/src/it'\\''s \"here\".mov'\r\n"));
+    EXPECT_EQ(concatListText(), f("file 'F/src/a b.mov'\r\nfile 'F/src/it'\\''s \"here\".mov'\r\n"));
 }
 
 // A real merge: the starter writes the list and hands the line to the
@@ -319,22 +321,24 @@ TEST_F(ImagesToMovie, RateNumberingLoopAndLength)
         const char* encode; // the options between " -sn" and " -y "
     };
     const Case cases[] = {
-        { "default image time", [](batchObject& item, WindowIMT& w) {
-             item.ITMImageSourceFrameDuration = QStringLiteral("Default");
-             w.ImageSourceFPS.setText(QStringLiteral("10"));
-         },
-            " -framerate 10 -start_number 0001 -start_number_range 119",
-            "  -vf fps=10 -pix_fmt yuv420p -flags +loop" },
-        { "one second at the probed 29.97", [](batchObject& item, WindowIMT&) {
-             item.ITMImageSourceFrameDuration = QStringLiteral("1 second");
-             item.VideoFPS = QStringLiteral("29.97");
-         },
+        { "default image time",
+            [](batchObject& item, WindowIMT& w) {
+                item.ITMImageSourceFrameDuration = QStringLiteral("Default");
+                w.ImageSourceFPS.setText(QStringLiteral("10"));
+            },
+            " -framerate 10 -start_number 0001 -start_number_range 119", "  -vf fps=10 -pix_fmt yuv420p -flags +loop" },
+        { "one second at the probed 29.97",
+            [](batchObject& item, WindowIMT&) {
+                item.ITMImageSourceFrameDuration = QStringLiteral("1 second");
+                item.VideoFPS = QStringLiteral("29.97");
+            },
             " -framerate 29/29 -start_number 0001 -start_number_range 119",
             "  -vf fps=25 -pix_fmt yuv420p -flags +loop" },
-        { "half a second at 24", [](batchObject& item, WindowIMT&) {
-             item.ITMImageSourceFrameDuration = QStringLiteral("0.5 seconds");
-             item.EncodeVideoStreamsObjects.front()->fps = QStringLiteral("24");
-         },
+        { "half a second at 24",
+            [](batchObject& item, WindowIMT&) {
+                item.ITMImageSourceFrameDuration = QStringLiteral("0.5 seconds");
+                item.EncodeVideoStreamsObjects.front()->fps = QStringLiteral("24");
+            },
             " -framerate 48/24 -start_number 0001 -start_number_range 119",
             "  -vf fps=25 -pix_fmt yuv420p -flags +loop" },
         { "no numbers", [](batchObject& item, WindowIMT&) { item.ITMImageSourceStart = QStringLiteral("NA"); },
@@ -342,13 +346,15 @@ TEST_F(ImagesToMovie, RateNumberingLoopAndLength)
         { "loop, default length", [](batchObject& item, WindowIMT&) { item.ITMImageSourceLoop = true; },
             " -framerate 12.5/25 -start_number 0001 -start_number_range 119 -loop 1 ",
             "  -vf fps=25 -pix_fmt yuv420p -flags +loop -shortest" },
-        { "loop for thirty seconds", [](batchObject& item, WindowIMT& w) {
-             item.ITMImageSourceLoop = true;
-             w.ImageSourceLength.setText(QStringLiteral("30 seconds"));
-         },
+        { "loop for thirty seconds",
+            [](batchObject& item, WindowIMT& w) {
+                item.ITMImageSourceLoop = true;
+                w.ImageSourceLength.setText(QStringLiteral("30 seconds"));
+            },
             " -framerate 12.5/25 -start_number 0001 -start_number_range 119 -loop 1 ",
             "  -vf fps=25 -pix_fmt yuv420p -flags +loop -t 30" },
-        { "length without loop", [](batchObject&, WindowIMT& w) { w.ImageSourceLength.setText(QStringLiteral("30 seconds")); },
+        { "length without loop",
+            [](batchObject&, WindowIMT& w) { w.ImageSourceLength.setText(QStringLiteral("30 seconds")); },
             " -framerate 12.5/25 -start_number 0001 -start_number_range 119",
             "  -vf fps=25 -pix_fmt yuv420p -flags +loop" },
         { "transparency", [](batchObject& item, WindowIMT&) { item.ITMImageSourceTransparancy = true; },
@@ -366,8 +372,8 @@ TEST_F(ImagesToMovie, RateNumberingLoopAndLength)
         general(item).EncodeOption_CustomEncodeoptions = QStringLiteral(" -crf 20");
         c.setUp(*item, FormWindow::instance<WindowIMT>());
         EXPECT_EQ(build(QStringLiteral("ITM")),
-            QString::fromUtf8(c.decode) + f(" -i F/src/img%04d.png -sn  -crf 20")
-                + QString::fromUtf8(c.encode).mid(1) + f(" -y F/out/img0001.mp4"));
+            QString::fromUtf8(c.decode) + f(" -i F/src/img%04d.png -sn  -crf 20") + QString::fromUtf8(c.encode).mid(1)
+                + f(" -y F/out/img0001.mp4"));
     }
 }
 
@@ -381,8 +387,8 @@ TEST_F(ImagesToMovie, LineMakesAMovieOfTheRightLength)
     QDir().mkpath(images);
     int exitCode = -1;
     TestSupport::runProgram(QStringLiteral("ffmpeg"),
-        { "-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10", "-frames:v", "10",
-            "-start_number", "1", images + "/img%04d.png" },
+        { "-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10", "-frames:v", "10", "-start_number",
+            "1", images + "/img%04d.png" },
         &exitCode);
     ASSERT_EQ(exitCode, 0);
     const BatchItem item = addSequence();
@@ -394,7 +400,8 @@ TEST_F(ImagesToMovie, LineMakesAMovieOfTheRightLength)
     compilers.pieces = { { "video", " -c:v mpeg4" } };
 
     const QStringList arguments = words(build(QStringLiteral("ITM")));
-    const QString output = TestSupport::runProgram(QStringLiteral("ffmpeg"), QStringList { "-v", "error" } + arguments, &exitCode);
+    const QString output
+        = TestSupport::runProgram(QStringLiteral("ffmpeg"), QStringList { "-v", "error" } + arguments, &exitCode);
     ASSERT_EQ(exitCode, 0) << output.toStdString();
     const QString frames = TestSupport::runProgram(QStringLiteral("ffprobe"),
         { "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of",
@@ -426,7 +433,8 @@ TEST_F(ImagesToMovie, RefusesRatesItCannotUse)
         ScriptedDialogService dialogs;
         EXPECT_FALSE(createCommandLine(0, QStringLiteral("ITM")));
         ASSERT_EQ(dialogs.messages().size(), 1);
-        EXPECT_TRUE(dialogs.messages().at(0).startsWith(QString::fromUtf8(c.message))) << dialogs.messages().at(0).toStdString();
+        EXPECT_TRUE(dialogs.messages().at(0).startsWith(QString::fromUtf8(c.message)))
+            << dialogs.messages().at(0).toStdString();
         EXPECT_TRUE(item->encode_FFmpegCommandLine.isEmpty());
     }
 }
@@ -505,17 +513,14 @@ TEST_F(Dash, NamesOfTheSet)
         const char* outputs;
     };
     const Case cases[] = {
-        { "taken names get free ones",
-            [this] { touch(f("F/out/clip1280x720.mp4")); },
-            { "1280x720" }, "F/out/clip1280x720_0.mp4***F/out/clipaudio.mp4" },
+        { "taken names get free ones", [this] { touch(f("F/out/clip1280x720.mp4")); }, { "1280x720" },
+            "F/out/clip1280x720_0.mp4***F/out/clipaudio.mp4" },
         { "one frame size twice", [] {}, { "640x360", "640x360" },
             "F/out/clip640x360.mp4***F/out/clip640x360_0.mp4***F/out/clipaudio.mp4" },
-        { "beside the source", [] { Preferences::shared().PrefOutputFolderSameAsSource = true; },
-            { "640x360" }, "F/src/clip640x360.mp4***F/src/clipaudio.mp4" },
-        { "a trailing blank stays", [] {}, { "1024x700 " },
-            "F/out/clip1024x700\\ .mp4***F/out/clipaudio.mp4" },
-        { "a slash keeps the set in its folder", [] {}, { "a/b" },
-            "F/out/clipa-b.mp4***F/out/clipaudio.mp4" },
+        { "beside the source", [] { Preferences::shared().PrefOutputFolderSameAsSource = true; }, { "640x360" },
+            "F/src/clip640x360.mp4***F/src/clipaudio.mp4" },
+        { "a trailing blank stays", [] {}, { "1024x700 " }, "F/out/clip1024x700\\ .mp4***F/out/clipaudio.mp4" },
+        { "a slash keeps the set in its folder", [] {}, { "a/b" }, "F/out/clipa-b.mp4***F/out/clipaudio.mp4" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

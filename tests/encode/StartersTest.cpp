@@ -91,7 +91,8 @@ TEST_F(Starters, AStartCompilesQueuesAndWakesTheScheduler)
     startEncoding(0);
     EXPECT_EQ(item->status, batchObject::kStatusQueued);
     EXPECT_TRUE(item->EncodeTerminalOutput.isEmpty());
-    EXPECT_EQ(item->encode_FFmpegCommandLine, " -i " + folder + "/src/clip.mov -c:a aac -c:v libx264 -sn -y " + folder + "/out/clip.mp4");
+    EXPECT_EQ(item->encode_FFmpegCommandLine,
+        " -i " + folder + "/src/clip.mov -c:a aac -c:v libx264 -sn -y " + folder + "/out/clip.mp4");
     EXPECT_TRUE(schedulerArmed());
     EXPECT_EQ(mainWindow().BatchHandlerTimer.Period(), 10);
     EXPECT_EQ(mainWindow().filecountLabel.text(), "1 Files     1 Queued");
@@ -107,10 +108,12 @@ TEST_F(Starters, TheEditorRunsTheEditedLineOrCancelsTheStart)
 
     editorAnswer = EditorAnswer::Cancel;
     item->EncodeTerminalOutput = QStringLiteral("kept");
+    mainWindow().ToolbarFadeIn(1, true);
     startEncoding(0);
     EXPECT_EQ(editorShown, 1);
     EXPECT_EQ(shownLine, item->encode_FFmpegCommandLine);
     EXPECT_TRUE(Properties::abortFFmpegEdit);
+    EXPECT_TRUE(mainWindow().ToolbarItemEnabled.value("Convert"));
     EXPECT_EQ(item->status, batchObject::kStatusIdle);
     EXPECT_EQ(item->EncodeTerminalOutput, "kept");
     EXPECT_FALSE(schedulerArmed());
@@ -150,12 +153,13 @@ TEST_F(Starters, AQueuedOrRunningItemIsNeverStartedTwice)
         { "encoding", [](const BatchItem& item) { item->status = batchObject::kStatusEncoding; } },
         { "stop requested", [](const BatchItem& item) { item->status = batchObject::kStatusStopRequested; } },
         { "converting", [](const BatchItem& item) { item->IsConverting = true; } },
-        { "its own engine runs", [](const BatchItem& item) {
-             auto* engine = new MainEngine;
-             item->Engine = ObjectRef::adopt(engine);
-             engine->preview = true;
-             engine->Initialize();
-         } },
+        { "its own engine runs",
+            [](const BatchItem& item) {
+                auto* engine = new MainEngine;
+                item->Engine = ObjectRef::adopt(engine);
+                engine->preview = true;
+                engine->Initialize();
+            } },
     };
     const struct {
         const char* name;
@@ -173,7 +177,7 @@ TEST_F(Starters, AQueuedOrRunningItemIsNeverStartedTwice)
             SCOPED_TRACE(std::string(c.name) + ", " + s.name);
             waitForRunners();
             waitForRunners();
-        Properties::batchList.clear();
+            Properties::batchList.clear();
             FormWindow::destroyAllInstances();
             const BatchItem item = addItem();
             item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264\n");

@@ -342,14 +342,17 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
 
     compileSections(itemIndex, *item, pieces);
 
+    bool shaped = true;
     if (TextRules::equals(mode, kModePreview))
         previewStartStep(itemIndex, pieces);
     else if (TextRules::equals(mode, kModeComplexFilterMerge))
-        mergeComplexFilterStep(itemIndex, pieces);
+        shaped = mergeComplexFilterStep(itemIndex, pieces);
     else if (TextRules::equals(mode, kModeConcatMerge))
-        mergeConcatStep(itemIndex, pieces);
+        shaped = mergeConcatStep(itemIndex, pieces);
     else if (TextRules::equals(mode, kModeITM))
-        imagesToMovieStep(itemIndex, pieces);
+        shaped = imagesToMovieStep(itemIndex, pieces);
+    if (!shaped)
+        return false;
 
     finishPieces(itemIndex, *item, mode, pieces);
     // A compiler told the user why this item cannot be converted.

@@ -123,16 +123,61 @@ SectionCompilers& sectionCompilers();
 // preview, and no copied timestamps.
 void previewStartStep(qint64 itemIndex, CommandLinePieces& pieces);
 // First mode step of the whole-batch and image jobs: they reshape the pieces
-// before the common finishing.
-void mergeComplexFilterStep(qint64 itemIndex, CommandLinePieces& pieces);
-void mergeConcatStep(qint64 itemIndex, CommandLinePieces& pieces);
-void imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces);
+// before the common finishing. Each returns false, after a message, when the
+// job cannot be built from what the items hold.
+bool mergeComplexFilterStep(qint64 itemIndex, CommandLinePieces& pieces);
+bool mergeConcatStep(qint64 itemIndex, CommandLinePieces& pieces);
+bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces);
 // Second mode step: the lines of the modes that do not go by the pass count.
 // Each stores its lines in the item and returns true, or false when it
 // builds none.
 bool buildDiscImageLine(qint64 itemIndex, CommandLinePieces& pieces);
 bool buildImagesToMovieLine(qint64 itemIndex, CommandLinePieces& pieces);
 bool buildDashLines(qint64 itemIndex, CommandLinePieces& pieces);
+
+// The placeholder of a disc-image template where each source's input goes.
+inline const QString kDiscImageInputPlaceholder = QStringLiteral("***inputfileString***");
+// The stream number that the concat filter's label takes from one stream
+// line of the probe ("Stream #0:1[0x1100]: Video: h264" gives "1"); empty
+// when the line names none.
+QString mergeStreamNumber(const QString& streamLine);
+// The list of sources that the concat demuxer reads, in the private
+// temporary folder, and its text for the current batch list: one line
+// "file '<path>'" per item, in list order.
+QString concatListPath();
+QString concatListText();
+// One file of a DASH set: the item's output file name (or, without one, the
+// source's name) without its extension, followed by `kind` (a frame size or
+// "audio"), with the first "." and source extension taken out, and the
+// item's extension. In the output file's folder, the destination folder or
+// the source's folder as the preferences say. Creates nothing, tests
+// nothing.
+FileRef createDashOutputFile(const FileRef& source, qint64 itemIndex, const QString& kind);
+
+// ---- Starters ----
+// The ordinary encode: closes the settings windows when the preferences say
+// so, asks for the output file when they say so, compiles the item (DASH
+// when its advanced settings ask for it), shows the line in the editor when
+// asked, queues the item and wakes the batch scheduler. An item that is
+// queued or running is left alone.
+void startEncoding(qint64 index);
+// The Save As dialog for the item's output file.
+void askForFileName(qint64 index);
+// A preview of the item from the point the asking window shows: in the
+// built-in pipe player or through a preview engine and an outside player.
+// Refused quietly for a running or queued item and for two or three passes.
+void startEncodingPreview(qint64 index);
+// The ffmpeg command that turns the pipe preview into the stream the
+// built-in player shows.
+QString previewDecoderCommand();
+// Whole-batch and image jobs; `index` is the item that carries the job (the
+// first one for merges and disc images).
+void startEncodingMergeComplexFilter(qint64 index);
+void startEncodingMergeConcat(qint64 index);
+void startEncodingITM(qint64 index);
+void startEncodingMakeISO(qint64 index);
+// Whether a starter must leave the item alone: it is queued or its job runs.
+bool itemIsBusy(const batchObject& item);
 
 // ---- Multi-pass lines ----
 // Builds the first (and for three passes the middle) pass and the final line
@@ -159,6 +204,10 @@ QString passLogFileNamePrefix(const FileRef& outputFile);
 // Absent when no folder can be had (no destination folder, a sub-folder that
 // cannot be made).
 FileRef createOutputFile(const FileRef& source, qint64 itemIndex);
+// A file name up to its last dot (the whole name when it has none), and the
+// text after that dot (empty when it has none).
+QString nameWithoutExtension(const QString& name);
+QString nameExtension(const QString& name);
 // `name` with the suffix and then the prefix of the preferences; remembers in
 // the item's Prefix and Suffix what it put in.
 QString presuffixhandling(const QString& name, qint64 itemIndex);

@@ -54,20 +54,6 @@ namespace {
         return nameSafe(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     }
 
-    // The name without its extension: up to its last dot, the whole name when it
-    // has none.
-    QString withoutExtension(const QString& name)
-    {
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        return dot < 0 ? name : name.left(dot);
-    }
-
-    QString extensionOf(const QString& name)
-    {
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        return dot < 0 ? QString() : name.mid(dot + 1);
-    }
-
     // The sub-folder of the preferences inside `folder`, made when missing; the
     // folder itself when the sub-folder is off or has no name. Empty when it
     // cannot be made.
@@ -104,6 +90,18 @@ namespace {
     }
 
 } // namespace
+
+QString nameWithoutExtension(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString nameExtension(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
 
 QString presuffixhandling(const QString& name, qint64 itemIndex)
 {
@@ -164,14 +162,14 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex)
     QString name;
     QString folder;
     if (item->outputFile.isAbsent()) {
-        name = presuffixhandling(withoutExtension(source.name()) + counter, itemIndex);
+        name = presuffixhandling(nameWithoutExtension(source.name()) + counter, itemIndex);
         if (!destination.isEmpty())
             folder = outputFolderIn(destination);
     } else {
         const QString earlier = item->outputFile.name();
         if (earlier.contains(QStringLiteral("%0")))
             counter.clear(); // it carries its counter already
-        const QString base = extensionOf(earlier).size() < 4 ? withoutExtension(earlier) : earlier;
+        const QString base = nameExtension(earlier).size() < 4 ? nameWithoutExtension(earlier) : earlier;
         name = presuffixhandling(base + counter, itemIndex);
         folder = item->outputFile.parentPath();
     }

@@ -1,15 +1,16 @@
 #pragma once
 
 // The headless side of the main window: the two batch tables, the page
-// panels, the row last chosen, the install button shown while no ffmpeg
-// program is set, the toolbar's enabled state and the file counter. The Qt
-// main window (ui/MainWindow) shows it.
+// panels, the batch scheduler's timer, the row last chosen, the install
+// button shown while no ffmpeg program is set, the toolbar's enabled state
+// and the file counter. The Qt main window (ui/MainWindow) shows it.
 
 #include "forms/FormWindow.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/PagePanel.h"
 #include "forms/PushButton.h"
+#include "forms/Timer.h"
 #include "model/FieldTypes.h"
 
 #include <QMap>
@@ -28,6 +29,17 @@ public:
     PagePanel PagePanelMainWindow { this, QStringLiteral("PagePanelMainWindow"), 5 };
     // 0 welcome, 1 item settings, 2 progress, 3 and 4 installation, 5 picture.
     PagePanel PagePanelRight { this, QStringLiteral("PagePanelRight"), 6 };
+    // The batch area: 0 the ordinary batch list, 1 the merging view, 2 the
+    // disc-image view.
+    PagePanel PagePanelListboxMergingISO { this, QStringLiteral("PagePanelListboxMergingISO"), 3 };
+
+    // The batch scheduler: a start sets it to 10 ms, repeating, so that it
+    // ticks at once; each tick starts the queued items the preference limit
+    // allows and sets the period back to 1000 ms. Its action is set by the
+    // layer that runs the jobs.
+    Timer BatchHandlerTimer { this, QStringLiteral("BatchHandlerTimer"), 1000 };
+    // The busy animation; off while nothing runs.
+    Timer TimerBlockAnimation { this, QStringLiteral("TimerBlockAnimation"), 700 };
 
     // The batch row last chosen in either table; -1 for none.
     Integer ClickedRow = -1;

@@ -4,6 +4,7 @@
 // are replaced by ones that hand back known pieces, so every line is exact.
 
 #include "EncodeTestFixture.h"
+#include "FakeCompilers.h"
 
 #include "forms/WindowColorAdjustments.h"
 #include "forms/WindowCropping.h"
@@ -20,54 +21,6 @@
 using namespace EncodeFunctions;
 
 namespace {
-
-// Section compilers that return the texts of `pieces` and run `effects`
-// (their writes to the module variables) when they are called.
-class FakeCompilers {
-public:
-    std::map<std::string, QString> pieces;
-    std::map<std::string, std::function<void()>> effects;
-    QStringList calls;
-
-    void install()
-    {
-        SectionCompilers& c = sectionCompilers();
-        c.video = piece("video");
-        c.mapping = piece("mapping");
-        c.audio = piece("audio");
-        c.general = piece("general");
-        c.advanced = piece("advanced");
-        c.metadata = piece("metadata");
-        c.misc = piece("misc");
-        c.subtitle = piece("subtitle");
-        c.audioFilter = piece("audioFilter");
-        c.videoFilter = piece("videoFilter");
-        c.chapter = piece("chapter");
-        c.trimming = [this](qint64) {
-            run("trimming");
-            return true;
-        };
-        c.splitAudioChannels = [this](qint64, const FileRef& output) {
-            run("splitAudioChannels");
-            return QStringLiteral(" -map_channel 0.1.0 -c:a aac -ac 1 -vn -y ") + output.path() + "_left";
-        };
-    }
-
-private:
-    std::function<QString(qint64)> piece(const std::string& name)
-    {
-        return [this, name](qint64) {
-            run(name);
-            return pieces[name];
-        };
-    }
-    void run(const std::string& name)
-    {
-        calls << QString::fromStdString(name);
-        if (auto it = effects.find(name); it != effects.end())
-            it->second();
-    }
-};
 
 class CommandLine : public EncodeTest {
 protected:

@@ -1,0 +1,6 @@
+#include "forms/WindowAudioSettings.h"
+
+WindowAudioSettings::WindowAudioSettings()
+    : FormWindow(QStringLiteral("WindowAudioSettings"))
+{
+}

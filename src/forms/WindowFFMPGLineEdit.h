@@ -1,0 +1,49 @@
+#pragma once
+
+// The command-line editor: shows the compiled ffmpeg line of one batch item
+// before its job starts, modally, without a close box. "Run" writes the text
+// back into the item's encode_FFmpegCommandLine and closes the window;
+// "Cancel" sets Properties::abortFFmpegEdit and closes it; "Revert", shown
+// once the user has changed the text, puts the item's line back.
+//
+// ShowModal() returns when the window has closed. The GUI installs the
+// presenter that shows the window and runs its modal loop; tests install one
+// that edits the text and presses a button. Without a presenter (no GUI)
+// nobody can look at the line, so the edit counts as cancelled.
+
+#include "forms/FormWindow.h"
+#include "forms/PushButton.h"
+#include "forms/TextArea.h"
+#include "model/FieldTypes.h"
+
+#include <functional>
+
+class WindowFFMPGLineEdit : public FormWindow {
+public:
+    WindowFFMPGLineEdit();
+
+    TextArea FFmpegCommandLineText { this, QStringLiteral("FFmpegCommandLineText") };
+    PushButton PushButtonRun { this, QStringLiteral("PushButtonRun") };
+    PushButton PushButtonCancel { this, QStringLiteral("PushButtonCancel") };
+    PushButton PushButtonRevert { this, QStringLiteral("PushButtonRevert") };
+
+    // Index in Properties::batchList of the item whose line is edited.
+    Integer batchnumber = -1;
+
+    // Shows the window and returns once "Run" or "Cancel" closed it.
+    void ShowModal();
+
+    // Shows the window modally and returns when it has closed.
+    using ModalPresenter = std::function<void(WindowFFMPGLineEdit&)>;
+    // Installs the presenter (empty for none) and returns the one it replaces.
+    static ModalPresenter setModalPresenter(ModalPresenter presenter);
+
+    // What "Cancel" does besides closing: the main window fades its toolbar
+    // items back in. Set by the layer that owns the toolbar.
+    static inline std::function<void()> onCancel;
+
+private:
+    void runPressed();
+    void cancelPressed();
+    void revertPressed();
+};

@@ -1,0 +1,6 @@
+#include "forms/WindowFilterSettings.h"
+
+WindowFilterSettings::WindowFilterSettings()
+    : FormWindow(QStringLiteral("WindowFilterSettings"))
+{
+}

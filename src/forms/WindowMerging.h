@@ -1,0 +1,22 @@
+#pragma once
+
+// The merging view: joins all batch items into one output file, either
+// without re-encoding (the concat demuxer or protocol) or re-encoded through
+// the concat filter. So far it holds the choices that the merge lines read;
+// its Start button's dialog comes with the tool itself.
+
+#include "forms/CheckBox.h"
+#include "forms/FormWindow.h"
+#include "forms/PopupMenu.h"
+#include "forms/PushButton.h"
+
+class WindowMerging : public FormWindow {
+public:
+    WindowMerging();
+
+    // Row 0 "No re-encode (Concat passthru)", row 1 "Re-encode (Complex Filter)".
+    PopupMenu MergeModeOptions { this, QStringLiteral("MergeModeOptions") };
+    CheckBox MergingCopySubtitles { this, QStringLiteral("MergingCopySubtitles") }; // on at first
+    CheckBox MergingCopyAllStreams { this, QStringLiteral("MergingCopyAllStreams") }; // off at first
+    PushButton HUDButtonStartMakeISO { this, QStringLiteral("HUDButtonStartMakeISO") };
+};

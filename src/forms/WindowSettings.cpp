@@ -1,0 +1,6 @@
+#include "forms/WindowSettings.h"
+
+WindowSettings::WindowSettings()
+    : FormWindow(QStringLiteral("WindowSettings"))
+{
+}

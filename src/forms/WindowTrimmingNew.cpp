@@ -1,0 +1,6 @@
+#include "forms/WindowTrimmingNew.h"
+
+WindowTrimmingNew::WindowTrimmingNew()
+    : FormWindow(QStringLiteral("WindowTrimmingNew"))
+{
+}

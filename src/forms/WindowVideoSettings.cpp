@@ -1,0 +1,6 @@
+#include "forms/WindowVideoSettings.h"
+
+WindowVideoSettings::WindowVideoSettings()
+    : FormWindow(QStringLiteral("WindowVideoSettings"))
+{
+}

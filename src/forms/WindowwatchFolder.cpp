@@ -1,0 +1,6 @@
+#include "forms/WindowwatchFolder.h"
+
+WindowwatchFolder::WindowwatchFolder()
+    : FormWindow(QStringLiteral("WindowwatchFolder"))
+{
+}

@@ -236,6 +236,20 @@ BatchItem batchItemAt(qint64 itemIndex)
     return Properties::batchList.at(itemIndex);
 }
 
+const GeneralObject& generalSettings(const batchObject& item)
+{
+    static const GeneralObject defaults;
+    return item.EncodeGeneralObject.empty() || !item.EncodeGeneralObject.front() ? defaults
+                                                                                 : *item.EncodeGeneralObject.front();
+}
+
+const AdvancedObject& advancedSettings(const batchObject& item)
+{
+    static const AdvancedObject defaults;
+    return item.EncodeAdvancedObject.empty() || !item.EncodeAdvancedObject.front() ? defaults
+                                                                                   : *item.EncodeAdvancedObject.front();
+}
+
 SectionCompilers SectionCompilers::defaults()
 {
     SectionCompilers c;

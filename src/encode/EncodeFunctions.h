@@ -51,6 +51,10 @@ inline FileRef dvdisoFileName;           // the ISO file chosen in the disc imag
 
 // The item at `itemIndex` of the batch list; none when there is no such row.
 BatchItem batchItemAt(qint64 itemIndex);
+// Element 0 of the item's general and advanced settings; the settings of a
+// new object when the item has none.
+const GeneralObject& generalSettings(const batchObject& item);
+const AdvancedObject& advancedSettings(const batchObject& item);
 
 // ---- The builder ----
 // The modes of a build besides the ordinary encode (the empty text).
@@ -252,8 +256,9 @@ QString compileVideoOptions(qint64 itemIndex);
 // (Properties::displayRotationSupport) the input option goes into
 // preOptionSection and the result is empty; otherwise the result is the
 // output option with the same effect on the output video stream
-// `outputStream` (" -metadata:s:v:<n> rotate=<degrees>"), for the caller to
-// place among its output options.
+// `outputStream` (" -metadata:s:v:<n> rotate=<degrees>"; every video stream
+// when `outputStream` is negative), for the caller to place among its output
+// options.
 QString addDisplayRotation(const QString& degrees, qint64 outputStream);
 // Audio codec options of every output audio stream.
 QString compileAudioOptions(qint64 itemIndex);

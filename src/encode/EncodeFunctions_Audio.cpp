@@ -13,22 +13,6 @@ namespace EncodeFunctions {
 
 namespace {
 
-    const AdvancedObject& advancedOf(const batchObject& item)
-    {
-        static const AdvancedObject defaults;
-        return item.EncodeAdvancedObject.empty() || !item.EncodeAdvancedObject.front()
-            ? defaults
-            : *item.EncodeAdvancedObject.front();
-    }
-
-    const GeneralObject& generalOf(const batchObject& item)
-    {
-        static const GeneralObject defaults;
-        return item.EncodeGeneralObject.empty() || !item.EncodeGeneralObject.front()
-            ? defaults
-            : *item.EncodeGeneralObject.front();
-    }
-
     const AudioObject& audioAt(const batchObject& item, size_t i)
     {
         static const AudioObject defaults;
@@ -88,7 +72,7 @@ namespace {
         }
         if (item.EncodeAudioNormalisation)
             section += QStringLiteral(" ***detectedaudionormalisation***");
-        if (ModelTables::excludesAudio(generalOf(item).EncodeOption_ExcludeOptions))
+        if (ModelTables::excludesAudio(generalSettings(item).EncodeOption_ExcludeOptions))
             section.clear();
         return section;
     }
@@ -106,7 +90,7 @@ QString compileAudioOptions(qint64 itemIndex)
         || (item->EncodeAudioSplitChannels && !TextRules::equals(item->EncodeContainer, u"wav")))
         return noAudio;
 
-    const AdvancedObject& advanced = advancedOf(*item);
+    const AdvancedObject& advanced = advancedSettings(*item);
     AudioCompile compile;
     compile.defaultStream = defaultStreamOf(*item);
 

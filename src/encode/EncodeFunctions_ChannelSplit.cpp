@@ -76,12 +76,8 @@ namespace {
             if (equals(codecKey, row.key))
                 return QString::fromUtf16(row.encoder);
         }
-        static const AdvancedObject defaults;
-        const AdvancedObject& advanced = item.EncodeAdvancedObject.empty() || !item.EncodeAdvancedObject.front()
-            ? defaults
-            : *item.EncodeAdvancedObject.front();
         bool strict = false;
-        return selectAudioEncoder(item, advanced, codecKey, strict).toLower();
+        return selectAudioEncoder(item, advancedSettings(item), codecKey, strict).toLower();
     }
 
     // Tells the user why the channels are not split and stops the build.

@@ -80,14 +80,8 @@ QString compileGeneralOptions(qint64 itemIndex)
     // Options that ffmpeg must read before the input.
     if (general.EncodeOption_MetadataRotate)
         preOptionSection += QStringLiteral(" -noautorotate");
-    if (general.EncodeOption_SetRotationMetadata) {
-        // An ffmpeg without -display_rotation takes the rotation from the
-        // stream's "rotate" tag of the output instead.
-        if (Properties::displayRotationSupport)
-            preOptionSection += QStringLiteral(" -display_rotation 0");
-        else
-            section += QStringLiteral(" -metadata:s:v rotate=0");
-    }
+    if (general.EncodeOption_SetRotationMetadata)
+        section += addDisplayRotation(QStringLiteral("0"), -1);
     const Preferences& preferences = Preferences::shared();
     preOptionSection += probingOption(" -probesize ", preferences.PrefProbeSize);
     preOptionSection += probingOption(" -analyzeduration ", preferences.PrefAnalyzeduration);

@@ -105,22 +105,6 @@ namespace {
         return name;
     }
 
-    const GeneralObject& generalOf(const batchObject& item)
-    {
-        static const GeneralObject defaults;
-        return item.EncodeGeneralObject.empty() || !item.EncodeGeneralObject.front()
-            ? defaults
-            : *item.EncodeGeneralObject.front();
-    }
-
-    const AdvancedObject& advancedOf(const batchObject& item)
-    {
-        static const AdvancedObject defaults;
-        return item.EncodeAdvancedObject.empty() || !item.EncodeAdvancedObject.front()
-            ? defaults
-            : *item.EncodeAdvancedObject.front();
-    }
-
 } // namespace
 
 bool hardwareEncodingFor(const VideoStream& s, const QString& codecKey)
@@ -141,7 +125,8 @@ QString addDisplayRotation(const QString& degrees, qint64 outputStream)
         preOptionSection += QStringLiteral(" -display_rotation ") + degrees;
         return {};
     }
-    return QStringLiteral(" -metadata:s:v:%1 rotate=").arg(outputStream) + degrees;
+    const QString streams = outputStream < 0 ? QStringLiteral("v") : QStringLiteral("v:%1").arg(outputStream);
+    return QStringLiteral(" -metadata:s:") + streams + QStringLiteral(" rotate=") + degrees;
 }
 
 QString compileVideoOptions(qint64 itemIndex)
@@ -154,8 +139,8 @@ QString compileVideoOptions(qint64 itemIndex)
     if (item->EncodeVideoStreamsObjects.empty() || item->VideoStreams.isEmpty())
         return QStringLiteral(" -vn");
 
-    const GeneralObject& general = generalOf(*item);
-    const AdvancedObject& advanced = advancedOf(*item);
+    const GeneralObject& general = generalSettings(*item);
+    const AdvancedObject& advanced = advancedSettings(*item);
     static const VideoObject kNewStream;
     const auto objectAt = [&](size_t k) -> const VideoObject& {
         const auto& object = item->EncodeVideoStreamsObjects[k];

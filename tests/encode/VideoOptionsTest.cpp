@@ -743,6 +743,12 @@ TEST_F(VideoOptionsTest, FrameInputOptionsAndContainers)
                 f.general->EncodeOption_ExcludeOptions = 1;
             },
             " -metadata:s:v:0 rotate=90" },
+        { "rotation of a second stream as stream metadata",
+            [](Item& f) {
+                Properties::displayRotationSupport = false;
+                f.addStream(QStringLiteral("H264"))->VideoRotation = 4;
+            },
+            " -c:v libx264 -c:v libx264 -metadata:s:v:1 rotate=270" },
         { "video options excluded",
             [](Item& f) {
                 f.general->EncodeOption_ExcludeOptions = 1;

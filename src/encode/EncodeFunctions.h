@@ -315,4 +315,11 @@ bool writeFontsConfFile(const QString& ffmpegPath = QString());
 // The folder that holds fonts.conf; FONTCONFIG_PATH names it for ffmpeg.
 QString fontConfigFolder();
 
+// ---- The stabilisation filter's motion file ----
+// The file in the temporary folder where the stabilisation analysis writes
+// an item's camera motion and its vidstabtransform filter reads it. Each item
+// has a name of its own, so items stabilised at the same time keep their
+// files apart; the item's end removes only its own file.
+QString stabilisationFile(const batchObject& item);
+
 } // namespace EncodeFunctions

@@ -43,6 +43,7 @@ bool FFmpegEngine::Run()
     m_job.trimmingStart = item->EncodeTrimmingStart;
     m_job.trimmingLength = item->EncodeTrimmingLength;
     m_job.outputFile = item->outputFile.path();
+    m_analysis = FFmpegAnalysis::planFor(*item);
     if (Merging || makeISO) {
         for (const BatchItem& each : std::as_const(Properties::batchList))
             m_job.allPlayTimes << (each ? each->PlayTime : Text());
@@ -61,9 +62,8 @@ bool FFmpegEngine::Run()
 void FFmpegEngine::run()
 {
     startUp();
-    // The measuring passes that fill the placeholders of the command lines
-    // belong here, between the start-up and the job.
-    publish(dispatch());
+    const Outcome passes = analysisPasses();
+    publish(passes == Outcome::Running ? dispatch() : passes);
 }
 
 void FFmpegEngine::startUp()

@@ -57,9 +57,8 @@ Plan planFor(const batchObject& item)
     plan.playTime = item.PlayTime;
     plan.videoFPS = item.VideoFPS;
     if (const FilterObject* f = firstEnabled(item, FilterType::BlackframeDetection))
-        plan.blackFrames
-            = BlackFrames { f->blackdetectMode, f->BlackDetectPixThreshold, f->BlackDetectPicThreshold,
-                  f->BlackDetectFramesCount };
+        plan.blackFrames = BlackFrames { f->blackdetectMode, f->BlackDetectPixThreshold, f->BlackDetectPicThreshold,
+            f->BlackDetectFramesCount };
     if (const FilterObject* f = firstEnabled(item, FilterType::EbuR128))
         plan.ebuR128Row = f->EBUR128;
     if (const FilterObject* f = firstEnabled(
@@ -161,11 +160,10 @@ QString loudNormArguments(const QString& source, const LoudNorm& targets)
 
 namespace {
     // The summary's labels, in the order of the options they fill.
-    constexpr QStringView kLoudNormLabels[5] = { u"Input Integrated:", u"Input LRA:", u"Input True Peak:",
-        u"Input Threshold:", u"Target Offset:" };
-    constexpr QLatin1String kLoudNormOptions[5] = { QLatin1String(":measured_I="),
-        QLatin1String(":measured_LRA="), QLatin1String(":measured_TP="),
-        QLatin1String(":measured_thresh="), QLatin1String(":offset=") };
+    constexpr QStringView kLoudNormLabels[5]
+        = { u"Input Integrated:", u"Input LRA:", u"Input True Peak:", u"Input Threshold:", u"Target Offset:" };
+    constexpr QLatin1String kLoudNormOptions[5] = { QLatin1String(":measured_I="), QLatin1String(":measured_LRA="),
+        QLatin1String(":measured_TP="), QLatin1String(":measured_thresh="), QLatin1String(":offset=") };
 } // namespace
 
 void LoudNormReader::readLine(QStringView line)

@@ -17,7 +17,7 @@
 //
 // Placeholders are replaced in the first-pass line, the middle line of a
 // three-pass encode and the main line, first occurrence only. The pass lines
-// carry no audio, so the loudness placeholders leave them empty there.
+// encode no audio: the loudness results go into the main line only.
 
 #include "model/FieldTypes.h"
 

@@ -29,8 +29,8 @@ FFmpegEngine::Outcome FFmpegEngine::analysisPasses()
     return Outcome::Running;
 }
 
-FFmpegEngine::Outcome FFmpegEngine::measure(const QString& arguments,
-    const std::function<void(QStringView line)>& onLine, bool showProgress, bool showSize)
+FFmpegEngine::Outcome FFmpegEngine::measure(
+    const QString& arguments, const std::function<void(QStringView line)>& onLine, bool showProgress, bool showSize)
 {
     RunOptions options;
     options.pollMs = 100;
@@ -71,34 +71,32 @@ FFmpegEngine::Outcome FFmpegEngine::blackFramesPass()
     const bool atEnd = settings.mode == 0 || settings.mode == 2;
 
     // The first report of `marker` in a run, counted from the run's start.
-    auto firstReport = [this](const QString& arguments, QStringView marker, double* found) {
-        std::optional<double> report;
-        const Outcome outcome = measure(arguments, [&](QStringView line) {
-            if (!report)
-                report = markedNumber(line, marker);
+    auto firstReport = [this](const QString& arguments, QStringView marker, std::optional<double>* report) {
+        return measure(arguments, [&](QStringView line) {
+            if (!*report)
+                *report = markedNumber(line, marker);
         });
-        *found = report.value_or(0);
-        return outcome;
     };
 
-    double start = 0; // where the black frames at the start end
+    double start = 0; // where the black frames at the start end; 0: none found
     if (atStart) {
-        if (const Outcome o
-            = firstReport(blackStartArguments(m_analysis.source, settings), u"black_end:", &start);
+        std::optional<double> report;
+        if (const Outcome o = firstReport(blackStartArguments(m_analysis.source, settings), u"black_end:", &report);
             o != Outcome::Running)
             return o;
+        start = report.value_or(0);
     }
-    double end = 0; // where the black frames of the tail begin
+    double end = 0; // where the black frames of the tail begin; 0: none found
     if (atEnd) {
         const Integer seekSeconds
             = blackTailSeekSeconds(m_analysis.playTime, m_analysis.videoFPS, settings.framesCount);
-        double inTail = 0;
-        if (const Outcome o = firstReport(
-                blackEndArguments(m_analysis.source, settings, seekSeconds), u"black_start:", &inTail);
+        std::optional<double> report;
+        if (const Outcome o
+            = firstReport(blackEndArguments(m_analysis.source, settings, seekSeconds), u"black_start:", &report);
             o != Outcome::Running)
             return o;
-        if (inTail != 0)
-            end = inTail + double(seekSeconds);
+        if (report)
+            end = *report + double(seekSeconds); // the run counts from its seek point
     }
 
     if (start != 0)
@@ -114,13 +112,18 @@ FFmpegEngine::Outcome FFmpegEngine::ebuR128Pass()
         return Outcome::Running;
     showStep(QStringLiteral("Retrieving LUFS values.."));
     EbuR128Reader reader;
-    if (const Outcome o = measure(ebuR128Arguments(m_analysis.source), [&](QStringView line) { reader.readLine(line); });
+    if (const Outcome o
+        = measure(ebuR128Arguments(m_analysis.source), [&](QStringView line) { reader.readLine(line); });
         o != Outcome::Running)
         return o;
     const double gain = double(ebuR128TargetLufs(*m_analysis.ebuR128Row)) - reader.integrated().value_or(0);
     const QString volume = QStringLiteral("volume=") + numberText(gain) + QStringLiteral("dB");
+    // The pass lines encode no audio; a filter that changes nothing keeps
+    // their chain whole where the placeholder was all of it (" -af  -an"
+    // would take "-an" for the chain) or its last filter.
     patchLines([&](const QString& line, bool main) {
-        return TextRules::replaceFirst(line, QString::fromLatin1(FilterTables::kLufsPlaceholder), main ? volume : QString());
+        return TextRules::replaceFirst(
+            line, QString::fromLatin1(FilterTables::kLufsPlaceholder), main ? volume : QStringLiteral("anull"));
     });
     return Outcome::Running;
 }
@@ -131,7 +134,8 @@ FFmpegEngine::Outcome FFmpegEngine::loudNormPass()
         return Outcome::Running;
     showStep(QStringLiteral("Retrieving Loudness values.."));
     LoudNormReader reader;
-    if (const Outcome o = measure(loudNormArguments(m_analysis.source, *m_analysis.loudNorm),
+    if (const Outcome o = measure(
+            loudNormArguments(m_analysis.source, *m_analysis.loudNorm),
             [&](QStringView line) { reader.readLine(line); }, true);
         o != Outcome::Running)
         return o;
@@ -171,7 +175,8 @@ FFmpegEngine::Outcome FFmpegEngine::peakNormalisationPass()
         return Outcome::Running;
     showStep(QStringLiteral("Scanning audio streams for Audio Normalisation.."));
     std::optional<double> gain;
-    if (const Outcome o = measure(volumeDetectArguments(m_analysis.source),
+    if (const Outcome o = measure(
+            volumeDetectArguments(m_analysis.source),
             [&](QStringView line) {
                 if (const std::optional<double> report = maxVolumeGain(line))
                     gain = report;
@@ -193,7 +198,8 @@ FFmpegEngine::Outcome FFmpegEngine::stabilisationPass()
     // A file left by an earlier run must not pass for this run's analysis.
     QFile::remove(motionFile);
     QStringList lastLines;
-    if (const Outcome o = measure(vidStabDetectArguments(m_analysis.source, *m_analysis.vidStabDetect),
+    if (const Outcome o = measure(
+            vidStabDetectArguments(m_analysis.source, *m_analysis.vidStabDetect),
             [&](QStringView line) {
                 if (line.trimmed().isEmpty())
                     return;

@@ -1,8 +1,8 @@
 // The measuring passes' texts: which passes an item asks for, the readers of
 // ffmpeg's reports, and what takes the place of each placeholder.
 
-#include "encode/EncodeFunctions.h"
 #include "encode/FFmpegAnalysis.h"
+#include "encode/EncodeFunctions.h"
 #include "model/FilterObject.h"
 #include "model/batchObject.h"
 
@@ -57,7 +57,8 @@ TEST(FFmpegAnalysis, PlanTakesTheFirstEnabledFilterOfEachKind)
     EXPECT_FALSE(plan.peakTargetBelowFullScale);
     EXPECT_FALSE(plan.vidStabDetect);
     EXPECT_EQ(loudNormArguments(plan.source, *plan.loudNorm),
-        QStringLiteral(" -i /films/my\\ clip.mov -af loudnorm=I=-16:TP=-1.5:LRA=11:print_format=summary -f null -vn -sn -"));
+        QStringLiteral(
+            " -i /films/my\\ clip.mov -af loudnorm=I=-16:TP=-1.5:LRA=11:print_format=summary -f null -vn -sn -"));
 
     // A chain with only a single-pass loudnorm asks for no measurement.
     item.EncodeFilterObjects = { singlePass };
@@ -167,12 +168,11 @@ TEST(FFmpegAnalysis, EbuR128ReadsTheSummaryNotTheRunningValues)
 TEST(FFmpegAnalysis, LoudNormSummaryBecomesTheMeasuredOptions)
 {
     LoudNormReader reader;
-    EXPECT_EQ(reader.measuredOptions(),
-        QStringLiteral(":measured_I=:measured_LRA=:measured_TP=:measured_thresh=:offset="));
-    for (const char* line : {
-             "[Parsed_loudnorm_0 @ 0x5] ", "Input Integrated:    -27.2 LUFS", "Input True Peak:      -6.5 dBTP",
-             "Input LRA:            +9.7 LU", "Input Threshold:     -37.7 LUFS", "", "Output Integrated:   -16.0 LUFS",
-             "Output True Peak:     -1.5 dBTP", "Target Offset:        +0.2 LU" })
+    EXPECT_EQ(
+        reader.measuredOptions(), QStringLiteral(":measured_I=:measured_LRA=:measured_TP=:measured_thresh=:offset="));
+    for (const char* line : { "[Parsed_loudnorm_0 @ 0x5] ", "Input Integrated:    -27.2 LUFS",
+             "Input True Peak:      -6.5 dBTP", "Input LRA:            +9.7 LU", "Input Threshold:     -37.7 LUFS", "",
+             "Output Integrated:   -16.0 LUFS", "Output True Peak:     -1.5 dBTP", "Target Offset:        +0.2 LU" })
         reader.readLine(QString::fromLatin1(line));
     EXPECT_TRUE(reader.complete());
     EXPECT_EQ(reader.measuredOptions(),
@@ -208,7 +208,8 @@ TEST(FFmpegAnalysis, CropFilterFitsTheNearestRatioAndTheModulus)
         { "crop=1920:816:0:132", 16, true,
             R"x(crop=1920:816:0:132,crop="min(iw\,ih*(2.35)):ow/(2.35)",scale=1504:640,setsar=1:1)x" },
         { "crop=1920:1080:0:0", 16, false, R"x(crop="min(iw\,ih*(dar)):ow/(dar)")x" },
-        { "crop=320:160:0:40", 16, true, R"x(crop=320:160:0:40,crop="min(iw\,ih*(2)):ow/(2)",scale=320:160,setsar=1:1)x" },
+        { "crop=320:160:0:40", 16, true,
+            R"x(crop=320:160:0:40,crop="min(iw\,ih*(2)):ow/(2)",scale=320:160,setsar=1:1)x" },
         { "crop=1000:562:4:20", 16, true,
             R"x(crop=1000:562:4:20,crop="min(iw\,ih*(1.777778)):ow/(1.777778)",scale=768:432,setsar=1:1)x" },
         // 2.76 fits even multiples of 16 only from a width of 1104: the start

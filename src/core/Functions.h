@@ -112,6 +112,15 @@ using SettingsClone::cloneVideoObject;
 // refusal is logged.
 bool cloneBatchList(Integer sourceIndex, Integer targetIndex);
 
+// --- Batch queue -------------------------------------------------------------
+
+// Whether some item of Properties::batchList is converting.
+bool checkIfEncoding();
+// Whether some item is queued (status 1).
+bool checkIfCeued();
+// Whether some item is converting or queued; false for an empty list.
+bool checkIfEncodingANDCue();
+
 // --- System actions ----------------------------------------------------------
 
 void Go_Shut_Down();

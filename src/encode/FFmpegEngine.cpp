@@ -99,8 +99,10 @@ void FFmpegEngine::takeSpecialJob()
 void FFmpegEngine::run()
 {
     startUp();
+    // After a stop in a pass the dispatch still decides: a preview is
+    // handed over or ended whatever became of its measurements.
     const Outcome passes = analysisPasses();
-    publish(passes == Outcome::Running ? dispatch() : passes);
+    publish(passes == Outcome::Failed ? passes : dispatch());
 }
 
 void FFmpegEngine::startUp()

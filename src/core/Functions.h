@@ -112,6 +112,15 @@ using SettingsClone::cloneVideoObject;
 // refusal is logged.
 bool cloneBatchList(Integer sourceIndex, Integer targetIndex);
 
+// --- The batch queue ---------------------------------------------------------
+
+// True when some item of Properties::batchList is converting.
+bool checkIfEncoding();
+// True when some item is queued (status 1).
+bool checkIfCeued();
+// True when some item is converting or queued; false for an empty list.
+bool checkIfEncodingANDCue();
+
 // --- System actions ----------------------------------------------------------
 
 void Go_Shut_Down();

@@ -16,6 +16,16 @@ public:
     }
 
     int Maximum() const { return m_maximum; }
+    // A value above the new maximum comes down to it.
+    void setMaximum(int maximum)
+    {
+        maximum = std::max(0, maximum);
+        if (maximum == m_maximum)
+            return;
+        m_maximum = maximum;
+        m_value = std::min(m_value, m_maximum);
+        notify(ControlChange::Appearance);
+    }
     int Value() const { return m_value; }
     // A value outside 0 to the maximum is clamped.
     void setValue(int value)

@@ -112,13 +112,13 @@ using SettingsClone::cloneVideoObject;
 // refusal is logged.
 bool cloneBatchList(Integer sourceIndex, Integer targetIndex);
 
-// --- The batch queue ---------------------------------------------------------
+// --- Batch queue -------------------------------------------------------------
 
-// True when some item of Properties::batchList is converting.
+// Whether some item of Properties::batchList is converting.
 bool checkIfEncoding();
-// True when some item is queued (status 1).
+// Whether some item is queued (status 1).
 bool checkIfCeued();
-// True when some item is converting or queued; false for an empty list.
+// Whether some item is converting or queued; false for an empty list.
 bool checkIfEncodingANDCue();
 
 // --- System actions ----------------------------------------------------------

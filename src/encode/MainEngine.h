@@ -28,6 +28,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -151,6 +152,28 @@ public:
     // The texts of the closing steps.
     static QString notificationTitle(JobEnd end);
     static QString logMessage(JobEnd end);
+
+    // ---- Post-processing of a finished output (the success outcome) ----
+    // Steps that run ffmpeg return at once and continue in their callback,
+    // called from the event loop; none is called when the engine goes away
+    // first.
+
+    // Embeds the cover picture the item's advanced settings ask for into the
+    // output, then calls `next` (also when there was nothing to do or it
+    // failed; a failure leaves the output as it was and is logged).
+    void addCoverArt(std::function<void()> next);
+    // Writes a thumbnail picture of `output` beside it; `done(true)` once
+    // ffmpeg has ended, whatever it did.
+    void CreateThumbnail(const FileRef& output, std::function<void(bool)> done);
+    // Writes a contact sheet of `output` beside it with the contact-sheet
+    // settings of the preferences; `done(true)` once it is written.
+    void CreateThumbnailSheet(const FileRef& output, std::function<void(bool)> done);
+    // The "When finished" action of the preferences for this item's output.
+    // Returns true.
+    bool whenFinishedHandling();
+    // The header lines of the contact sheet of `file`, the output of `item`,
+    // as the contact-sheet settings choose them.
+    static QStringList ContactSheetHeaderLines(const batchObject& item, const FileRef& file);
 
 private:
     // The three outcomes of TimerAction.

@@ -118,7 +118,7 @@ void MainEngine::successClosing()
         && QFileInfo(m_item->sourcePath.path()) != output)
         system.moveToTrash(m_item->sourcePath.path());
     closingSteps(JobEnd::Success, { 12, 13 });
-    // The after-finish action goes here.
+    whenFinishedHandling();
     closingSteps(JobEnd::Success, { 16, 17 });
 }
 

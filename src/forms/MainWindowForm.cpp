@@ -25,6 +25,7 @@ MainWindowForm::MainWindowForm()
     // The preferences keep the page shown.
     PagePanelMainWindow.setChangeHandler(
         [this] { MainWindowState::shared().PagePanelMainWindow = PagePanelMainWindow.panelIndex(); });
+    QuitFFmpeg.setChangeHandler([this] { Close(); });
     PushButtonInstallFFmpeg.setCaption(QStringLiteral("Install FFmpeg"));
     PushButtonInstallFFmpeg.setChangeHandler([] { FFmpegInstaller::AddFFmpegBinary(); });
     LabelInstallFFmpeg.setText(

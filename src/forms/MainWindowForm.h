@@ -38,6 +38,9 @@ public:
     // allows and sets the period back to 1000 ms. Its action is set by the
     // layer that runs the jobs.
     Timer BatchHandlerTimer { this, QStringLiteral("BatchHandlerTimer"), 1000 };
+    // Closes the window (and so ends the program) when it fires; the
+    // after-finish action "Quit Kivoset" starts it once.
+    Timer QuitFFmpeg { this, QStringLiteral("QuitFFmpeg"), 2000 };
     // The busy animation; off while nothing runs.
     Timer TimerBlockAnimation { this, QStringLiteral("TimerBlockAnimation"), 700 };
 

@@ -16,7 +16,7 @@ public:
     }
 
     int Maximum() const { return m_maximum; }
-    // A value above the new maximum comes down to it.
+    // A new maximum clamps the value to it.
     void setMaximum(int maximum)
     {
         maximum = std::max(0, maximum);
@@ -24,7 +24,7 @@ public:
             return;
         m_maximum = maximum;
         m_value = std::min(m_value, m_maximum);
-        notify(ControlChange::Appearance);
+        notify(ControlChange::Value);
     }
     int Value() const { return m_value; }
     // A value outside 0 to the maximum is clamped.

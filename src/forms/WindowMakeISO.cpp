@@ -13,4 +13,5 @@ WindowMakeISO::WindowMakeISO()
         QStringLiteral("Every 10 minutes"), QStringLiteral("Every File") });
     VideoDVDChapters.setSelectedRowIndex(0);
     VideoDVDRemoveVOBfiles.setCaption(QStringLiteral("Remove VOB files after creating .iso file"));
+    VideoDVDWriting.setCaption(QStringLiteral("Burn .iso file to DVD"));
 }

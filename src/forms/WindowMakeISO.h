@@ -2,11 +2,13 @@
 
 // The disc-image tool: turns the whole batch list into one DVD-video ISO
 // image. So far it holds the choices that the disc-image starter hands to
-// the job and its progress bar; its Start button's dialog comes with the tool
-// itself.
+// the job, and the progress of a running job (bar, elapsed and remaining
+// time, size so far) with the choice to burn the finished image; its Start
+// button's dialog comes with the tool itself.
 
 #include "forms/CheckBox.h"
 #include "forms/FormWindow.h"
+#include "forms/Label.h"
 #include "forms/PopupMenu.h"
 #include "forms/ProgressBar.h"
 
@@ -22,4 +24,10 @@ public:
     PopupMenu VideoDVDChapters { this, QStringLiteral("VideoDVDChapters") };
     CheckBox VideoDVDRemoveVOBfiles { this, QStringLiteral("VideoDVDRemoveVOBfiles") };
     ProgressBar MakeIsoProgressBar { this, QStringLiteral("MakeIsoProgressBar"), 100 };
+    // Empty until a job writes them.
+    Label LabelTimeElapsed1 { this, QStringLiteral("LabelTimeElapsed1") };
+    Label LabelTimeLeft1 { this, QStringLiteral("LabelTimeLeft1") };
+    Label LabelFileSize1 { this, QStringLiteral("LabelFileSize1") };
+    // "Burn .iso file to DVD", off at first.
+    CheckBox VideoDVDWriting { this, QStringLiteral("VideoDVDWriting") };
 };

@@ -6,6 +6,7 @@
 
 #include "forms/CheckBox.h"
 #include "forms/FormWindow.h"
+#include "forms/ProgressBar.h"
 #include "forms/PushButton.h"
 #include "model/FieldTypes.h"
 
@@ -15,6 +16,8 @@ public:
 
     CheckBox CheckBoxMuteAudio { this, QStringLiteral("CheckBoxMuteAudio") };
     PushButton PushButtonPreview { this, QStringLiteral("PushButtonPreview") };
+    // Shown while a preview is being prepared.
+    ProgressBar ProgressBar1 { this, QStringLiteral("ProgressBar1") };
 
     // The position of the timeline in seconds, as decimal text.
     QString timeCode;

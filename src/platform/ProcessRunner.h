@@ -2,7 +2,12 @@
 
 #include "platform/Command.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
+
+class QObject;
 
 // Synchronous runs: probes, stills and small tools. Callable from any thread;
 // the calling thread waits while the program runs.
@@ -11,8 +16,11 @@ namespace ProcessRunner {
 constexpr int kNoTimeout = -1;
 
 struct RunResult {
-    // Standard output and error output together, as UTF-8 text.
+    // Standard output and error output together, as UTF-8 text; for an
+    // asynchronous run that keeps standard output apart, the error output.
     QString output;
+    // Standard output as bytes, for an asynchronous run that keeps it apart.
+    QByteArray standardOutput;
     // The program's exit status; -1 when it did not start, was ended by a
     // signal or ran out of time.
     int exitCode = -1;
@@ -28,5 +36,16 @@ struct RunResult {
 // Runs the command with empty standard input and waits for it. A program
 // still running after `timeoutMs` is killed with its whole process group.
 RunResult run(const Command& command, int timeoutMs = kNoTimeout);
+
+// Runs the command with empty standard input without making the calling
+// thread wait; the thread needs a Qt event loop (the main thread). The call
+// returns at once, and `finished` is called once, from that event loop, when
+// the program has ended (also when it could not start). The run belongs to
+// `context`: when `context` goes away first, the program is stopped and
+// `finished` is not called. With `keepStandardOutput` the program's standard
+// output is handed over as bytes in `standardOutput` (pictures written to a
+// pipe) and `output` holds its error output.
+void runAsync(const Command& command, QObject* context, std::function<void(const RunResult&)> finished,
+    bool keepStandardOutput = false);
 
 } // namespace ProcessRunner

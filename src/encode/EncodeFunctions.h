@@ -186,6 +186,9 @@ void startEncodingITM(qint64 index);
 void startEncodingMakeISO(qint64 index);
 // Whether a starter must leave the item alone: it is queued or its job runs.
 bool itemIsBusy(const batchObject& item);
+// When watch folders are on: adds the dated line with the source's path and
+// then `message` and an empty line to the watch-folder log.
+void addWatchFolderLogEntry(const FileRef& source, const QString& message);
 
 // ---- Multi-pass lines ----
 // Builds the first (and for three passes the middle) pass and the final line

@@ -84,8 +84,8 @@ FFmpegEngine::Outcome FFmpegEngine::MakeISOCode()
     QTemporaryDir jobFolder(disc.temporaryFolder + QStringLiteral("/dvdjob-XXXXXX"));
     jobFolder.setAutoRemove(false);
     if (!jobFolder.isValid()) {
-        item->appendTerminalOutput(QStringLiteral("No working folder can be made for the disc image: %1\n")
-                                       .arg(jobFolder.errorString()));
+        item->appendTerminalOutput(
+            QStringLiteral("No working folder can be made for the disc image: %1\n").arg(jobFolder.errorString()));
         return Outcome::Failed;
     }
     auto finish = [&](Outcome outcome) {
@@ -182,8 +182,8 @@ FFmpegEngine::Outcome FFmpegEngine::startMKISO(const QString& dvdFolder)
     // The image is written beside the chosen file and put in its place only
     // when it is complete, so a failure leaves an earlier image as it was.
     const QFileInfo isoInfo(iso);
-    QTemporaryFile partial(isoInfo.absolutePath() + QStringLiteral("/.") + isoInfo.fileName()
-        + QStringLiteral("-XXXXXX.part"));
+    QTemporaryFile partial(
+        isoInfo.absolutePath() + QStringLiteral("/.") + isoInfo.fileName() + QStringLiteral("-XXXXXX.part"));
     if (!partial.open()) {
         item->appendTerminalOutput(QStringLiteral("The disc image cannot be written into %1: %2\n")
                                        .arg(isoInfo.absolutePath(), partial.errorString()));
@@ -197,8 +197,7 @@ FFmpegEngine::Outcome FFmpegEngine::startMKISO(const QString& dvdFolder)
         + QStringLiteral(" -V video ") + ShellWords::escape(dvdFolder);
     const ToolResult made = runTool(image);
     if (made.outcome != Outcome::Succeeded)
-        return made.outcome == Outcome::Stopped ? Outcome::Stopped
-                                                : reportToolFailure(image, made.output, made.reason);
+        return made.outcome == Outcome::Stopped ? Outcome::Stopped : reportToolFailure(image, made.output, made.reason);
     if (QFileInfo(partial.fileName()).size() <= 0)
         return reportToolFailure(image, made.output, QStringLiteral("genisoimage wrote no ISO image."));
     if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(iso).constData()) != 0)

@@ -33,7 +33,8 @@ constexpr PreviewPlayer kPlayers[] = {
 
 QString FFmpegEngine::PreparedPipePreviewCommand() const
 {
-    const Text line = item ? item->withRunLock([](const batchObject& b) { return b.encode_FFmpegCommandLine; }) : Text();
+    const Text line
+        = item ? item->withRunLock([](const batchObject& b) { return b.encode_FFmpegCommandLine; }) : Text();
     return blackDetectionSS + blackDetectionT + line;
 }
 

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Outcome = FFmpegEngine::Outcome;
@@ -79,15 +81,18 @@ protected:
             .replace(QStringLiteral("DIR"), ShellWords::escape(folder));
     }
 
-    // Runs the runner, set up by `describe`, to its outcome as the batch
-    // engine would.
-    static Outcome runJob(FFmpegEngine& engine, const BatchItem& item)
+    // Runs the runner to its outcome, polling as the batch engine would;
+    // `tick` runs on every poll.
+    static Outcome runJob(FFmpegEngine& engine, const BatchItem& item, const std::function<void()>& tick = {})
     {
         engine.batchNumber = Properties::batchList.indexOf(item);
         EXPECT_TRUE(engine.Run());
         QDeadlineTimer deadline(90000);
-        while (engine.outcome() == Outcome::Running && !deadline.hasExpired())
+        while (engine.outcome() == Outcome::Running && !deadline.hasExpired()) {
+            if (tick)
+                tick();
             QThread::msleep(20);
+        }
         EXPECT_TRUE(engine.wait(10000));
         return engine.outcome();
     }
@@ -110,7 +115,8 @@ protected:
 
     QStringList jobFoldersLeft() const
     {
-        return QDir(Paths::temporaryFolder()).entryList({ QStringLiteral("dvdjob-*") }, QDir::AllEntries | QDir::Hidden);
+        return QDir(Paths::temporaryFolder())
+            .entryList({ QStringLiteral("dvdjob-*") }, QDir::AllEntries | QDir::Hidden);
     }
 
     QString folder;
@@ -121,11 +127,11 @@ TEST_F(SpecialJobs, DashEncodeRunsOnceAndItsManifestListsTheRenditions)
 {
     ASSERT_FALSE(clip().isEmpty());
     // Set to two passes: a DASH line has no pass lines and runs as one.
-    const BatchItem item = makeItem(
-        QStringLiteral(" -i CLIP -map 0:v -an -c:v libx264 -g 25 -s 320x240 -b:v 300k -y DIR/clip320x240.mp4"
-                       " -i CLIP -map 0:v -an -c:v libx264 -g 25 -s 160x120 -b:v 150k -y DIR/clip160x120.mp4"
-                       " -i CLIP -map 0:a -vn -c:a aac -y DIR/clipaudio.mp4"),
-        1);
+    const BatchItem item
+        = makeItem(QStringLiteral(" -i CLIP -map 0:v -an -c:v libx264 -g 25 -s 320x240 -b:v 300k -y DIR/clip320x240.mp4"
+                                  " -i CLIP -map 0:v -an -c:v libx264 -g 25 -s 160x120 -b:v 150k -y DIR/clip160x120.mp4"
+                                  " -i CLIP -map 0:a -vn -c:a aac -y DIR/clipaudio.mp4"),
+            1);
     item->EncodeContainer = QStringLiteral("MP4");
     item->outputFile = FileRef(folder + QStringLiteral("/clipaudio.mp4"));
     AdvancedObject& advanced = *item->EncodeAdvancedObject.front();
@@ -264,9 +270,36 @@ TEST_F(SpecialJobs, DiscImageOfTwoItems)
     }
 }
 
+TEST_F(SpecialJobs, AStoppedDiscImageEncodesNoFurtherItemAndLeavesNothing)
+{
+    // Read at the clip's own pace, so that the stop comes during the first item.
+    const BatchItem first = makeItem(QStringLiteral("-re ***inputfileString*** -target pal-dvd -y "));
+    const QString second = folder + QStringLiteral("/second.mp4");
+    QFile::copy(clip(), second);
+    makeItem(QString())->sourcePath = FileRef(second);
+    Properties::removeVOBFiles = true;
+    const QString iso = folder + QStringLiteral("/disc.iso");
+
+    FFmpegEngine engine;
+    engine.makeISO = true;
+    engine.DVDPALNTSC = QStringLiteral("pal");
+    engine.DVDSARForce = QStringLiteral("16:9");
+    engine.dvdisoFileName = FileRef(iso);
+    const Outcome outcome = runJob(engine, first, [&] {
+        if (first->terminalOutput().contains(QStringLiteral("time=")))
+            first->requestStop();
+    });
+    EXPECT_EQ(outcome, Outcome::Stopped);
+    EXPECT_FALSE(engine.isReady());
+    EXPECT_FALSE(first->terminalOutput().contains(second)) << "the second item is not encoded";
+    EXPECT_FALSE(QFileInfo::exists(iso));
+    EXPECT_TRUE(jobFoldersLeft().isEmpty());
+}
+
 TEST_F(SpecialJobs, AFailingDiscToolFailsTheJobWithItsOutput)
 {
-    if (!TestSupport::haveProgram(QStringLiteral("dvdauthor")) || !TestSupport::haveProgram(QStringLiteral("genisoimage")))
+    if (!TestSupport::haveProgram(QStringLiteral("dvdauthor"))
+        || !TestSupport::haveProgram(QStringLiteral("genisoimage")))
         GTEST_SKIP() << "dvdauthor or genisoimage is not installed";
     const char* const tools[] = { "dvdauthor", "genisoimage" };
     for (const char* tool : tools) {
@@ -293,7 +326,8 @@ TEST_F(SpecialJobs, AFailingDiscToolFailsTheJobWithItsOutput)
         EXPECT_TRUE(engine.hasError());
         EXPECT_FALSE(engine.isReady());
         const QString terminal = first->terminalOutput();
-        EXPECT_TRUE(terminal.contains(QStringLiteral("%1 says: broken on purpose").arg(tool))) << terminal.toStdString();
+        EXPECT_TRUE(terminal.contains(QStringLiteral("%1 says: broken on purpose").arg(tool)))
+            << terminal.toStdString();
         EXPECT_TRUE(terminal.contains(QStringLiteral("%1 ended with exit status 3.").arg(tool)));
         EXPECT_EQ(QFileInfo(iso).size(), 13);
         EXPECT_TRUE(jobFoldersLeft().isEmpty());
@@ -343,7 +377,8 @@ TEST_F(SpecialJobs, PreviewIsEncodedInTheTemporaryFolderAndHandedToThePlayer)
         QFile played(record);
         if (!c.options) {
             EXPECT_FALSE(played.exists());
-            EXPECT_EQ(s.StatusText, QStringLiteral("QuickTime Player is not installed, so the preview cannot be shown."));
+            EXPECT_EQ(
+                s.StatusText, QStringLiteral("QuickTime Player is not installed, so the preview cannot be shown."));
             continue;
         }
         ASSERT_TRUE(played.open(QIODevice::ReadOnly));
@@ -358,7 +393,8 @@ TEST_F(SpecialJobs, APreviewWithoutItsPlayerEndsAtOnce)
 {
     Properties::MPVFolder = FileRef(folder + QStringLiteral("/no-such-player"));
     const QString previewFile = Paths::temporaryFolder() + QStringLiteral("/previewtemp0_out.mp4");
-    const BatchItem item = makeItem(QStringLiteral(" -i CLIP -c:v mpeg4 -c:a aac -y ") + ShellWords::escape(previewFile));
+    const BatchItem item
+        = makeItem(QStringLiteral(" -i CLIP -c:v mpeg4 -c:a aac -y ") + ShellWords::escape(previewFile));
     item->outputPreviewFile = FileRef(previewFile);
     FFmpegEngine engine;
     engine.preview = true;
@@ -396,8 +432,8 @@ TEST(DiscToolOptions, ChaptersAndVideoFormat)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.palNtsc) + " " + c.sar);
-        EXPECT_EQ(FFmpegEngine::dvdFormatOption(QString::fromLatin1(c.palNtsc), QString::fromLatin1(c.sar),
-                      QString::fromLatin1(c.aspectText)),
+        EXPECT_EQ(FFmpegEngine::dvdFormatOption(
+                      QString::fromLatin1(c.palNtsc), QString::fromLatin1(c.sar), QString::fromLatin1(c.aspectText)),
             QString::fromLatin1(c.expected));
     }
 }

@@ -142,7 +142,8 @@ void MainEngine::closingStep(int step, JobEnd end)
         break;
     case 8:
         if (notificationWanted(end))
-            Notifications::instance().post(notificationTitle(end), m_item->outputFile.name(), m_item->outputFile.path());
+            Notifications::instance().post(
+                notificationTitle(end), m_item->outputFile.name(), m_item->outputFile.path());
         break;
     case 9:
         ApplicationLog::addEntry(logMessage(end) + m_item->sourcePath.path());

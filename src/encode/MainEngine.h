@@ -87,6 +87,12 @@ public:
     // The header lines of the contact sheet of `file`, the output of `item`,
     // as the contact-sheet settings choose them.
     static QStringList ContactSheetHeaderLines(const batchObject& item, const FileRef& file);
+    // The picture CreateThumbnail writes for `output`: beside it, named after
+    // it with ".png"; "_thumbnail.png" when that would be the output itself
+    // (an animated PNG) or the item's source.
+    static FileRef thumbnailFile(const FileRef& output, const FileRef& source);
+    // The item of this job; none when batchNumber names no item.
+    BatchItem ownItem() const;
 
 private:
     bool m_running = false;

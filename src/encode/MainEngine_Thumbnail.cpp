@@ -18,16 +18,20 @@ const QString kFallbackWidth = QStringLiteral("320");
 const QString kFallbackHeight = QStringLiteral("180");
 
 // A size text of the preferences goes into the scale filter as it is typed
-// when it reads as a positive number. Characters that would end the filter's
-// option or the filter itself make it unusable, so that a preference can
-// never add filters or options of its own.
+// when it reads as a positive number and cannot add filters or options of
+// its own.
 bool usableSizeText(const QString& text)
 {
-    static const QRegularExpression filterSyntax(QStringLiteral("[,;:=\\[\\]'\\\\]"));
-    return TextRules::numberValue(text) > 0 && !text.contains(filterSyntax);
+    return TextRules::numberValue(text) > 0 && MainEngine::isPlainFilterValue(text);
 }
 
 } // namespace
+
+bool MainEngine::isPlainFilterValue(const QString& text)
+{
+    static const QRegularExpression filterSyntax(QStringLiteral("[,;:=\\[\\]'\\\\]"));
+    return !text.contains(filterSyntax);
+}
 
 BatchItem MainEngine::ownItem() const
 {

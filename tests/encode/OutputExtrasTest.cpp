@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -36,6 +37,17 @@ int colourCount(const QImage& image)
         for (int x = 0; x < image.width(); x += 3)
             colours.insert(image.pixel(x, y));
     return int(colours.size());
+}
+
+// The brightest grey level of a picture: near 0 for the sheet's black
+// background, whatever JPEG made of it.
+int brightest(const QImage& image)
+{
+    int level = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            level = std::max(level, qGray(image.pixel(x, y)));
+    return level;
 }
 
 class OutputExtras : public ::testing::Test {
@@ -211,6 +223,135 @@ TEST_F(OutputExtras, ThumbnailOfAnAnimatedPngLeavesTheOutputAlone)
 
     EXPECT_EQ(readBytes(output), before);
     EXPECT_EQ(QImage(m_folder + QStringLiteral("/clip_thumbnail.png")).size(), QSize(200, 120));
+}
+
+// ---- Contact sheet ----
+
+TEST_F(OutputExtras, ContactSheetHeaderShowsTheOutputsFactsAsTheSettingsChoose)
+{
+    const QString file = m_folder + QStringLiteral("/clip.mkv");
+    QFile sized(file);
+    ASSERT_TRUE(sized.open(QIODevice::WriteOnly));
+    sized.write(QByteArray(1234, 'x'));
+    sized.close();
+
+    struct Case {
+        const char* name;
+        std::function<void(batchObject&, Preferences&)> setUp;
+        QStringList expected;
+    };
+    auto addStreams = [](batchObject& item, const char* resolution, const char* videoCodec, const char* audioCodec) {
+        auto video = std::make_shared<VideoObject>();
+        video->resolution = QString::fromLatin1(resolution);
+        video->resolutionX = QStringLiteral("640");
+        video->resolutionY = QStringLiteral("360");
+        video->codec = QString::fromLatin1(videoCodec);
+        item.EncodeVideoStreamsObjects.push_back(video);
+        auto audio = std::make_shared<AudioObject>();
+        audio->codec = QString::fromLatin1(audioCodec);
+        audio->channels = QStringLiteral("Mono");
+        item.EncodeAudioStreamsObjects.push_back(audio);
+    };
+    const Case cases[] = {
+        { "streams copied: the source's facts",
+            [&](batchObject& item, Preferences&) { addStreams(item, "Original", "PassThru", "PASSTHRU"); },
+            { "File : clip.mkv", "Size : 1234", "Duration : 00:01:39.00", "Resolution : 1920x1080",
+                "Video Codec : H264", "Audio Codec : AAC", "Audio Channels : Stereo" } },
+        { "streams encoded: the output's settings",
+            [&](batchObject& item, Preferences&) { addStreams(item, "1280x720 (HD)", "VP9", "Opus"); },
+            { "File : clip.mkv", "Size : 1234", "Duration : 00:01:39.00", "Resolution : 640x360",
+                "Video Codec : VP9", "Audio Codec : Opus", "Audio Channels : Mono" } },
+        { "size kept but ignored", [&](batchObject& item, Preferences&) { addStreams(item, "ignore", "H265", "AAC"); },
+            { "File : clip.mkv", "Size : 1234", "Duration : 00:01:39.00", "Resolution : 1920x1080",
+                "Video Codec : H265", "Audio Codec : AAC", "Audio Channels : Mono" } },
+        { "no output streams, trimmed",
+            [&](batchObject& item, Preferences&) {
+                item.EncodeTrimming = true;
+                item.EncodeTrimmingLength = QStringLiteral("00:00:10");
+            },
+            { "File : clip.mkv", "Size : 1234", "Duration : 00:00:10" } },
+        { "lines switched off",
+            [&](batchObject& item, Preferences& p) {
+                addStreams(item, "Original", "PassThru", "PassThru");
+                p.CheckBoxFileName = false;
+                p.CheckBoxResolution = false;
+                p.CheckBoxAudioCodec = false;
+            },
+            { "Size : 1234", "Duration : 00:01:39.00", "Video Codec : H264" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::shared() = Preferences();
+        batchObject item;
+        item.PlayTime = QStringLiteral("00:01:39.00");
+        item.VideoResolution = QStringLiteral("1920x1080");
+        item.VideoCodec = QStringLiteral("H264");
+        item.AudioCodec = QStringLiteral("AAC");
+        item.AudioChannels = QStringLiteral("Stereo");
+        c.setUp(item, Preferences::shared());
+        EXPECT_EQ(MainEngine::ContactSheetHeaderLines(item, FileRef(file)), c.expected);
+    }
+}
+
+TEST_F(OutputExtras, ContactSheetIsAGridOfStampedFramesBelowTheHeader)
+{
+    struct Case {
+        const char* name;
+        QString canvas;
+        Integer format;
+        const char* fileName;
+        QByteArray readerFormat;
+        int width;
+    };
+    const Case cases[] = {
+        { "JPEG", "600x400", 0, "clip_sheet.jpg", "jpeg", 600 },
+        { "PNG", "600x400", 1, "clip_sheet.png", "png", 600 },
+        { "BMP, canvas text without a size", "big", 2, "clip_sheet.bmp", "bmp", 800 },
+    };
+    // The stamp is part of every frame's filter when ffmpeg can draw text.
+    Properties::drawtextsupport = TestSupport::runProgram(QStringLiteral("ffmpeg"), { "-hide_banner", "-filters" })
+                                      .contains(QStringLiteral(" drawtext "));
+    const QString output = outputFrom(videoClip(), QStringLiteral("clip.mp4"));
+    const BatchItem item = addItem(m_folder + QStringLiteral("/source.mov"), output);
+    item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
+    item->EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
+    MainEngine engine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences& p = Preferences::shared();
+        p.SliderColumns = 2;
+        p.SliderRows = 2;
+        p.ComboBoxCanvasSize = c.canvas;
+        p.PopupMenuImageFormat = c.format;
+        bool result = false;
+        ASSERT_TRUE(finishes([&](std::function<void()> next) {
+            engine.CreateThumbnailSheet(FileRef(output), [&result, next](bool ok) {
+                result = ok;
+                next();
+            });
+        }));
+        EXPECT_TRUE(result);
+        EXPECT_EQ(item->StatusText, QStringLiteral("Creating Video Thumbnail Sheet.."));
+
+        const QString path = m_folder + u'/' + QLatin1String(c.fileName);
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), c.readerFormat);
+        const QImage sheet = reader.read();
+        ASSERT_FALSE(sheet.isNull());
+        // Tiles half the width keep the clip's 4:3 shape; two rows of them
+        // stand below the 120 pixels of the header band.
+        const int tileWidth = c.width / 2;
+        const int tileHeight = tileWidth * 3 / 4;
+        EXPECT_EQ(sheet.width(), c.width);
+        EXPECT_NEAR(sheet.height(), 2 * tileHeight + 120, 2);
+        // Seven header lines: the grid starts at 120. The first frame (0 s)
+        // fills the top left cell; the last (1.5 s) lies past the end of
+        // the one-second clip, so its cell stays background.
+        EXPECT_GT(colourCount(sheet.copy(0, 120, tileWidth, tileHeight)), 8);
+        EXPECT_LT(brightest(sheet.copy(tileWidth + 4, 120 + tileHeight + 4, tileWidth - 8, tileHeight - 8)), 40);
+        EXPECT_LT(brightest(sheet.copy(0, 0, c.width, 118)), 40) << "the header band holds no frame";
+        QFile::remove(path);
+    }
 }
 
 // ---- Cover art ----

@@ -3,8 +3,12 @@
 
 #include "encode/FFmpegEngine.h"
 
+#include "core/TextRules.h"
 #include "encode/EncodeFunctions.h"
+#include "model/AdvancedObject.h"
 #include "model/Properties.h"
+#include "platform/OutsidePlayers.h"
+#include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/ShellWords.h"
 
@@ -47,6 +51,7 @@ bool FFmpegEngine::Run()
         for (const BatchItem& each : std::as_const(Properties::batchList))
             m_job.allPlayTimes << (each ? each->PlayTime : Text());
     }
+    takeSpecialJob();
 
     // The job is under way from here on, so a stop pressed before the
     // thread gets going reaches it instead of sending the item back to idle.
@@ -56,6 +61,38 @@ bool FFmpegEngine::Run()
     });
     start();
     return true;
+}
+
+void FFmpegEngine::takeSpecialJob()
+{
+    const AdvancedObject& advanced = EncodeFunctions::advancedSettings(*item);
+    DashJob& dash = m_job.dash;
+    dash.create = advanced.EncodeOption_CreateDash;
+    dash.manifest = advanced.EncodeOption_CreateDashManifest;
+    dash.outputFiles = advanced.EncodeOption_DashOutputFiles;
+    dash.minTime = advanced.EncodeOption_DashMinTime;
+    dash.separateChunks = advanced.EncodeOption_DashOneFile;
+    dash.removeFiles = advanced.EncodeOption_DashRemoveFiles;
+    dash.webm = TextRules::contains(item->EncodeContainer, u"WEBM");
+    // Named after the source, in the destination folder.
+    dash.manifestFile = item->destinationPath.path() + QLatin1Char('/')
+        + EncodeFunctions::nameWithoutExtension(item->sourcePath.name()) + QStringLiteral("_manifest.mpd");
+
+    if (preview) {
+        m_job.previewJob.file = item->outputPreviewFile.path();
+        m_job.previewJob.vlcProgram = OutsidePlayers::programPath(Properties::vlcFolder.path(), u"vlc");
+        m_job.previewJob.mpvProgram = OutsidePlayers::programPath(Properties::MPVFolder.path(), u"mpv");
+    }
+
+    if (makeISO) {
+        DiscJob& disc = m_job.disc;
+        for (const BatchItem& each : std::as_const(Properties::batchList))
+            disc.sources << (each ? each->sourcePath.path() : QString());
+        disc.firstSourceFolder = item->sourcePath.parentPath();
+        disc.removeVOBFiles = Properties::removeVOBFiles;
+        disc.aspectText = Properties::VOBAspectratio;
+        disc.temporaryFolder = Paths::temporaryFolder();
+    }
 }
 
 void FFmpegEngine::run()
@@ -88,17 +125,27 @@ void FFmpegEngine::startUp()
 
 FFmpegEngine::Outcome FFmpegEngine::dispatch()
 {
-    if (stopRequested())
+    if (stopRequested() && !preview)
         return Outcome::Stopped;
     if (PipePreviewPreparation) {
         m_pipePreviewPrepared.store(true, std::memory_order_release);
         return Outcome::Succeeded;
     }
-    if (makeISO || ITM || preview) {
-        item->appendTerminalOutput(QStringLiteral("Kivoset cannot run this kind of job.\n"));
-        return Outcome::Failed;
-    }
-    return m_job.passes == 0 ? OnePassCode() : MultiPassCode();
+    if (makeISO)
+        return MakeISOCode();
+    if (ITM)
+        return ITMCode();
+
+    // The DASH line writes every rendition in one run and has no pass lines.
+    Outcome outcome = Outcome::Stopped;
+    if (!stopRequested())
+        outcome = m_job.passes == 0 || m_job.dash.create ? OnePassCode() : MultiPassCode();
+    if (outcome == Outcome::Succeeded && m_job.dash.create && m_job.dash.manifest)
+        outcome = createDashManifest();
+    // A preview is handed over (or ended) whatever became of its encode.
+    if (preview)
+        PreviewCode();
+    return outcome;
 }
 
 void FFmpegEngine::publish(Outcome outcome)

@@ -29,10 +29,14 @@
 // calls it and waits for the thread.
 //
 // Job kinds: ordinary encodes in one pass (FFmpegEngine_OnePass.cpp) and in
-// two or three passes (FFmpegEngine_MultiPass.cpp). Every kind of run starts
-// ffmpeg through runFFmpeg() (FFmpegEngine_Run.cpp), which owns the process,
-// the polling, the progress fields, the stop and the verdict of one ffmpeg
-// run; further kinds add an operation of their own and a case to dispatch().
+// two or three passes (FFmpegEngine_MultiPass.cpp), DASH encodes with their
+// manifest (FFmpegEngine_Dash.cpp), previews in an outside player
+// (FFmpegEngine_Preview.cpp), movies from images
+// (FFmpegEngine_ImagesToMovie.cpp) and DVD-video disc images
+// (FFmpegEngine_Disc.cpp). Every kind of run starts ffmpeg through
+// runFFmpeg() (FFmpegEngine_Run.cpp), which owns the process, the polling,
+// the progress fields, the stop and the verdict of one ffmpeg run; further
+// kinds add an operation of their own and a case to dispatch().
 
 #include "model/FieldTypes.h"
 #include "model/batchObject.h"
@@ -47,6 +51,7 @@
 #include <memory>
 
 class Process;
+struct Command;
 
 class FFmpegEngine : public QThread {
     Q_OBJECT
@@ -119,6 +124,35 @@ public:
     static Integer jobLengthSeconds(
         const Text& playTime, bool trimming, const Text& trimmingStart, const Text& trimmingLength);
 
+    // ---- Previews, DASH manifests and disc images ----
+    // The preview has been made and handed to the outside player (or no
+    // player can show it).
+    bool PreviewIsEncoded() const { return m_previewIsEncoded.load(std::memory_order_acquire); }
+    // The preview is over: the player has quit, or the preview ended without
+    // one. The batch engine's preview timer also sets it.
+    bool PreviewIsStopped() const { return m_previewIsStopped.load(std::memory_order_acquire); }
+    void setPreviewIsStopped(bool stopped) { m_previewIsStopped.store(stopped, std::memory_order_release); }
+    // For the pipe player, once PipePreviewPrepared() is true: the encoding
+    // ffmpeg's arguments, the black-frame cut in front of the item's line.
+    QString PreparedPipePreviewCommand() const;
+    // The arguments ffmpeg's DASH muxer (or, for WebM, its DASH manifest
+    // muxer) needs to write `manifest` from the files of a DASH encode
+    // (`dashOutputFiles`: escaped paths joined by "***", the audio file
+    // last). `minTimeMs` is "Default" or the shortest segment in
+    // milliseconds.
+    static QString dashManifestArguments(const QString& dashOutputFiles, bool webm, const QString& minTimeMs,
+        bool separateChunks, const QString& manifest);
+    // The video options of dvdauthor's title-set run for the disc settings
+    // ("pal"/"ntsc"; "16:9", "4:3", "Full Resolution", "2.35:1") and the
+    // aspect text the video compiler left for the disc job.
+    static QString dvdFormatOption(const QString& palNtsc, const QString& sarForce, const QString& aspectText);
+    // The chapter points before each title ("1" every 5 minutes, "2" every
+    // 10 minutes, "3" one per file, anything else none).
+    static QString dvdChapterOption(const QString& chapters);
+    // Removes a file, or a folder with everything in it (links are removed,
+    // never followed). True when nothing of it is left.
+    static bool Deletefolder(const QString& path);
+
 protected:
     void run() override; // the thread body
 
@@ -126,6 +160,8 @@ private:
     // What one ffmpeg run needs besides its arguments.
     struct RunOptions {
         int pollMs = 200;
+        // Percent that earlier runs of the job have done (disc images).
+        Double progressBase = 0;
         bool rateTexts = true; // also fill Encoding_FPS and Encoding_BITRATE
         bool dropTimestampChunks = true; // keep repeated timestamp warnings out of the terminal
         // A file that must exist and be non-empty afterwards; empty: no check.
@@ -137,6 +173,29 @@ private:
         QString reason; // why it failed when no known error text says so
     };
 
+    // What the DASH manifest, the preview and the disc image need of the job.
+    struct DashJob {
+        bool create = false; // the item is a DASH encode
+        bool manifest = false;
+        Text outputFiles;
+        Text minTime;
+        bool separateChunks = false;
+        bool removeFiles = false;
+        bool webm = false;
+        QString manifestFile;
+    };
+    struct PreviewJob {
+        QString file; // the preview file the encode writes
+        QString vlcProgram; // empty: not installed
+        QString mpvProgram;
+    };
+    struct DiscJob {
+        QStringList sources; // every item's source, in batch-list order
+        QString firstSourceFolder;
+        bool removeVOBFiles = false;
+        Text aspectText; // what the video compiler left for the disc job
+        QString temporaryFolder;
+    };
     // The job as Run() found it.
     struct Job {
         QString ffmpegPath;
@@ -149,17 +208,45 @@ private:
         Text trimmingLength;
         Text outputFile;
         QStringList allPlayTimes; // every item's duration, for merge and disc jobs
+        DashJob dash;
+        PreviewJob previewJob;
+        DiscJob disc;
     };
 
+    // How one outside tool ended.
+    struct ToolResult {
+        Outcome outcome = Outcome::Running;
+        QString output; // everything it printed
+        QString reason; // why it failed
+    };
+
+    // Takes what the DASH, preview and disc-image steps need (Run()).
+    void takeSpecialJob();
     void startUp();
     Outcome dispatch();
     Outcome OnePassCode();
     Outcome MultiPassCode();
+    Outcome createDashManifest();
+    void removeDashFiles();
+    Outcome PreviewCode();
+    Outcome ITMCode();
+    Outcome MakeISOCode();
+    Outcome startDVDAuthoring(const QString& dvdFolder, const QStringList& vobFiles);
+    Outcome startMKISO(const QString& dvdFolder);
+    // Runs a tool other than ffmpeg to its end (or until a stop) and
+    // collects its output; its exit status decides.
+    ToolResult runTool(const Command& command);
+    // Puts a failed tool's command, its output and `reason` into the
+    // terminal text; returns Failed.
+    Outcome reportToolFailure(const Command& command, const QString& output, const QString& reason);
 
     // Starts ffmpeg with `arguments`, follows it until it ends or a stop
     // comes, and judges it (known error texts, exit status, output file).
     RunResult runFFmpeg(const QString& arguments, const RunOptions& options);
     bool startProcess(const QString& arguments, QString* error);
+    // Starts any program of the job as the running process.
+    // `withInput` false: standard input is empty (outside players).
+    bool startCommand(const Command& command, QString* error, bool withInput = true);
     // The item's output file when `arguments` write it (a line edited by
     // hand may write elsewhere, a pattern names many files): empty otherwise.
     QString outputFileOf(const QString& arguments) const;
@@ -182,12 +269,16 @@ private:
     std::atomic<Outcome> m_outcome { Outcome::Running };
     std::atomic<bool> m_pipePreviewPrepared { false };
     std::atomic<bool> m_killRequested { false };
+    std::atomic<bool> m_previewIsEncoded { false };
+    std::atomic<bool> m_previewIsStopped { false };
     bool m_started = false;
 
     // The running ffmpeg; guarded so that Kill() and Pause() may reach it
     // from other threads.
     mutable QMutex m_processLock;
-    std::unique_ptr<Process> m_process;
+    // (shared, so that an outside player can be registered with
+    // OutsidePlayers as well)
+    std::shared_ptr<Process> m_process;
     QString m_pid;
     bool m_paused = false;
 };

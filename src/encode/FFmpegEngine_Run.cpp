@@ -48,8 +48,13 @@ bool FFmpegEngine::startProcess(const QString& arguments, QString* error)
     command.program = m_job.ffmpegPath;
     command.arguments = arguments;
     command.environment << QStringLiteral("FONTCONFIG_PATH=") + m_job.fontConfigFolder;
-    auto process = std::make_unique<Process>();
-    if (!process->start(command)) {
+    return startCommand(command, error);
+}
+
+bool FFmpegEngine::startCommand(const Command& command, QString* error, bool withInput)
+{
+    auto process = std::make_shared<Process>();
+    if (!process->start(command, Process::Output::Merged, withInput ? Process::Input::Pipe : Process::Input::None)) {
         *error = process->errorText();
         return false;
     }
@@ -107,6 +112,7 @@ FFmpegEngine::RunResult FFmpegEngine::runFFmpeg(const QString& arguments, const 
     FFmpegStatus::Progress progress;
     progress.progressmax = progressmax;
     progress.rateTexts = options.rateTexts;
+    progress.progressBase = options.progressBase;
     QString unfinishedLine;
     // Takes what ffmpeg printed since the last read into the progress
     // fields and the terminal text.

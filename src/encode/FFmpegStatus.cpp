@@ -66,7 +66,8 @@ void readLine(QStringView line, Progress& progress)
         if (seconds >= progress.progressvalue) {
             progress.progressvalue = seconds;
             if (progress.progressmax > 0)
-                progress.Encoding_Progress = std::min(100.0, double(seconds * 100) / double(progress.progressmax));
+                progress.Encoding_Progress = std::min(
+                    100.0, progress.progressBase + double(seconds * 100) / double(progress.progressmax));
         }
         if (progress.rateTexts) {
             if (const int fpsAt = position(line, u"fps="); fpsAt > 0)

@@ -21,6 +21,9 @@ struct Progress {
     // Set by the runner before the run.
     Integer progressmax = 0; // length of the job in whole seconds; 0: unknown
     bool rateTexts = true; // also fill Encoding_FPS and Encoding_BITRATE
+    // Percent of the job done before this run; the run's share is added to
+    // it (a disc image encodes its items one run after the other).
+    Double progressBase = 0;
 
     // The largest whole second reported so far; progress never goes back.
     Integer progressvalue = 0;

@@ -1,6 +1,8 @@
 #include "platform/OutsidePlayers.h"
 
+#include <QFileInfo>
 #include <QList>
+#include <QStandardPaths>
 
 #include <signal.h>
 
@@ -15,6 +17,13 @@ namespace {
     }
 
 } // namespace
+
+QString programPath(const QString& chosen, QStringView name)
+{
+    const QString path = chosen.isEmpty() ? QStandardPaths::findExecutable(name.toString()) : chosen;
+    const QFileInfo program(path);
+    return !path.isEmpty() && program.isFile() && program.isExecutable() ? program.absoluteFilePath() : QString();
+}
 
 void add(const std::shared_ptr<Process>& player)
 {

@@ -6,9 +6,17 @@
 
 #include "platform/Process.h"
 
+#include <QString>
+#include <QStringView>
+
 #include <memory>
 
 namespace OutsidePlayers {
+
+// The program of a player: `chosen` when it names one (the preferences'
+// choice), else `name` ("vlc", "mpv") looked up on PATH. Empty when that
+// program is not there or cannot be run.
+QString programPath(const QString& chosen, QStringView name);
 
 // Registers a started player. Only a weak reference is kept; the starter
 // owns the process.

@@ -23,6 +23,7 @@ struct StatusCase {
     const char* fps;
     const char* bitrate;
     Integer q;
+    Double progressBase = 0; // percent done by earlier runs of the job
 };
 
 TEST(FFmpegStatus, StatusLinesFillTheProgressFields)
@@ -67,12 +68,16 @@ TEST(FFmpegStatus, StatusLinesFillTheProgressFields)
             20.0, 20, "2.00 MB (10.00 MB)", "( 25  FPS)", "( 819.2kbits/s)", 30 },
         { "other lines are passed over", 100, true, { "Stream #0:0: Video: h264, 25 fps\nPress [q] to stop\n" }, 0, 0,
             "", "", "", 0 },
+        { "a later run of a two-item disc image adds to the items before it", 120, false,
+            { "size=    1000kB time=00:00:30.00 bitrate= 273.1kbits/s speed=2x\r" }, 74.0, 30, "1.00 MB (4.00 MB)", "",
+            "", 0, 49 },
     };
     for (const StatusCase& c : cases) {
         SCOPED_TRACE(c.name);
         FFmpegStatus::Progress p;
         p.progressmax = c.progressmax;
         p.rateTexts = c.rateTexts;
+        p.progressBase = c.progressBase;
         QString pending;
         for (const char* text : c.texts) {
             pending += QString::fromUtf8(text);

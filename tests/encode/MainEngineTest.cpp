@@ -118,6 +118,8 @@ TEST_F(Engine, ASuccessFinishesTheItemAndRunsTheSuccessStepsInOrder)
     const BatchItem item
         = addJob(clip(), QStringLiteral("done.mp4"), QStringLiteral("-y -i SRC -c:v mpeg4 -c:a aac OUT"));
     const QString output = item->outputFile.path();
+    const QString transforms = EncodeFunctions::stabilisationFile(*item);
+    QFile(transforms).open(QIODevice::WriteOnly);
 
     start(item);
     EXPECT_EQ(Properties::BatchThreadCounter, 1);
@@ -131,6 +133,7 @@ TEST_F(Engine, ASuccessFinishesTheItemAndRunsTheSuccessStepsInOrder)
     EXPECT_EQ(run.Encoding_Progress, 100);
     EXPECT_EQ(Properties::BatchThreadCounter, 0);
     EXPECT_GT(QFileInfo(output).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(transforms));
     EXPECT_EQ(terminalScreen(item), item->terminalOutput());
     // Music library, sound, Trash, then the after-finish action.
     EXPECT_EQ(system.calls, QStringList({ "music " + output, "sound", "trash " + clip(), "reveal " + output }));

@@ -186,6 +186,9 @@ void startEncodingITM(qint64 index);
 void startEncodingMakeISO(qint64 index);
 // Whether a starter must leave the item alone: it is queued or its job runs.
 bool itemIsBusy(const batchObject& item);
+// When watch folders are on: adds the dated line with the source's path and
+// then `message` and an empty line to the watch-folder log.
+void addWatchFolderLogEntry(const FileRef& source, const QString& message);
 
 // ---- Multi-pass lines ----
 // Builds the first (and for three passes the middle) pass and the final line
@@ -314,5 +317,12 @@ QString creationTimeOption(const batchObject& item);
 bool writeFontsConfFile(const QString& ffmpegPath = QString());
 // The folder that holds fonts.conf; FONTCONFIG_PATH names it for ffmpeg.
 QString fontConfigFolder();
+
+// ---- The stabilisation filter's motion file ----
+// The file in the temporary folder where the stabilisation analysis writes
+// an item's camera motion and its vidstabtransform filter reads it. Each item
+// has a name of its own, so items stabilised at the same time keep their
+// files apart; the item's end removes only its own file.
+QString stabilisationFile(const batchObject& item);
 
 } // namespace EncodeFunctions

@@ -120,18 +120,6 @@ namespace {
 
     void refreshStatusDisplay() { FormWindow::instance<MainWindowForm>().updateStatusDisplay(); }
 
-    void writeWatchFolderLog(const batchObject& item)
-    {
-        if (!Preferences::shared().PrefEnableWatchFolder)
-            return;
-        TextArea& log = FormWindow::instance<WindowwatchFolder>().WatchFolderLogArea;
-        const QLocale locale = QLocale::system();
-        log.appendText(locale.toString(QDate::currentDate(), QLocale::ShortFormat) + QLatin1Char(' ')
-            + locale.toString(QTime::currentTime(), QLocale::ShortFormat) + QStringLiteral("  -  ")
-            + item.sourcePath.path() + QLatin1Char('\n'));
-        log.appendText(QStringLiteral("Encoding in progress \n\n"));
-    }
-
     // Writes the concat demuxer's list of sources. A failure is reported to
     // the log output only: ffmpeg then names the missing list itself.
     void writeConcatList()
@@ -183,6 +171,18 @@ namespace {
 
 } // namespace
 
+void addWatchFolderLogEntry(const FileRef& source, const QString& message)
+{
+    if (!Preferences::shared().PrefEnableWatchFolder)
+        return;
+    TextArea& log = FormWindow::instance<WindowwatchFolder>().WatchFolderLogArea;
+    const QLocale locale = QLocale::system();
+    log.appendText(locale.toString(QDate::currentDate(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(QTime::currentTime(), QLocale::ShortFormat) + QStringLiteral("  -  ") + source.path()
+        + QLatin1Char('\n'));
+    log.appendText(message + QStringLiteral("\n\n"));
+}
+
 bool itemIsBusy(const batchObject& item)
 {
     const batchObject::RunSnapshot run = item.runSnapshot();
@@ -229,7 +229,7 @@ void startEncoding(qint64 index)
     PagePanel& right = FormWindow::instance<MainWindowForm>().PagePanelRight;
     if (index == Properties::selectedBatch && right.panelIndex() != 2)
         right.setPanelIndex(2);
-    writeWatchFolderLog(*item);
+    addWatchFolderLogEntry(item->sourcePath, QStringLiteral("Encoding in progress "));
 }
 
 void startEncodingMergeComplexFilter(qint64 index) { startMerge(index, kModeComplexFilterMerge); }

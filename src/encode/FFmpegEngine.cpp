@@ -47,6 +47,7 @@ bool FFmpegEngine::Run()
     m_job.trimmingStart = item->EncodeTrimmingStart;
     m_job.trimmingLength = item->EncodeTrimmingLength;
     m_job.outputFile = item->outputFile.path();
+    m_analysis = FFmpegAnalysis::planFor(*item);
     if (Merging || makeISO) {
         for (const BatchItem& each : std::as_const(Properties::batchList))
             m_job.allPlayTimes << (each ? each->PlayTime : Text());
@@ -98,9 +99,10 @@ void FFmpegEngine::takeSpecialJob()
 void FFmpegEngine::run()
 {
     startUp();
-    // The measuring passes that fill the placeholders of the command lines
-    // belong here, between the start-up and the job.
-    publish(dispatch());
+    // After a stop in a pass the dispatch still decides: a preview is
+    // handed over or ended whatever became of its measurements.
+    const Outcome passes = analysisPasses();
+    publish(passes == Outcome::Failed ? passes : dispatch());
 }
 
 void FFmpegEngine::startUp()

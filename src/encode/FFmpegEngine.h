@@ -28,6 +28,9 @@
 // same from any thread without touching the item's status; the destructor
 // calls it and waits for the thread.
 //
+// Before the job the measuring passes that the item asks for run
+// (FFmpegEngine_Analysis.cpp) and fill the placeholders of its lines.
+//
 // Job kinds: ordinary encodes in one pass (FFmpegEngine_OnePass.cpp) and in
 // two or three passes (FFmpegEngine_MultiPass.cpp), DASH encodes with their
 // manifest (FFmpegEngine_Dash.cpp), previews in an outside player
@@ -38,6 +41,7 @@
 // the progress fields, the stop and the verdict of one ffmpeg run; further
 // kinds add an operation of their own and a case to dispatch().
 
+#include "encode/FFmpegAnalysis.h"
 #include "model/FieldTypes.h"
 #include "model/batchObject.h"
 
@@ -167,6 +171,16 @@ private:
         bool dropTimestampChunks = true; // keep repeated timestamp warnings out of the terminal
         // A file that must exist and be non-empty afterwards; empty: no check.
         QString outputFile;
+        // A measuring run: what ffmpeg prints goes to onLine a whole line at
+        // a time (cut at carriage returns and line feeds), never into the
+        // terminal text or the error check, and the run succeeds once ffmpeg
+        // has ended without a stop. Its status lines move the item's
+        // Encoding_Progress and EncodedFileSize when showProgress is set
+        // (showSize false: the size text stays empty).
+        bool measuring = false;
+        std::function<void(QStringView line)> onLine;
+        bool showProgress = false;
+        bool showSize = true;
     };
     // How one ffmpeg run ended.
     struct RunResult {
@@ -225,6 +239,23 @@ private:
     void takeSpecialJob();
     void startUp();
     Outcome dispatch();
+
+    // ---- The measuring passes before the job (FFmpegEngine_Analysis.cpp) ----
+    // Each returns Running when the job may go on, else how it ended.
+    Outcome analysisPasses();
+    Outcome blackFramesPass();
+    Outcome ebuR128Pass();
+    Outcome loudNormPass();
+    Outcome cropDetectionPass();
+    Outcome peakNormalisationPass();
+    Outcome stabilisationPass();
+    // One measuring run of ffmpeg; Running when it ended by itself.
+    Outcome measure(const QString& arguments, const std::function<void(QStringView line)>& onLine,
+        bool showProgress = false, bool showSize = true);
+    void showStep(const QString& statusText);
+    // Sets each compiled line (first pass, middle pass, main) to what
+    // `patch` makes of it; `main` tells the main line from the pass lines.
+    void patchLines(const std::function<QString(const QString& line, bool main)>& patch);
     Outcome OnePassCode();
     Outcome MultiPassCode();
     Outcome createDashManifest();
@@ -263,6 +294,7 @@ private:
     void publish(Outcome outcome);
 
     Job m_job;
+    FFmpegAnalysis::Plan m_analysis; // the measuring passes the item asks for
     Integer progressmax = 0;
     Text blackDetectionSS;
     Text blackDetectionT;

@@ -114,9 +114,47 @@ FFmpegEngine::RunResult FFmpegEngine::runFFmpeg(const QString& arguments, const 
     progress.rateTexts = options.rateTexts;
     progress.progressBase = options.progressBase;
     QString unfinishedLine;
+    // A measuring run hands what ffmpeg printed to its reader, whole lines
+    // only, so that a report split between two reads is still read whole.
+    auto measure = [&](const QString& chunk, bool last) {
+        if (chunk.isEmpty() && !(last && !unfinishedLine.isEmpty()))
+            return;
+        unfinishedLine += chunk;
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i < unfinishedLine.size(); ++i) {
+            const QChar c = unfinishedLine[i];
+            if (c != u'\r' && c != u'\n')
+                continue;
+            const QStringView line = QStringView(unfinishedLine).mid(lineStart, i - lineStart);
+            if (options.onLine)
+                options.onLine(line);
+            if (options.showProgress)
+                FFmpegStatus::readLine(line, progress);
+            lineStart = i + 1;
+        }
+        unfinishedLine.remove(0, lineStart);
+        if (last && !unfinishedLine.isEmpty()) {
+            if (options.onLine)
+                options.onLine(unfinishedLine);
+            if (options.showProgress)
+                FFmpegStatus::readLine(unfinishedLine, progress);
+            unfinishedLine.clear();
+        }
+        if (options.showProgress && progress.progressvalue > 0) {
+            const Text size = options.showSize ? progress.EncodedFileSize : Text();
+            item->withRunLock([&](batchObject& b) {
+                b.Encoding_Progress = progress.Encoding_Progress;
+                b.EncodedFileSize = size;
+            });
+        }
+    };
     // Takes what ffmpeg printed since the last read into the progress
     // fields and the terminal text.
     auto take = [&](const QString& chunk, bool last) {
+        if (options.measuring) {
+            measure(chunk, last);
+            return;
+        }
         if (chunk.isEmpty() && !(last && !unfinishedLine.isEmpty()))
             return;
         m_printed += chunk;
@@ -153,6 +191,11 @@ FFmpegEngine::RunResult FFmpegEngine::runFFmpeg(const QString& arguments, const 
     const int exitCode = m_process->exitCode();
     releaseProcess();
 
+    // A measuring run is judged by what its reader found, not here.
+    if (options.measuring) {
+        result.outcome = stopped || stopRequested() ? Outcome::Stopped : Outcome::Succeeded;
+        return result;
+    }
     // One verdict: the known error texts in what ffmpeg printed choose the
     // failure shown; then a stop; then ffmpeg's own exit and its output file.
     if (FFmpegErrorChecking(withoutPaths(m_printed, m_pathsInLines))) {

@@ -1,23 +1,76 @@
+// The batch engine: starting a job, its poll timer and the end test.
+
 #include "encode/MainEngine.h"
 
 #include "encode/FFmpegEngine.h"
+#include "forms/FormWindow.h"
+#include "forms/MainWindowForm.h"
+#include "forms/TerminalWindow.h"
+#include "forms/WindowMerging.h"
 #include "model/Properties.h"
+
+#include <QTimer>
 
 MainEngine::MainEngine() = default;
 
 MainEngine::~MainEngine() = default;
 
+namespace {
+
+QTimer* makeRepeatingTimer(QObject* owner, int periodMs)
+{
+    auto* timer = new QTimer(owner);
+    timer->setInterval(periodMs);
+    timer->setSingleShot(false);
+    return timer;
+}
+
+// "(" and ")" taken out once each: " (-01:02)" shows as " -01:02".
+QString withoutFirstBrackets(QString text)
+{
+    for (const QChar bracket : { u'(', u')' }) {
+        if (const qsizetype at = text.indexOf(bracket); at >= 0)
+            text.remove(at, 1);
+    }
+    return text;
+}
+
+} // namespace
+
 void MainEngine::Initialize()
 {
     if (m_running || batchNumber < 0 || batchNumber >= Properties::batchList.size())
         return;
-    const BatchItem item = Properties::batchList.at(batchNumber);
+    m_item = Properties::batchList.at(batchNumber);
     m_running = true;
+    m_outputBefore = fileState(m_item->outputFile);
+
+    // The poll timer: the first kind that is set decides its action. Until
+    // the image-sequence, disc-image and preview jobs have poll actions of
+    // their own, TimerAction ends them too, so that every job ends.
+    int pollPeriodMs = kPollPeriodMs;
+    void (MainEngine::*pollAction)() = &MainEngine::TimerAction;
+    if (!preview && !makeISO && !makeBLURAY && ITM)
+        pollPeriodMs = kPollPeriodImageSequenceMs;
+    mTimer = makeRepeatingTimer(this, pollPeriodMs);
+    connect(mTimer, &QTimer::timeout, this, pollAction);
+    mTimer->start();
+    if (!preview) {
+        mClockTimer = makeRepeatingTimer(this, kClockPeriodMs);
+        connect(mClockTimer, &QTimer::timeout, this, &MainEngine::ClockTimerAction);
+        mClockTimer->start();
+    }
+
+    // Every job but a preview counts as running until closing step 4.
+    if (!preview) {
+        ++Properties::BatchThreadCounter;
+        m_counted = true;
+    }
 
     m_runner = std::make_unique<FFmpegEngine>();
     FFmpegEngine& runner = *m_runner;
     runner.batchNumber = batchNumber;
-    runner.item = item;
+    runner.item = m_item;
     runner.preview = preview;
     runner.previewPlayer = previewPlayer;
     runner.Merging = Merging;
@@ -29,15 +82,24 @@ void MainEngine::Initialize()
     runner.DVDSARForce = DVDSARForce;
     runner.DVDCHAPTERS = DVDChapters;
     runner.AllSourceFiles = AllSourceFiles;
+    runner.setObjectName(QStringLiteral("FFmpegEngine %1").arg(batchNumber));
+    runner.Run();
 
     const bool isPreview = preview;
-    item->withRunLock([isPreview](batchObject& it) {
-        it.IsConverted = false;
+    m_item->withRunLock([isPreview](batchObject& it) {
+        it.qValue = 0;
         // A preview leaves the converting mark as it was.
         if (!isPreview)
             it.IsConverting = true;
+        it.IsConverted = false;
     });
-    runner.Run();
+    if (auto* terminal = m_item->newTerminalWindows.as<TerminalWindow>()) {
+        terminal->setTitle(m_item->outputFile.name());
+        terminal->TerminalBatchNumber = batchNumber;
+    }
+    if (!preview)
+        FormWindow::instance<MainWindowForm>().SetImageToolbarItem(
+            QStringLiteral("Convert"), 0, QStringLiteral("TBstop16"));
 }
 
 bool MainEngine::hasRunningEngine(const batchObject& item)
@@ -50,3 +112,35 @@ bool MainEngine::waitsForScheduler(const batchObject& item)
 {
     return item.currentStatus() == batchObject::kStatusQueued && !hasRunningEngine(item);
 }
+
+void MainEngine::TimerAction()
+{
+    if (m_ended || !m_item)
+        return;
+    const batchObject::RunSnapshot run = m_item->runSnapshot();
+
+    if (Merging) {
+        WindowMerging& merging = FormWindow::instance<WindowMerging>();
+        merging.MergeProgressBar.setMaximum(int(Properties::Mergeprogressmax.load()));
+        merging.MergeProgressBar.setValue(int(run.Encoding_Progress));
+        merging.LabelTimeElapsed.setText(run.EncodeElapsedTime);
+        merging.LabelTimeLeft.setText(withoutFirstBrackets(run.EncodeRemainingTime));
+        merging.LabelFileSize.setText(run.EncodedFileSize);
+    }
+
+    // A hidden terminal window gets the output when the job ends.
+    if (auto* terminal = m_item->newTerminalWindows.as<TerminalWindow>(); terminal && terminal->shown())
+        terminal->TerminalScreen.setText(m_item->terminalOutput());
+
+    // The runner publishes one outcome, so an error is never seen as ready.
+    // A stop request ends the job at once, also while the runner's thread
+    // still runs; the cancel outcome waits for it.
+    if (m_runner->hasError())
+        errorOutcome();
+    else if (m_runner->isReady())
+        successOutcome();
+    else if (run.status == batchObject::kStatusStopRequested)
+        cancelOutcome();
+}
+
+qsizetype MainEngine::itemIndex() const { return m_item ? Properties::batchList.indexOf(m_item) : -1; }

@@ -34,6 +34,8 @@ MainWindowForm::MainWindowForm()
     ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
     for (const char* item : kToolbarItems)
         ToolbarItemEnabled.insert(QLatin1String(item), true);
+    SetImageToolbarItem(QStringLiteral("Convert"), 0, QStringLiteral("TBplay16"));
+    SetImageToolbarItem(QStringLiteral("Convert"), 1, QStringLiteral("TBpause16"));
     quitProgram = [](int exitCode) {
         // Only a running program has an event loop to leave.
         if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
@@ -90,6 +92,11 @@ void MainWindowForm::ToolbarFadeIn(Integer mode, bool withAdd)
         ToolbarItemEnabled[QLatin1String(item)] = false;
     SearchFieldEnabled = false;
     ToolbarItemEnabled[QStringLiteral("Add")] = !withAdd;
+}
+
+void MainWindowForm::SetImageToolbarItem(const QString& label, Integer segment, const QString& picture)
+{
+    ToolbarItemPictures[label][segment] = picture;
 }
 
 bool MainWindowForm::Event_CancelClose()

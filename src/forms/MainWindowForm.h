@@ -63,6 +63,11 @@ public:
     // the option search field.
     QMap<QString, bool> ToolbarItemEnabled;
     bool SearchFieldEnabled = true;
+    // The pictures of the toolbar items' segments by label, then segment:
+    // the names of the program's toolbar pictures ("TBplay16", "TBpause16",
+    // "TBstop16"); the view shows the matching icons.
+    QMap<QString, QMap<Integer, QString>> ToolbarItemPictures;
+    void SetImageToolbarItem(const QString& label, Integer segment, const QString& picture);
 
     // Rebuilds both batch tables from Properties::batchList.
     void populateBatchListbox();

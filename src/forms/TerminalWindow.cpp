@@ -3,4 +3,5 @@
 TerminalWindow::TerminalWindow()
     : FormWindow(QStringLiteral("TerminalWindow"))
 {
+    TerminalScreen.setReadOnly(true);
 }

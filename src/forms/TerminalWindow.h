@@ -5,6 +5,8 @@
 // item holds it (batchObject::newTerminalWindows).
 
 #include "forms/FormWindow.h"
+#include "forms/TextArea.h"
+#include "model/FieldTypes.h"
 
 #include <QObject>
 
@@ -12,4 +14,9 @@ class TerminalWindow : public QObject, public FormWindow {
     Q_OBJECT
 public:
     TerminalWindow();
+
+    // The item's ffmpeg output; the batch engine replaces its whole text.
+    TextArea TerminalScreen { this, QStringLiteral("TerminalScreen") };
+    // The row of the item whose output it shows.
+    Integer TerminalBatchNumber = 0;
 };

@@ -7,7 +7,9 @@
 
 #include "forms/CheckBox.h"
 #include "forms/FormWindow.h"
+#include "forms/Label.h"
 #include "forms/PopupMenu.h"
+#include "forms/ProgressBar.h"
 #include "forms/PushButton.h"
 
 class WindowMerging : public FormWindow {
@@ -19,4 +21,10 @@ public:
     CheckBox MergingCopySubtitles { this, QStringLiteral("MergingCopySubtitles") }; // on at first
     CheckBox MergingCopyAllStreams { this, QStringLiteral("MergingCopyAllStreams") }; // off at first
     PushButton HUDButtonStartMakeISO { this, QStringLiteral("HUDButtonStartMakeISO") };
+
+    // The running merge, written by its batch engine on every tick.
+    ProgressBar MergeProgressBar { this, QStringLiteral("MergeProgressBar") };
+    Label LabelTimeElapsed { this, QStringLiteral("LabelTimeElapsed") };
+    Label LabelTimeLeft { this, QStringLiteral("LabelTimeLeft") };
+    Label LabelFileSize { this, QStringLiteral("LabelFileSize") };
 };

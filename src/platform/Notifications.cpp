@@ -14,6 +14,12 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kShowAction = QStringLiteral("show");
 const QString kDefaultAction = QStringLiteral("default");
 
+Notifications::Poster& poster()
+{
+    static Notifications::Poster replacement;
+    return replacement;
+}
+
 } // namespace
 
 Notifications::Notifications() = default;
@@ -33,8 +39,14 @@ QDBusMessage Notifications::notifyMessage(const QString& title, const QString& i
     return message;
 }
 
+void Notifications::setPoster(Poster replacement) { poster() = std::move(replacement); }
+
 void Notifications::post(const QString& title, const QString& informativeText, const QString& placeholder)
 {
+    if (poster()) {
+        poster()(title, informativeText, placeholder);
+        return;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;

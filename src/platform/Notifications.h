@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class Notifications : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +23,11 @@ public:
     // Shows a notification. With a non-empty `placeholder` it gets the "Show"
     // button. Does nothing where no session bus exists.
     void post(const QString& title, const QString& informativeText, const QString& placeholder = {});
+
+    // While set, posts go here instead of to the bus (tests record them); an
+    // empty one restores the bus.
+    using Poster = std::function<void(const QString& title, const QString& informativeText, const QString& placeholder)>;
+    static void setPoster(Poster poster);
 
     // The Notify call for a notification; `withShowButton` adds "Show".
     static QDBusMessage notifyMessage(const QString& title, const QString& informativeText, bool withShowButton);

@@ -3,8 +3,12 @@
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -35,6 +39,47 @@ void SystemActions::reveal(const QString& path)
             openFolder(folder);
         call->deleteLater();
     });
+}
+
+bool SystemActions::moveToTrash(const QString& path) { return QFile::moveToTrash(path); }
+
+void SystemActions::addToMusicLibrary(const QString& path)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (folder.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    // A movie can be large: the copy runs beside the event loop. QFile::copy
+    // writes a temporary file and renames it, so the folder never holds half
+    // a copy, and it never replaces a file that is there.
+    auto* copy = QThread::create([path, folder] {
+        if (!QDir().mkpath(folder))
+            return;
+        const QFileInfo source(path);
+        QString target = folder + u'/' + source.fileName();
+        for (int n = 1; QFileInfo::exists(target); ++n) {
+            const QString suffix = source.suffix().isEmpty() ? QString() : u'.' + source.suffix();
+            target = folder + u'/' + source.completeBaseName() + QStringLiteral(" %1").arg(n) + suffix;
+        }
+        if (!QFile::copy(path, target))
+            qWarning("%s could not be copied into the music folder", qPrintable(path));
+    });
+    QObject::connect(copy, &QThread::finished, copy, &QObject::deleteLater);
+    copy->start();
+}
+
+void SystemActions::playFinishedSound()
+{
+    // libcanberra plays the sound theme's event; where it is missing, the
+    // freedesktop sound file goes to PulseAudio or PipeWire directly.
+    const QString canberra = QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play"));
+    if (!canberra.isEmpty()) {
+        QProcess::startDetached(canberra, { QStringLiteral("--id=complete") });
+        return;
+    }
+    const QString file = QStringLiteral("/usr/share/sounds/freedesktop/stereo/complete.oga");
+    const QString player = QStandardPaths::findExecutable(QStringLiteral("paplay"));
+    if (!player.isEmpty() && QFileInfo::exists(file))
+        QProcess::startDetached(player, { file });
 }
 
 SystemActions& SystemActions::current()

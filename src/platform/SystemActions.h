@@ -1,7 +1,8 @@
 #pragma once
 
 // Actions on the system outside the program: putting the computer to sleep,
-// shutting it down and showing a file in the desktop's file manager.
+// shutting it down, showing a file in the desktop's file manager, and what a
+// finished encode may do with its files (Trash, music library, a sound).
 //
 // Sleep and shut-down go to logind (org.freedesktop.login1.Manager) on the
 // system bus. A file is shown through org.freedesktop.FileManager1.ShowItems
@@ -23,6 +24,15 @@ public:
     virtual void powerOff();
     // Shows the file or folder at `path` selected in its folder.
     virtual void reveal(const QString& path);
+
+    // ---- After a successful encode ----
+    // Moves the file to the freedesktop Trash; false when it could not.
+    virtual bool moveToTrash(const QString& path);
+    // Copies the file into the XDG music folder, in the background; a file
+    // of that name already there is kept and the copy gets a free name.
+    virtual void addToMusicLibrary(const QString& path);
+    // Plays the desktop's "complete" sound where a sound player exists.
+    virtual void playFinishedSound();
 
     // The actions in use: the installed replacement, else the real ones.
     static SystemActions& current();

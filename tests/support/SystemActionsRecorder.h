@@ -15,7 +15,15 @@ public:
     void suspend() override { calls << QStringLiteral("suspend"); }
     void powerOff() override { calls << QStringLiteral("powerOff"); }
     void reveal(const QString& path) override { calls << QStringLiteral("reveal ") + path; }
+    bool moveToTrash(const QString& path) override
+    {
+        calls << QStringLiteral("trash ") + path;
+        return true;
+    }
+    void addToMusicLibrary(const QString& path) override { calls << QStringLiteral("music ") + path; }
+    void playFinishedSound() override { calls << QStringLiteral("sound"); }
 
-    // "suspend", "powerOff", "reveal <path>" in the order asked.
+    // "suspend", "powerOff", "reveal <path>", "trash <path>", "music <path>",
+    // "sound" in the order asked.
     QStringList calls;
 };

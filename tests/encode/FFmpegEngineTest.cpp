@@ -43,10 +43,7 @@ protected:
         if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")))
             GTEST_SKIP() << "ffmpeg is not installed";
         Properties::resetToProgramStart();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = TestSupport::scratchDir() + QStringLiteral("/FFmpegRun-") + QString::fromLatin1(info->name());
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
+        folder = TestSupport::testFolder(QStringLiteral("FFmpegRun-"));
         Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
         Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
     }

@@ -3,6 +3,7 @@
 // error texts, stops, two jobs at once, and a stand-in program that feeds
 // fixed status lines.
 
+#include "RunnerFixture.h"
 #include "encode/FFmpegEngine.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -36,27 +37,8 @@ struct Watched {
     int elapsedMs = 0;
 };
 
-class FFmpegRun : public ::testing::Test {
+class FFmpegRun : public RunnerFixture {
 protected:
-    void SetUp() override
-    {
-        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")))
-            GTEST_SKIP() << "ffmpeg is not installed";
-        Properties::resetToProgramStart();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = TestSupport::scratchDir() + QStringLiteral("/FFmpegRun-") + QString::fromLatin1(info->name());
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
-        Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
-    }
-
-    void TearDown() override
-    {
-        Paths::setTemporaryRootOverride(QString());
-        Properties::resetToProgramStart();
-    }
-
     // Two seconds of video and sound.
     static QString clip()
     {
@@ -143,7 +125,6 @@ protected:
         return Process::processGroupExists(engine.FFmpegPID().toLongLong());
     }
 
-    QString folder;
 };
 
 TEST_F(FFmpegRun, OnePassRisesTo100AndWritesAReadableFile)

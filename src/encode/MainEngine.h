@@ -174,6 +174,15 @@ public:
     // The header lines of the contact sheet of `file`, the output of `item`,
     // as the contact-sheet settings choose them.
     static QStringList ContactSheetHeaderLines(const batchObject& item, const FileRef& file);
+    // The picture CreateThumbnail writes for `output`: beside it, named after
+    // it with ".png"; "_thumbnail.png" when that would be the output itself
+    // (an animated PNG) or the item's source.
+    static FileRef thumbnailFile(const FileRef& output, const FileRef& source);
+    // Whether a text can stand as an ffmpeg filter option value as it is:
+    // it holds nothing that would end the value, the filter or the graph.
+    static bool isPlainFilterValue(const QString& text);
+    // The item of this job; none when batchNumber names no item.
+    BatchItem ownItem() const;
 
 private:
     // The three outcomes of TimerAction.

@@ -161,6 +161,20 @@ bool FFmpegEngine::stopRequested() const
     return m_killRequested.load() || item->currentStatus() == batchObject::kStatusStopRequested;
 }
 
+bool FFmpegEngine::beginStep(const std::function<void(batchObject&)>& show)
+{
+    bool stop = false;
+    item->withRunLock([&](batchObject& b) {
+        if (m_killRequested || b.status == batchObject::kStatusStopRequested) {
+            stop = true;
+            return;
+        }
+        b.status = batchObject::kStatusEncoding;
+        show(b);
+    });
+    return !stop;
+}
+
 QString FFmpegEngine::commandHeader(const QString& arguments) const
 {
     return ShellWords::escape(m_job.ffmpegPath) + QLatin1Char(' ') + arguments + QStringLiteral("\n\n");

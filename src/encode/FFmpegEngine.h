@@ -286,6 +286,10 @@ private:
     void releaseProcess();
 
     bool stopRequested() const;
+    // Begins a step of the job unless a stop has come: marks the item as
+    // encoding and lets `show` set its texts, both under the item's lock.
+    // False (nothing changed) after a stop.
+    bool beginStep(const std::function<void(batchObject&)>& show);
     QString commandHeader(const QString& arguments) const;
     void publish(Outcome outcome);
 

@@ -72,17 +72,12 @@ FFmpegEngine::Outcome FFmpegEngine::createDashManifest()
     const DashJob& dash = m_job.dash;
     const QString arguments
         = dashManifestArguments(dash.outputFiles, dash.webm, dash.minTime, dash.separateChunks, dash.manifestFile);
-    bool stop = false;
-    item->withRunLock([&](batchObject& b) {
-        if (m_killRequested || b.status == batchObject::kStatusStopRequested) {
-            stop = true;
-            return;
-        }
+    const bool begun = beginStep([&](batchObject& b) {
         b.StatusText = QStringLiteral("Creating DASH Manifest file..");
         b.Encoding_Progress = 0;
         b.EncodeTerminalOutput += QLatin1Char('\n') + commandHeader(arguments);
     });
-    if (stop)
+    if (!begun)
         return Outcome::Stopped;
     if (dashFiles(dash.outputFiles).isEmpty()) {
         item->appendTerminalOutput(QStringLiteral("The DASH encode names no files, so no manifest can be made.\n"));

@@ -6,19 +6,13 @@
 FFmpegEngine::Outcome FFmpegEngine::ITMCode()
 {
     QString line;
-    bool stop = false;
-    item->withRunLock([&](batchObject& b) {
-        if (m_killRequested || b.status == batchObject::kStatusStopRequested) {
-            stop = true;
-            return;
-        }
-        b.status = batchObject::kStatusEncoding;
+    const bool begun = beginStep([&](batchObject& b) {
         b.StatusText = QStringLiteral("Creating movie from Images..");
         b.Encoding_Progress = 0;
         line = b.encode_FFmpegCommandLine;
         b.EncodeTerminalOutput = commandHeader(line);
     });
-    if (stop)
+    if (!begun)
         return Outcome::Stopped;
 
     RunOptions options;

@@ -7,13 +7,7 @@
 FFmpegEngine::Outcome FFmpegEngine::OnePassCode()
 {
     QString line;
-    bool stop = false;
-    item->withRunLock([&](batchObject& b) {
-        if (m_killRequested || b.status == batchObject::kStatusStopRequested) {
-            stop = true;
-            return;
-        }
-        b.status = batchObject::kStatusEncoding;
+    const bool begun = beginStep([&](batchObject& b) {
         if (!TextRules::contains(b.StatusText, u"Cropping"))
             b.StatusText = QStringLiteral("Processing to ") + m_job.presetName;
         b.Encoding_Progress = 0;
@@ -26,7 +20,7 @@ FFmpegEngine::Outcome FFmpegEngine::OnePassCode()
         line = b.encode_FFmpegCommandLine;
         b.EncodeTerminalOutput = commandHeader(line);
     });
-    if (stop)
+    if (!begun)
         return Outcome::Stopped;
 
     RunOptions options;

@@ -19,8 +19,8 @@ void MainEngine::removeTempFiles(const FileRef& outputFile)
     // stopped. Only this output's own names match: another output whose
     // name code starts with this one keeps its logs.
     const QString prefix = EncodeFunctions::passLogFileNamePrefix(outputFile);
-    const QRegularExpression ownName(QStringLiteral("^%1-\\d+\\.log(\\.mbtree)?(\\.temp)?$")
-                                         .arg(QRegularExpression::escape(prefix)));
+    const QRegularExpression ownName(
+        QStringLiteral("^%1-\\d+\\.log(\\.mbtree)?(\\.temp)?$").arg(QRegularExpression::escape(prefix)));
     const QDir folder(outputFile.parentPath());
     const QStringList names = folder.entryList({ prefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {

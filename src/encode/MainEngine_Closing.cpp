@@ -14,7 +14,6 @@
 #include "model/Properties.h"
 #include "platform/DockTile.h"
 #include "platform/Notifications.h"
-#include "platform/Paths.h"
 
 #include <QFile>
 #include <QTimer>
@@ -22,9 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-// The transform file of the stabilisation analysis.
-QString stabilisationFile() { return Paths::temporaryFolder() + QStringLiteral("/VidStabPassOne.trf"); }
 
 QString watchFolderMessage(MainEngine::JobEnd end, const FileRef& outputFile)
 {
@@ -123,8 +119,9 @@ void MainEngine::closingStep(int step, JobEnd end)
         }
         break;
     case 5:
-        if (QFile::exists(stabilisationFile()))
-            QFile::remove(stabilisationFile());
+        // The item's own transform file; another item's may still be in use.
+        if (const QString transforms = EncodeFunctions::stabilisationFile(*m_item); QFile::exists(transforms))
+            QFile::remove(transforms);
         break;
     case 6:
         if (!Functions::checkIfEncoding()) {
@@ -142,7 +139,8 @@ void MainEngine::closingStep(int step, JobEnd end)
         break;
     case 8:
         if (notificationWanted(end))
-            Notifications::instance().post(notificationTitle(end), m_item->outputFile.name(), m_item->outputFile.path());
+            Notifications::instance().post(
+                notificationTitle(end), m_item->outputFile.name(), m_item->outputFile.path());
         break;
     case 9:
         ApplicationLog::addEntry(logMessage(end) + m_item->sourcePath.path());

@@ -26,7 +26,8 @@ public:
 
     // While set, posts go here instead of to the bus (tests record them); an
     // empty one restores the bus.
-    using Poster = std::function<void(const QString& title, const QString& informativeText, const QString& placeholder)>;
+    using Poster
+        = std::function<void(const QString& title, const QString& informativeText, const QString& placeholder)>;
     static void setPoster(Poster poster);
 
     // The Notify call for a notification; `withShowButton` adds "Show".

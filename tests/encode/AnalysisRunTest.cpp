@@ -162,7 +162,6 @@ protected:
         return numberAfter(
             ffmpegSays({ "-i", path, "-af", "volumedetect", "-f", "null", "-" }), QStringLiteral("max_volume:"));
     }
-
 };
 
 TEST_F(AnalysisRun, BlackFramesAreCutFromTheEncode)

@@ -9,7 +9,6 @@
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -22,10 +21,7 @@ protected:
             GTEST_SKIP() << "ffmpeg is not installed";
         Properties::resetToProgramStart();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = TestSupport::scratchDir() + QLatin1Char('/') + QString::fromLatin1(info->test_suite_name())
-            + QLatin1Char('-') + QString::fromLatin1(info->name());
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
+        folder = TestSupport::testFolder(QString::fromLatin1(info->test_suite_name()) + QLatin1Char('-'));
         Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
         Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
     }

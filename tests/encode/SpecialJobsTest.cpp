@@ -33,10 +33,7 @@ protected:
         if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")))
             GTEST_SKIP() << "ffmpeg is not installed";
         Properties::resetToProgramStart();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = TestSupport::scratchDir() + QStringLiteral("/SpecialJobs-") + QString::fromLatin1(info->name());
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
+        folder = TestSupport::testFolder(QStringLiteral("SpecialJobs-"));
         Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
         Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
         savedPath = qgetenv("PATH");
@@ -95,6 +92,24 @@ protected:
         }
         EXPECT_TRUE(engine.wait(10000));
         return engine.outcome();
+    }
+
+    // An item whose line encodes its preview file in the private temporary
+    // folder, as the preview build writes it.
+    BatchItem makePreviewItem()
+    {
+        const QString previewFile = Paths::temporaryFolder() + QStringLiteral("/previewtemp0_out.mp4");
+        const BatchItem item
+            = makeItem(QStringLiteral(" -i CLIP -c:v mpeg4 -c:a aac -y ") + ShellWords::escape(previewFile));
+        item->outputPreviewFile = FileRef(previewFile);
+        return item;
+    }
+
+    static Outcome runPreview(FFmpegEngine& engine, const BatchItem& item, const QString& player)
+    {
+        engine.preview = true;
+        engine.previewPlayer = player;
+        return runJob(engine, item);
     }
 
     static QString probe(const QString& path, const QString& entries)
@@ -358,15 +373,10 @@ TEST_F(SpecialJobs, PreviewIsEncodedInTheTemporaryFolderAndHandedToThePlayer)
         QFile::remove(record);
         Properties::MPVFolder = FileRef(player);
         Properties::vlcFolder = FileRef(player);
-        const QString previewFile = Paths::temporaryFolder() + QStringLiteral("/previewtemp0_out.mp4");
-        const BatchItem item
-            = makeItem(QStringLiteral(" -i CLIP -c:v mpeg4 -c:a aac -y ") + ShellWords::escape(previewFile));
-        item->outputPreviewFile = FileRef(previewFile);
-
+        const BatchItem item = makePreviewItem();
+        const QString previewFile = item->outputPreviewFile.path();
         FFmpegEngine engine;
-        engine.preview = true;
-        engine.previewPlayer = QString::fromLatin1(c.player);
-        EXPECT_EQ(runJob(engine, item), Outcome::Succeeded);
+        EXPECT_EQ(runPreview(engine, item, QString::fromLatin1(c.player)), Outcome::Succeeded);
         EXPECT_TRUE(engine.PreviewIsEncoded());
         EXPECT_TRUE(engine.PreviewIsStopped());
         EXPECT_FALSE(QFileInfo::exists(previewFile)) << "the preview file is removed after playing";
@@ -392,17 +402,12 @@ TEST_F(SpecialJobs, PreviewIsEncodedInTheTemporaryFolderAndHandedToThePlayer)
 TEST_F(SpecialJobs, APreviewWithoutItsPlayerEndsAtOnce)
 {
     Properties::MPVFolder = FileRef(folder + QStringLiteral("/no-such-player"));
-    const QString previewFile = Paths::temporaryFolder() + QStringLiteral("/previewtemp0_out.mp4");
-    const BatchItem item
-        = makeItem(QStringLiteral(" -i CLIP -c:v mpeg4 -c:a aac -y ") + ShellWords::escape(previewFile));
-    item->outputPreviewFile = FileRef(previewFile);
+    const BatchItem item = makePreviewItem();
     FFmpegEngine engine;
-    engine.preview = true;
-    engine.previewPlayer = QStringLiteral("mpv");
-    EXPECT_EQ(runJob(engine, item), Outcome::Succeeded);
+    EXPECT_EQ(runPreview(engine, item, QStringLiteral("mpv")), Outcome::Succeeded);
     EXPECT_TRUE(engine.PreviewIsStopped()) << "the preview does not stay running";
     EXPECT_EQ(item->runSnapshot().StatusText, QStringLiteral("mpv is not installed, so the preview cannot be shown."));
-    EXPECT_FALSE(QFileInfo::exists(previewFile));
+    EXPECT_FALSE(QFileInfo::exists(item->outputPreviewFile.path()));
 }
 
 TEST(DiscToolOptions, ChaptersAndVideoFormat)

@@ -9,12 +9,23 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 namespace TestSupport {
 
 QString scratchDir()
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kivoset-test-XXXXXX"));
     return dir.path();
+}
+
+QString testFolder(const QString& prefix)
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString folder = scratchDir() + QLatin1Char('/') + prefix + QString::fromLatin1(info ? info->name() : "");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString runProgram(const QString& program, const QStringList& args, int* exitCode)

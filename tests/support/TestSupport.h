@@ -10,6 +10,10 @@ namespace TestSupport {
 // A scratch folder that lives for the whole test run and is removed at exit.
 QString scratchDir();
 
+// An empty folder of the running test in the scratch folder: `prefix` and
+// the test's name.
+QString testFolder(const QString& prefix);
+
 // Makes (once per run) a small media file with ffmpeg's lavfi sources and
 // returns its path. `name` is the file name inside the scratch folder,
 // `ffmpegArgs` the arguments between "ffmpeg -y" and the output path.

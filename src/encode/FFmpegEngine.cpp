@@ -102,7 +102,14 @@ void FFmpegEngine::run()
     // After a stop in a pass the dispatch still decides: a preview is
     // handed over or ended whatever became of its measurements.
     const Outcome passes = analysisPasses();
-    publish(passes == Outcome::Failed ? passes : dispatch());
+    if (passes != Outcome::Failed) {
+        publish(dispatch());
+        return;
+    }
+    // A preview in an outside player still ends, so that nobody waits for it.
+    if (preview && !PipePreviewPreparation)
+        PreviewCode();
+    publish(passes);
 }
 
 void FFmpegEngine::startUp()
@@ -127,12 +134,14 @@ void FFmpegEngine::startUp()
 
 FFmpegEngine::Outcome FFmpegEngine::dispatch()
 {
-    if (stopRequested() && !preview)
-        return Outcome::Stopped;
     if (PipePreviewPreparation) {
+        if (stopRequested())
+            return Outcome::Stopped;
         m_pipePreviewPrepared.store(true, std::memory_order_release);
         return Outcome::Succeeded;
     }
+    if (stopRequested() && !preview)
+        return Outcome::Stopped;
     if (makeISO)
         return MakeISOCode();
     if (ITM)

@@ -25,8 +25,9 @@ QTimer* makeRepeatingTimer(QObject* owner, int periodMs)
     return timer;
 }
 
-// "(" and ")" taken out once each: " (-01:02)" shows as " -01:02".
-QString withoutFirstBrackets(QString text)
+} // namespace
+
+QString MainEngine::withoutFirstBrackets(QString text)
 {
     for (const QChar bracket : { u'(', u')' }) {
         if (const qsizetype at = text.indexOf(bracket); at >= 0)
@@ -35,7 +36,27 @@ QString withoutFirstBrackets(QString text)
     return text;
 }
 
-} // namespace
+void MainEngine::mirrorShownTerminal()
+{
+    if (auto* terminal = m_item->newTerminalWindows.as<TerminalWindow>(); terminal && terminal->shown())
+        terminal->TerminalScreen.setText(m_item->terminalOutput());
+}
+
+void MainEngine::whenRunnerEnded(std::function<void()> next)
+{
+    // The finished signal, and the check after connecting it, cover a thread
+    // that ends in between; `next` runs once.
+    auto once = std::make_shared<bool>(false);
+    auto goOn = [once, next = std::move(next)] {
+        if (*once)
+            return;
+        *once = true;
+        next();
+    };
+    connect(m_runner.get(), &QThread::finished, this, goOn, Qt::QueuedConnection);
+    if (!m_runner->isRunning())
+        QTimer::singleShot(0, this, goOn);
+}
 
 void MainEngine::Initialize()
 {
@@ -45,13 +66,19 @@ void MainEngine::Initialize()
     m_running = true;
     m_outputBefore = fileState(m_item->outputFile);
 
-    // The poll timer: the first kind that is set decides its action. Until
-    // the image-sequence, disc-image and preview jobs have poll actions of
-    // their own, TimerAction ends them too, so that every job ends.
+    // The poll timer: the first kind that is set decides its action. No
+    // starter makes Blu-ray jobs; should one come, the ordinary action ends
+    // it, so that every job ends.
     int pollPeriodMs = kPollPeriodMs;
     void (MainEngine::*pollAction)() = &MainEngine::TimerAction;
-    if (!preview && !makeISO && !makeBLURAY && ITM)
+    if (preview) {
+        pollAction = &MainEngine::TimerActionPreview;
+    } else if (makeISO) {
+        pollAction = &MainEngine::TimerActionMakeISO;
+    } else if (!makeBLURAY && ITM) {
+        pollAction = &MainEngine::TimerActionITM;
         pollPeriodMs = kPollPeriodImageSequenceMs;
+    }
     mTimer = makeRepeatingTimer(this, pollPeriodMs);
     connect(mTimer, &QTimer::timeout, this, pollAction);
     mTimer->start();
@@ -129,8 +156,7 @@ void MainEngine::TimerAction()
     }
 
     // A hidden terminal window gets the output when the job ends.
-    if (auto* terminal = m_item->newTerminalWindows.as<TerminalWindow>(); terminal && terminal->shown())
-        terminal->TerminalScreen.setText(m_item->terminalOutput());
+    mirrorShownTerminal();
 
     // The runner publishes one outcome, so an error is never seen as ready.
     // A stop request ends the job at once, also while the runner's thread

@@ -184,6 +184,23 @@ public:
     // The item of this job; none when batchNumber names no item.
     BatchItem ownItem() const;
 
+    // ---- Poll actions of image sequences, disc images and outside-player previews ----
+    // Image sequences (every 250 ms): the terminal mirror, then error,
+    // success or cancel with their own subsets of the closing steps.
+    void TimerActionITM();
+    // Disc images (every 500 ms): the disc-image window's progress, the
+    // terminal mirror, then error, success or cancel; the idle engine stays
+    // in its item.
+    void TimerActionMakeISO();
+    // Previews in an outside player (every 500 ms): hides the preview
+    // progress once the preview is watchable and ends the preview once the
+    // player has quit (or the runner ended without showing it).
+    void TimerActionPreview();
+    // Whether the built-in pipe player prepares or plays a preview.
+    bool CheckIfffPlayRunning();
+    // Whether a process named "QuickTime Player" runs.
+    bool CheckIfQTPLRunning();
+
 private:
     // The three outcomes of TimerAction.
     void errorOutcome();
@@ -206,10 +223,34 @@ private:
     // overwrite is the user's and is never deleted.
     bool outputIsThisRuns() const;
 
+    // Steps of the image-sequence and disc-image outcomes.
+    void itmErrorOutcome();
+    void itmSuccessOutcome();
+    void itmCancelAfterRunner();
+    void discErrorOutcome();
+    void discSuccessOutcome();
+    void discCancelAfterRunner();
+    // The disc-image job's end state, page and busy animation, shared by its
+    // outcomes.
+    void discJobEnded(JobEnd end);
+    void closeDiscImageTool();
+    // Calls `next` once, on a later turn of the event loop, when the
+    // runner's thread has ended.
+    void whenRunnerEnded(std::function<void()> next);
+    // The terminal window, while it is shown, receives the whole output.
+    void mirrorShownTerminal();
+    // Segment 0 of "Convert" gets its start picture once nothing converts.
+    void resetConvertPicture();
+    // Deletes the item's output when `wanted` and it is this run's.
+    void deletePartialOutput(bool wanted);
+    // Whether the program is the active application (always, without a GUI).
+    static bool applicationIsActive();
+    // "(" and ")" taken out once each: " (-01:02)" shows as " -01:02".
+    static QString withoutFirstBrackets(QString text);
+
     bool m_running = false;
     bool m_counted = false; // the job is counted in BatchThreadCounter
     bool m_ended = false; // an outcome has started
-    bool m_cancelGoesOn = false; // the cancel outcome has seen the runner end
     // The output file as it was when the job started.
     struct FileState {
         bool exists = false;

@@ -40,12 +40,6 @@ bool forMusicLibrary(const QString& extension)
         [&](const char* known) { return extension.contains(QLatin1String(known), Qt::CaseInsensitive); });
 }
 
-bool applicationIsActive()
-{
-    return !qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-        || QGuiApplication::applicationState() == Qt::ApplicationActive;
-}
-
 // The output gets the source's creation and modification dates, as far as
 // the file system keeps them.
 void copyDates(const FileRef& source, const FileRef& output)
@@ -59,6 +53,12 @@ void copyDates(const FileRef& source, const FileRef& output)
 }
 
 } // namespace
+
+bool MainEngine::applicationIsActive()
+{
+    return !qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        || QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
 
 void MainEngine::showErrorAdvice(const QString& terminalOutput)
 {
@@ -127,17 +127,8 @@ void MainEngine::cancelOutcome()
     m_ended = true;
     closingSteps(JobEnd::Cancel, { 1, 2 });
     // The rest waits for the runner's thread to end: ffmpeg is stopped and
-    // its last output is in the item by then. The finished signal and the
-    // check after connecting cover a thread that ended in between.
-    auto goOn = [this] {
-        if (m_cancelGoesOn)
-            return;
-        m_cancelGoesOn = true;
-        cancelAfterRunner();
-    };
-    connect(m_runner.get(), &QThread::finished, this, goOn, Qt::QueuedConnection);
-    if (!m_runner->isRunning())
-        QTimer::singleShot(0, this, goOn);
+    // its last output is in the item by then.
+    whenRunnerEnded([this] { cancelAfterRunner(); });
 }
 
 void MainEngine::cancelAfterRunner()

@@ -7,25 +7,19 @@
 #include "forms/WindowPreview.h"
 #include "model/Properties.h"
 
-#include <vector>
-
-namespace {
-
-// The preview buttons of the windows that start previews; the colour window
-// of the item only when it has one.
-std::vector<PushButton*> previewButtons(Integer itemIndex)
+std::vector<PushButton*> WindowFFmpegPlayer::previewButtons(Integer itemIndex)
 {
-    std::vector<PushButton*> buttons { &FormWindow::instance<WindowPreview>().PushButtonPreview,
-        &FormWindow::instance<WindowCropping>().ButtonPreview, &FormWindow::instance<WindowOverlay>().ButtonPreview,
-        &FormWindow::instance<WindowDelogo>().ButtonPreview };
+    std::vector<PushButton*> buttons;
     if (itemIndex >= 0 && itemIndex < Properties::batchList.size()) {
         if (auto* colour = Properties::batchList.at(itemIndex)->ColorAdjustmentWindow.as<WindowColorAdjustments>())
             buttons.push_back(&colour->ButtonPreview);
     }
+    buttons.insert(buttons.end(),
+        { &FormWindow::instance<WindowPreview>().PushButtonPreview,
+            &FormWindow::instance<WindowCropping>().ButtonPreview, &FormWindow::instance<WindowOverlay>().ButtonPreview,
+            &FormWindow::instance<WindowDelogo>().ButtonPreview });
     return buttons;
 }
-
-} // namespace
 
 WindowFFmpegPlayer::WindowFFmpegPlayer()
     : FormWindow(QStringLiteral("WindowFFmpegPlayer"))

@@ -9,7 +9,10 @@
 // the playback and the picture come with the player itself.
 
 #include "forms/FormWindow.h"
+#include "forms/PushButton.h"
 #include "model/FieldTypes.h"
+
+#include <vector>
 
 class WindowFFmpegPlayer : public FormWindow {
 public:
@@ -25,6 +28,11 @@ public:
     void StopPreview();
 
     bool isPlaying() const { return m_playing; }
+
+    // The preview buttons of the windows that start previews: the colour
+    // window of item `itemIndex` first, when it has one, then the preview,
+    // crop, overlay and logo-removal windows.
+    static std::vector<PushButton*> previewButtons(Integer itemIndex);
 
     Integer mBatchNumber = -1;
     QString mDecoder;

@@ -17,6 +17,22 @@ SystemActions* g_replacement = nullptr;
 
 void openFolder(const QString& folder) { QProcess::startDetached(QStringLiteral("xdg-open"), { folder }); }
 
+// Plays event `id` of the desktop's sound theme: libcanberra where it is
+// installed, else the freedesktop sound file `fileName` through
+// PulseAudio or PipeWire; silence where neither exists.
+void playThemeSound(const QString& id, const QString& fileName)
+{
+    const QString canberra = QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play"));
+    if (!canberra.isEmpty()) {
+        QProcess::startDetached(canberra, { QStringLiteral("--id=") + id });
+        return;
+    }
+    const QString file = QStringLiteral("/usr/share/sounds/freedesktop/stereo/") + fileName;
+    const QString player = QStandardPaths::findExecutable(QStringLiteral("paplay"));
+    if (!player.isEmpty() && QFileInfo::exists(file))
+        QProcess::startDetached(player, { file });
+}
+
 } // namespace
 
 void SystemActions::suspend() { QDBusConnection::systemBus().send(logindMessage(QStringLiteral("Suspend"))); }
@@ -67,20 +83,9 @@ void SystemActions::addToMusicLibrary(const QString& path)
     copy->start();
 }
 
-void SystemActions::playFinishedSound()
-{
-    // libcanberra plays the sound theme's event; where it is missing, the
-    // freedesktop sound file goes to PulseAudio or PipeWire directly.
-    const QString canberra = QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play"));
-    if (!canberra.isEmpty()) {
-        QProcess::startDetached(canberra, { QStringLiteral("--id=complete") });
-        return;
-    }
-    const QString file = QStringLiteral("/usr/share/sounds/freedesktop/stereo/complete.oga");
-    const QString player = QStandardPaths::findExecutable(QStringLiteral("paplay"));
-    if (!player.isEmpty() && QFileInfo::exists(file))
-        QProcess::startDetached(player, { file });
-}
+void SystemActions::playFinishedSound() { playThemeSound(QStringLiteral("complete"), QStringLiteral("complete.oga")); }
+
+void SystemActions::playAlertSound() { playThemeSound(QStringLiteral("bell"), QStringLiteral("bell.oga")); }
 
 SystemActions& SystemActions::current()
 {

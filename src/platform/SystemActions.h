@@ -33,6 +33,8 @@ public:
     virtual void addToMusicLibrary(const QString& path);
     // Plays the desktop's "complete" sound where a sound player exists.
     virtual void playFinishedSound();
+    // Plays the desktop's alert sound (its "bell") once.
+    virtual void playAlertSound();
 
     // The actions in use: the installed replacement, else the real ones.
     static SystemActions& current();

@@ -4,12 +4,15 @@
 // previews handed to an outside player (a recording stand-in, so that no
 // real player opens a window).
 
+#include "encode/EncodeFunctions.h"
 #include "encode/FFmpegEngine.h"
 #include "model/AdvancedObject.h"
+#include "model/FilterObject.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/ShellWords.h"
+#include "support/MediaClips.h"
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
@@ -408,6 +411,48 @@ TEST_F(SpecialJobs, APreviewWithoutItsPlayerEndsAtOnce)
     EXPECT_TRUE(engine.PreviewIsStopped()) << "the preview does not stay running";
     EXPECT_EQ(item->runSnapshot().StatusText, QStringLiteral("mpv is not installed, so the preview cannot be shown."));
     EXPECT_FALSE(QFileInfo::exists(item->outputPreviewFile.path()));
+}
+
+TEST_F(SpecialJobs, APreviewThatWasNotMadeEndsWithoutAPlayer)
+{
+    const QString record = folder + QStringLiteral("/played.txt");
+    Properties::MPVFolder = FileRef(TestSupport::writeScript(
+        folder + QStringLiteral("/player"), QStringLiteral("echo played > %1\n").arg(ShellWords::escape(record))));
+    struct Case {
+        const char* name;
+        bool stopped; // a stop came before the encode
+        bool failingMeasurement; // a stabilised item without video
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        { "stopped before the encode", true, false, Outcome::Stopped },
+        { "a measurement failed", false, true, Outcome::Failed },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties::batchList.clear();
+        const BatchItem item = makePreviewItem();
+        if (c.stopped)
+            item->status = batchObject::kStatusStopRequested;
+        if (c.failingMeasurement) {
+            item->sourcePath = FileRef(MediaClips::audioOnly());
+            auto stabilisation = std::make_shared<FilterObject>();
+            stabilisation->filterType = QStringLiteral("Video Stabilization");
+            item->EncodeFilterObjects.push_back(stabilisation);
+            item->encode_FFmpegCommandLine = QStringLiteral(" -i %1 -vf vidstabtransform=input=%2 -y %3")
+                                                 .arg(ShellWords::escape(item->sourcePath.path()),
+                                                     ShellWords::escape(EncodeFunctions::stabilisationFile(*item)),
+                                                     ShellWords::escape(item->outputPreviewFile.path()));
+        }
+        FFmpegEngine engine;
+        EXPECT_EQ(runPreview(engine, item, QStringLiteral("MPV")), c.outcome);
+        EXPECT_TRUE(engine.PreviewIsEncoded());
+        EXPECT_TRUE(engine.PreviewIsStopped()) << "the preview window does not wait for it";
+        EXPECT_FALSE(QFileInfo::exists(record));
+        const batchObject::RunSnapshot s = item->runSnapshot();
+        EXPECT_EQ(s.StatusText, QStringLiteral("The preview was not made, so there is nothing to show."));
+        EXPECT_EQ(s.status, batchObject::kStatusIdle);
+    }
 }
 
 TEST(DiscToolOptions, ChaptersAndVideoFormat)

@@ -1,5 +1,5 @@
-#include "platform/Process.h"
 #include "platform/RunningProcesses.h"
+#include "platform/Process.h"
 #include "platform/ShellWords.h"
 #include "support/TestSupport.h"
 
@@ -17,7 +17,8 @@ std::unique_ptr<Process> startProgram(const QString& program, const QString& arg
     Command command;
     command.program = program;
     command.arguments = arguments;
-    EXPECT_TRUE(process->start(command, Process::Output::Merged, Process::Input::None)) << process->errorText().toStdString();
+    EXPECT_TRUE(process->start(command, Process::Output::Merged, Process::Input::None))
+        << process->errorText().toStdString();
     return process;
 }
 

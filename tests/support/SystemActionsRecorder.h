@@ -22,8 +22,9 @@ public:
     }
     void addToMusicLibrary(const QString& path) override { calls << QStringLiteral("music ") + path; }
     void playFinishedSound() override { calls << QStringLiteral("sound"); }
+    void playAlertSound() override { calls << QStringLiteral("alert"); }
 
     // "suspend", "powerOff", "reveal <path>", "trash <path>", "music <path>",
-    // "sound" in the order asked.
+    // "sound", "alert" in the order asked.
     QStringList calls;
 };

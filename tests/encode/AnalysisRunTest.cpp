@@ -2,6 +2,7 @@
 // properties are known: the encode that follows each pass must show its
 // effect when the output is measured again.
 
+#include "RunnerFixture.h"
 #include "encode/EncodeFunctions.h"
 #include "encode/FFmpegEngine.h"
 #include "model/FilterObject.h"
@@ -25,27 +26,8 @@ namespace {
 
 using Outcome = FFmpegEngine::Outcome;
 
-class AnalysisRun : public ::testing::Test {
+class AnalysisRun : public RunnerFixture {
 protected:
-    void SetUp() override
-    {
-        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")))
-            GTEST_SKIP() << "ffmpeg is not installed";
-        Properties::resetToProgramStart();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = TestSupport::scratchDir() + QStringLiteral("/AnalysisRun-") + QString::fromLatin1(info->name());
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
-        Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
-    }
-
-    void TearDown() override
-    {
-        Paths::setTemporaryRootOverride(QString());
-        Properties::resetToProgramStart();
-    }
-
     // One second of black, one of a test picture, one of black.
     static QString blackColourBlack()
     {
@@ -180,8 +162,6 @@ protected:
         return numberAfter(
             ffmpegSays({ "-i", path, "-af", "volumedetect", "-f", "null", "-" }), QStringLiteral("max_volume:"));
     }
-
-    QString folder;
 };
 
 TEST_F(AnalysisRun, BlackFramesAreCutFromTheEncode)

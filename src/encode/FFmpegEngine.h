@@ -310,11 +310,10 @@ private:
     std::atomic<bool> m_previewIsStopped { false };
     bool m_started = false;
 
-    // The running ffmpeg; guarded so that Kill() and Pause() may reach it
-    // from other threads.
+    // The running program (ffmpeg, a disc tool or the preview's player);
+    // guarded so that Kill() and Pause() may reach it from other threads,
+    // and shared so that a player can be registered with OutsidePlayers.
     mutable QMutex m_processLock;
-    // (shared, so that an outside player can be registered with
-    // OutsidePlayers as well)
     std::shared_ptr<Process> m_process;
     QString m_pid;
     bool m_paused = false;

@@ -455,6 +455,39 @@ TEST_F(SpecialJobs, APreviewThatWasNotMadeEndsWithoutAPlayer)
     }
 }
 
+TEST(DashManifestArguments, MuxerSegmentsAndChunks)
+{
+    struct Case {
+        const char* name;
+        const char* files;
+        bool webm;
+        const char* minTimeMs;
+        bool separateChunks;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "renditions and audio in one file each", "/o/a\\ 1.mp4***/o/b.mp4***/o/c.mp4", false, "Default", false,
+            " -i /o/a\\ 1.mp4 -i /o/b.mp4 -i /o/c.mp4 -c copy -map 0 -map 1 -map 2 -f dash"
+            " -adaptation_sets \"id=0,streams=0,1 id=1,streams=2\" -single_file 1 /d/s_manifest.mpd" },
+        { "segment length in seconds, chunks named after the manifest", "/o/a.mp4***/o/b.mp4", false, "1500", true,
+            " -i /o/a.mp4 -i /o/b.mp4 -c copy -map 0 -map 1 -f dash -adaptation_sets \"id=0,streams=0 id=1,streams=1\""
+            " -seg_duration 1.5 -init_seg_name s_manifest-init-stream\\$RepresentationID\\$.\\$ext\\$"
+            " -media_seg_name s_manifest-chunk-stream\\$RepresentationID\\$-\\$Number%05d\\$.\\$ext\\$"
+            " /d/s_manifest.mpd" },
+        { "WebM reads every file as a manifest input and keeps its own segments", "/o/a.webm***/o/b.webm", true, "2000",
+            false,
+            " -f webm_dash_manifest -i /o/a.webm -f webm_dash_manifest -i /o/b.webm -c copy -map 0 -map 1"
+            " -f webm_dash_manifest -adaptation_sets \"id=0,streams=0 id=1,streams=1\" -single_file 1"
+            " /d/s_manifest.mpd" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FFmpegEngine::dashManifestArguments(QString::fromUtf8(c.files), c.webm,
+                      QString::fromUtf8(c.minTimeMs), c.separateChunks, QStringLiteral("/d/s_manifest.mpd")),
+            QString::fromUtf8(c.expected));
+    }
+}
+
 TEST(DiscToolOptions, ChaptersAndVideoFormat)
 {
     const QString fiveMinutes = FFmpegEngine::dvdChapterOption(QStringLiteral("1"));

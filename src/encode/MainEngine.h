@@ -183,7 +183,8 @@ public:
     // Whether a text can stand as an ffmpeg filter option value as it is:
     // it holds nothing that would end the value, the filter or the graph.
     static bool isPlainFilterValue(const QString& text);
-    // The item of this job; none when batchNumber names no item.
+    // The item of this job: the one Initialize() took, before that row
+    // batchNumber of the batch list; none when there is neither.
     BatchItem ownItem() const;
 
     // ---- Poll actions of image sequences, disc images and outside-player previews ----

@@ -6,7 +6,6 @@
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
 #include "forms/MainWindowForm.h"
-#include "model/Properties.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -33,9 +32,8 @@ bool MainEngine::whenFinishedHandling()
 {
     // The finishing item is idle already, so these look only at the others.
     const bool batchDone = !Functions::checkIfEncoding() && !Functions::checkIfCeued();
-    const FileRef output = batchNumber >= 0 && batchNumber < Properties::batchList.size()
-        ? Properties::batchList.at(batchNumber)->outputFile
-        : FileRef();
+    const BatchItem item = ownItem();
+    const FileRef output = item ? item->outputFile : FileRef();
 
     switch (AfterFinished(Preferences::shared().PrefAfterFinished)) {
     case AfterFinished::ShowConvertedFile:

@@ -86,15 +86,6 @@ SheetLayout layoutFromPreferences()
     return layout;
 }
 
-// Seconds as HH\:MM\:SS, the colons escaped for an ffmpeg filter option.
-QString stampText(double seconds)
-{
-    const qint64 whole = qint64(std::floor(std::max(0.0, seconds)));
-    auto twoDigits = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return twoDigits(whole / 3600) + QStringLiteral("\\:") + twoDigits(whole / 60 % 60) + QStringLiteral("\\:")
-        + twoDigits(whole % 60);
-}
-
 // The filter of one frame: scaled to the tile width, its time stamped at
 // the top left when ffmpeg can draw text.
 QString frameFilter(int tileWidth, double seconds)
@@ -110,7 +101,7 @@ QString frameFilter(int tileWidth, double seconds)
         filter += QStringLiteral("fontfile=") + font + u':';
     filter += QStringLiteral("fontsize=%1:fontcolor=0xFFFFFF@1:text='%2':x=5:y=5")
                   .arg(kStampFontSize)
-                  .arg(stampText(seconds));
+                  .arg(MainEngine::SecondsToTime(seconds, true));
     return filter;
 }
 

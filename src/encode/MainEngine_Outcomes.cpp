@@ -86,14 +86,34 @@ void MainEngine::successOutcome()
     m_ended = true;
     closingSteps(JobEnd::Success, { 2 });
     // The cover art goes first; then the pictures of the output.
-    successPictures();
+    addCoverArt([this] { successPictures(); });
 }
 
 void MainEngine::successPictures()
 {
-    // The thumbnail and the contact sheet go here, each at 99 percent.
-    m_item->withRunLock([](batchObject& it) { it.Encoding_Progress = 100; });
-    successClosing();
+    // The thumbnail, then the contact sheet, each at 99 percent; each
+    // preference is read when its step comes.
+    auto setProgress = [this](Double percent) {
+        m_item->withRunLock([percent](batchObject& it) { it.Encoding_Progress = percent; });
+    };
+    auto finish = [this, setProgress] {
+        setProgress(100);
+        successClosing();
+    };
+    auto contactSheet = [this, setProgress, finish] {
+        if (!Preferences::shared().PrefCreateThumbnailSheet) {
+            finish();
+            return;
+        }
+        setProgress(99);
+        CreateThumbnailSheet(m_item->outputFile, [finish](bool) { finish(); });
+    };
+    if (!Preferences::shared().PrefCreateThumbnail) {
+        contactSheet();
+        return;
+    }
+    setProgress(99);
+    CreateThumbnail(m_item->outputFile, [contactSheet](bool) { contactSheet(); });
 }
 
 void MainEngine::successClosing()

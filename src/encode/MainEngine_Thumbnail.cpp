@@ -35,6 +35,8 @@ bool MainEngine::isPlainFilterValue(const QString& text)
 
 BatchItem MainEngine::ownItem() const
 {
+    if (m_item)
+        return m_item;
     return batchNumber >= 0 && batchNumber < Properties::batchList.size() ? Properties::batchList.at(batchNumber)
                                                                            : BatchItem();
 }

@@ -4,11 +4,16 @@
 
 #include "core/Preferences.h"
 #include "encode/MainEngine.h"
+#include "forms/TerminalWindow.h"
+#include "model/GeneralObject.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
 #include "platform/Paths.h"
+#include "platform/ShellWords.h"
+#include "support/NotificationsRecorder.h"
+#include "support/SystemActionsRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -436,6 +441,51 @@ TEST_F(OutputExtras, CoverArtThatCannotBeAddedLeavesTheOutputAsItWas)
         if (!c.wanted)
             EXPECT_TRUE(item->EncodeAdvancedObject.front()->EncodeOption_AudioMPAddCoverArtPath.isEmpty());
     }
+}
+
+// ---- All of them in a successful run ----
+
+TEST_F(OutputExtras, ASuccessfulRunGetsItsCoverThenItsThumbnailAndSheet)
+{
+    SystemActionsRecorder system;
+    NotificationsRecorder notifications;
+    Preferences& p = Preferences::shared();
+    p.PrefCreateThumbnail = true;
+    p.PrefCreateThumbnailSheet = true;
+    p.SliderColumns = 2;
+    p.SliderRows = 1;
+    p.PopupMenuImageFormat = 1; // PNG
+    const QString output = m_folder + QStringLiteral("/done.mp4");
+    const BatchItem item = addItem(videoClip(), output);
+    item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+    item->newTerminalWindows = ObjectRef::adopt(new TerminalWindow);
+    item->encode_FFmpegCommandLine
+        = ShellWords::join({ "-y", "-i", videoClip(), "-c:v", "mpeg4", "-c:a", "aac", output });
+    item->status = batchObject::kStatusQueued;
+    item->EncodeAdvancedObject.front()->EncodeOption_AudioMPAddCoverArt = true;
+    item->EncodeAdvancedObject.front()->EncodeOption_AudioMPAddCoverArtPath = picture(QStringLiteral("art.png"));
+
+    // Started the way the batch scheduler starts an item.
+    auto* engine = new MainEngine;
+    engine->batchNumber = 0;
+    item->Engine = ObjectRef::adopt(engine);
+    engine->Initialize();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return item->Engine.isAbsent(); }, 60000));
+
+    const batchObject::RunSnapshot run = item->runSnapshot();
+    EXPECT_EQ(run.status, batchObject::kStatusIdle);
+    EXPECT_TRUE(run.IsConverted);
+    EXPECT_EQ(run.Encoding_Progress, 100);
+    EXPECT_EQ(streams(output), QStringList({ "mpeg4,video,0", "aac,audio,0", "png,video,1" }));
+    // The pictures are taken of the output with its cover: its first video
+    // stream is still the movie.
+    const QImage thumbnail(m_folder + QStringLiteral("/done.png"));
+    EXPECT_EQ(thumbnail.size(), QSize(200, 120));
+    EXPECT_GT(colourCount(thumbnail), 8);
+    const QImage sheet(m_folder + QStringLiteral("/done_sheet.png"));
+    EXPECT_EQ(sheet.width(), 800);
+    EXPECT_GT(colourCount(sheet.copy(0, 120, 400, 200)), 8);
+    EXPECT_EQ(system.calls, QStringList({ "reveal " + output }));
 }
 
 } // namespace

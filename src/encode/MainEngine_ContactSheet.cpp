@@ -26,7 +26,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -149,6 +148,46 @@ void saveSheet(const SheetJob& job)
         out.commit();
 }
 
+// Takes the job's next frame, row by row and left to right, one ffmpeg run
+// after another; saves the sheet after the last. The runs belong to
+// `context`: when it goes away, the sheet is dropped.
+void takeFrames(QObject* context, const std::shared_ptr<SheetJob>& job)
+{
+    const SheetLayout& layout = job->layout;
+    if (job->frame >= layout.columns * layout.rows) {
+        saveSheet(*job);
+        job->done(true);
+        return;
+    }
+    const double seconds = job->frame * job->frameStepSeconds;
+    Command command;
+    command.program = Properties::FFmpegPath.path();
+    command.arguments = ShellWords::join({ QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-hide_banner"),
+        QStringLiteral("-ss"), QString::number(seconds, 'f', 3), QStringLiteral("-i"), job->file.path(),
+        QStringLiteral("-vf"), frameFilter(layout.tileWidth, seconds), QStringLiteral("-c:v"), QStringLiteral("bmp"),
+        QStringLiteral("-vframes"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("image2pipe"),
+        QStringLiteral("pipe:1") });
+    ProcessRunner::runAsync(
+        command, context,
+        [context, job](const ProcessRunner::RunResult& result) {
+            // A frame that does not come leaves its cell empty.
+            const QImage frame = QImage::fromData(result.standardOutput, "BMP");
+            if (!frame.isNull()) {
+                if (job->tileHeight == 0)
+                    job->tileHeight = frame.height();
+                const int column = job->frame % job->layout.columns;
+                const int row = job->frame / job->layout.columns;
+                QPainter painter(&job->tiles);
+                painter.drawImage(
+                    QPointF(double(column) * job->layout.canvasWidth / job->layout.columns, row * job->tileHeight),
+                    frame);
+            }
+            ++job->frame;
+            takeFrames(context, job);
+        },
+        true);
+}
+
 } // namespace
 
 QStringList MainEngine::ContactSheetHeaderLines(const batchObject& item, const FileRef& file)
@@ -205,42 +244,5 @@ void MainEngine::CreateThumbnailSheet(const FileRef& output, std::function<void(
     job->tiles.fill(Qt::transparent);
 
     // Frames are taken row by row, left to right, one run after another.
-    auto nextFrame = std::make_shared<std::function<void()>>();
-    *nextFrame = [this, job, nextFrame] {
-        const SheetLayout& layout = job->layout;
-        if (job->frame >= layout.columns * layout.rows) {
-            saveSheet(*job);
-            *nextFrame = nullptr; // lets go of the job
-            job->done(true);
-            return;
-        }
-        const double seconds = job->frame * job->frameStepSeconds;
-        Command command;
-        command.program = Properties::FFmpegPath.path();
-        command.arguments = ShellWords::join({ QStringLiteral("-v"), QStringLiteral("quiet"),
-            QStringLiteral("-hide_banner"), QStringLiteral("-ss"), QString::number(seconds, 'f', 3),
-            QStringLiteral("-i"), job->file.path(), QStringLiteral("-vf"), frameFilter(layout.tileWidth, seconds),
-            QStringLiteral("-c:v"), QStringLiteral("bmp"), QStringLiteral("-vframes"), QStringLiteral("1"),
-            QStringLiteral("-f"), QStringLiteral("image2pipe"), QStringLiteral("pipe:1") });
-        ProcessRunner::runAsync(
-            command, this,
-            [job, nextFrame](const ProcessRunner::RunResult& result) {
-                // A frame that does not come leaves its cell empty.
-                const QImage frame = QImage::fromData(result.standardOutput, "BMP");
-                if (!frame.isNull()) {
-                    if (job->tileHeight == 0)
-                        job->tileHeight = frame.height();
-                    const int column = job->frame % job->layout.columns;
-                    const int row = job->frame / job->layout.columns;
-                    QPainter painter(&job->tiles);
-                    painter.drawImage(
-                        QPointF(double(column) * job->layout.canvasWidth / job->layout.columns, row * job->tileHeight),
-                        frame);
-                }
-                ++job->frame;
-                (*nextFrame)();
-            },
-            true);
-    };
-    (*nextFrame)();
+    takeFrames(this, job);
 }

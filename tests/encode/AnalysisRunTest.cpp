@@ -2,6 +2,7 @@
 // properties are known: the encode that follows each pass must show its
 // effect when the output is measured again.
 
+#include "RunnerFixture.h"
 #include "encode/EncodeFunctions.h"
 #include "encode/FFmpegEngine.h"
 #include "model/FilterObject.h"
@@ -25,27 +26,8 @@ namespace {
 
 using Outcome = FFmpegEngine::Outcome;
 
-class AnalysisRun : public ::testing::Test {
+class AnalysisRun : public RunnerFixture {
 protected:
-    void SetUp() override
-    {
-        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")))
-            GTEST_SKIP() << "ffmpeg is not installed";
-        Properties::resetToProgramStart();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = TestSupport::scratchDir() + QStringLiteral("/AnalysisRun-") + QString::fromLatin1(info->name());
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
-        Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
-    }
-
-    void TearDown() override
-    {
-        Paths::setTemporaryRootOverride(QString());
-        Properties::resetToProgramStart();
-    }
-
     // One second of black, one of a test picture, one of black.
     static QString blackColourBlack()
     {
@@ -180,8 +162,6 @@ protected:
         return numberAfter(
             ffmpegSays({ "-i", path, "-af", "volumedetect", "-f", "null", "-" }), QStringLiteral("max_volume:"));
     }
-
-    QString folder;
 };
 
 TEST_F(AnalysisRun, BlackFramesAreCutFromTheEncode)
@@ -413,6 +393,30 @@ TEST_F(AnalysisRun, AStopEndsAMeasurementAtOnce)
     EXPECT_FALSE(Process::processGroupExists(engine->FFmpegPID().toLongLong()));
     EXPECT_FALSE(texts.contains(QStringLiteral("Scanning audio streams for Audio Normalisation..")))
         << "no pass starts after a stop";
+}
+
+TEST_F(AnalysisRun, APipePreviewIsPreparedWithTheMeasurements)
+{
+    ASSERT_FALSE(blackColourBlack().isEmpty());
+    const BatchItem item
+        = makeItem(blackColourBlack(), QStringLiteral(" -i CLIP -vf ***detectedcropsize*** -f nut pipe:1"),
+            QStringLiteral("unused.nut"), QStringLiteral("00:00:03.00"));
+    item->checkCropDetectSize = true;
+    auto black = addFilter(*item, "Blackframe Detection");
+    black->blackdetectMode = 1;
+    black->BlackDetectPixThreshold = 10;
+    black->BlackDetectPicThreshold = 98;
+    black->BlackDetectFramesCount = 25;
+    FFmpegEngine engine;
+    engine.batchNumber = Properties::batchList.indexOf(item);
+    engine.preview = true;
+    engine.PipePreviewPreparation = true;
+    ASSERT_TRUE(engine.Run());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return engine.PipePreviewPrepared(); }, 30000));
+    const QString command = engine.PreparedPipePreviewCommand();
+    EXPECT_TRUE(command.startsWith(QStringLiteral(" -ss 1 -i "))) << command.toStdString();
+    EXPECT_TRUE(command.contains(QStringLiteral("scale=iw*sar:ih,crop="))) << command.toStdString();
+    EXPECT_FALSE(command.contains(QStringLiteral("***")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // error texts, stops, two jobs at once, and a stand-in program that feeds
 // fixed status lines.
 
+#include "RunnerFixture.h"
 #include "encode/FFmpegEngine.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -36,24 +37,8 @@ struct Watched {
     int elapsedMs = 0;
 };
 
-class FFmpegRun : public ::testing::Test {
+class FFmpegRun : public RunnerFixture {
 protected:
-    void SetUp() override
-    {
-        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")))
-            GTEST_SKIP() << "ffmpeg is not installed";
-        Properties::resetToProgramStart();
-        folder = TestSupport::testFolder(QStringLiteral("FFmpegRun-"));
-        Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
-        Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
-    }
-
-    void TearDown() override
-    {
-        Paths::setTemporaryRootOverride(QString());
-        Properties::resetToProgramStart();
-    }
-
     // Two seconds of video and sound.
     static QString clip()
     {
@@ -140,7 +125,6 @@ protected:
         return Process::processGroupExists(engine.FFmpegPID().toLongLong());
     }
 
-    QString folder;
 };
 
 TEST_F(FFmpegRun, OnePassRisesTo100AndWritesAReadableFile)

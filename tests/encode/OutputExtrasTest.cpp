@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QByteArray readBytes(const QString& path)
@@ -134,6 +136,16 @@ protected:
         return TestSupport::waitFor([&done] { return done; }, 30000);
     }
 
+    // Runs a step that answers with a Boolean and waits for the answer;
+    // false when none came.
+    static bool answerOf(const std::function<void(std::function<void(bool)>)>& step)
+    {
+        std::optional<bool> answer;
+        step([&answer](bool ok) { answer = ok; });
+        TestSupport::waitFor([&answer] { return answer.has_value(); }, 30000);
+        return answer.value_or(false);
+    }
+
     // The streams of a file: "codec_type codec_name attached_pic" per line.
     static QStringList streams(const QString& path)
     {
@@ -174,14 +186,7 @@ TEST_F(OutputExtras, ThumbnailHasThePreferenceSizeOrTheFallback)
         QFile::remove(m_folder + QStringLiteral("/clip.png"));
         Preferences::shared().PrefCreateThumbnailWidth = c.width;
         Preferences::shared().PrefCreateThumbnailHeight = c.height;
-        bool result = false;
-        ASSERT_TRUE(finishes([&](std::function<void()> next) {
-            engine.CreateThumbnail(FileRef(output), [&result, next](bool ok) {
-                result = ok;
-                next();
-            });
-        }));
-        EXPECT_TRUE(result);
+        EXPECT_TRUE(answerOf([&](auto done) { engine.CreateThumbnail(FileRef(output), done); }));
         EXPECT_EQ(item->StatusText, QStringLiteral("Creating Thumbnail.."));
         const QImage thumbnail(m_folder + QStringLiteral("/clip.png"));
         ASSERT_FALSE(thumbnail.isNull());
@@ -222,9 +227,7 @@ TEST_F(OutputExtras, ThumbnailOfAnAnimatedPngLeavesTheOutputAlone)
     addItem(m_folder + QStringLiteral("/source.mov"), output);
 
     MainEngine engine;
-    ASSERT_TRUE(finishes([&](std::function<void()> next) {
-        engine.CreateThumbnail(FileRef(output), [next](bool) { next(); });
-    }));
+    ASSERT_TRUE(answerOf([&](auto done) { engine.CreateThumbnail(FileRef(output), done); }));
 
     EXPECT_EQ(readBytes(output), before);
     EXPECT_EQ(QImage(m_folder + QStringLiteral("/clip_thumbnail.png")).size(), QSize(200, 120));
@@ -328,14 +331,7 @@ TEST_F(OutputExtras, ContactSheetIsAGridOfStampedFramesBelowTheHeader)
         p.SliderRows = 2;
         p.ComboBoxCanvasSize = c.canvas;
         p.PopupMenuImageFormat = c.format;
-        bool result = false;
-        ASSERT_TRUE(finishes([&](std::function<void()> next) {
-            engine.CreateThumbnailSheet(FileRef(output), [&result, next](bool ok) {
-                result = ok;
-                next();
-            });
-        }));
-        EXPECT_TRUE(result);
+        EXPECT_TRUE(answerOf([&](auto done) { engine.CreateThumbnailSheet(FileRef(output), done); }));
         EXPECT_EQ(item->StatusText, QStringLiteral("Creating Video Thumbnail Sheet.."));
 
         const QString path = m_folder + u'/' + QLatin1String(c.fileName);

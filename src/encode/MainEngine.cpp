@@ -5,7 +5,9 @@
 #include "core/Preferences.h"
 #include "encode/FFmpegEngine.h"
 #include "forms/FormWindow.h"
+#include "forms/Label.h"
 #include "forms/MainWindowForm.h"
+#include "forms/ProgressBar.h"
 #include "forms/TerminalWindow.h"
 #include "forms/WindowMerging.h"
 #include "model/Properties.h"
@@ -35,6 +37,16 @@ QString MainEngine::withoutFirstBrackets(QString text)
             text.remove(at, 1);
     }
     return text;
+}
+
+void MainEngine::showWholeBatchProgress(
+    const batchObject::RunSnapshot& run, ProgressBar& bar, Label& elapsed, Label& remaining, Label& size)
+{
+    bar.setMaximum(int(Properties::Mergeprogressmax.load()));
+    bar.setValue(int(run.Encoding_Progress));
+    elapsed.setText(run.EncodeElapsedTime);
+    remaining.setText(withoutFirstBrackets(run.EncodeRemainingTime));
+    size.setText(run.EncodedFileSize);
 }
 
 void MainEngine::mirrorShownTerminal()
@@ -178,11 +190,8 @@ void MainEngine::TimerAction()
 
     if (Merging) {
         WindowMerging& merging = FormWindow::instance<WindowMerging>();
-        merging.MergeProgressBar.setMaximum(int(Properties::Mergeprogressmax.load()));
-        merging.MergeProgressBar.setValue(int(run.Encoding_Progress));
-        merging.LabelTimeElapsed.setText(run.EncodeElapsedTime);
-        merging.LabelTimeLeft.setText(withoutFirstBrackets(run.EncodeRemainingTime));
-        merging.LabelFileSize.setText(run.EncodedFileSize);
+        showWholeBatchProgress(
+            run, merging.MergeProgressBar, merging.LabelTimeElapsed, merging.LabelTimeLeft, merging.LabelFileSize);
     }
 
     // A hidden terminal window gets the output when the job ends.

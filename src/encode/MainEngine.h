@@ -35,6 +35,8 @@
 #include <memory>
 
 class FFmpegEngine;
+class Label;
+class ProgressBar;
 class QTimer;
 
 class MainEngine : public QObject {
@@ -258,6 +260,16 @@ private:
     static bool applicationIsActive();
     // "(" and ")" taken out once each: " (-01:02)" shows as " -01:02".
     static QString withoutFirstBrackets(QString text);
+    // The progress of a merge or a disc image in its window: the bar out of
+    // Properties::Mergeprogressmax, the elapsed time, the remaining time
+    // without its brackets and the size so far.
+    static void showWholeBatchProgress(
+        const batchObject::RunSnapshot& run, ProgressBar& bar, Label& elapsed, Label& remaining, Label& size);
+    // The report of a finished image sequence or disc image: attention when
+    // the program is in the background, the "Ready" notification, the log
+    // entry `logWords` and the source's path, and the alert when the
+    // preferences ask for a sound.
+    void reportReady(const QString& logWords);
 
     bool m_running = false;
     bool m_counted = false; // the job is counted in BatchThreadCounter

@@ -6,7 +6,6 @@
 
 #include "encode/MainEngine.h"
 
-#include "core/ApplicationLog.h"
 #include "core/Preferences.h"
 #include "encode/FFmpegEngine.h"
 #include "forms/DialogService.h"
@@ -15,8 +14,6 @@
 #include "forms/WindowFFmpegLog.h"
 #include "forms/WindowMakeISO.h"
 #include "model/Properties.h"
-#include "platform/DockTile.h"
-#include "platform/SystemActions.h"
 
 #include <QTimer>
 
@@ -26,11 +23,8 @@ void MainEngine::TimerActionMakeISO()
         return;
     const batchObject::RunSnapshot run = m_item->runSnapshot();
     WindowMakeISO& tool = FormWindow::instance<WindowMakeISO>();
-    tool.MakeIsoProgressBar.setMaximum(int(Properties::Mergeprogressmax.load()));
-    tool.MakeIsoProgressBar.setValue(int(run.Encoding_Progress));
-    tool.LabelTimeElapsed1.setText(run.EncodeElapsedTime);
-    tool.LabelTimeLeft1.setText(withoutFirstBrackets(run.EncodeRemainingTime));
-    tool.LabelFileSize1.setText(run.EncodedFileSize);
+    showWholeBatchProgress(
+        run, tool.MakeIsoProgressBar, tool.LabelTimeElapsed1, tool.LabelTimeLeft1, tool.LabelFileSize1);
     mirrorShownTerminal();
 
     if (m_runner->hasError())
@@ -97,12 +91,7 @@ void MainEngine::discSuccessOutcome()
                                               "to be burned with a disc-burning program:\n%1")
                                    .arg(dvdisoFileName.path()));
     discJobEnded(JobEnd::Success);
-    if (!applicationIsActive())
-        DockTile::requestAttention();
-    closingStep(8, JobEnd::Success);
-    ApplicationLog::addEntry(QStringLiteral("Ready processing to DVD ISO for ") + m_item->sourcePath.path());
-    if (Preferences::shared().PrefPlayNotification)
-        SystemActions::current().playAlertSound();
+    reportReady(QStringLiteral("Ready processing to DVD ISO for "));
     closingStep(14, JobEnd::Success);
     closeDiscImageTool();
     FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);

@@ -29,6 +29,16 @@ void MainEngine::deletePartialOutput(bool wanted)
         DeleteDestination(m_item->outputFile);
 }
 
+void MainEngine::reportReady(const QString& logWords)
+{
+    if (!applicationIsActive())
+        DockTile::requestAttention();
+    closingStep(8, JobEnd::Success);
+    ApplicationLog::addEntry(logWords + m_item->sourcePath.path());
+    if (Preferences::shared().PrefPlayNotification)
+        SystemActions::current().playAlertSound();
+}
+
 void MainEngine::TimerActionITM()
 {
     if (m_ended || !m_item || !m_runner)
@@ -76,12 +86,7 @@ void MainEngine::itmSuccessOutcome()
     resetConvertPicture();
     MainWindowForm& mainWindow = FormWindow::instance<MainWindowForm>();
     mainWindow.populateSettingsListbox();
-    if (!applicationIsActive())
-        DockTile::requestAttention();
-    closingStep(8, JobEnd::Success);
-    ApplicationLog::addEntry(QStringLiteral("Ready processing images to move for ") + m_item->sourcePath.path());
-    if (Preferences::shared().PrefPlayNotification)
-        SystemActions::current().playAlertSound();
+    reportReady(QStringLiteral("Ready processing images to move for "));
     whenFinishedHandling();
     mainWindow.updateStatusDisplay();
     closingSteps(JobEnd::Success, { 16, 17 });

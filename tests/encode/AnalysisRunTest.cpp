@@ -395,4 +395,28 @@ TEST_F(AnalysisRun, AStopEndsAMeasurementAtOnce)
         << "no pass starts after a stop";
 }
 
+TEST_F(AnalysisRun, APipePreviewIsPreparedWithTheMeasurements)
+{
+    ASSERT_FALSE(blackColourBlack().isEmpty());
+    const BatchItem item
+        = makeItem(blackColourBlack(), QStringLiteral(" -i CLIP -vf ***detectedcropsize*** -f nut pipe:1"),
+            QStringLiteral("unused.nut"), QStringLiteral("00:00:03.00"));
+    item->checkCropDetectSize = true;
+    auto black = addFilter(*item, "Blackframe Detection");
+    black->blackdetectMode = 1;
+    black->BlackDetectPixThreshold = 10;
+    black->BlackDetectPicThreshold = 98;
+    black->BlackDetectFramesCount = 25;
+    FFmpegEngine engine;
+    engine.batchNumber = Properties::batchList.indexOf(item);
+    engine.preview = true;
+    engine.PipePreviewPreparation = true;
+    ASSERT_TRUE(engine.Run());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return engine.PipePreviewPrepared(); }, 30000));
+    const QString command = engine.PreparedPipePreviewCommand();
+    EXPECT_TRUE(command.startsWith(QStringLiteral(" -ss 1 -i "))) << command.toStdString();
+    EXPECT_TRUE(command.contains(QStringLiteral("scale=iw*sar:ih,crop="))) << command.toStdString();
+    EXPECT_FALSE(command.contains(QStringLiteral("***")));
+}
+
 } // namespace

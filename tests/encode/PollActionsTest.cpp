@@ -214,24 +214,26 @@ TEST_F(PollActions, AnImageSequenceJobEndsThroughItsOwnPollAction)
 // A disc image ends through its own poll action and leaves its idle engine
 // in item 0, so that the item can be started again. Success logs and posts
 // "Ready" and, as this system cannot burn discs, says where the image is when
-// burning was asked for; a failing disc tool opens the ffmpeg log window.
-// Both close the disc-image window and give back the job's place in the
-// running count.
+// burning was asked for; a failing disc tool opens the ffmpeg log window; a
+// stop waits for the runner and reports nothing. Every end closes the
+// disc-image window and gives back the job's place in the running count.
 TEST_F(PollActions, ADiscImageJobEndsThroughItsOwnPollAction)
 {
     if (!TestSupport::haveProgram(QStringLiteral("dvdauthor"))
         || !TestSupport::haveProgram(QStringLiteral("genisoimage")))
         GTEST_SKIP() << "dvdauthor or genisoimage is not installed";
     const QByteArray savedPath = qgetenv("PATH");
+    enum class End { Success, Error, Cancel };
     struct Case {
         const char* name;
-        bool dvdauthorFails;
+        End end;
         bool burn;
     };
     const Case cases[] = {
-        { "success, burning asked for", false, true },
-        { "success", false, false },
-        { "failing dvdauthor", true, false },
+        { "success, burning asked for", End::Success, true },
+        { "success", End::Success, false },
+        { "failing dvdauthor", End::Error, false },
+        { "stop, burning asked for", End::Cancel, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +242,7 @@ TEST_F(PollActions, ADiscImageJobEndsThroughItsOwnPollAction)
         notifications.posts.clear();
         dialogs.clear();
         qputenv("PATH", savedPath);
-        if (c.dvdauthorFails) {
+        if (c.end == End::Error) {
             const QString bin = folder + QStringLiteral("/bin");
             QDir().mkpath(bin);
             TestSupport::writeScript(
@@ -272,6 +274,11 @@ TEST_F(PollActions, ADiscImageJobEndsThroughItsOwnPollAction)
         });
         EXPECT_EQ(engine->mTimer->interval(), 500);
         EXPECT_EQ(Properties::BatchThreadCounter, runningBefore + 1);
+        if (c.end == End::Cancel) {
+            ASSERT_TRUE(
+                TestSupport::waitFor([&] { return first->currentStatus() == batchObject::kStatusEncoding; }, 30000));
+            ASSERT_TRUE(first->requestStop());
+        }
         ASSERT_TRUE(waitForEnd(first, engine)) << first->terminalOutput().toStdString();
 
         // The idle engine stays; its timers are off.
@@ -289,8 +296,18 @@ TEST_F(PollActions, ADiscImageJobEndsThroughItsOwnPollAction)
         EXPECT_EQ(mainWindow.TimerBlockAnimation.RunMode(), TimerMode::Off);
         EXPECT_TRUE(mainWindow.ToolbarItemEnabled.value(QStringLiteral("Convert"), false));
 
-        if (c.dvdauthorFails) {
+        if (c.end == End::Cancel) {
             EXPECT_FALSE(QFileInfo::exists(iso));
+            EXPECT_FALSE(run.IsConverted);
+            EXPECT_EQ(WindowFFmpegLog::openWindows().size(), logWindowsBefore);
+            EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("processing")));
+            EXPECT_TRUE(notifications.posts.isEmpty());
+            EXPECT_TRUE(dialogs.messages().isEmpty());
+            continue;
+        }
+        if (c.end == End::Error) {
+            EXPECT_FALSE(QFileInfo::exists(iso));
+            EXPECT_FALSE(run.IsConverted);
             ASSERT_EQ(WindowFFmpegLog::openWindows().size(), logWindowsBefore + 1);
             EXPECT_TRUE(
                 WindowFFmpegLog::openWindows().back()->ffmpegErrorTxt.text().contains(QStringLiteral("no disc today")));

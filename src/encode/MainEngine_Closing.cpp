@@ -22,63 +22,44 @@
 
 namespace {
 
+// What differs between the ends of a job, by MainEngine::JobEnd.
+struct EndWords {
+    const char* notificationTitle;
+    const char* logMessage; // followed by the source's path
+    const char* watchFolderMessage; // on success followed by the output's path
+    // The lowest row of the notification preference that asks for a
+    // notification of this end: 0 "Only when encoding finished", 1 "When
+    // finished and canceled", 2 "When finished, canceled and errors".
+    Integer lowestNotificationRow;
+};
+
+const EndWords kEndWords[] = {
+    { "Error", "Error processing ", "Error encoding.", 2 },
+    { "Ready", "Ready processing ", "Finished Encoding to ", 0 },
+    { "Canceled", "Cancelled processing ", "Encoding cancelled by user.", 1 },
+};
+
+const EndWords& wordsOf(MainEngine::JobEnd end) { return kEndWords[int(end)]; }
+
 QString watchFolderMessage(MainEngine::JobEnd end, const FileRef& outputFile)
 {
-    switch (end) {
-    case MainEngine::JobEnd::Error:
-        return QStringLiteral("Error encoding.");
-    case MainEngine::JobEnd::Success:
-        return QStringLiteral("Finished Encoding to ") + outputFile.path();
-    case MainEngine::JobEnd::Cancel:
-        break;
-    }
-    return QStringLiteral("Encoding cancelled by user.");
+    const QString message = QString::fromLatin1(wordsOf(end).watchFolderMessage);
+    return end == MainEngine::JobEnd::Success ? message + outputFile.path() : message;
 }
 
-// Whether the notification preference asks for a notification of this end:
-// row 0 "Only when encoding finished", row 1 "When finished and canceled",
-// row 2 "When finished, canceled and errors".
+// A notification is posted at or above the end's row; a row the popup does
+// not have (none selected) still posts "Ready".
 bool notificationWanted(MainEngine::JobEnd end)
 {
     const Integer row = Preferences::shared().PrefNotifications;
-    switch (end) {
-    case MainEngine::JobEnd::Error:
-        return row == 2;
-    case MainEngine::JobEnd::Cancel:
-        return row == 1 || row == 2;
-    case MainEngine::JobEnd::Success:
-        break;
-    }
-    return true;
+    return end == MainEngine::JobEnd::Success || (row >= wordsOf(end).lowestNotificationRow && row <= 2);
 }
 
 } // namespace
 
-QString MainEngine::notificationTitle(JobEnd end)
-{
-    switch (end) {
-    case JobEnd::Error:
-        return QStringLiteral("Error");
-    case JobEnd::Success:
-        return QStringLiteral("Ready");
-    case JobEnd::Cancel:
-        break;
-    }
-    return QStringLiteral("Canceled");
-}
+QString MainEngine::notificationTitle(JobEnd end) { return QString::fromLatin1(wordsOf(end).notificationTitle); }
 
-QString MainEngine::logMessage(JobEnd end)
-{
-    switch (end) {
-    case JobEnd::Error:
-        return QStringLiteral("Error processing ");
-    case JobEnd::Success:
-        return QStringLiteral("Ready processing ");
-    case JobEnd::Cancel:
-        break;
-    }
-    return QStringLiteral("Cancelled processing ");
-}
+QString MainEngine::logMessage(JobEnd end) { return QString::fromLatin1(wordsOf(end).logMessage); }
 
 void MainEngine::closingSteps(JobEnd end, std::initializer_list<int> steps)
 {

@@ -1,6 +1,7 @@
 #include "app/KivosetApplication.h"
 
 #include "core/NotificationCenterDelegate.h"
+#include "encode/MainEngine.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
 
@@ -72,6 +73,7 @@ void KivosetApplication::start()
         m_previousDialogs = DialogService::install(m_dialogs.get());
     }
     NotificationCenterDelegate::install();
+    MainEngine::installBatchScheduler();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
     m_mainWindow->show();

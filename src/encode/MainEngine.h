@@ -82,6 +82,16 @@ public:
     // scheduler leaves such an item alone.
     static bool waitsForScheduler(const batchObject& item);
 
+    // ---- The batch scheduler ----
+    // The action of the main window's BatchHandlerTimer: starts the queued
+    // items, in list order, while the running count is not above the row of
+    // PrefMaxBatchThreads (row 0 allows one job), each with an engine of its
+    // own; then the timer goes back to its one-second period.
+    static void BatchHandlerTimerAction();
+    // Makes it the action of the timer, which then ticks every second.
+    static void installBatchScheduler();
+    static constexpr int kSchedulerPeriodMs = 1000;
+
     // ---- Timers ----
     // Owned by the engine, on the main thread; made by Initialize(). The
     // clock timer stays absent for a preview.

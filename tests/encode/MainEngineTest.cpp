@@ -7,6 +7,7 @@
 
 #include "encode/FFmpegEngine.h"
 #include "encode/MainEngine.h"
+#include "forms/MainWindowForm.h"
 #include "forms/TerminalWindow.h"
 #include "forms/WindowFFmpegLog.h"
 #include "forms/WindowwatchFolder.h"
@@ -238,19 +239,27 @@ TEST_F(Engine, ACancelWaitsForTheRunnerAndRemovesThePartialOutputAsAsked)
     }
 }
 
-TEST_F(Engine, TheRunningCountFollowsEachJobAndNeverGoesBelowZero)
+TEST_F(Engine, TheRunningCountAndTheMainWindowFollowEachJob)
 {
+    // The drop-zone page is shown: the right-hand panel shows the progress
+    // while a job runs, and the welcome page once none does.
+    MainWindowForm& mainWindow = FormWindow::instance<MainWindowForm>();
+    mainWindow.PagePanelMainWindow.setPanelIndex(4);
+    const auto convertPicture = [&] { return mainWindow.ToolbarItemPictures.value("Convert").value(0); };
     const BatchItem first = addLongJob(QStringLiteral("first.mkv"));
     const BatchItem second = addLongJob(QStringLiteral("second.mkv"));
     MainEngine& firstEngine = start(first);
     start(second);
     EXPECT_EQ(Properties::BatchThreadCounter, 2);
+    EXPECT_EQ(convertPicture(), "TBstop16");
     ASSERT_TRUE(waitForOutput(first));
 
     first->requestStop();
     ASSERT_TRUE(waitForEnd(first));
     EXPECT_EQ(Properties::BatchThreadCounter, 1);
     EXPECT_TRUE(second->isConverting());
+    EXPECT_EQ(convertPicture(), "TBstop16");
+    EXPECT_EQ(mainWindow.PagePanelRight.panelIndex(), 2);
     // A closing step run again does not count the job twice.
     firstEngine.closingStep(4, MainEngine::JobEnd::Cancel);
     EXPECT_EQ(Properties::BatchThreadCounter, 1);
@@ -258,6 +267,34 @@ TEST_F(Engine, TheRunningCountFollowsEachJobAndNeverGoesBelowZero)
     second->requestStop();
     ASSERT_TRUE(waitForEnd(second));
     EXPECT_EQ(Properties::BatchThreadCounter, 0);
+    EXPECT_EQ(convertPicture(), "TBplay16");
+    EXPECT_EQ(mainWindow.PagePanelRight.panelIndex(), 0);
+}
+
+TEST_F(Engine, TheSchedulerStartsNoMoreJobsThanThePreferenceAllows)
+{
+    Preferences::shared().PrefMaxBatchThreads = 0; // row "1"
+    const QString line = QStringLiteral("-y -i SRC -c:v mpeg4 -c:a aac OUT");
+    const BatchItem first = addJob(clip(), QStringLiteral("first.mp4"), line);
+    const BatchItem second = addJob(clip(), QStringLiteral("second.mp4"), line);
+    MainEngine::installBatchScheduler();
+
+    Integer mostRunning = 0;
+    int mostConverting = 0;
+    const bool bothDone = TestSupport::waitFor(
+        [&] {
+            mostRunning = std::max(mostRunning, Properties::BatchThreadCounter);
+            mostConverting = std::max(mostConverting, int(first->isConverting()) + int(second->isConverting()));
+            return first->runSnapshot().IsConverted && second->runSnapshot().IsConverted;
+        },
+        60000);
+
+    ASSERT_TRUE(bothDone);
+    EXPECT_EQ(mostRunning, 1);
+    EXPECT_EQ(mostConverting, 1);
+    EXPECT_EQ(Properties::BatchThreadCounter, 0);
+    EXPECT_TRUE(first->Engine.isAbsent());
+    EXPECT_TRUE(second->Engine.isAbsent());
 }
 
 TEST(EngineClock, ElapsedAndRemainingTimeTexts)

@@ -43,7 +43,7 @@ const char* const kOptionLines[] = {
     "-bf    Bframes [ADVANCED/GENERIC OPTIONS]",
     "-rc_eq    Set rate control equation [ADVANCED/MPEG OPTIONS]",
     "-flags loop    Use loop filter [ADVANCED/MPEG OPTIONS]",
-    "-flags2 fast    Allow speedup tricks that are not spec compliant [ADVANCED/MPEG OPTIONS]",
+    "-flags2 fast    Allow speedup tricks that do not comply with the standard [ADVANCED/MPEG OPTIONS]",
     "-noout    Skip bitstream encoding [ADVANCED/MPEG OPTIONS]",
     "-local_header    Place global headers at every keyframe [ADVANCED/MPEG OPTIONS]",
     "-global_header    Place global headers in extradata [ADVANCED/MPEG OPTIONS]",

@@ -63,8 +63,8 @@ inline constexpr Integer kEncodeDateOriginal = 2;
 // EncodeOption_Strict: row 0 writes nothing.
 inline constexpr const char* kStrictRows[] = {
     "Normal",
-    "Strictly conform to a older more strict version of the spec or reference software",
-    "Strictly conform to all the things in the spec no matter what the consequences",
+    "Strictly conform to a older, stricter version of the standard or the reference software",
+    "Strictly conform to everything the standard says, whatever the consequences",
     "Allow unofficial extensions",
     "Allow non-standardized experimental things",
 };

@@ -63,7 +63,7 @@ inline constexpr Integer kEncodeDateOriginal = 2;
 // EncodeOption_Strict: row 0 writes nothing.
 inline constexpr const char* kStrictRows[] = {
     "Normal",
-    "Strictly conform to a older, stricter version of the standard or the reference software",
+    "Strictly conform to an older, stricter version of the standard or the reference software",
     "Strictly conform to everything the standard says, whatever the consequences",
     "Allow unofficial extensions",
     "Allow non-standardized experimental things",

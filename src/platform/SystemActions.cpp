@@ -1,5 +1,7 @@
 #include "platform/SystemActions.h"
 
+#include "platform/Paths.h"
+
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -61,7 +63,7 @@ bool SystemActions::moveToTrash(const QString& path) { return QFile::moveToTrash
 
 void SystemActions::addToMusicLibrary(const QString& path)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const QString folder = Paths::musicFolder();
     if (folder.isEmpty() || !QFileInfo(path).isFile())
         return;
     // A movie can be large: the copy runs beside the event loop. QFile::copy

@@ -2,7 +2,7 @@
 // batch does: one build per item, output naming included.
 
 #include "core/Preferences.h"
-#include "encode/EncodeFunctions.h"
+#include "encode/commandline/EncodeFunctions.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/GeneralObject.h"

@@ -1,7 +1,7 @@
 #include "app/KivosetApplication.h"
 
 #include "core/NotificationCenterDelegate.h"
-#include "encode/MainEngine.h"
+#include "encode/batch/MainEngine.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
 

@@ -1,0 +1,110 @@
+// The poll action of a DVD-video disc image made of the whole batch list.
+//
+// Unlike the other jobs, a disc image leaves its idle engine in item 0 when
+// it ends: the timers are off and the job counts as ended, and the next job
+// of that item replaces the engine.
+
+#include "encode/batch/MainEngine.h"
+
+#include "core/Preferences.h"
+#include "encode/runner/FFmpegEngine.h"
+#include "forms/DialogService.h"
+#include "forms/FormWindow.h"
+#include "forms/MainWindowForm.h"
+#include "forms/WindowFFmpegLog.h"
+#include "forms/WindowMakeISO.h"
+#include "model/Properties.h"
+
+#include <QTimer>
+
+void MainEngine::TimerActionMakeISO()
+{
+    if (m_ended || !m_item || !m_runner)
+        return;
+    const batchObject::RunSnapshot run = m_item->runSnapshot();
+    WindowMakeISO& tool = FormWindow::instance<WindowMakeISO>();
+    showWholeBatchProgress(
+        run, tool.MakeIsoProgressBar, tool.LabelTimeElapsed1, tool.LabelTimeLeft1, tool.LabelFileSize1);
+    mirrorShownTerminal();
+
+    if (m_runner->hasError())
+        discErrorOutcome();
+    else if (m_runner->isReady())
+        discSuccessOutcome();
+    else if (run.status == batchObject::kStatusStopRequested) {
+        m_ended = true;
+        closingSteps(JobEnd::Cancel, { 1, 2 });
+        whenRunnerEnded([this] { discCancelAfterRunner(); });
+    }
+}
+
+void MainEngine::discJobEnded(JobEnd end)
+{
+    // The item is idle again; a finished image leaves its converted mark
+    // as it was.
+    const bool failed = end != JobEnd::Success;
+    m_item->withRunLock([failed](batchObject& it) {
+        it.status = batchObject::kStatusIdle;
+        it.IsConverting = false;
+        if (failed)
+            it.IsConverted = false;
+    });
+    closingStep(4, end);
+    m_running = false;
+    resetConvertPicture();
+
+    MainWindowForm& mainWindow = FormWindow::instance<MainWindowForm>();
+    if (itemIndex() == Properties::selectedBatch && mainWindow.PagePanelRight.panelIndex() != 1)
+        mainWindow.PagePanelRight.setPanelIndex(1);
+    mainWindow.TimerBlockAnimation.setRunMode(TimerMode::Off);
+}
+
+void MainEngine::closeDiscImageTool()
+{
+    WindowMakeISO& tool = FormWindow::instance<WindowMakeISO>();
+    tool.hide();
+    tool.close();
+}
+
+void MainEngine::discErrorOutcome()
+{
+    m_ended = true;
+    closingSteps(JobEnd::Error, { 1, 2 });
+    WindowFFmpegLog::showNew(m_item->terminalOutput());
+    discJobEnded(JobEnd::Error);
+    deletePartialOutput(Preferences::shared().PrefDeleteTargetFileafterError);
+    closingStep(11, JobEnd::Error);
+    FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
+    closingStep(14, JobEnd::Error);
+    Properties::isMakeISOorMerging = false;
+    closeDiscImageTool();
+}
+
+void MainEngine::discSuccessOutcome()
+{
+    m_ended = true;
+    closingSteps(JobEnd::Success, { 1, 2 });
+    // This system has no disc-burning panel: the user is told where the
+    // image is, to burn it with a program of their own.
+    if (FormWindow::instance<WindowMakeISO>().VideoDVDWriting.value())
+        DialogService::message(QStringLiteral("Kivoset cannot burn discs on this system.\n\nThe disc image is ready "
+                                              "to be burned with a disc-burning program:\n%1")
+                                   .arg(dvdisoFileName.path()));
+    discJobEnded(JobEnd::Success);
+    reportReady(QStringLiteral("Ready processing to DVD ISO for "));
+    closingStep(14, JobEnd::Success);
+    closeDiscImageTool();
+    FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
+    Properties::isMakeISOorMerging = false;
+    whenFinishedHandling();
+}
+
+void MainEngine::discCancelAfterRunner()
+{
+    discJobEnded(JobEnd::Cancel);
+    deletePartialOutput(Preferences::shared().PrefDeleteTargetFile);
+    closingStep(11, JobEnd::Cancel);
+    closeDiscImageTool();
+    FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
+    Properties::isMakeISOorMerging = false;
+}

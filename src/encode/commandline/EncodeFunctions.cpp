@@ -1,0 +1,382 @@
+#include "encode/commandline/EncodeFunctions.h"
+
+#include "core/Functions.h"
+#include "core/Preferences.h"
+#include "core/TextRules.h"
+#include "forms/DialogService.h"
+#include "forms/WindowPreview.h"
+#include "model/GeneralObject.h"
+#include "model/Properties.h"
+#include "model/SubtitleObject.h"
+#include "platform/Paths.h"
+#include "platform/ShellWords.h"
+
+#include <QFile>
+
+namespace EncodeFunctions {
+
+namespace {
+
+    void resetModuleVariables()
+    {
+        ExtraInputFiles.clear();
+        SubtitleHardBurningFilterText.clear();
+        OverlayHardburningSubtitles.clear();
+        useMapping = false;
+        skipMapping = false;
+        TrimTValue.clear();
+        TrimSSValue.clear();
+        videoSection.clear();
+        preOptionSection.clear();
+        AudioSeperateFileText.clear();
+        isVideoPassthru = false;
+        FramePackSecondInputFile.clear();
+        isOverlayHardburningSubtitles = false;
+        addLaterText.clear();
+        buildRefused = false;
+    }
+
+    // A preview is written into the private temporary folder, never beside the
+    // user's files. The name keeps the output's name (its extension and any
+    // segment counter) and carries the item's index, so that previews of two
+    // items do not share a file.
+    FileRef previewOutputFile(qint64 itemIndex, const FileRef& outputFile)
+    {
+        return FileRef(Paths::temporaryFolder() + QStringLiteral("/previewtemp") + QString::number(itemIndex)
+            + QLatin1Char('_') + outputFile.name());
+    }
+
+    // The row of the preview-player popup that plays in the built-in pipe
+    // player: "FFmpeg-Pipe" is always its first row.
+    bool previewPlaysThroughPipe() { return Preferences::shared().PrefPreviewPlayer == 0; }
+
+    // The compilers' pieces and the adjustments where they meet (steps 5 to 7).
+    void compileSections(qint64 itemIndex, const batchObject& item, CommandLinePieces& pieces)
+    {
+        const SectionCompilers& compilers = sectionCompilers();
+        const GeneralObject& general = *item.EncodeGeneralObject.front();
+
+        const QString escapedSource = ShellWords::escape(item.sourcePath.path());
+        pieces.inputPart = QStringLiteral(" -i ") + escapedSource;
+
+        // The video compiler runs first: the later compilers read what it sets.
+        videoSection = compilers.video(itemIndex);
+        pieces.mappingPart = compilers.mapping(itemIndex);
+        pieces.audioPart = compilers.audio(itemIndex);
+        pieces.generalPart = compilers.general(itemIndex);
+        pieces.advancedPart = compilers.advanced(itemIndex);
+        pieces.metadataPart = compilers.metadata(itemIndex);
+        pieces.miscPart = compilers.misc(itemIndex);
+        pieces.subtitlePart = compilers.subtitle(itemIndex);
+        pieces.audioFilterPart = compilers.audioFilter(itemIndex);
+
+        if (TextRules::contains(escapedSource, u".exr"))
+            preOptionSection += QStringLiteral(" -apply_trc iec61966_2_1");
+        if (skipMapping)
+            pieces.mappingPart.clear();
+        if (TextRules::contains(pieces.audioFilterPart, u"loudnorm="))
+            pieces.audioPart = TextRules::replaceFirst(pieces.audioPart, u"c:a aac_at", u"c:a aac");
+        // Burning image subtitles in takes the place of the video filter chain.
+        if (OverlayHardburningSubtitles.isEmpty())
+            pieces.videoFilterPart = compilers.videoFilter(itemIndex);
+        pieces.customDecodeOptions = general.EncodeOption_Customdecodeoptions;
+        pieces.customEncodeOptions = general.EncodeOption_CustomEncodeoptions;
+        ExtraInputFiles += compilers.chapter(itemIndex);
+        // After the video filter chain: the item's own trimming wins over a
+        // "Time Trimmer" filter.
+        compilers.trimming(itemIndex);
+    }
+
+    // The user's own options replace generated pieces (step 9.14).
+    void applyExclusion(const GeneralObject& general, CommandLinePieces& pieces)
+    {
+        if (general.EncodeOption_CustomEncodeoptions.isEmpty() && general.EncodeOption_Customdecodeoptions.isEmpty())
+            return;
+        const Integer exclude = general.EncodeOption_ExcludeOptions;
+        if (exclude < 1 || exclude > 3)
+            return;
+        preOptionSection.clear();
+        ExtraInputFiles.clear();
+        TrimSSValue.clear();
+        TrimTValue.clear();
+        pieces.mappingPart.clear();
+        pieces.subtitlePart.clear();
+        pieces.generalPart.clear();
+        pieces.advancedPart.clear();
+        pieces.miscPart.clear();
+        pieces.metadataPart.clear();
+        pieces.separateOutputsPart.clear();
+        if (exclude == 1 || exclude == 3) { // the audio options go
+            pieces.audioPart.clear();
+            pieces.audioFilterPart.clear();
+        }
+        if (exclude == 2 || exclude == 3) { // the video options go
+            videoSection.clear();
+            pieces.videoFilterPart.clear();
+        }
+    }
+
+    // Steps 9.1 to 9.14, for every mode.
+    void finishPieces(qint64 itemIndex, batchObject& item, const QString& mode, CommandLinePieces& pieces)
+    {
+        const GeneralObject& general = *item.EncodeGeneralObject.front();
+        const SectionCompilers& compilers = sectionCompilers();
+
+        if (!TextRules::equals(mode, kModeITM) && Functions::IsImageFile(item.sourcePath)) {
+            pieces.customDecodeOptions += QStringLiteral(" -loop 1");
+            pieces.customEncodeOptions += QStringLiteral(" -shortest");
+        }
+
+        if (!SubtitleHardBurningFilterText.isEmpty()) {
+            if (pieces.videoFilterPart.isEmpty()) {
+                pieces.videoFilterPart
+                    = QStringLiteral(" -vf ") + SubtitleHardBurningFilterText + QStringLiteral(" -sn");
+            } else if (general.HardburnChainPosition == 0) {
+                pieces.videoFilterPart = QStringLiteral(" -vf ") + SubtitleHardBurningFilterText + QLatin1Char(',')
+                    + TextRules::replaceFirst(pieces.videoFilterPart, u" -vf ", u"") + QStringLiteral(" -sn");
+            } else {
+                pieces.videoFilterPart += QLatin1Char(',') + SubtitleHardBurningFilterText + QStringLiteral(" -sn");
+            }
+        }
+        if (!OverlayHardburningSubtitles.isEmpty()) {
+            isOverlayHardburningSubtitles = true;
+            useMapping = false;
+            pieces.videoFilterPart += OverlayHardburningSubtitles + QStringLiteral(" -sn");
+        }
+        if (item.EncodeSubtitleObjects.empty() && !general.EncodeOption_AllwayAllStream
+            && !TextRules::equals(mode, kModeConcatMerge))
+            pieces.videoFilterPart += QStringLiteral(" -sn");
+        pieces.videoFilterPart += addLaterText;
+
+        if (item.EncodeAudioSplitChannels)
+            pieces.separateOutputsPart = compilers.splitAudioChannels(itemIndex, pieces.outputFile);
+        if (!AudioSeperateFileText.isEmpty())
+            pieces.separateOutputsPart = AudioSeperateFileText;
+        if (!FramePackSecondInputFile.isEmpty())
+            ExtraInputFiles = QStringLiteral(" -i ") + FramePackSecondInputFile;
+
+        if (TextRules::equals(mode, kModePreview) && FormWindow::instance<WindowPreview>().CheckBoxMuteAudio.value())
+            pieces.audioPart = QStringLiteral(" -an");
+        if (Properties::DonUseAudioForPreview)
+            pieces.audioPart = QStringLiteral(" -an");
+
+        item.StatusOutputFileText = ShellWords::escape(pieces.outputFile.path());
+        if (isOverlayHardburningSubtitles)
+            pieces.mappingPart.clear();
+        if (!pieces.customEncodeOptions.isEmpty())
+            pieces.customEncodeOptions.prepend(QLatin1Char(' '));
+        applyExclusion(general, pieces);
+    }
+
+    // The custom preview size of the pipe player: the frame size of the video
+    // piece scaled to the width chosen in the preferences, both sides even.
+    void applyCustomPreviewSize(const batchObject& item)
+    {
+        const Preferences& prefs = Preferences::shared();
+        if (prefs.Prefffplaysettings != 1 || TextRules::contains(item.EncodePreset, u"AVC-Intra"))
+            return;
+        if (!TextRules::contains(videoSection, u"-s "))
+            return;
+        for (const char16_t* kept : { u"-c:v dvvideo", u"-c:v dnxhd", u"-c:v avui", u"-c:v hap" }) {
+            if (TextRules::contains(videoSection, kept))
+                return;
+        }
+        const int sizeStart = TextRules::position(videoSection, u"-s ");
+        const int sizeEnd = TextRules::position(videoSection, u" ", sizeStart + 3);
+        // A size at the very end of the video piece runs to its end.
+        const QString sizeText
+            = TextRules::mid(videoSection, sizeStart, sizeEnd == 0 ? -1 : sizeEnd - sizeStart).trimmed();
+        const int times = TextRules::position(sizeText, u"x");
+        if (times == 0)
+            return;
+        const double width = TextRules::numberValue(TextRules::mid(sizeText, 3, times - 3));
+        const double height = TextRules::numberValue(TextRules::mid(sizeText, times + 1));
+        if (width <= 0 || height <= 0)
+            return;
+        const double ratio = width / height;
+
+        QString widthText = prefs.PrefffPlayWidth;
+        const double previewWidth = TextRules::numberValue(widthText);
+        qint64 previewHeight = TextRules::truncated(previewWidth / ratio);
+        if (TextRules::truncated(previewWidth) % 2 != 0)
+            widthText = QString::number(TextRules::truncated(previewWidth) + 1);
+        if (previewHeight % 2 != 0)
+            previewHeight += 1;
+        videoSection = TextRules::replaceFirst(videoSection, sizeText,
+            QStringLiteral(" -s ") + widthText + QLatin1Char('x') + QString::number(previewHeight));
+    }
+
+    // The single-pass line (step 11), and its pipe route for the built-in
+    // preview player.
+    void buildSinglePassLine(const batchObject& item, const QString& mode, CommandLinePieces& pieces, QString& line)
+    {
+        pieces.outputPart = ShellWords::escape(pieces.outputFile.path());
+        if (TextRules::equals(mode, kModePreview) && previewPlaysThroughPipe()) {
+            pieces.separateOutputsPart.clear();
+            TrimTValue.clear();
+            pieces.metadataPart.clear();
+            QString format = QStringLiteral("nut");
+            for (const char16_t* codec : { u"-c:v avrp", u"-c:v qtrle", u"-c:v dnxhd", u"-c:v avui" }) {
+                if (TextRules::contains(videoSection, codec))
+                    format = QStringLiteral("matroska");
+            }
+            pieces.miscPart = TextRules::replaceFirst(pieces.miscPart, u"-tag:v hvc1", u"");
+            pieces.outputPart = QStringLiteral(" -f ") + format + QStringLiteral(" pipe:1");
+            applyCustomPreviewSize(item);
+        }
+        line = joinLine(pieces, QString(), true, pieces.advancedPart, outputEnd(pieces));
+    }
+
+} // namespace
+
+BatchItem batchItemAt(qint64 itemIndex)
+{
+    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+        return {};
+    return Properties::batchList.at(itemIndex);
+}
+
+const GeneralObject& generalSettings(const batchObject& item)
+{
+    static const GeneralObject defaults;
+    return item.EncodeGeneralObject.empty() || !item.EncodeGeneralObject.front() ? defaults
+                                                                                 : *item.EncodeGeneralObject.front();
+}
+
+const AdvancedObject& advancedSettings(const batchObject& item)
+{
+    static const AdvancedObject defaults;
+    return item.EncodeAdvancedObject.empty() || !item.EncodeAdvancedObject.front() ? defaults
+                                                                                   : *item.EncodeAdvancedObject.front();
+}
+
+SectionCompilers SectionCompilers::defaults()
+{
+    SectionCompilers c;
+    c.video = compileVideoOptions;
+    c.mapping = compileMapping;
+    c.audio = compileAudioOptions;
+    c.general = compileGeneralOptions;
+    c.advanced = compileAdvancedOptions;
+    c.metadata = compileMetadataOptions;
+    c.misc = compileMiscOptions;
+    c.subtitle = compileSubtitleOptions;
+    c.audioFilter = compileAudioFilterOptions;
+    c.videoFilter = compileVideoFilterOptions;
+    c.chapter = compileChapter;
+    c.trimming = compileTrimming;
+    c.splitAudioChannels = SplitAudioChannelsCommandline;
+    return c;
+}
+
+SectionCompilers& sectionCompilers()
+{
+    static SectionCompilers compilers = SectionCompilers::defaults();
+    return compilers;
+}
+
+QString joinLine(const CommandLinePieces& pieces, const QString& passPart, bool withAudio, const QString& advancedPart,
+    const QString& end)
+{
+    QString line;
+    line.reserve(512);
+    line += pieces.customDecodeOptions;
+    line += preOptionSection;
+    line += TrimSSValue;
+    line += pieces.inputPart;
+    line += ExtraInputFiles;
+    line += passPart;
+    line += pieces.mappingPart;
+    if (withAudio)
+        line += pieces.audioPart;
+    line += videoSection;
+    line += pieces.subtitlePart;
+    line += pieces.generalPart;
+    line += advancedPart;
+    line += pieces.miscPart;
+    line += pieces.audioFilterPart;
+    line += pieces.videoFilterPart;
+    line += pieces.metadataPart;
+    line += pieces.customEncodeOptions;
+    line += TrimTValue;
+    line += end;
+    return line;
+}
+
+QString outputEnd(const CommandLinePieces& pieces)
+{
+    return QStringLiteral(" -y ") + pieces.outputPart + pieces.separateOutputsPart;
+}
+
+bool createCommandLine(qint64 itemIndex, const QString& mode)
+{
+    const BatchItem item = batchItemAt(itemIndex);
+    if (!item || item->EncodeGeneralObject.empty() || !item->EncodeGeneralObject.front())
+        return false;
+    const GeneralObject& general = *item->EncodeGeneralObject.front();
+
+    resetModuleVariables();
+    CommandLinePieces pieces;
+
+    pieces.outputFile = createOutputFile(item->sourcePath, itemIndex);
+    if (pieces.outputFile.isAbsent()) {
+        DialogService::message(QStringLiteral("No output file can be made for \"%1\".\n\n"
+                                              "Please check that the destination folder exists and can be written.")
+                                   .arg(item->sourcePath.name()));
+        return false;
+    }
+    item->outputFile = pieces.outputFile;
+    if (TextRules::equals(mode, kModePreview)) {
+        pieces.outputFile = previewOutputFile(itemIndex, item->outputFile);
+        item->outputPreviewFile = pieces.outputFile;
+        QFile::remove(pieces.outputFile.path());
+    }
+    item->checkCropDetectSize = false;
+
+    compileSections(itemIndex, *item, pieces);
+
+    bool shaped = true;
+    if (TextRules::equals(mode, kModePreview))
+        previewStartStep(itemIndex, pieces);
+    else if (TextRules::equals(mode, kModeComplexFilterMerge))
+        shaped = mergeComplexFilterStep(itemIndex, pieces);
+    else if (TextRules::equals(mode, kModeConcatMerge))
+        shaped = mergeConcatStep(itemIndex, pieces);
+    else if (TextRules::equals(mode, kModeITM))
+        shaped = imagesToMovieStep(itemIndex, pieces);
+    if (!shaped)
+        return false;
+
+    finishPieces(itemIndex, *item, mode, pieces);
+    // A compiler told the user why this item cannot be converted.
+    if (buildRefused)
+        return false;
+
+    bool built = true;
+    if (TextRules::equals(mode, kModeMakeISO)) {
+        built = buildDiscImageLine(itemIndex, pieces);
+    } else if (TextRules::equals(mode, kModeITM)) {
+        built = buildImagesToMovieLine(itemIndex, pieces);
+    } else if (TextRules::equals(mode, kModeDash)) {
+        built = buildDashLines(itemIndex, pieces);
+    } else if (general.EncodeOption_XPassEncoding == 0) {
+        QString line;
+        buildSinglePassLine(*item, mode, pieces, line);
+        item->withRunLock([&](batchObject& it) {
+            it.encode_FFmpegCommandLine = line;
+            it.encode_FFmpegCommandLinePass1.clear();
+            it.encode_FFmpegCommandLinePass3.clear();
+        });
+    } else if (general.EncodeOption_XPassEncoding == 1 || general.EncodeOption_XPassEncoding == 2) {
+        pieces.outputPart = ShellWords::escape(pieces.outputFile.path());
+        built = buildMultiPassLines(itemIndex, pieces, int(general.EncodeOption_XPassEncoding) + 1);
+    }
+    // Any other pass count builds no line: the item keeps the lines it had.
+    if (!built)
+        return false;
+
+    item->StatusOutputText = pieces.outputFile.path();
+    return true;
+}
+
+} // namespace EncodeFunctions

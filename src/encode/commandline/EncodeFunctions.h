@@ -1,0 +1,337 @@
+#pragma once
+
+// Room: encode/commandline, the command-line compilers.
+// Turns a batch item's settings into ffmpeg command lines (text), names the
+// output files and writes the small side files a line needs (fonts.conf,
+// concat lists). A compiler never starts a process and never touches the
+// run state of an item. It may call the model, core, platform and forms
+// layers. The starters at the end of this header are the one doorway out of
+// this room: they queue an item, or hand a preview, merge or image job to the
+// batch engine (encode/batch), which runs it.
+
+// Command-line assembly: one batch item becomes the ffmpeg command line(s)
+// that the runner executes. The section compilers each add their piece of the
+// line; they hand each other the parts that belong elsewhere through the
+// module variables below, which every build overwrites.
+//
+// A command line is text without the program name. Every piece is empty or
+// begins with a blank; pieces are joined without separators. Paths stand in
+// the line shell-escaped.
+
+#include "model/FieldTypes.h"
+#include "model/batchObject.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace EncodeFunctions {
+
+// ---- Module variables (scratch state of one build, main thread only) ----
+// Cleared when a build starts:
+inline QString preOptionSection;              // input-side options before the main " -i "
+inline QString ExtraInputFiles;               // further inputs right after the main input
+inline QString videoSection;                  // the video codec piece
+inline QString TrimSSValue;                   // " -ss " and a time, before the main input
+inline QString TrimTValue;                    // " -t " and a time, before " -y "
+inline QString SubtitleHardBurningFilterText; // "subtitles=" filter that burns text subtitles in
+inline QString OverlayHardburningSubtitles;   // " -filter_complex " graph burning image subtitles in
+inline bool isOverlayHardburningSubtitles = false; // leave the mapping part out
+inline bool skipMapping = false;              // the audio filter graph maps the streams itself
+inline bool useMapping = false;               // explicit stream selections were emitted
+inline bool isVideoPassthru = false;          // the video stream is copied unchanged
+inline QString AudioSeperateFileText;         // separate audio outputs after the main output
+inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
+inline QString addLaterText;                  // options that follow the video filter part
+// Input number of the next further input (the source is input 0). The mapping
+// compiler starts it at 1 and counts one for each external audio file and each
+// external soft-subtitle file it maps, in the order in which the audio and
+// subtitle compilers append those inputs to ExtraInputFiles; it is left at the
+// number of the chapter-metadata input, which comes last.
+inline qint64 inputCounter = 1;
+// Set by a section compiler that cannot compile the item and has told the
+// user why; the builder then builds no line.
+inline bool buildRefused = false;
+// Kept across builds:
+inline bool useCRF = false;              // the video piece uses constant-rate-factor mode
+inline QString ScreenSizeBuffer;         // the frame-size option text inside the video piece
+inline QString ScreenAspectRatioBuffer;  // the aspect-ratio option text inside the video piece
+inline FileRef dvdisoFileName;           // the ISO file chosen in the disc image tool
+
+// The item at `itemIndex` of the batch list; none when there is no such row.
+BatchItem batchItemAt(qint64 itemIndex);
+// Element 0 of the item's general and advanced settings; the settings of a
+// new object when the item has none.
+const GeneralObject& generalSettings(const batchObject& item);
+const AdvancedObject& advancedSettings(const batchObject& item);
+
+// ---- The builder ----
+// The modes of a build besides the ordinary encode (the empty text).
+inline const QString kModeDash = QStringLiteral("DASH");
+inline const QString kModePreview = QStringLiteral("Preview");
+inline const QString kModeComplexFilterMerge = QStringLiteral("ComplexFilterMerge");
+inline const QString kModeConcatMerge = QStringLiteral("ConcatMerge");
+inline const QString kModeITM = QStringLiteral("ITM");
+inline const QString kModeMakeISO = QStringLiteral("MakeISO");
+
+// Builds the line(s) of the item at `itemIndex` of the batch list for `mode`
+// ("", "DASH", "Preview", "ComplexFilterMerge", "ConcatMerge", "ITM",
+// "MakeISO"; any other text builds like ""), stores them in the item with
+// its output file and returns true. Returns false, with a message where the
+// user can mend it, when no line can be built: no item at the index, no
+// general settings, no usable output folder.
+bool createCommandLine(qint64 itemIndex, const QString& mode);
+
+// The pieces of one build besides the module variables, in the order the
+// line joins them. Each is empty or begins with a blank, except the output
+// path.
+struct CommandLinePieces {
+    QString customDecodeOptions; // the user's own options at the very start
+    QString inputPart; // " -i " and the escaped source path
+    QString mappingPart;
+    QString audioPart;
+    QString subtitlePart;
+    QString generalPart;
+    QString advancedPart;
+    QString miscPart;
+    QString audioFilterPart;
+    QString videoFilterPart;
+    QString metadataPart;
+    QString customEncodeOptions; // the user's own options after the metadata
+    QString outputPart; // the escaped output path (it follows " -y "), or the pipe target
+    QString separateOutputsPart; // split-channel or separate audio outputs
+    FileRef outputFile; // the file this build writes
+};
+
+// Joins a line from the pieces and the module variables in their fixed
+// order: custom decode options, preOptionSection, TrimSSValue, input,
+// ExtraInputFiles, `passPart`, mapping, audio (unless left out), videoSection,
+// subtitle, general, `advancedPart`, misc, audio filter, video filter,
+// metadata, custom encode options, TrimTValue, then `end`.
+QString joinLine(const CommandLinePieces& pieces, const QString& passPart, bool withAudio, const QString& advancedPart,
+    const QString& end);
+// The end of every line that writes the output: " -y ", the output part and
+// the separate outputs.
+QString outputEnd(const CommandLinePieces& pieces);
+
+// The section compilers the builder calls, in one table. The program keeps
+// the defaults; tests put in compilers that return known pieces.
+struct SectionCompilers {
+    std::function<QString(qint64)> video;
+    std::function<QString(qint64)> mapping;
+    std::function<QString(qint64)> audio;
+    std::function<QString(qint64)> general;
+    std::function<QString(qint64)> advanced;
+    std::function<QString(qint64)> metadata;
+    std::function<QString(qint64)> misc;
+    std::function<QString(qint64)> subtitle;
+    std::function<QString(qint64)> audioFilter;
+    std::function<QString(qint64)> videoFilter;
+    std::function<QString(qint64)> chapter;
+    std::function<bool(qint64)> trimming;
+    std::function<QString(qint64, const FileRef&)> splitAudioChannels;
+
+    static SectionCompilers defaults();
+};
+SectionCompilers& sectionCompilers();
+
+// ---- Mode steps of the builder ----
+// The preview start: the start time of the window that asked for the
+// preview, and no copied timestamps.
+void previewStartStep(qint64 itemIndex, CommandLinePieces& pieces);
+// First mode step of the whole-batch and image jobs: they reshape the pieces
+// before the common finishing. Each returns false, after a message, when the
+// job cannot be built from what the items hold.
+bool mergeComplexFilterStep(qint64 itemIndex, CommandLinePieces& pieces);
+bool mergeConcatStep(qint64 itemIndex, CommandLinePieces& pieces);
+bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces);
+// Second mode step: the lines of the modes that do not go by the pass count.
+// Each stores its lines in the item and returns true, or false when it
+// builds none.
+bool buildDiscImageLine(qint64 itemIndex, CommandLinePieces& pieces);
+bool buildImagesToMovieLine(qint64 itemIndex, CommandLinePieces& pieces);
+bool buildDashLines(qint64 itemIndex, CommandLinePieces& pieces);
+
+// The placeholder of a disc-image template where each source's input goes.
+inline const QString kDiscImageInputPlaceholder = QStringLiteral("***inputfileString***");
+// The stream number that the concat filter's label takes from one stream
+// line of the probe ("Stream #0:1[0x1100]: Video: h264" gives "1"); empty
+// when the line names none.
+QString mergeStreamNumber(const QString& streamLine);
+// The list of sources that the concat demuxer reads, in the private
+// temporary folder, and its text for the current batch list: one line
+// "file '<path>'" per item, in list order.
+QString concatListPath();
+QString concatListText();
+// One file of a DASH set: the item's output file name (or, without one, the
+// source's name) without its extension, followed by `kind` (a frame size or
+// "audio"), with the first "." and source extension taken out, and the
+// item's extension. In the output file's folder, the destination folder or
+// the source's folder as the preferences say. Creates nothing, tests
+// nothing.
+FileRef createDashOutputFile(const FileRef& source, qint64 itemIndex, const QString& kind);
+
+// ---- Starters ----
+// The ordinary encode: closes the settings windows when the preferences say
+// so, asks for the output file when they say so, compiles the item (DASH
+// when its advanced settings ask for it), shows the line in the editor when
+// asked, queues the item and wakes the batch scheduler. An item that is
+// queued or running is left alone.
+void startEncoding(qint64 index);
+// The Save As dialog for the item's output file.
+void askForFileName(qint64 index);
+// A preview of the item from the point the asking window shows: in the
+// built-in pipe player or through a preview engine and an outside player.
+// Refused quietly for a running or queued item and for two or three passes.
+void startEncodingPreview(qint64 index);
+// The ffmpeg command that turns the pipe preview into the stream the
+// built-in player shows.
+QString previewDecoderCommand();
+// Whole-batch and image jobs; `index` is the item that carries the job (the
+// first one for merges and disc images).
+void startEncodingMergeComplexFilter(qint64 index);
+void startEncodingMergeConcat(qint64 index);
+void startEncodingITM(qint64 index);
+void startEncodingMakeISO(qint64 index);
+// Whether a starter must leave the item alone: it is queued or its job runs.
+bool itemIsBusy(const batchObject& item);
+// When watch folders are on: adds the dated line with the source's path and
+// then `message` and an empty line to the watch-folder log.
+void addWatchFolderLogEntry(const FileRef& source, const QString& message);
+
+// ---- Multi-pass lines ----
+// Builds the first (and for three passes the middle) pass and the final line
+// from the pieces; `passCount` is 2 or 3. Stores the lines in the item.
+// Returns false, with a message, when the output folder cannot carry the
+// statistics of a two-pass x265 encode.
+bool buildMultiPassLines(qint64 itemIndex, const CommandLinePieces& pieces, int passCount);
+// The name code of an output file: its name as UTF-8 bytes in lower-case
+// hexadecimal, two digits a byte.
+QString outputNameCode(const QString& fileName);
+// The pass-log prefix of an output file, as it stands in a line: the escaped
+// folder, "/kivoset_" and the name code. ffmpeg names its pass logs after it.
+QString passLogPrefix(const FileRef& outputFile);
+// The file names that start with this prefix (without folder) belong to the
+// item's pass logs.
+QString passLogFileNamePrefix(const FileRef& outputFile);
+
+// ---- Output file naming ----
+// The file the item's build writes to: in the destination folder (or its
+// sub-folder, or the source's folder as the preferences say, or the folder of
+// the output file the item already has), named from the source or from that
+// output file, with the segment counter, prefix, suffix and the item's
+// extension; numbered "_0", "_1", ... when taken. Never an existing file.
+// Absent when no folder can be had (no destination folder, a sub-folder that
+// cannot be made).
+FileRef createOutputFile(const FileRef& source, qint64 itemIndex);
+// A file name up to its last dot (the whole name when it has none), and the
+// text after that dot (empty when it has none).
+QString nameWithoutExtension(const QString& name);
+QString nameExtension(const QString& name);
+// `name` with the suffix and then the prefix of the preferences; remembers in
+// the item's Prefix and Suffix what it put in.
+QString presuffixhandling(const QString& name, qint64 itemIndex);
+
+// ---- Utilities for the section compilers ----
+// Seconds to hh:mm:ss; fractions dropped, hours may take more digits.
+QString SecondsToTime(double seconds);
+// hh:mm:ss.ff to seconds (the name is historic: the result is in seconds).
+double TimeToMinutes(const QString& time);
+// The video bitrate in kb/s that fills the item's target file size over
+// `durationMinutes` beside `audioKbps` of audio; at least 5, and 0 when the
+// duration is 0.
+qint64 SetBitrateAccordingFileSize(qint64 itemIndex, double durationMinutes, qint64 audioKbps);
+// The display aspect ratio of a probe text such as "SAR 1:1 DAR 16:9"
+// ("16:9"); empty when it names none.
+QString GetVideoAspectRatio(const QString& aspectText);
+// The bitrate of source audio stream line `streamIndex` of the item's
+// AudioStreams, as a number text; empty when that line is no audio line.
+QString getAudiobitrateFromSelectedStream(qint64 itemIndex, qint64 streamIndex);
+// The channel layout named in a source audio stream line, else the item's
+// AudioChannels.
+QString getChannelConfiguration(qint64 itemIndex, const QString& streamLine);
+// Subtitle streams are not extracted ahead of the encode; always true.
+bool extractSubtitleStream(const QString& sourcePath, qint64 itemIndex, qint64 subtitleIndex);
+
+// ---- Section compilers (each in its own EncodeFunctions_<Section>.cpp) ----
+// General, mapping, metadata, chapters, misc and trimming options.
+QString compileGeneralOptions(qint64 itemIndex);
+QString compileMapping(qint64 itemIndex);
+QString compileMetadataOptions(qint64 itemIndex);
+QString compileMiscOptions(qint64 itemIndex);
+QString compileChapter(qint64 itemIndex);
+bool compileTrimming(qint64 itemIndex);
+// Video codec options of every output video stream.
+QString compileVideoOptions(qint64 itemIndex);
+// Shows the video of the main input rotated by `degrees` counter-clockwise.
+// When the ffmpeg program accepts -display_rotation
+// (Properties::displayRotationSupport) the input option goes into
+// preOptionSection and the result is empty; otherwise the result is the
+// output option with the same effect on the output video stream
+// `outputStream` (" -metadata:s:v:<n> rotate=<degrees>"; every video stream
+// when `outputStream` is negative), for the caller to place among its output
+// options.
+QString addDisplayRotation(const QString& degrees, qint64 outputStream);
+// Audio codec options of every output audio stream.
+QString compileAudioOptions(qint64 itemIndex);
+// Extra outputs that write each audio channel to its own mono file. Refuses
+// (buildRefused, with a message) what ffmpeg cannot split: copied audio, a
+// missing source stream, a layout without channel names.
+QString SplitAudioChannelsCommandline(qint64 itemIndex, const FileRef& outputFile);
+// Soft and burnt-in subtitles.
+QString compileSubtitleOptions(qint64 itemIndex);
+// The video filter chain (first half; it calls the second half itself).
+QString compileVideoFilterOptions(qint64 itemIndex);
+QString compileVideoFilterOptions2(qint64 itemIndex);
+// The audio filter chain.
+QString compileAudioFilterOptions(qint64 itemIndex);
+// Advanced encoder, muxer and decoder options.
+QString compileAdvancedOptions(qint64 itemIndex);
+
+// ---- Helpers of the general, mapping, metadata and trimming compilers ----
+// A text as one double-quoted shell word: a backslash goes before every
+// double quote, backslash, dollar sign and backquote.
+QString doubleQuoted(const QString& value);
+// The id ("0:1") of the stream that a probe line such as
+// "Stream #0:1[0x2](eng): Audio: aac" describes; empty when the line names none.
+QString streamIdOfLine(const QString& probeLine);
+// Line `lineNumber` (counted from 1) of a text of lines; empty beyond its end.
+QString lineOfText(const QString& text, qint64 lineNumber);
+// The segment muxer options of an item that splits its output (the last
+// step of the general section). Splitting at chapters exports the source's
+// chapters with ffmpeg into a file of its own, which it removes again.
+QString compileSegmentOptions(const batchObject& item);
+// A switch of a settings object and the option text it writes when it is on.
+template <class Object> struct OptionSwitch {
+    Boolean Object::*field;
+    const char* text;
+};
+// The texts of the switches that are on, in the order of the table.
+template <class Object, size_t N>
+QString switchedOptions(const Object& object, const OptionSwitch<Object> (&table)[N])
+{
+    QString options;
+    for (const OptionSwitch<Object>& option : table) {
+        if (object.*option.field)
+            options += QLatin1String(option.text);
+    }
+    return options;
+}
+// " -metadata creation_time=" with the time the item's date setting asks for
+// (now, or the source's own creation time); empty when it asks for none.
+QString creationTimeOption(const batchObject& item);
+// Makes sure that fontconfig/fonts.conf exists in the temporary folder,
+// writing it when it is missing and never replacing it. The argument (the
+// ffmpeg program in use) is not needed. Always true.
+bool writeFontsConfFile(const QString& ffmpegPath = QString());
+// The folder that holds fonts.conf; FONTCONFIG_PATH names it for ffmpeg.
+QString fontConfigFolder();
+
+// ---- The stabilisation filter's motion file ----
+// The file in the temporary folder where the stabilisation analysis writes
+// an item's camera motion and its vidstabtransform filter reads it. Each item
+// has a name of its own, so items stabilised at the same time keep their
+// files apart; the item's end removes only its own file.
+QString stabilisationFile(const batchObject& item);
+
+} // namespace EncodeFunctions

@@ -1,0 +1,148 @@
+// The audio section of the command line: the frame that runs the steps of
+// every output audio stream and the options that close the section.
+
+#include "core/TextRules.h"
+#include "encode/commandline/EncodeFunctions.h"
+#include "encode/commandline/EncodeFunctions_AudioSteps.h"
+#include "model/ModelTables.h"
+#include "model/Properties.h"
+
+#include <QStringList>
+
+namespace EncodeFunctions {
+
+namespace {
+
+    const AudioObject& audioAt(const batchObject& item, size_t i)
+    {
+        static const AudioObject defaults;
+        const auto& object = item.EncodeAudioStreamsObjects[i];
+        return object ? *object : defaults;
+    }
+
+    // The first stream marked as default; with several streams and none
+    // marked, the first stream.
+    qint64 defaultStreamOf(const batchObject& item)
+    {
+        const size_t count = item.EncodeAudioStreamsObjects.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (audioAt(item, i).EncodeAudioSetAsDefault)
+                return qint64(i);
+        }
+        return count > 1 ? 0 : -1;
+    }
+
+    // The encoder as the item's summary names it: without the options it carries.
+    QString encoderSummary(const QString& encoder) { return encoder.section(u' ', 0, 0); }
+
+    // " -async " and the samples per second to stretch to, for the sync
+    // mode "Match every timestamp": the first stream's rate, else the
+    // source's. Empty when neither holds a number.
+    QString matchEveryTimestampOption(const batchObject& item)
+    {
+        const QString& firstRate = audioAt(item, 0).sampelrate;
+        const QString& rate = TextRules::numberValue(firstRate) != 0 ? firstRate : item.AudioSampleRate;
+        const QString value = TextRules::replaceFirst(rate, u"Hz", u"");
+        if (TextRules::numberValue(value) == 0)
+            return QString();
+        return QStringLiteral(" -async ") + value;
+    }
+
+    // The options after the last stream: strict, sync, the normalisation
+    // placeholder that the runner fills in, and the exclusion of the audio
+    // options.
+    QString finishSection(const batchObject& item, QString section, const AudioCompile& compile, bool lastCopied)
+    {
+        if (compile.strict)
+            section += QStringLiteral(" -strict -2");
+        if (!lastCopied) {
+            switch (item.EncodeAudioSyncType) {
+            case 1:
+                section += QStringLiteral(" -async 1");
+                break;
+            case 2:
+                section += QStringLiteral(" -async 0");
+                break;
+            case 3:
+                section += matchEveryTimestampOption(item);
+                break;
+            default:
+                break;
+            }
+        }
+        if (item.EncodeAudioNormalisation)
+            section += QStringLiteral(" ***detectedaudionormalisation***");
+        if (ModelTables::excludesAudio(generalSettings(item).EncodeOption_ExcludeOptions))
+            section.clear();
+        return section;
+    }
+
+} // namespace
+
+QString compileAudioOptions(qint64 itemIndex)
+{
+    const BatchItem item = Properties::batchList.value(itemIndex);
+    if (!item)
+        return QString();
+    item->StatusAudioText.clear();
+    const QString noAudio = QStringLiteral(" -an");
+    if (item->EncodeAudioStreamsObjects.empty()
+        || (item->EncodeAudioSplitChannels && !TextRules::equals(item->EncodeContainer, u"wav")))
+        return noAudio;
+
+    const AdvancedObject& advanced = advancedSettings(*item);
+    AudioCompile compile;
+    compile.defaultStream = defaultStreamOf(*item);
+
+    QString section;
+    QStringList summary;
+    bool lastCopied = false;
+    qint64 mainOutputStreams = 0; // audio streams that stay in the main output so far
+    for (size_t i = 0; i < item->EncodeAudioStreamsObjects.size(); ++i) {
+        const AudioObject& stream = audioAt(*item, i);
+        if (item->AudioStreams.isEmpty() && stream.ExternalFile.isAbsent())
+            return noAudio;
+
+        const AudioForm form
+            = item->EncodeAudioStreamsObjects.size() == 1 ? AudioForm::OneStream : AudioForm::SeveralStreams;
+        const qint64 outputIndex = stream.EncodeAudioSaveSeperate ? 0 : mainOutputStreams;
+        AudioStream s { *item, itemIndex, stream, advanced, qint64(i), outputIndex, form, compile, QString(),
+            QString() };
+        s.encoder = selectAudioEncoder(*item, advanced, stream.codec, compile.strict);
+        lastCopied = s.copied();
+
+        writeAudioCodec(s);
+        if (!s.copied()) {
+            if (!TextRules::equals(item->EncodeContainer, u"MXF")) {
+                writeAudioToolboxModes(s);
+                writeAudioBitrate(s);
+            }
+            writeSampleRate(s);
+            writeChannels(s);
+            writeLanguage(s);
+            writeTitle(s);
+        } else {
+            writeAdtsConversion(s);
+            writeTitle(s);
+            writeLanguage(s);
+        }
+        writeDisposition(s);
+        writeEncoderPrivateOptions(s);
+        addExternalInput(s);
+
+        if (s.separate()) {
+            addSeparateOutput(s);
+        } else {
+            section += s.options;
+            ++mainOutputStreams;
+        }
+        summary << encoderSummary(s.encoder);
+    }
+    item->StatusAudioText = summary.join(QStringLiteral(", "));
+
+    if (section.isEmpty())
+        section = noAudio;
+    return finishSection(*item, section, compile, lastCopied);
+}
+
+} // namespace EncodeFunctions

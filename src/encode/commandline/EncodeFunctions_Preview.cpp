@@ -1,0 +1,126 @@
+#include "encode/commandline/EncodeFunctions.h"
+
+#include "core/Preferences.h"
+#include "core/TextRules.h"
+#include "encode/batch/MainEngine.h"
+#include "forms/WindowColorAdjustments.h"
+#include "forms/WindowCropping.h"
+#include "forms/WindowDelogo.h"
+#include "forms/WindowFFmpegPlayer.h"
+#include "forms/WindowOverlay.h"
+#include "forms/WindowPreview.h"
+#include "model/GeneralObject.h"
+#include "model/Properties.h"
+#include "platform/ShellWords.h"
+
+#include <QStringList>
+
+namespace EncodeFunctions {
+
+namespace {
+
+    // An editor decides the start of a preview while it is shown and its own
+    // preview button reads "Stop".
+    template <class Window> bool editorAsksForPreview(const Window& window)
+    {
+        return window.shown() && TextRules::equals(window.ButtonPreview.caption(), u"Stop");
+    }
+
+    // The rows of the preview-player popup of the preferences: the built-in
+    // pipe player and QuickTime Player always, then each outside player that
+    // was found.
+    QString previewPlayerText(Integer row)
+    {
+        QStringList rows { QStringLiteral("FFmpeg-Pipe"), QStringLiteral("QT Player") };
+        if (!Properties::vlcFolder.isAbsent())
+            rows << QStringLiteral("VLC Player");
+        if (!Properties::iinaFolder.isAbsent())
+            rows << QStringLiteral("IINA Player");
+        if (!Properties::MPVFolder.isAbsent())
+            rows << QStringLiteral("MPV Player");
+        return row >= 0 && row < rows.size() ? rows.at(row) : QString();
+    }
+
+    // What the preview engine tells the runner about the outside player.
+    QString outsidePlayerCode(const QString& rowText)
+    {
+        if (TextRules::equals(rowText, u"QT Player"))
+            return QStringLiteral("QT");
+        if (TextRules::equals(rowText, u"VLC Player"))
+            return QStringLiteral("VLC");
+        if (TextRules::equals(rowText, u"IINA Player"))
+            return QStringLiteral("IINA");
+        if (TextRules::equals(rowText, u"MPV Player"))
+            return QStringLiteral("MPV");
+        return {};
+    }
+
+} // namespace
+
+void previewStartStep(qint64 itemIndex, CommandLinePieces& pieces)
+{
+    const BatchItem item = batchItemAt(itemIndex);
+    // The windows are asked in this order; the last one that qualifies
+    // decides where the preview starts.
+    const WindowPreview& preview = FormWindow::instance<WindowPreview>();
+    if (preview.shown())
+        TrimSSValue = QStringLiteral(" -ss ") + preview.timeCode;
+    if (item) {
+        if (const auto* colour = item->ColorAdjustmentWindow.as<WindowColorAdjustments>();
+            colour && editorAsksForPreview(*colour))
+            TrimSSValue = QStringLiteral(" -ss ") + colour->timeCode;
+    }
+    if (const auto& cropping = FormWindow::instance<WindowCropping>(); editorAsksForPreview(cropping))
+        TrimSSValue = QStringLiteral(" -ss ") + cropping.timeCode;
+    if (const auto& overlay = FormWindow::instance<WindowOverlay>(); editorAsksForPreview(overlay))
+        TrimSSValue = QStringLiteral(" -ss ") + overlay.timeCode;
+    if (const auto& delogo = FormWindow::instance<WindowDelogo>(); editorAsksForPreview(delogo))
+        TrimSSValue = QStringLiteral(" -ss ") + delogo.timeCode;
+    // Copied timestamps would keep the preview from starting at zero.
+    pieces.advancedPart = TextRules::replaceFirst(pieces.advancedPart, u" -copyts", u"");
+}
+
+QString previewDecoderCommand()
+{
+    return ShellWords::escape(Properties::FFmpegPath.path())
+        + QStringLiteral(" -nostdin -hide_banner -loglevel error -i pipe:0 -map 0:v:0? -map 0:a:0? -sn -dn -vf ")
+        + QStringLiteral("\"scale=800:800:force_original_aspect_ratio=decrease,"
+                         "scale=trunc(iw*sar/2)*2:trunc(ih/2)*2,setsar=1\"")
+        + QStringLiteral(" -fps_mode cfr -c:v mjpeg -q:v 3 -pix_fmt yuvj420p -c:a pcm_s16le -ar 48000 -ac 2 -f avi "
+                         "-flush_packets 1 pipe:1");
+}
+
+void startEncodingPreview(qint64 index)
+{
+    const BatchItem item = batchItemAt(index);
+    if (!item || itemIsBusy(*item))
+        return;
+    // Previews are single-pass only.
+    if (item->EncodeGeneralObject.empty() || !item->EncodeGeneralObject.front()
+        || item->EncodeGeneralObject.front()->EncodeOption_XPassEncoding >= 1)
+        return;
+    // Without an ffmpeg program there is nothing to preview with; the
+    // windows that ask for previews say so themselves.
+    if (Properties::FFmpegPath.isAbsent())
+        return;
+    if (!createCommandLine(index, kModePreview))
+        return;
+
+    const QString player = previewPlayerText(Preferences::shared().PrefPreviewPlayer);
+    if (TextRules::equals(player, u"FFmpeg-Pipe") || TextRules::equals(player, u"ffPlay")) {
+        FormWindow::instance<WindowFFmpegPlayer>().StartPreview(index, previewDecoderCommand());
+        return;
+    }
+
+    // An outside player: the preview engine starts at once, not through the
+    // scheduler, which its running engine keeps away from the item.
+    item->setStatus(batchObject::kStatusQueued);
+    auto* engine = new MainEngine;
+    engine->batchNumber = index;
+    engine->preview = true;
+    engine->previewPlayer = outsidePlayerCode(player);
+    item->Engine = ObjectRef::adopt(engine);
+    engine->Initialize();
+}
+
+} // namespace EncodeFunctions

@@ -1,0 +1,185 @@
+// The audio section and the extra audio outputs run through the real ffmpeg
+// and judged with ffprobe.
+
+#include "encode/commandline/AudioTestItem.h"
+
+#include "core/Preferences.h"
+#include "core/TextRules.h"
+#include "model/VideoObject.h"
+#include "platform/ShellWords.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A one-second clip: a small video and two stereo audio streams, the first
+// with a tone on the left channel only, the second a lower tone on both.
+QString twoAudioStreamsClip()
+{
+    return TestSupport::makeMedia(QStringLiteral("audio-two-streams.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10:duration=1", "-f", "lavfi", "-i",
+            "sine=frequency=880:duration=1", "-f", "lavfi", "-i", "anullsrc=channel_layout=mono:sample_rate=44100",
+            "-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-filter_complex",
+            "[1:a][2:a]amerge=inputs=2,atrim=duration=1[left];[3:a]aformat=channel_layouts=stereo[both]", "-map", "0:v",
+            "-map", "[left]", "-map", "[both]", "-c:v", "libx264", "-c:a", "aac", "-shortest" });
+}
+
+// The audio stream lines of ffmpeg's report on a file, as the import keeps them.
+QString audioStreamLines(const QString& file)
+{
+    const QString report = TestSupport::runProgram(QStringLiteral("ffmpeg"), { "-hide_banner", "-i", file });
+    QString lines;
+    for (const QString& line : report.split(u'\n')) {
+        if (TextRules::contains(line, u"Stream #") && TextRules::contains(line, u"Audio:"))
+            lines += line.trimmed() + u'\n';
+    }
+    return lines;
+}
+
+bool haveEncoder(const char* name)
+{
+    const QString encoders = TestSupport::runProgram(QStringLiteral("ffmpeg"), { "-hide_banner", "-encoders" });
+    return encoders.contains(QRegularExpression(QStringLiteral(R"(\s%1\s)").arg(QLatin1String(name))));
+}
+
+// Runs a command line as the runner would: split into words, no shell.
+void runLine(const QString& line)
+{
+    const ShellWords::SplitResult split = ShellWords::split(line);
+    ASSERT_TRUE(split.ok()) << split.error.toStdString();
+    int rc = -1;
+    const QString output = TestSupport::runProgram(
+        QStringLiteral("ffmpeg"), QStringList { "-hide_banner", "-nostdin", "-loglevel", "error" } + split.words, &rc);
+    ASSERT_EQ(rc, 0) << line.toStdString() << "\n" << output.toStdString();
+}
+
+// One line per stream: codec,channels,default disposition,language.
+QStringList probeStreams(const QString& file)
+{
+    const QString out = TestSupport::runProgram(QStringLiteral("ffprobe"),
+        { "-v", "error", "-show_entries", "stream=codec_name,channels:stream_disposition=default:stream_tags=language",
+            "-of", "csv=p=0", file });
+    return out.trimmed().split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The loudest sample of a file in dB; of one channel only when `channel` is 0 or more.
+double maxVolumeDb(const QString& file, int channel = -1)
+{
+    const QString filter
+        = channel < 0 ? QStringLiteral("volumedetect") : QStringLiteral("pan=mono|c0=c%1,volumedetect").arg(channel);
+    const QString out = TestSupport::runProgram(
+        QStringLiteral("ffmpeg"), { "-hide_banner", "-nostdin", "-i", file, "-af", filter, "-f", "null", "-" });
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(max_volume: (\S+) dB)")).match(out);
+    return m.hasMatch() ? TextRules::numberValue(m.captured(1)) : 0;
+}
+
+} // namespace
+
+class AudioRunTest : public AudioTest {
+public:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
+            GTEST_SKIP() << "ffmpeg and ffprobe are needed";
+        Preferences::shared() = Preferences();
+        // The video is copied; the video options are not this test's subject.
+        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
+        EncodeFunctions::sectionCompilers().video = [](qint64) { return QStringLiteral(" -c:v copy"); };
+        clip = twoAudioStreamsClip();
+        ASSERT_FALSE(clip.isEmpty());
+        item->sourcePath = FileRef(clip);
+        item->destinationPath = FileRef(folder);
+        item->outputFile = FileRef();
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264\n");
+        item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
+        item->AudioStreams = audioStreamLines(clip);
+        item->AudioCodec = QStringLiteral("AAC (LC)");
+        item->AudioChannels = QStringLiteral("Stereo");
+        item->AudioSampleRate = QStringLiteral("44100");
+    }
+
+    void TearDown() override
+    {
+        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
+        Preferences::shared() = Preferences();
+        AudioTest::TearDown();
+    }
+
+    // Builds the item's line and runs it; the builder names the output
+    // after the clip, in the test's folder.
+    void buildAndRun()
+    {
+        ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()));
+        ASSERT_EQ(item->outputFile.path(), folder + QStringLiteral("/audio-two-streams.mkv"));
+        runLine(item->encode_FFmpegCommandLine);
+    }
+
+    QString output(const char* name) const { return folder + u'/' + QLatin1String(name); }
+
+    QString clip;
+};
+
+TEST_F(AudioRunTest, AacAndOpusStreamsWithLanguagesInMkv)
+{
+    if (!haveEncoder("libopus"))
+        GTEST_SKIP() << "this ffmpeg has no libopus";
+    Properties::libopusAvailable = true;
+    AudioObject& english = addStream(QStringLiteral("AAC"), QStringLiteral("96"));
+    english.language = QStringLiteral("English [eng]");
+    english.MetadataName = QStringLiteral("Main \"mix\"");
+    AudioObject& german = addStream(QStringLiteral("OPUS"), QStringLiteral("64"));
+    german.language = QStringLiteral("German [ger]");
+    german.sampelrate = QStringLiteral("48000Hz");
+    german.EncodeAudioSetAsDefault = true;
+
+    buildAndRun();
+    EXPECT_EQ(probeStreams(item->outputFile.path()), (QStringList { "h264,0", "aac,2,0,eng", "opus,2,1,ger" }));
+}
+
+TEST_F(AudioRunTest, StereoSplitIntoTwoMonoFiles)
+{
+    for (const bool mapChannel : { true, false }) {
+        SCOPED_TRACE(mapChannel ? "map_channel" : "pan");
+        SetUp();
+        Properties::hasMapChannelSupport = mapChannel;
+        item->EncodeAudioSplitChannels = true;
+        addStream(QStringLiteral("AAC"));
+        buildAndRun();
+
+        EXPECT_EQ(probeStreams(item->outputFile.path()), QStringList { "h264,0" });
+        const QString left = output("audio-two-streams_left.m4a");
+        const QString right = output("audio-two-streams_right.m4a");
+        EXPECT_EQ(probeStreams(left), QStringList { "aac,1,1,und" });
+        EXPECT_EQ(probeStreams(right), QStringList { "aac,1,1,und" });
+        // The tone was on the left channel only.
+        EXPECT_GT(maxVolumeDb(left), -40);
+        EXPECT_LT(maxVolumeDb(right), -60);
+    }
+}
+
+TEST_F(AudioRunTest, SeparateAc3FileBesideTheMainOutput)
+{
+    addStream(QStringLiteral("AAC")).language = QStringLiteral("English [eng]");
+    AudioObject& separate = addStream(QStringLiteral("AC3"), QStringLiteral("192"));
+    separate.language = QStringLiteral("German [ger]");
+    separate.EncodeAudioSaveSeperate = true;
+
+    buildAndRun();
+    EXPECT_EQ(probeStreams(item->outputFile.path()), (QStringList { "h264,0", "aac,2,1,eng" }));
+    // The second source stream: its tone is on the right channel too.
+    const QString ac3 = output("audio-two-streams1.ac3");
+    EXPECT_EQ(probeStreams(ac3), QStringList { "ac3,2,0" });
+    EXPECT_GT(maxVolumeDb(ac3, 1), -40);
+}
+
+TEST_F(AudioRunTest, CopiedAudioIsNotSplit)
+{
+    ScriptedDialogService dialogs;
+    item->EncodeAudioSplitChannels = true;
+    addStream(QStringLiteral("PassThru"));
+    EXPECT_FALSE(EncodeFunctions::createCommandLine(0, QString()));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.isEmpty());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The builder's clean slate, and besides every module variable of the
+// command-line build emptied, for tests that call the section compilers
+// one by one.
+
+#include "encode/support/EncodeTestFixture.h"
+
+class CompilerFixture : public EncodeTest {
+protected:
+    void SetUp() override
+    {
+        EncodeTest::SetUp();
+        clearModuleVariables();
+    }
+
+    void TearDown() override
+    {
+        clearModuleVariables();
+        EncodeTest::TearDown();
+    }
+
+    static void clearModuleVariables()
+    {
+        using namespace EncodeFunctions;
+        preOptionSection.clear();
+        ExtraInputFiles.clear();
+        TrimSSValue.clear();
+        TrimTValue.clear();
+        isOverlayHardburningSubtitles = false;
+        isVideoPassthru = false;
+        useMapping = false;
+        skipMapping = false;
+        inputCounter = 1;
+    }
+
+    // A new item at the end of the batch list with a general and an advanced
+    // settings object; the test adds what else it needs.
+    static batchObject& addItem(const QString& source = QStringLiteral("/media/clips/Holiday.mov"))
+    {
+        auto item = std::make_shared<batchObject>();
+        item->sourcePath = source;
+        item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+        item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
+        Properties::batchList.append(item);
+        return *item;
+    }
+
+    static qint64 lastIndex() { return Properties::batchList.size() - 1; }
+};

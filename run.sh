@@ -6,4 +6,5 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 kivoset_install_packages
 kivoset_build -DKIVOSET_BUILD_TESTS=OFF
+kivoset_register_desktop_entry
 exec ./build/bin/kivoset "$@"

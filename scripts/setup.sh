@@ -5,7 +5,7 @@ set -euo pipefail
 
 KIVOSET_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg mediainfo dvdauthor genisoimage fontconfig fonts-dejavu-core
   dbus
@@ -36,4 +36,20 @@ kivoset_build() {
   jobs="$(nproc 2>/dev/null || echo 2)"
   cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$root/build" -j "$jobs"
+}
+
+# Registers Kivoset for the user so that file managers offer "Open With
+# Kivoset": a desktop entry in ~/.local/share/applications that starts the
+# program of this build.
+kivoset_register_desktop_entry() {
+  local root
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  local tool="$root/build/kivoset_desktop_entry"
+  [ -x "$tool" ] || return 0
+  local apps="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
+  mkdir -p "$apps"
+  "$tool" "$apps/kivoset.desktop" "$root/build/bin/kivoset" "$root/share/kivoset/icons/kivoset.svg" || return 0
+  if command -v update-desktop-database >/dev/null 2>&1; then
+    update-desktop-database "$apps" >/dev/null 2>&1 || true
+  fi
 }

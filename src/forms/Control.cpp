@@ -2,6 +2,8 @@
 
 #include "forms/FormWindow.h"
 
+#include <algorithm>
+
 Control::Control(FormWindow* window, QString name)
     : m_window(window)
     , m_name(std::move(name))
@@ -40,4 +42,24 @@ void Control::raiseChange()
         const Handler handler = m_handler;
         handler();
     }
+}
+
+void Control::setBounds(qint64 left, qint64 top, qint64 width, qint64 height)
+{
+    if (left == m_left && top == m_top && width == m_width && height == m_height)
+        return;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    notify(ControlChange::Appearance);
+}
+
+void Control::setAlphaValue(double alpha)
+{
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (alpha == m_alpha)
+        return;
+    m_alpha = alpha;
+    notify(ControlChange::Appearance);
 }

@@ -14,6 +14,7 @@
 #include "forms/ObserverList.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -48,6 +49,25 @@ public:
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
 
+    // Place in points, in the coordinates of the window that holds the
+    // control (0 until a layout sets it). Windows whose views lay out with Qt
+    // layouts leave it alone; the main window keeps its arithmetic here.
+    // Setting it tells the observers (Appearance) and raises no handler.
+    qint64 Left() const { return m_left; }
+    qint64 Top() const { return m_top; }
+    qint64 Width() const { return m_width; }
+    qint64 Height() const { return m_height; }
+    void setBounds(qint64 left, qint64 top, qint64 width, qint64 height);
+    void setLeft(qint64 left) { setBounds(left, m_top, m_width, m_height); }
+    void setTop(qint64 top) { setBounds(m_left, top, m_width, m_height); }
+    void setWidth(qint64 width) { setBounds(m_left, m_top, width, m_height); }
+    void setHeight(qint64 height) { setBounds(m_left, m_top, m_width, height); }
+
+    // Opacity of the control's view, 0 transparent to 1 opaque; the view
+    // animates to it (FadeModule). Tells the observers (Appearance).
+    double AlphaValue() const { return m_alpha; }
+    void setAlphaValue(double alpha);
+
     // The handler raised when the control's value changes (for a push button:
     // when it is pressed). One per control; a later call replaces it.
     void setChangeHandler(Handler handler) { m_handler = std::move(handler); }
@@ -74,6 +94,11 @@ private:
     QString m_name;
     bool m_enabled = true;
     bool m_visible = true;
+    qint64 m_left = 0;
+    qint64 m_top = 0;
+    qint64 m_width = 0;
+    qint64 m_height = 0;
+    double m_alpha = 1.0;
     Handler m_handler;
     ObserverList<ControlChange> m_observers;
 };

@@ -2,10 +2,19 @@
 
 #include "core/ApplicationLog.h"
 #include "core/MainWindowState.h"
+#include "core/Preferences.h"
+#include "core/PreferencesFile.h"
 #include "forms/FFmpegInstaller.h"
+#include "forms/FadeModule.h"
+#include "forms/Kleuren.h"
+#include "forms/WindowAddFFmpeg.h"
+#include "forms/WindowIntroduction.h"
 #include "model/Properties.h"
 
 #include <QCoreApplication>
+#include <QSize>
+
+#include <algorithm>
 #include <QThread>
 
 namespace {
@@ -16,6 +25,31 @@ const char* const kToolbarItems[]
           "ImagesToMovie", "ExportToImages", "Analyser", "Metrics", "Droplets", "Watch Folder", "FFmpeg Manager" };
 // Those that act on batch items, off while the list is empty or busy.
 const char* const kItemToolbarItems[] = { "Remove", "Convert", "Tools", "Merge" };
+
+// How a place follows its parent: the edges whose distance to the parent's
+// same edge stays fixed.
+enum Anchor { L = 1, T = 2, R = 4, B = 8 };
+
+// A change of a parent's place: its left and top move, its size grows.
+struct Delta {
+    qint64 left = 0, top = 0, width = 0, height = 0;
+};
+
+Delta anchored(const Delta& parent, int anchors)
+{
+    Delta d;
+    const bool l = anchors & L, r = anchors & R, t = anchors & T, b = anchors & B;
+    d.left = parent.left + (r && !l ? parent.width : 0);
+    d.width = l && r ? parent.width : 0;
+    d.top = parent.top + (b && !t ? parent.height : 0);
+    d.height = t && b ? parent.height : 0;
+    return d;
+}
+
+void move(Control& c, const Delta& d)
+{
+    c.setBounds(c.Left() + d.left, c.Top() + d.top, c.Width() + d.width, c.Height() + d.height);
+}
 
 } // namespace
 
@@ -30,12 +64,87 @@ MainWindowForm::MainWindowForm()
     PushButtonInstallFFmpeg.setChangeHandler([] { FFmpegInstaller::AddFFmpegBinary(); });
     LabelInstallFFmpeg.setText(
         QStringLiteral("For encoding, manipulating media files you need to install the optional FFmpeg file."));
+    Label1.setText(LabelInstallFFmpeg.text());
+    PushButton1.setCaption(QStringLiteral("Show Detail Information"));
+    PushButton2.setCaption(QStringLiteral("Install FFmpeg"));
+    PushButton2.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
     filecountLabel.setText(QStringLiteral("No Files"));
     ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
     for (const char* item : kToolbarItems)
         ToolbarItemEnabled.insert(QLatin1String(item), true);
     SetImageToolbarItem(QStringLiteral("Convert"), 0, QStringLiteral("TBplay16"));
     SetImageToolbarItem(QStringLiteral("Convert"), 1, QStringLiteral("TBpause16"));
+    // The places at the design size 1350 × 702 (left, top, width, height).
+    PagePanelMainWindow.setBounds(-2, 0, 1072, 732);
+    PagePanelListboxMergingISO.setBounds(-2, 0, 1072, 702);
+    PagePanelThickAndThin.setBounds(-2, 0, 1072, 274);
+    Canvas16Transparant.setBounds(1070, -22, 280, 726);
+    PagePanelRight.setBounds(1070, 9, 280, 654);
+    filecountLabel.setBounds(1141, 673, 180, 28);
+    ImportProgressBar.setBounds(1141, 660, 180, 25);
+    PushButtonCancelImport.setBounds(1078, 673, 51, 21);
+    filterStackView.setBounds(1070, 145, 280, 518);
+    Canvas15RightIntroCanvas.setBounds(1074, 50, 270, 245);
+    Canvas15.setBounds(1070, 29, 280, 584);
+    LabelInstallFFmpeg.setBounds(1080, 107, 259, 76);
+    Label1.setBounds(1080, 108, 259, 76);
+    PushButton1.setBounds(1126, 51, 168, 22);
+    PushButton2.setBounds(1126, 188, 168, 22);
+    PushButtonInstallFFmpeg.setBounds(1126, 188, 168, 22);
+    CanvasProgress8.setBounds(1118, 164, 60, 60);
+    CanvasProgress7.setBounds(1118, 226, 60, 60);
+    CanvasProgress6.setBounds(1118, 288, 60, 60);
+    CanvasProgress5.setBounds(1180, 288, 60, 60);
+    CanvasProgress4.setBounds(1242, 288, 60, 60);
+    CanvasProgress3.setBounds(1242, 226, 60, 60);
+    CanvasProgress2.setBounds(1242, 164, 60, 60);
+    CanvasProgress1.setBounds(1180, 164, 60, 60);
+    for (int n = 1; n <= 8; ++n)
+        CanvasProgress(n).setAlphaValue(0.2);
+    frontscreenCanvas1.setBounds(474, 306, 120, 120);
+    frontscreenCanvas1.setAlphaValue(0.6);
+    Canvas12.setBounds(-2, -1, 1072, 702);
+    ContainerDetails1.setBounds(-2, 282, 1073, 420);
+    CanvasHorizontalSplitter.setBounds(-2, 274, 1072, 10);
+
+    // The batch page's splitter: the tables above, the details pane below.
+    CanvasHorizontalSplitter.DockBefore = true;
+    CanvasHorizontalSplitter.DockBeforeSize = 0;
+    CanvasHorizontalSplitter.DockAfter = true;
+    CanvasHorizontalSplitter.DockAfterSize = 0;
+    CanvasHorizontalSplitter.MinBeforeArea = 30;
+    CanvasHorizontalSplitter.MinAfterArea = 20;
+    CanvasHorizontalSplitter.setPositionBeforeDock(0);
+    CanvasHorizontalSplitter.DrawHandles = true;
+    CanvasHorizontalSplitter.HandlesColor = QColor(0, 0, 0);
+    CanvasHorizontalSplitter.setSplitterColor(QColor(0x92, 0x92, 0x92));
+    CanvasHorizontalSplitter.HasBackColor = false;
+    CanvasHorizontalSplitter.windowSize = [this] { return QSize(int(m_windowWidth), int(m_windowHeight)); };
+    CanvasHorizontalSplitter.Open = [this] {
+        CanvasHorizontalSplitter.AddControl(PagePanelThickAndThin, true);
+        CanvasHorizontalSplitter.AddControl(ContainerDetails1, false);
+    };
+    CanvasHorizontalSplitter.open();
+
+    ImportProgressBar.setEnabled(false);
+    ImportProgressBar.setVisible(false);
+    PushButtonCancelImport.setCaption(QStringLiteral("Cancel"));
+    PushButtonCancelImport.setVisible(false);
+    PushButtonCancelImport.setChangeHandler([] { Properties::cancelImportingFiles = true; });
+    LabelInstallFFmpeg.setEnabled(false);
+    LabelInstallFFmpeg.setVisible(false);
+    PushButtonTBThickThin.setSegments({ QString(), QString() });
+    PushButtonTBThickThin.setSelectedSegmentIndex(0);
+
+    TimerFader.setChangeHandler([this] { TimerFader_Action(); });
+    TimerFaderThickThin.setChangeHandler([this] { TimerFaderThickThin_Action(); });
+    TimerBlockAnimation.setChangeHandler([this] { TimerBlockAnimation_Action(); });
+    HighlightRowLater.setChangeHandler([this] { highlightRow(); });
+    ToolTipTimer.setChangeHandler([this] {
+        if (ToolTipMethode)
+            ToolTipMethode(PendingToolTip);
+    });
+
     quitProgram = [](int exitCode) {
         // Only a running program has an event loop to leave.
         if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
@@ -54,8 +163,257 @@ void MainWindowForm::populateBatchListbox()
 
 void MainWindowForm::FadeAndChangePanel(Integer page)
 {
+    FadeModule::FadeOut(PagePanelMainWindow);
+    FadeModule::FadeOut(PagePanelRight);
     Properties::changetoPage = page;
+    TimerFader.setRunMode(TimerMode::Single);
+}
+
+void MainWindowForm::FadeAndSwitchPanel(Integer page)
+{
+    FadeModule::FadeOut(PagePanelMainWindow);
+    Properties::changetoPage = page;
+    TimerFader.setRunMode(TimerMode::Single);
+}
+
+void MainWindowForm::FadeAndSwitchPanelThickThin(Integer page)
+{
+    FadeModule::FadeOut(PagePanelThickAndThin);
+    Properties::changetoPage = page;
+    TimerFaderThickThin.setRunMode(TimerMode::Single);
+}
+
+void MainWindowForm::TimerFader_Action()
+{
+    const Integer page = Properties::changetoPage;
     PagePanelMainWindow.setPanelIndex(int(page));
+    FadeModule::FadeIn(PagePanelMainWindow);
+    if (!Properties::FFmpegPath.isAbsent()) {
+        if (page == 0 && PagePanelRight.panelIndex() != 1)
+            PagePanelRight.setPanelIndex(1);
+        else if (page == 1 && PagePanelRight.panelIndex() != 0)
+            PagePanelRight.setPanelIndex(0);
+    }
+    FadeModule::FadeIn(PagePanelRight);
+    updateCells();
+}
+
+void MainWindowForm::TimerFaderThickThin_Action()
+{
+    const Integer page = Properties::changetoPage;
+    PagePanelThickAndThin.setPanelIndex(int(page));
+    FadeModule::FadeIn(PagePanelThickAndThin);
+    if (!Properties::FFmpegPath.isAbsent()) {
+        if (page == 0 && PagePanelRight.panelIndex() != 1)
+            PagePanelRight.setPanelIndex(1);
+        else if (page == 1 && PagePanelRight.panelIndex() != 0)
+            PagePanelRight.setPanelIndex(0);
+    }
+    FadeModule::FadeIn(PagePanelRight);
+    updateCells();
+}
+
+void MainWindowForm::TimerBlockAnimation_Action()
+{
+    const int step = int(Properties::animCounter);
+    const int lit = step + 1;
+    const int previous = step == 0 ? 8 : step;
+    if (step == 0) {
+        AnimationProgressModule::FadeIn(CanvasProgress(lit));
+        AnimationProgressModule::FadeOut(CanvasProgress(previous));
+    } else {
+        AnimationProgressModule::FadeOut(CanvasProgress(previous));
+        AnimationProgressModule::FadeIn(CanvasProgress(lit));
+    }
+    Properties::animCounter = (step + 1) % 8;
+}
+
+Canvas& MainWindowForm::CanvasProgress(int n)
+{
+    Canvas* squares[] = { &CanvasProgress1, &CanvasProgress2, &CanvasProgress3, &CanvasProgress4, &CanvasProgress5,
+        &CanvasProgress6, &CanvasProgress7, &CanvasProgress8 };
+    return *squares[std::clamp(n, 1, 8) - 1];
+}
+
+void MainWindowForm::PushButtonTBThickThin_Action(int segment)
+{
+    if (Properties::FFmpegPath.isAbsent()) {
+        WindowIntroduction& wizard = FormWindow::instance<WindowIntroduction>();
+        wizard.PagePanelIntroduction.setPanelIndex(1);
+        wizard.show();
+        return;
+    }
+    if (segment != 0 && segment != 1)
+        return;
+    if (PagePanelMainWindow.panelIndex() == 0)
+        FadeAndSwitchPanelThickThin(segment);
+    Properties::ThickOrThin = segment;
+    PreferencesFile::Preferences_Save();
+    HighlightRowLater.setRunMode(TimerMode::Single);
+}
+
+void MainWindowForm::PushButtonTBThickThin_MouseEnter()
+{
+    if (PushButtonTBThickThin.enabled())
+        showToolTip(QStringLiteral("Show batch view as compact or full."), true);
+}
+
+void MainWindowForm::PushButtonTBThickThin_MouseExit() { showToolTip(QString(), false); }
+
+void MainWindowForm::highlightRow()
+{
+    ListBox& table = PagePanelThickAndThin.panelIndex() == 0 ? NSTableViewThick : NSTableViewThin;
+    table.setListIndex(int(Properties::selectedBatch));
+}
+
+void MainWindowForm::updateCells()
+{
+    if (Properties::batchList.isEmpty())
+        return;
+    if (refreshCells)
+        refreshCells();
+}
+
+void MainWindowForm::showToolTip(const QString& text, bool show)
+{
+    if (!show) {
+        ToolTipTimer.setRunMode(TimerMode::Off);
+        return;
+    }
+    // A pending tip is replaced: one deferred call at a time.
+    PendingToolTip = text;
+    ToolTipTimer.setRunMode(TimerMode::Single);
+}
+
+void MainWindowForm::SetColors(bool light) { Kleuren::SetColors(light, Preferences::shared().PrefBatchColorSet); }
+
+bool MainWindowForm::Event_DragEnter()
+{
+    if (PagePanelMainWindow.panelIndex() == 1)
+        FadeInMedia();
+    return true;
+}
+
+void MainWindowForm::Event_DragExit()
+{
+    if (PagePanelMainWindow.panelIndex() == 1)
+        FadeOutMedia();
+}
+
+void MainWindowForm::Event_DropObject(const QList<FileRef>& items)
+{
+    if (PagePanelMainWindow.panelIndex() == 4 || items.isEmpty())
+        return;
+    FadeOutMedia();
+    Properties::mouserowDrag = -1;
+    if (ProccesDragItem)
+        ProccesDragItem(items);
+    else
+        droppedItems = items;
+}
+
+void MainWindowForm::frontscreenCanvas1_MouseUp()
+{
+    if (!Properties::isImportingFiles && AddFiles)
+        AddFiles();
+}
+
+qint64 MainWindowForm::ringTop(int square, qint64 rightPanelHeight)
+{
+    const double third = double(rightPanelHeight) / 3.0;
+    switch (square) {
+    case 1:
+    case 2:
+    case 8:
+        return qint64(third);
+    case 3:
+    case 7:
+        return qint64(third + 62);
+    default:
+        return qint64(third + 124);
+    }
+}
+
+void MainWindowForm::placeProgressRing()
+{
+    const qint64 h = PagePanelRight.Height();
+    for (int n = 1; n <= 8; ++n)
+        CanvasProgress(n).setTop(ringTop(n, h));
+}
+
+void MainWindowForm::updateHomeScreen()
+{
+    Canvas& target = frontscreenCanvas1;
+    const double w = double(target.Width());
+    const double h = double(target.Height());
+    const qint64 left = qint64(double(m_windowWidth) * 0.5 - w * 0.5 - 140);
+    const qint64 top = qint64(double(m_windowHeight) * 0.5 - h * 0.5 - 10);
+    const qint64 side = qint64(double(m_windowHeight) / 3.0);
+    target.setBounds(left, top, side, side);
+}
+
+void MainWindowForm::moveAnchored(qint64 dw, qint64 dh)
+{
+    const Delta window { 0, 0, dw, dh };
+    // The main page panel and the pages inside it stretch with the window.
+    move(PagePanelMainWindow, anchored(window, L | T | R | B));
+    move(PagePanelListboxMergingISO, anchored(window, L | T | R | B));
+    move(PagePanelThickAndThin, anchored(window, L | T | R | B));
+    move(Canvas12, anchored(window, L | T | R | B));
+    move(ContainerDetails1, anchored(window, L | R | B));
+    move(CanvasHorizontalSplitter, anchored(window, L | R | B));
+    move(frontscreenCanvas1, anchored(window, R | B));
+    // The right column keeps its width and moves with the right edge.
+    const Delta column = anchored(window, T | R | B);
+    move(Canvas16Transparant, column);
+    move(filecountLabel, anchored(window, R | B));
+    move(ImportProgressBar, anchored(window, R | B));
+    move(PushButtonCancelImport, anchored(window, R | B));
+    move(filterStackView, anchored(window, T | R | B));
+    const Delta right = anchored(column, T | R | B);
+    move(PagePanelRight, right);
+    move(Canvas15RightIntroCanvas, anchored(right, T | R));
+    move(Canvas15, anchored(right, L | T | R | B));
+    move(LabelInstallFFmpeg, anchored(right, L | T));
+    move(PushButtonInstallFFmpeg, anchored(right, T | R));
+    move(Label1, anchored(right, L | T));
+    move(PushButton1, anchored(right, T | R));
+    move(PushButton2, anchored(right, T | R));
+    for (int n = 1; n <= 8; ++n)
+        move(CanvasProgress(n), anchored(right, L | T));
+}
+
+void MainWindowForm::placeForResize(qint64 width, qint64 height)
+{
+    width = std::max(width, kMinimumWidth);
+    height = std::max(height, kMinimumHeight);
+    if (width != m_windowWidth || height != m_windowHeight) {
+        const qint64 dw = width - m_windowWidth;
+        const qint64 dh = height - m_windowHeight;
+        m_windowWidth = width;
+        m_windowHeight = height;
+        moveAnchored(dw, dh);
+    }
+}
+
+void MainWindowForm::Event_Resizing(qint64 width, qint64 height)
+{
+    placeForResize(width, height);
+    if (PagePanelMainWindow.panelIndex() != 0)
+        updateHomeScreen();
+    placeProgressRing();
+}
+
+void MainWindowForm::Event_Resized(qint64 width, qint64 height)
+{
+    placeForResize(width, height);
+    // Rows are painted by delegates at the table's current width: nothing is
+    // cached per row that would need rebuilding; the rows are repainted.
+    if (PagePanelMainWindow.panelIndex() == 0)
+        updateCells();
+    else
+        updateHomeScreen();
+    placeProgressRing();
 }
 
 void MainWindowForm::populateSettingsListbox() { filterStackView.removeAllRows(); }
@@ -63,7 +421,11 @@ void MainWindowForm::populateSettingsListbox() { filterStackView.removeAllRows()
 void MainWindowForm::updateStatusDisplay()
 {
     if (Properties::batchList.isEmpty()) {
-        filecountLabel.setText(QStringLiteral("No Files"));
+        Label1.setText(LabelInstallFFmpeg.text());
+    PushButton1.setCaption(QStringLiteral("Show Detail Information"));
+    PushButton2.setCaption(QStringLiteral("Install FFmpeg"));
+    PushButton2.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
+    filecountLabel.setText(QStringLiteral("No Files"));
         return;
     }
     qsizetype queued = 0;

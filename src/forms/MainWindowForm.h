@@ -4,15 +4,28 @@
 // panels, the batch scheduler's timer, the row last chosen, the install
 // button shown while no ffmpeg program is set, the toolbar's enabled state
 // and the file counter. The Qt main window (ui/MainWindow) shows it.
+//
+// The window is two columns: left the main page panel (batch page, home
+// screen, drop-zone view), right a column 280 points wide (welcome, item
+// settings, progress ring, install and select-item pages) with the import
+// status strip along its bottom. The places of the controls that do not
+// simply follow a Qt layout (the right column, the batch page's splitter and
+// details pane, the progress ring, the home screen's import target) are kept
+// here in window coordinates, as the resize rules compute them.
 
+#include "forms/Canvas.h"
 #include "forms/FormWindow.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/PagePanel.h"
+#include "forms/ProgressBar.h"
 #include "forms/PushButton.h"
+#include "forms/SegmentedControl.h"
 #include "forms/Timer.h"
+#include "forms/imSplitter.h"
 #include "model/FieldTypes.h"
 
+#include <QList>
 #include <QMap>
 
 #include <functional>
@@ -29,9 +42,143 @@ public:
     PagePanel PagePanelMainWindow { this, QStringLiteral("PagePanelMainWindow"), 5 };
     // 0 welcome, 1 item settings, 2 progress, 3 and 4 installation, 5 picture.
     PagePanel PagePanelRight { this, QStringLiteral("PagePanelRight"), 6 };
-    // The batch area: 0 the ordinary batch list, 1 the merging view, 2 the
-    // disc-image view.
-    PagePanel PagePanelListboxMergingISO { this, QStringLiteral("PagePanelListboxMergingISO"), 3 };
+    // The batch area: 0 the batch tables with the details pane; 3 the
+    // "Images to Movie" page; 1 and 2 stay empty.
+    PagePanel PagePanelListboxMergingISO { this, QStringLiteral("PagePanelListboxMergingISO"), 4 };
+    // 0 the full view (NSTableViewThick), 1 the compact view (NSTableViewThin);
+    // the same value as Properties::ThickOrThin.
+    PagePanel PagePanelThickAndThin { this, QStringLiteral("PagePanelThickAndThin"), 2 };
+
+    // --- Window size and places -------------------------------------------
+
+    static constexpr qint64 kDesignWidth = 1350;
+    static constexpr qint64 kDesignHeight = 702;
+    static constexpr qint64 kMinimumWidth = 1330;
+    static constexpr qint64 kMinimumHeight = 475;
+    static constexpr qint64 kRightColumnWidth = 280;
+    qint64 WindowWidth() const { return m_windowWidth; }
+    qint64 WindowHeight() const { return m_windowHeight; }
+
+    // The right column's backdrop; PagePanelRight lies on it.
+    Canvas Canvas16Transparant { this, QStringLiteral("Canvas16Transparant") };
+    // The home screen's "Import Media" target (page 1 of PagePanelMainWindow).
+    Canvas frontscreenCanvas1 { this, QStringLiteral("frontscreenCanvas1") };
+    // The welcome page, the "Select Batch File to Edit" page and the
+    // "Images to Movie" caption.
+    Canvas Canvas15RightIntroCanvas { this, QStringLiteral("Canvas15RightIntroCanvas") };
+    Canvas Canvas15 { this, QStringLiteral("Canvas15") };
+    Canvas Canvas12 { this, QStringLiteral("Canvas12") };
+    // The busy animation's ring of squares on the progress page, numbered
+    // clockwise from the top middle.
+    Canvas CanvasProgress1 { this, QStringLiteral("CanvasProgress1") };
+    Canvas CanvasProgress2 { this, QStringLiteral("CanvasProgress2") };
+    Canvas CanvasProgress3 { this, QStringLiteral("CanvasProgress3") };
+    Canvas CanvasProgress4 { this, QStringLiteral("CanvasProgress4") };
+    Canvas CanvasProgress5 { this, QStringLiteral("CanvasProgress5") };
+    Canvas CanvasProgress6 { this, QStringLiteral("CanvasProgress6") };
+    Canvas CanvasProgress7 { this, QStringLiteral("CanvasProgress7") };
+    Canvas CanvasProgress8 { this, QStringLiteral("CanvasProgress8") };
+    // Square n (1 to 8).
+    Canvas& CanvasProgress(int n);
+    // The place of the details pane below the batch tables.
+    Canvas ContainerDetails1 { this, QStringLiteral("ContainerDetails1") };
+    // Between the batch tables (before) and the details pane (after).
+    imSplitter CanvasHorizontalSplitter { this, QStringLiteral("CanvasHorizontalSplitter") };
+
+    // The import status strip.
+    ProgressBar ImportProgressBar { this, QStringLiteral("ImportProgressBar"), 0 };
+    PushButton PushButtonCancelImport { this, QStringLiteral("PushButtonCancelImport") };
+
+    // The compact-or-full toggle: segment 0 the full view, 1 the compact view.
+    SegmentedControl PushButtonTBThickThin { this, QStringLiteral("PushButtonTBThickThin") };
+
+    // The resize events: Resizing on every step of a drag, Resized after the
+    // size has changed. Both move the anchored places for the new size, place
+    // the progress ring and, while the home screen or the drop-zone view
+    // shows, the home screen's target. The size is kept within the minimum.
+    void Event_Resizing(qint64 width, qint64 height);
+    void Event_Resized(qint64 width, qint64 height);
+    // The home screen's target: a square a third of the window's height,
+    // centred 140 points left of and 10 points above the window's centre,
+    // placed from the size it had before the call.
+    void updateHomeScreen();
+    // The ring's rows at h / 3, h / 3 + 62 and h / 3 + 124 (truncated), h the
+    // height of PagePanelRight; the squares' left edges stay.
+    void placeProgressRing();
+    static qint64 ringTop(int square, qint64 rightPanelHeight);
+
+    // --- Fades ------------------------------------------------------------
+
+    // A page switch fades the panels concerned out, keeps the target page in
+    // Properties::changetoPage and starts the panel's fader timer once; the
+    // timer shows the page 500 ms later and fades the panels in again. All
+    // fades share changetoPage: the last one started wins.
+    Timer TimerFader { this, QStringLiteral("TimerFader"), 500 };
+    Timer TimerFaderThickThin { this, QStringLiteral("TimerFaderThickThin"), 500 };
+    // Never started.
+    Timer TimerPagePanelListboxMergingISOFader { this, QStringLiteral("TimerPagePanelListboxMergingISOFader"), 500 };
+    // The fader timers' actions.
+    void TimerFader_Action();
+    void TimerFaderThickThin_Action();
+    // One step of the busy animation: lights the next square of the ring,
+    // dims the one before.
+    void TimerBlockAnimation_Action();
+
+    // The compact-or-full toggle's action with segment i (the toolbar's
+    // switch does the same): without an ffmpeg program the wizard's install
+    // page; otherwise, on the batch page, the view fade to page i, and in any
+    // case ThickOrThin = i, the preferences saved and the row highlighted
+    // again 500 ms later.
+    void PushButtonTBThickThin_Action(int segment);
+    void PushButtonTBThickThin_MouseEnter();
+    void PushButtonTBThickThin_MouseExit();
+    // The 500 ms call-later of highlightRow.
+    Timer HighlightRowLater { this, QStringLiteral("HighlightRowLater"), 500 };
+    // Selects row Properties::selectedBatch in the table that shows.
+    void highlightRow();
+    // Refreshes the rows of the table that shows; nothing for an empty list.
+    void updateCells();
+    // The view's refresh of its rows.
+    std::function<void()> refreshCells;
+
+    // --- Tooltips ---------------------------------------------------------
+
+    // true schedules the text 1.5 s later, false cancels a pending one; a tip
+    // already on screen hides itself.
+    void showToolTip(const QString& text, bool show);
+    Timer ToolTipTimer { this, QStringLiteral("ToolTipTimer"), 1500 };
+    QString PendingToolTip;
+    // The view's tip near the pointer.
+    std::function<void(const QString& text)> ToolTipMethode;
+
+    // --- Colours ----------------------------------------------------------
+
+    // Fills the theme colours from the preferences' colour set for the light
+    // (true) or dark appearance.
+    void SetColors(bool light);
+
+    // --- Drag and drop ----------------------------------------------------
+
+    // A drag over the window: always accepted.
+    bool Event_DragEnter();
+    void Event_DragExit();
+    // Files and folders dropped on the window, in drag order: ignored on the
+    // drop-zone view and when the drop carries no file; otherwise handed to
+    // the drop handler of the import with no row as the target.
+    void Event_DropObject(const QList<FileRef>& items);
+    // Hooks of the drag events; the home screen gives no extra feedback.
+    void FadeInMedia() { }
+    void FadeOutMedia() { }
+    // The home screen's target was clicked: the add-files dialog, unless an
+    // import is running.
+    void frontscreenCanvas1_MouseUp();
+    // The import's add-files dialog.
+    std::function<void()> AddFiles;
+
+    // The import's drop handler. Until the import takes drops itself, the
+    // items wait in droppedItems.
+    std::function<void(const QList<FileRef>&)> ProccesDragItem;
+    QList<FileRef> droppedItems;
 
     // The batch scheduler: a start sets it to 10 ms, repeating, so that it
     // ticks at once; each tick starts the queued items the preference limit
@@ -53,6 +200,12 @@ public:
     // chooses and installs one.
     PushButton PushButtonInstallFFmpeg { this, QStringLiteral("PushButtonInstallFFmpeg") };
     Label LabelInstallFFmpeg { this, QStringLiteral("LabelInstallFFmpeg") };
+    // The install page (page 3 of PagePanelRight), shown for a selected item
+    // while no ffmpeg program is set: the same text, "Show Detail
+    // Information" and "Install FFmpeg", which offers the ways to install one.
+    Label Label1 { this, QStringLiteral("Label1") };
+    PushButton PushButton1 { this, QStringLiteral("PushButton1") };
+    PushButton PushButton2 { this, QStringLiteral("PushButton2") };
 
     // The settings sidebar of the selected item: one row per section.
     ListBox filterStackView { this, QStringLiteral("filterStackView") };
@@ -71,9 +224,13 @@ public:
 
     // Rebuilds both batch tables from Properties::batchList.
     void populateBatchListbox();
-    // Shows `page` in PagePanelMainWindow; the view fades the panels out and
-    // in around the change. Properties::changetoPage keeps the page.
+    // Fades PagePanelMainWindow and PagePanelRight out and shows `page` of
+    // PagePanelMainWindow through TimerFader, even when it shows already.
     void FadeAndChangePanel(Integer page);
+    // The same for PagePanelMainWindow alone.
+    void FadeAndSwitchPanel(Integer page);
+    // The same for PagePanelThickAndThin through TimerFaderThickThin.
+    void FadeAndSwitchPanelThickThin(Integer page);
     // Rebuilds the settings sidebar for Properties::selectedBatch; with no
     // item selected it stays empty.
     void populateSettingsListbox();
@@ -94,4 +251,11 @@ public:
     void Close() { Event_CancelClose(); }
     // Ends the program with that exit status; tests put a recorder here.
     std::function<void(int)> quitProgram;
+
+private:
+    void moveAnchored(qint64 dw, qint64 dh);
+    void placeForResize(qint64 width, qint64 height);
+
+    qint64 m_windowWidth = kDesignWidth;
+    qint64 m_windowHeight = kDesignHeight;
 };

@@ -157,6 +157,9 @@ TEST_F(MediaInfoForms, ImportWithoutFFmpeg)
     EXPECT_EQ(main.NSTableViewThin.rowCount(), 1);
     EXPECT_EQ(main.NSTableViewThick.SelectedRowIndex(), 0);
     EXPECT_EQ(main.ClickedRow, 0);
+    // The batch page shows when the fade ends.
+    EXPECT_EQ(main.TimerFader.RunMode(), TimerMode::Single);
+    main.TimerFader.tick();
     EXPECT_EQ(main.PagePanelMainWindow.panelIndex(), 0);
     EXPECT_FALSE(QFile::exists(MediaProbe::mediaInfoLogPath()));
 

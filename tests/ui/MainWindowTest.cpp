@@ -1,0 +1,161 @@
+// The main window in Qt: every page is built, pages and places follow the
+// form, dropped files reach the import, and screenshots of the empty window
+// and of a window with two items are written to the build folder.
+
+#include "ui/MainWindow.h"
+
+#include "forms/Kleuren.h"
+#include "forms/MainWindowForm.h"
+#include "model/Properties.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Properties::resetToProgramStart();
+        FormWindow::destroyAllInstances();
+        window = std::make_unique<MainWindow>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FormWindow::destroyAllInstances();
+        Properties::resetToProgramStart();
+        Kleuren::resetToStartValues();
+    }
+
+    QStackedWidget* stack(const char* name) const { return window->findChild<QStackedWidget*>(QLatin1String(name)); }
+
+    // Renders the window into the build folder and returns the picture.
+    QImage screenshot(const QString& name) const
+    {
+        QApplication::processEvents();
+        const QImage image = window->grab().toImage();
+        image.save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name);
+        return image;
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, BuildsEveryPageAndEveryPlace)
+{
+    const struct {
+        const char* name;
+        int pages;
+    } panels[] = { { "PagePanelMainWindow", 5 }, { "PagePanelRight", 6 }, { "PagePanelListboxMergingISO", 4 },
+        { "PagePanelThickAndThin", 2 } };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.name);
+        ASSERT_NE(stack(p.name), nullptr);
+        EXPECT_EQ(stack(p.name)->count(), p.pages);
+    }
+    for (MainWindow::Slot s : { MainWindow::Slot::BatchListThick, MainWindow::Slot::BatchListThin,
+             MainWindow::Slot::DetailsPane, MainWindow::Slot::SettingsSidebar, MainWindow::Slot::AddSectionButtons,
+             MainWindow::Slot::OptionSearch, MainWindow::Slot::PresetRow, MainWindow::Slot::DropZones })
+        ASSERT_NE(window->slot(s), nullptr);
+    EXPECT_EQ(window->slot(MainWindow::Slot::DetailsPane)->objectName(), "DetailsPaneSlot");
+    for (const char* name : { "frontscreenCanvas1", "Canvas15RightIntroCanvas", "Canvas15", "CanvasProgress8",
+             "filecountLabel", "ImportProgressBar", "PushButtonCancelImport", "PushButtonInstallFFmpeg",
+             "CanvasHorizontalSplitter", "myToolbar" })
+        EXPECT_NE(window->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+
+    // Every page of each panel can be shown.
+    MainWindowForm& form = window->form();
+    for (int page = 0; page < 6; ++page) {
+        form.PagePanelRight.setPanelIndex(page);
+        EXPECT_EQ(stack("PagePanelRight")->currentIndex(), page);
+    }
+    form.PagePanelMainWindow.setPanelIndex(4);
+    EXPECT_EQ(stack("PagePanelMainWindow")->currentIndex(), 4);
+}
+
+TEST_F(MainWindowTest, RightColumnKeepsItsWidthAndTheSquaresFollowTheForm)
+{
+    window->form().PagePanelMainWindow.setPanelIndex(1);
+    window->show();
+    window->resize(1500, 900);
+    QApplication::processEvents();
+    QWidget* central = window->centralWidget();
+    QWidget* right = stack("PagePanelRight");
+    EXPECT_EQ(right->width(), 280);
+    EXPECT_EQ(right->mapTo(central, QPoint(0, 0)).x(), central->width() - 280);
+    EXPECT_EQ(window->form().WindowWidth(), central->width());
+    QWidget* square = window->findChild<QWidget*>(QStringLiteral("CanvasProgress1"));
+    EXPECT_EQ(square->y() + right->y(), window->form().CanvasProgress1.Top());
+    QWidget* home = window->findChild<QWidget*>(QStringLiteral("frontscreenCanvas1"));
+    EXPECT_EQ(home->width(), central->height() / 3);
+}
+
+TEST_F(MainWindowTest, DroppedFilesReachTheImport)
+{
+    QList<FileRef> received;
+    window->form().ProccesDragItem = [&](const QList<FileRef>& items) { received = items; };
+    window->form().PagePanelMainWindow.setPanelIndex(1);
+    const QString folder = TestSupport::testFolder(QStringLiteral("drop"));
+    const QString one = folder + QStringLiteral("/one clip.mov");
+    const QString two = folder + QStringLiteral("/two.mkv");
+    for (const QString& path : { one, two }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(one), QUrl::fromLocalFile(two) });
+    window->show();
+    QWidget* target = window->centralWidget();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[0].path(), one);
+    EXPECT_EQ(received[1].path(), two);
+
+    // On the drop-zone view the window takes nothing.
+    received.clear();
+    window->form().PagePanelMainWindow.setPanelIndex(4);
+    QDropEvent again(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &again);
+    EXPECT_TRUE(received.isEmpty());
+}
+
+TEST_F(MainWindowTest, ScreenshotsOfTheEmptyWindowAndOfTwoItems)
+{
+    Kleuren::SetColors(true, 0);
+    window->show();
+    MainWindowForm& form = window->form();
+    form.PagePanelMainWindow.setPanelIndex(1);
+    form.updateHomeScreen();
+    const QImage empty = screenshot(QStringLiteral("mainwindow-empty.png"));
+    EXPECT_GE(empty.width(), 1330);
+
+    for (const char* name : { "/media/first clip.mov", "/media/second clip.mkv" }) {
+        auto item = std::make_shared<batchObject>();
+        item->sourcePath = FileRef(QString::fromUtf8(name));
+        Properties::batchList.append(item);
+    }
+    Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+    form.populateBatchListbox();
+    form.updateStatusDisplay();
+    form.FadeAndChangePanel(0);
+    form.TimerFader.tick();
+    const QImage items = screenshot(QStringLiteral("mainwindow-two-items.png"));
+    EXPECT_NE(items, empty);
+}

@@ -2,6 +2,9 @@
 
 #include "core/NotificationCenterDelegate.h"
 #include "encode/batch/MainEngine.h"
+#include "forms/MainWindowForm.h"
+#include "forms/WindowIntroduction.h"
+#include "ui/WindowViews.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
 
@@ -76,7 +79,16 @@ void KivosetApplication::start()
     MainEngine::installBatchScheduler();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
-    m_mainWindow->show();
+    // The window's start-up shows it, and the first-run wizard over it when
+    // no ffmpeg program is set or the preferences are new.
+    m_mainWindow->form().StartUp();
+    // A wizard without a view of its own cannot be closed by the user: the
+    // start-up then goes on at once.
+    if (FormWindow::hasInstance<WindowIntroduction>()) {
+        WindowIntroduction& wizard = FormWindow::instance<WindowIntroduction>();
+        if (wizard.shown() && !WindowViews::viewOf(wizard))
+            wizard.hide();
+    }
 }
 
 void KivosetApplication::requestOpenDocument(const QString& path)

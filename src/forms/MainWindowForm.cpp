@@ -4,6 +4,13 @@
 #include "core/MainWindowState.h"
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
+#include "forms/ImagesArray.h"
+#include "forms/WindowAdvancedSettings.h"
+#include "forms/WindowAudioSettings.h"
+#include "forms/WindowVideoSettings.h"
+#include "core/Functions.h"
+#include "platform/KeepAwake.h"
+#include "platform/Paths.h"
 #include "forms/FFmpegInstaller.h"
 #include "forms/FadeModule.h"
 #include "forms/Kleuren.h"
@@ -12,6 +19,11 @@
 #include "model/Properties.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
 #include <QSize>
 
 #include <algorithm>
@@ -84,6 +96,16 @@ MainWindowForm::MainWindowForm()
     ImportProgressBar.setBounds(1141, 660, 180, 25);
     PushButtonCancelImport.setBounds(1078, 673, 51, 21);
     filterStackView.setBounds(1070, 145, 280, 518);
+    filterStackView.setOrientation(StackView::vertical);
+    filterStackView.setItemSpacing(0);
+    filterStackView.setShowScroller(true);
+    filterStackView.setAutoCollapase(false);
+    filterStackView.drawBorder = false;
+    filterStackView.borderColor = QColor(191, 191, 191);
+    filterStackView.BackgroundColor = QColor(35, 35, 35);
+    filterStackView.HasBackgroundColor = false;
+    filterStackView.Transparent = true;
+    filterStackView.open();
     Canvas15RightIntroCanvas.setBounds(1074, 50, 270, 245);
     Canvas15.setBounds(1070, 29, 280, 584);
     LabelInstallFFmpeg.setBounds(1080, 107, 259, 76);
@@ -145,11 +167,96 @@ MainWindowForm::MainWindowForm()
             ToolTipMethode(PendingToolTip);
     });
 
+    // The system is kept awake while the busy animation runs: from the first
+    // progress tick with work until the scheduler finds nothing queued or
+    // encoding.
+    TimerBlockAnimation.addObserver([this](ControlChange change) {
+        if (change == ControlChange::Appearance)
+            KeepAwake::set(TimerBlockAnimation.RunMode() != TimerMode::Off
+                && Preferences::shared().PrefStartEncodingSystemsleeps);
+    });
+    startUpdateCheck = [] { Functions::CheckUpdate(false); };
+    setTitle(QStringLiteral("Kivoset"));
+
     quitProgram = [](int exitCode) {
         // Only a running program has an event loop to leave.
         if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
             QCoreApplication::exit(exitCode);
     };
+}
+
+void MainWindowForm::StartUp()
+{
+    // The system's appearance only sets the default: the preferences win.
+    const bool dark = systemIsDark ? systemIsDark()
+                                   : QGuiApplication::instance()
+            && QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    if (dark)
+        Properties::AppearanceMode = 1;
+
+    const QString movies = Paths::moviesFolder();
+    Properties::applyStartupValues(FileRef(movies.isEmpty() ? Paths::desktopFolder() : movies));
+    PagePanelMainWindow.setPanelIndex(1);
+    Preferences::shared().PrefOutputFolder = Properties::OutputPath.path();
+
+    const bool hadPreferences = QFile::exists(PreferencesFile::filePath());
+    PreferencesFile::Preferences_Load();
+    ImagesArray::InitialiseImages();
+    SetColors(Properties::AppearanceMode == 0);
+    Properties::selectedBatch = -1;
+
+    for (const QString& folder : { Paths::ffmpegToolsFolder(), Paths::applicationDataFolder(),
+             Paths::dropContainerFolder() })
+        QDir().mkpath(folder);
+
+    if (Properties::FFmpegPath.isAbsent()) {
+        PushButtonInstallFFmpeg.setEnabled(true);
+        PushButtonInstallFFmpeg.setVisible(true);
+        LabelInstallFFmpeg.setEnabled(true);
+        LabelInstallFFmpeg.setVisible(true);
+        PagePanelMainWindow.setPanelIndex(1);
+    }
+
+    Properties::iconPicture = QVariant::fromValue(ImagesArray::picture(QStringLiteral("../icons/kivoset")));
+    QImage dock(128, 128, QImage::Format_ARGB32_Premultiplied);
+    dock.fill(Qt::transparent);
+    Properties::DockIconpic = QVariant::fromValue(dock);
+    Properties::DockIconmask = QVariant::fromValue(dock);
+    Properties::selectedFolderItemCache = FileRef(Paths::desktopFolder());
+
+    if (startUpdateCheck)
+        startUpdateCheck();
+    updateHomeScreen();
+
+    // The window comes up first, so that the wizard has it behind itself.
+    show();
+    if (Properties::FFmpegPath.isAbsent() || !hadPreferences) {
+        WindowIntroduction& wizard = FormWindow::instance<WindowIntroduction>();
+        wizard.PagePanelIntroduction.setPanelIndex(0);
+        // The rest of the start-up waits until the wizard closes.
+        auto id = std::make_shared<int>(0);
+        *id = wizard.addObserver([this, &wizard, id](FormWindowChange change) {
+            if (change != FormWindowChange::Shown || wizard.shown())
+                return;
+            wizard.removeObserver(*id);
+            FinishStartUp();
+        });
+        wizard.show();
+        return;
+    }
+    FinishStartUp();
+}
+
+void MainWindowForm::FinishStartUp()
+{
+    if (StartUpFinished)
+        return;
+    StartUpFinished = true;
+    FormWindow::instance<WindowAudioSettings>();
+    FormWindow::instance<WindowVideoSettings>();
+    FormWindow::instance<WindowAdvancedSettings>();
+    Functions::initialiseSearchDataBase();
+    ApplicationLog::Log_Load();
 }
 
 void MainWindowForm::populateBatchListbox()
@@ -416,7 +523,7 @@ void MainWindowForm::Event_Resized(qint64 width, qint64 height)
     placeProgressRing();
 }
 
-void MainWindowForm::populateSettingsListbox() { filterStackView.removeAllRows(); }
+void MainWindowForm::populateSettingsListbox() { filterStackView.removeAll(); }
 
 void MainWindowForm::updateStatusDisplay()
 {

@@ -21,6 +21,7 @@
 #include "forms/ProgressBar.h"
 #include "forms/PushButton.h"
 #include "forms/SegmentedControl.h"
+#include "forms/StackView.h"
 #include "forms/Timer.h"
 #include "forms/imSplitter.h"
 #include "model/FieldTypes.h"
@@ -48,6 +49,23 @@ public:
     // 0 the full view (NSTableViewThick), 1 the compact view (NSTableViewThin);
     // the same value as Properties::ThickOrThin.
     PagePanel PagePanelThickAndThin { this, QStringLiteral("PagePanelThickAndThin"), 2 };
+
+    // --- Start-up ---------------------------------------------------------
+
+    // The window's open event, the program's real start-up, run once by the
+    // application: program-wide defaults, the preferences, pictures and
+    // colours, the application-data folders, the home screen, then either the
+    // first-run wizard (no ffmpeg program, or no preferences file yet) or the
+    // window itself; the settings windows, the option-search lines and the
+    // log follow once the wizard has closed (FinishStartUp).
+    void StartUp();
+    void FinishStartUp();
+    bool StartUpFinished = false;
+    // The quiet update check of the start-up; tests replace it.
+    std::function<void()> startUpdateCheck;
+    // The system's appearance before the preferences are read: true when
+    // dark. Without one, the Qt palette's lightness decides.
+    std::function<bool()> systemIsDark;
 
     // --- Window size and places -------------------------------------------
 
@@ -207,8 +225,9 @@ public:
     PushButton PushButton1 { this, QStringLiteral("PushButton1") };
     PushButton PushButton2 { this, QStringLiteral("PushButton2") };
 
-    // The settings sidebar of the selected item: one row per section.
-    ListBox filterStackView { this, QStringLiteral("filterStackView") };
+    // The settings sidebar of the selected item: one row per section, a
+    // header with the section's content below it.
+    StackView filterStackView { this, QStringLiteral("filterStackView") };
     // "No Files", or the numbers of items, queued and encoding items.
     Label filecountLabel { this, QStringLiteral("filecountLabel") };
 

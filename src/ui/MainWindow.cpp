@@ -5,6 +5,7 @@
 #include "ui/ControlBinding.h"
 #include "ui/FormBinding.h"
 #include "ui/MainWindowCanvases.h"
+#include "ui/StackViewWidget.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -86,9 +87,23 @@ MainWindow::MainWindow(QWidget* parent)
     setAcceptDrops(true);
     build();
     resize(int(MainWindowForm::kDesignWidth), int(MainWindowForm::kDesignHeight) + m_toolbar->sizeHint().height());
+    // The window is shown and hidden with its form.
+    m_formObserver = m_form.addObserver([this](FormWindowChange change) {
+        if (change == FormWindowChange::Destroyed)
+            m_formAlive = false;
+        else if (change == FormWindowChange::Shown && isVisible() != m_form.shown())
+            setVisible(m_form.shown());
+    });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    if (!m_formAlive)
+        return;
+    m_form.removeObserver(m_formObserver);
+    m_form.refreshCells = nullptr;
+    m_form.ToolTipMethode = nullptr;
+}
 
 QWidget* MainWindow::slot(Slot which) const { return m_slots.value(int(which)); }
 
@@ -174,6 +189,9 @@ void MainWindow::build()
         FormBinding::bind(*table, list);
         setSlotWidget(s, list);
     }
+
+    // The settings sidebar: the rows' widgets come from the sidebar's maker.
+    setSlotWidget(Slot::SettingsSidebar, new StackViewWidget(f.filterStackView, nullptr));
 
     auto* home = new HomeScreenCanvas(f, homePage);
     followAlpha(f.frontscreenCanvas1, home);

@@ -66,4 +66,6 @@ private:
     QToolBar* m_toolbar = nullptr;
     QList<QWidget*> m_slots;
     std::function<void()> m_placeAll;
+    int m_formObserver = 0;
+    bool m_formAlive = true;
 };

@@ -1,5 +1,6 @@
 #include "ui/MainWindowCanvases.h"
 
+#include "forms/ImagesArray.h"
 #include "forms/Kleuren.h"
 #include "forms/MainWindowForm.h"
 #include "forms/imSplitter.h"
@@ -88,18 +89,13 @@ void WelcomeCanvas::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = width();
-    // The program's mark, faint, above the welcome line.
-    p.setOpacity(0.8);
-    const QRectF mark(71, 0, 128, 128);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Kleuren::colorGeneralText);
-    p.drawRoundedRect(mark.adjusted(14, 14, -14, -14), 18, 18);
-    p.setBrush(Kleuren::colorSliderBackground);
-    QPolygonF play;
-    play << QPointF(mark.center().x() - 22, mark.center().y() - 30) << QPointF(mark.center().x() + 32, mark.center().y())
-         << QPointF(mark.center().x() - 22, mark.center().y() + 30);
-    p.drawPolygon(play);
-    p.setOpacity(1.0);
+    // The program's picture, faint, above the welcome line.
+    const QImage mark = Properties::iconPicture.value<QImage>();
+    if (!mark.isNull()) {
+        p.setOpacity(0.8);
+        p.drawImage(QPointF(71, 0), mark);
+        p.setOpacity(1.0);
+    }
     p.setPen(Kleuren::colorGeneralText);
     p.setFont(textFont(22, QFont::Thin));
     drawCentred(p, w, 160, QStringLiteral("Welcome to Kivoset"));
@@ -124,16 +120,8 @@ void SelectItemCanvas::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const double cw = width();
     const double ch = height();
-    // A film frame with a pencil, faint.
     p.setOpacity(0.2);
-    const QRectF frame(cw * 0.5 - 68, ch * 0.5 - 120, 136, 100);
-    p.setPen(QPen(Kleuren::colorGeneralText, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(frame, 8, 8);
-    for (int i = 0; i < 6; ++i) {
-        p.drawRect(QRectF(frame.left() + 10 + i * 21, frame.top() + 8, 10, 8));
-        p.drawRect(QRectF(frame.left() + 10 + i * 21, frame.bottom() - 16, 10, 8));
-    }
+    p.drawImage(QPointF(cw * 0.5 - 68, ch * 0.5 - 120), ImagesArray::forAppearance(ImagesArray::EditMovie));
     p.setOpacity(1.0);
     p.setPen(Kleuren::colorGeneralText);
     p.setFont(textFont(14, devicePixelRatioF() == 1.0 ? QFont::Normal : QFont::Light));

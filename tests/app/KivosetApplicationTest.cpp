@@ -2,6 +2,8 @@
 // as open-document requests, and the program ends with status 0.
 
 #include "app/KivosetApplication.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
 
@@ -15,6 +17,8 @@
 TEST(KivosetApplicationTest, OpensTheMainWindowAndKeepsFileArgumentsAsRequests)
 {
     DialogService* before = &DialogService::current();
+    // The start-up reads and writes the preferences: in a folder of the test.
+    Paths::setApplicationDataFolderOverride(TestSupport::testFolder(QStringLiteral("appdata")));
     {
         KivosetApplication app({ "kivoset", "clip one.mov", "/media/two.mkv" });
         EXPECT_EQ(KivosetApplication::instance(), &app);
@@ -36,6 +40,7 @@ TEST(KivosetApplicationTest, OpensTheMainWindowAndKeepsFileArgumentsAsRequests)
     }
     EXPECT_EQ(KivosetApplication::instance(), nullptr);
     EXPECT_EQ(&DialogService::current(), before);
+    Paths::setApplicationDataFolderOverride(QString());
 }
 
 TEST(KivosetApplicationTest, ProgramStartsAndQuitsCleanlyOnTermination)
@@ -43,6 +48,7 @@ TEST(KivosetApplicationTest, ProgramStartsAndQuitsCleanlyOnTermination)
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", TestSupport::testFolder(QStringLiteral("data")));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(KIVOSET_BINARY_DIR "/bin/kivoset"), { "some file.mov" });

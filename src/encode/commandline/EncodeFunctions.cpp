@@ -24,6 +24,7 @@ namespace {
         OverlayHardburningSubtitles.clear();
         useMapping = false;
         skipMapping = false;
+        mappingWithoutAudio.clear();
         TrimTValue.clear();
         TrimSSValue.clear();
         videoSection.clear();
@@ -73,7 +74,7 @@ namespace {
         if (TextRules::contains(escapedSource, u".exr"))
             preOptionSection += QStringLiteral(" -apply_trc iec61966_2_1");
         if (skipMapping)
-            pieces.mappingPart.clear();
+            pieces.mappingPart = mappingWithoutAudio;
         if (TextRules::contains(pieces.audioFilterPart, u"loudnorm="))
             pieces.audioPart = TextRules::replaceFirst(pieces.audioPart, u"c:a aac_at", u"c:a aac");
         // Burning image subtitles in takes the place of the video filter chain.
@@ -162,7 +163,7 @@ namespace {
 
         item.StatusOutputFileText = ShellWords::escape(pieces.outputFile.path());
         if (isOverlayHardburningSubtitles)
-            pieces.mappingPart.clear();
+            pieces.mappingPart = mappingWithoutAudio;
         if (!pieces.customEncodeOptions.isEmpty())
             pieces.customEncodeOptions.prepend(QLatin1Char(' '));
         applyExclusion(general, pieces);

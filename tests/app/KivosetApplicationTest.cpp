@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+
+#include <csignal>
 #include <QProcess>
 #include <QTimer>
 
@@ -53,6 +56,22 @@ TEST(KivosetApplicationTest, ProgramStartsAndQuitsCleanlyOnTermination)
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(KIVOSET_BINARY_DIR "/bin/kivoset"), { "some file.mov" });
     ASSERT_TRUE(program.waitForStarted(10000));
+    // The program takes termination signals once its start-up has set up
+    // their handler; on a loaded machine that can take a while.
+    const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+    const bool handled = TestSupport::waitFor(
+        [&] {
+            QFile file(status);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                if (line.startsWith("SigCgt:"))
+                    return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+            }
+            return false;
+        },
+        30000);
+    ASSERT_TRUE(handled);
     // Still running after its start-up: the window is up and waits for the user.
     EXPECT_FALSE(program.waitForFinished(1500)) << program.readAll().toStdString();
     program.terminate();

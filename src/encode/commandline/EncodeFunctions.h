@@ -29,20 +29,20 @@ namespace EncodeFunctions {
 
 // ---- Module variables (scratch state of one build, main thread only) ----
 // Cleared when a build starts:
-inline QString preOptionSection;              // input-side options before the main " -i "
-inline QString ExtraInputFiles;               // further inputs right after the main input
-inline QString videoSection;                  // the video codec piece
-inline QString TrimSSValue;                   // " -ss " and a time, before the main input
-inline QString TrimTValue;                    // " -t " and a time, before " -y "
+inline QString preOptionSection; // input-side options before the main " -i "
+inline QString ExtraInputFiles; // further inputs right after the main input
+inline QString videoSection; // the video codec piece
+inline QString TrimSSValue; // " -ss " and a time, before the main input
+inline QString TrimTValue; // " -t " and a time, before " -y "
 inline QString SubtitleHardBurningFilterText; // "subtitles=" filter that burns text subtitles in
-inline QString OverlayHardburningSubtitles;   // " -filter_complex " graph burning image subtitles in
+inline QString OverlayHardburningSubtitles; // " -filter_complex " graph burning image subtitles in
 inline bool isOverlayHardburningSubtitles = false; // leave the mapping part out
-inline bool skipMapping = false;              // the audio filter graph maps the streams itself
-inline bool useMapping = false;               // explicit stream selections were emitted
-inline bool isVideoPassthru = false;          // the video stream is copied unchanged
-inline QString AudioSeperateFileText;         // separate audio outputs after the main output
-inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
-inline QString addLaterText;                  // options that follow the video filter part
+inline bool skipMapping = false; // the audio filter graph maps the streams itself
+inline bool useMapping = false; // explicit stream selections were emitted
+inline bool isVideoPassthru = false; // the video stream is copied unchanged
+inline QString AudioSeperateFileText; // separate audio outputs after the main output
+inline QString FramePackSecondInputFile; // second video of the frame-pack filter
+inline QString addLaterText; // options that follow the video filter part
 // Input number of the next further input (the source is input 0). The mapping
 // compiler starts it at 1 and counts one for each external audio file and each
 // external soft-subtitle file it maps, in the order in which the audio and
@@ -53,10 +53,10 @@ inline qint64 inputCounter = 1;
 // user why; the builder then builds no line.
 inline bool buildRefused = false;
 // Kept across builds:
-inline bool useCRF = false;              // the video piece uses constant-rate-factor mode
-inline QString ScreenSizeBuffer;         // the frame-size option text inside the video piece
-inline QString ScreenAspectRatioBuffer;  // the aspect-ratio option text inside the video piece
-inline FileRef dvdisoFileName;           // the ISO file chosen in the disc image tool
+inline bool useCRF = false; // the video piece uses constant-rate-factor mode
+inline QString ScreenSizeBuffer; // the frame-size option text inside the video piece
+inline QString ScreenAspectRatioBuffer; // the aspect-ratio option text inside the video piece
+inline FileRef dvdisoFileName; // the ISO file chosen in the disc image tool
 
 // The item at `itemIndex` of the batch list; none when there is no such row.
 BatchItem batchItemAt(qint64 itemIndex);
@@ -278,8 +278,32 @@ QString compileAudioOptions(qint64 itemIndex);
 // (buildRefused, with a message) what ffmpeg cannot split: copied audio, a
 // missing source stream, a layout without channel names.
 QString SplitAudioChannelsCommandline(qint64 itemIndex, const FileRef& outputFile);
-// Soft and burnt-in subtitles.
+// Soft and burnt-in subtitles: returns the soft streams' output options;
+// inputs, input options, the burn-in filter and the image-subtitle graph go
+// into the module variables.
 QString compileSubtitleOptions(qint64 itemIndex);
+// What becomes of one soft subtitle object: the stream it adds, or why it
+// adds none. The mapping and the subtitle section both go by it, so that
+// inputs and stream selections are numbered only for the streams added.
+enum class SoftSubtitleFate {
+    Added,
+    NoFile, // no external file chosen
+    MissingFile, // the chosen file is not there
+    NoSourceStream, // no stream of the source chosen
+    ContainerCannotHold, // the output container has no codec for it
+    RefusedInMov, // DVD subtitle files end the item's soft subtitles in MOV
+};
+struct SoftSubtitlePlan {
+    SoftSubtitleFate fate = SoftSubtitleFate::Added;
+    QString codec; // the output codec of an added stream ("copy" copies it)
+    QString streamLine; // the source stream's probe line; empty for a file
+    QString reason; // why nothing is added, for the log
+};
+SoftSubtitlePlan planSoftSubtitle(const batchObject& item, const SubtitleObject& subtitle);
+// The stream selections of the soft subtitle streams the subtitle section
+// adds, in its order. An external file is the first stream of further input
+// `nextInput`, which counts up for each file added.
+QString softSubtitleMaps(const batchObject& item, qint64& nextInput);
 // The video filter chain (first half; it calls the second half itself).
 QString compileVideoFilterOptions(qint64 itemIndex);
 QString compileVideoFilterOptions2(qint64 itemIndex);
@@ -307,8 +331,7 @@ template <class Object> struct OptionSwitch {
     const char* text;
 };
 // The texts of the switches that are on, in the order of the table.
-template <class Object, size_t N>
-QString switchedOptions(const Object& object, const OptionSwitch<Object> (&table)[N])
+template <class Object, size_t N> QString switchedOptions(const Object& object, const OptionSwitch<Object> (&table)[N])
 {
     QString options;
     for (const OptionSwitch<Object>& option : table) {

@@ -124,21 +124,10 @@ QString compileMapping(qint64 itemIndex)
         ++mappedAudio;
     }
 
-    // Soft subtitles; a preview leaves them out.
-    if (!item.isPreview) {
-        for (const auto& subtitle : item.EncodeSubtitleObjects) {
-            if (!TextRules::equals(subtitle->Type, u"soft"))
-                continue;
-            if (subtitle->StreamCopy >= 1) {
-                const QString id = streamIdOfLine(lineOfText(item.SubtitlesStreams, subtitle->StreamCopy));
-                if (!id.isEmpty())
-                    mapping += QStringLiteral(" -map ") + ShellWords::escape(id);
-            } else if (subtitle->SoftUseExternalFile) {
-                mapping += QStringLiteral(" -map ") + QString::number(inputCounter) + QStringLiteral(":0");
-                ++inputCounter;
-            }
-        }
-    }
+    // Soft subtitles, as the subtitle section adds them; a preview leaves
+    // them out.
+    if (!item.isPreview)
+        mapping += softSubtitleMaps(item, inputCounter);
 
     if (mapping.contains(QStringLiteral(" -map ")))
         useMapping = true;

@@ -29,20 +29,25 @@ namespace EncodeFunctions {
 
 // ---- Module variables (scratch state of one build, main thread only) ----
 // Cleared when a build starts:
-inline QString preOptionSection; // input-side options before the main " -i "
-inline QString ExtraInputFiles; // further inputs right after the main input
-inline QString videoSection; // the video codec piece
-inline QString TrimSSValue; // " -ss " and a time, before the main input
-inline QString TrimTValue; // " -t " and a time, before " -y "
+inline QString preOptionSection;              // input-side options before the main " -i "
+inline QString ExtraInputFiles;               // further inputs right after the main input
+inline QString videoSection;                  // the video codec piece
+inline QString TrimSSValue;                   // " -ss " and a time, before the main input
+inline QString TrimTValue;                    // " -t " and a time, before " -y "
 inline QString SubtitleHardBurningFilterText; // "subtitles=" filter that burns text subtitles in
-inline QString OverlayHardburningSubtitles; // " -filter_complex " graph burning image subtitles in
+inline QString OverlayHardburningSubtitles;   // " -filter_complex " graph burning image subtitles in
 inline bool isOverlayHardburningSubtitles = false; // leave the mapping part out
-inline bool skipMapping = false; // the audio filter graph maps the streams itself
-inline bool useMapping = false; // explicit stream selections were emitted
-inline bool isVideoPassthru = false; // the video stream is copied unchanged
-inline QString AudioSeperateFileText; // separate audio outputs after the main output
-inline QString FramePackSecondInputFile; // second video of the frame-pack filter
-inline QString addLaterText; // options that follow the video filter part
+inline bool skipMapping = false;              // the audio filter graph maps the streams itself
+inline bool useMapping = false;               // explicit stream selections were emitted
+inline bool isVideoPassthru = false;          // the video stream is copied unchanged
+inline QString AudioSeperateFileText;         // separate audio outputs after the main output
+inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
+inline QString addLaterText;                  // options that follow the video filter part
+// The video filter chain of the last compileVideoFilterOptions as bare
+// filtergraph text (not quoted for the command line), for the callers that
+// join it with filters of their own; empty when the compile returned nothing
+// or a complete -filter_complex option.
+inline QString videoFilterChain;
 // Input number of the next further input (the source is input 0). The mapping
 // compiler starts it at 1 and counts one for each external audio file and each
 // external soft-subtitle file it maps, in the order in which the audio and
@@ -53,10 +58,10 @@ inline qint64 inputCounter = 1;
 // user why; the builder then builds no line.
 inline bool buildRefused = false;
 // Kept across builds:
-inline bool useCRF = false; // the video piece uses constant-rate-factor mode
-inline QString ScreenSizeBuffer; // the frame-size option text inside the video piece
-inline QString ScreenAspectRatioBuffer; // the aspect-ratio option text inside the video piece
-inline FileRef dvdisoFileName; // the ISO file chosen in the disc image tool
+inline bool useCRF = false;              // the video piece uses constant-rate-factor mode
+inline QString ScreenSizeBuffer;         // the frame-size option text inside the video piece
+inline QString ScreenAspectRatioBuffer;  // the aspect-ratio option text inside the video piece
+inline FileRef dvdisoFileName;           // the ISO file chosen in the disc image tool
 
 // The item at `itemIndex` of the batch list; none when there is no such row.
 BatchItem batchItemAt(qint64 itemIndex);
@@ -304,9 +309,16 @@ SoftSubtitlePlan planSoftSubtitle(const batchObject& item, const SubtitleObject&
 // adds, in its order. An external file is the first stream of further input
 // `nextInput`, which counts up for each file added.
 QString softSubtitleMaps(const batchObject& item, qint64& nextInput);
-// The video filter chain (first half; it calls the second half itself).
+// The video filter chain: empty, " -vf " and the chain quoted as one word of
+// the command line, or a complete " -filter_complex" option that a filter
+// needs in place of the chain. The bare chain stays in videoFilterChain.
+// Empties addLaterText first; builders append options to it (" -aspect 16:9")
+// and edit videoSection, preOptionSection and the item's crop-detection
+// fields.
 QString compileVideoFilterOptions(qint64 itemIndex);
-QString compileVideoFilterOptions2(qint64 itemIndex);
+// The second half's text for filter `filterIndex` of the item (several
+// filters joined by ","), empty for kinds it does not know.
+QString compileVideoFilterOptions2(qint64 itemIndex, qint64 filterIndex);
 // The audio filter chain.
 QString compileAudioFilterOptions(qint64 itemIndex);
 // Advanced encoder, muxer and decoder options.
@@ -331,7 +343,8 @@ template <class Object> struct OptionSwitch {
     const char* text;
 };
 // The texts of the switches that are on, in the order of the table.
-template <class Object, size_t N> QString switchedOptions(const Object& object, const OptionSwitch<Object> (&table)[N])
+template <class Object, size_t N>
+QString switchedOptions(const Object& object, const OptionSwitch<Object> (&table)[N])
 {
     QString options;
     for (const OptionSwitch<Object>& option : table) {

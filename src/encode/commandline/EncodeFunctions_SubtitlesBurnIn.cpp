@@ -68,7 +68,8 @@ namespace {
     }
 
     // The subtitles filter for `path` (and `streamOptions` such as ":si=0"),
-    // with the character set and the forced style, as one word of the line.
+    // with the character set and the forced style: bare filtergraph text,
+    // which the assembly joins with the item's chain and quotes as a whole.
     QString subtitlesFilter(
         SubtitleObject& subtitle, const QString& path, const QString& streamOptions, BurnSource source)
     {
@@ -77,7 +78,7 @@ namespace {
             filter += QStringLiteral(":charenc=") + FilterEscape::filterValue(subtitle.CharsetEncoding.toLower());
         if (subtitle.HardburnForceStyle)
             filter += QStringLiteral(":force_style=") + FilterEscape::filterValue(forcedStyle(subtitle, source));
-        return FilterEscape::argument(filter);
+        return filter;
     }
 
     // The output audio streams of an item whose video comes out of the
@@ -116,6 +117,7 @@ namespace {
         QString preOptionSection = EncodeFunctions::preOptionSection;
         QString addLaterText = EncodeFunctions::addLaterText;
         QString FramePackSecondInputFile = EncodeFunctions::FramePackSecondInputFile;
+        QString videoFilterChain = EncodeFunctions::videoFilterChain;
 
         void restore() const
         {
@@ -123,6 +125,7 @@ namespace {
             EncodeFunctions::preOptionSection = preOptionSection;
             EncodeFunctions::addLaterText = addLaterText;
             EncodeFunctions::FramePackSecondInputFile = FramePackSecondInputFile;
+            EncodeFunctions::videoFilterChain = videoFilterChain;
         }
     };
 

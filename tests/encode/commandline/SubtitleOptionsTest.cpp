@@ -75,12 +75,9 @@ protected:
         return subtitle;
     }
 
-    // The words the subtitles filter gives ffmpeg after " -vf ".
-    static QString burnFilterArgument()
-    {
-        const QStringList w = words(QStringLiteral(" -vf ") + EncodeFunctions::SubtitleHardBurningFilterText);
-        return w.size() == 2 ? w.at(1) : QStringLiteral("<not one word: %1>").arg(w.join(u'|'));
-    }
+    // The subtitles filter as ffmpeg reads it (the assembly quotes the
+    // chain it joins it with as one word).
+    static QString burnFilterArgument() { return EncodeFunctions::SubtitleHardBurningFilterText; }
 
     static bool fontsConfExists()
     {
@@ -414,10 +411,29 @@ TEST_F(SubtitleOptionsTest, BurntInFileIsOneArgumentWhateverItsName)
             + QStringLiteral("/src/my films/Joe\\\\\\'s clip\\\\: part 1\\, \\[final\\].srt:charenc=utf-8"));
     EXPECT_TRUE(fontsConfExists());
 
-    // With the item's own filters in front or behind, still one argument.
-    const QString joined
-        = QStringLiteral(" -vf ") + EncodeFunctions::SubtitleHardBurningFilterText + QStringLiteral(",'scale=320:-2'");
-    EXPECT_EQ(words(joined).size(), 2);
+    // Joined with the item's own chain, before or after it, the whole
+    // chain reaches ffmpeg as one argument.
+    const QString subtitles = EncodeFunctions::SubtitleHardBurningFilterText;
+    EncodeFunctions::sectionCompilers().videoFilter = [](qint64) {
+        EncodeFunctions::videoFilterChain = QStringLiteral("drawtext=text='it\\'s',scale=320:-2");
+        return QStringLiteral(" -vf ") + FilterEscape::argument(EncodeFunctions::videoFilterChain);
+    };
+    item.destinationPath = FileRef(folder + QStringLiteral("/out"));
+    item.EncodeContainer = QStringLiteral("MP4");
+    item.EncodeFileExtension = QStringLiteral(".mp4");
+    for (const qint64 position : { 0, 1 }) {
+        SCOPED_TRACE(position);
+        item.EncodeGeneralObject[0]->HardburnChainPosition = position;
+        item.outputFile = FileRef();
+        ASSERT_TRUE(EncodeFunctions::createCommandLine(lastIndex(), QString()));
+        const QStringList line = words(item.encode_FFmpegCommandLine);
+        const qsizetype vf = line.indexOf(QStringLiteral("-vf"));
+        ASSERT_GE(vf, 0);
+        EXPECT_EQ(line.at(vf + 1),
+            position == 0 ? subtitles + QStringLiteral(",") + EncodeFunctions::videoFilterChain
+                          : EncodeFunctions::videoFilterChain + QStringLiteral(",") + subtitles);
+        EXPECT_EQ(line.at(vf + 2), QStringLiteral("-sn"));
+    }
 }
 
 TEST_F(SubtitleOptionsTest, ForcedStyleText)

@@ -66,7 +66,7 @@ TEST(KivosetApplicationTest, ProgramStartsAndQuitsCleanlyOnTermination)
                 return false;
             for (const QByteArray& line : file.readAll().split('\n')) {
                 if (line.startsWith("SigCgt:"))
-                    return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+                    return bool((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1);
             }
             return false;
         },

@@ -290,11 +290,11 @@ void MainWindowForm::FadeAndSwitchPanelThickThin(Integer page)
     TimerFaderThickThin.setRunMode(TimerMode::Single);
 }
 
-void MainWindowForm::TimerFader_Action()
+// After a fade: with an ffmpeg program, the batch list brings the item
+// settings to the right-hand side and the home screen the welcome page; the
+// right side fades in and the cells are redrawn.
+void MainWindowForm::rightPageFollows(Integer page)
 {
-    const Integer page = Properties::changetoPage;
-    PagePanelMainWindow.setPanelIndex(int(page));
-    FadeModule::FadeIn(PagePanelMainWindow);
     if (!Properties::FFmpegPath.isAbsent()) {
         if (page == 0 && PagePanelRight.panelIndex() != 1)
             PagePanelRight.setPanelIndex(1);
@@ -305,19 +305,20 @@ void MainWindowForm::TimerFader_Action()
     updateCells();
 }
 
+void MainWindowForm::TimerFader_Action()
+{
+    const Integer page = Properties::changetoPage;
+    PagePanelMainWindow.setPanelIndex(int(page));
+    FadeModule::FadeIn(PagePanelMainWindow);
+    rightPageFollows(page);
+}
+
 void MainWindowForm::TimerFaderThickThin_Action()
 {
     const Integer page = Properties::changetoPage;
     PagePanelThickAndThin.setPanelIndex(int(page));
     FadeModule::FadeIn(PagePanelThickAndThin);
-    if (!Properties::FFmpegPath.isAbsent()) {
-        if (page == 0 && PagePanelRight.panelIndex() != 1)
-            PagePanelRight.setPanelIndex(1);
-        else if (page == 1 && PagePanelRight.panelIndex() != 0)
-            PagePanelRight.setPanelIndex(0);
-    }
-    FadeModule::FadeIn(PagePanelRight);
-    updateCells();
+    rightPageFollows(page);
 }
 
 void MainWindowForm::TimerBlockAnimation_Action()

@@ -136,6 +136,7 @@ public:
     // Never started.
     Timer TimerPagePanelListboxMergingISOFader { this, QStringLiteral("TimerPagePanelListboxMergingISOFader"), 500 };
     // The fader timers' actions.
+    void rightPageFollows(Integer page);
     void TimerFader_Action();
     void TimerFaderThickThin_Action();
     // One step of the busy animation: lights the next square of the ring,

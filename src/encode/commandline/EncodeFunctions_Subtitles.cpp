@@ -24,6 +24,18 @@ namespace {
         return TextRules::contains(item.EncodeContainer, key);
     }
 
+    // The text-subtitle codec a container holds; empty where it has no rule.
+    QString textCodec(const batchObject& item)
+    {
+        if (containerIs(item, u"MKV"))
+            return QStringLiteral("srt");
+        if (containerIs(item, u"MOV") || containerIs(item, u"MP4"))
+            return QStringLiteral("mov_text");
+        if (containerIs(item, u"WEBM"))
+            return QStringLiteral("webvtt");
+        return {};
+    }
+
     // The codec of a soft stream from an external file; empty where the
     // container has no rule for the file.
     QString externalFileCodec(const batchObject& item, const FileRef& file)
@@ -40,17 +52,9 @@ namespace {
                 codec = QStringLiteral("webvtt");
             return codec;
         }
-        if (containerIs(item, u"MKV")) {
-            codec = QStringLiteral("srt");
-            if (TextRules::contains(file.name(), u".ass"))
-                codec = QStringLiteral("ass");
-        }
-        if (containerIs(item, u"MOV"))
-            codec = QStringLiteral("mov_text");
-        if (containerIs(item, u"MP4"))
-            codec = QStringLiteral("mov_text");
-        if (containerIs(item, u"WEBM"))
-            codec = QStringLiteral("webvtt");
+        codec = textCodec(item);
+        if (containerIs(item, u"MKV") && TextRules::contains(file.name(), u".ass"))
+            codec = QStringLiteral("ass");
         return codec;
     }
 
@@ -58,15 +62,7 @@ namespace {
     // the source stream's probe line; "copy" where no rule applies.
     QString sourceStreamCodec(const batchObject& item, const QString& line)
     {
-        QString codec;
-        if (containerIs(item, u"MKV"))
-            codec = QStringLiteral("srt");
-        if (containerIs(item, u"MOV"))
-            codec = QStringLiteral("mov_text");
-        if (containerIs(item, u"MP4"))
-            codec = QStringLiteral("mov_text");
-        if (containerIs(item, u"WEBM"))
-            codec = QStringLiteral("webvtt");
+        QString codec = textCodec(item);
         const QString dvdOrDvb
             = containerIs(item, u"MPEG TS") ? QStringLiteral("dvb_subtitle") : QStringLiteral("dvd_subtitle");
         if (TextRules::contains(line, u"dvd_sub"))

@@ -1,5 +1,6 @@
 #include "app/KivosetApplication.h"
 
+#include "codecsetup/setCodecWindows.h"
 #include "core/NotificationCenterDelegate.h"
 #include "encode/batch/MainEngine.h"
 #include "ui/MainWindow.h"
@@ -74,6 +75,7 @@ void KivosetApplication::start()
     }
     NotificationCenterDelegate::install();
     MainEngine::installBatchScheduler();
+    setCodecWindows::install();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
     m_mainWindow->show();

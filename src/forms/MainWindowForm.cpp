@@ -58,7 +58,6 @@ void MainWindowForm::FadeAndChangePanel(Integer page)
     PagePanelMainWindow.setPanelIndex(int(page));
 }
 
-void MainWindowForm::populateSettingsListbox() { filterStackView.removeAllRows(); }
 
 void MainWindowForm::updateStatusDisplay()
 {

@@ -10,6 +10,7 @@
 #include "forms/ListBox.h"
 #include "forms/PagePanel.h"
 #include "forms/PushButton.h"
+#include "forms/StackView.h"
 #include "forms/Timer.h"
 #include "model/FieldTypes.h"
 
@@ -54,8 +55,9 @@ public:
     PushButton PushButtonInstallFFmpeg { this, QStringLiteral("PushButtonInstallFFmpeg") };
     Label LabelInstallFFmpeg { this, QStringLiteral("LabelInstallFFmpeg") };
 
-    // The settings sidebar of the selected item: one row per section.
-    ListBox filterStackView { this, QStringLiteral("filterStackView") };
+    // The settings sidebar of the selected item: one row per section, rebuilt
+    // whole by populateSettingsListbox().
+    StackView filterStackView { this, QStringLiteral("filterStackView") };
     // "No Files", or the numbers of items, queued and encoding items.
     Label filecountLabel { this, QStringLiteral("filecountLabel") };
 
@@ -74,9 +76,12 @@ public:
     // Shows `page` in PagePanelMainWindow; the view fades the panels out and
     // in around the change. Properties::changetoPage keeps the page.
     void FadeAndChangePanel(Integer page);
-    // Rebuilds the settings sidebar for Properties::selectedBatch; with no
-    // item selected it stays empty.
-    void populateSettingsListbox();
+    // Rebuilds the settings sidebar for Properties::selectedBatch: the rows
+    // G, D, then T, M, C where the item has them, then one row per video and
+    // audio stream, subtitle and filter. Only displays: the item is never
+    // changed. False when it only emptied the sidebar (no ffmpeg program set,
+    // no items).
+    bool populateSettingsListbox();
     // Rewrites filecountLabel from Properties::batchList.
     void updateStatusDisplay();
     // Mode 1, for an empty or busy batch list: the items that act on batch

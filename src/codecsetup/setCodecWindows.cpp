@@ -4,6 +4,7 @@
 #include "forms/CodecChoices.h"
 #include "forms/FormFunctions.h"
 #include "forms/MainWindowForm.h"
+#include "forms/WindowAudioSettings.h"
 #include "model/Properties.h"
 
 namespace setCodecWindows {
@@ -79,20 +80,44 @@ QStringList audioCodecRows(const QString& containerKey, const QString& videoCode
     return {};
 }
 
-bool setWindow(const QString& containerKey, Integer mode)
+void setWindow(const QString& container, int mode)
+{
+    if (Functions::selectedItem()) {
+        Functions::Load_WindowVideoOptions(Properties::selectedBatch);
+        if (mode != 0)
+            Functions::Load_WindowAudioOptions(Properties::selectedBatch, Properties::selectedAudioStream);
+    }
+    FormWindow::instance<MainWindowForm>().populateSettingsListbox();
+}
+
+// The audio window's codec choices for the selected item; the row of stream
+// Properties::selectedAudioStream's codec is chosen, or row 1 when the
+// container does not offer it, and the window's handler writes it unless
+// Properties::dontChange is set.
+static void setAudio(const QString& containerKey, Integer mode)
 {
     const BatchItem item = Functions::selectedItem();
-    if (!item)
-        return false;
-    Functions::Load_WindowVideoOptions(Properties::selectedBatch);
-    if (mode != 0)
-        Functions::Load_WindowAudioOptions(Properties::selectedBatch, Properties::selectedAudioStream);
-    FormWindow::instance<MainWindowForm>().populateSettingsListbox();
-    return true;
+    if (!item || item->EncodeAudioStreamsObjects.empty())
+        return;
+    auto& window = FormWindow::instance<WindowAudioSettings>();
+    const Integer stream = Properties::selectedAudioStream;
+    const QString videoCodec = mode == 0 ? QStringLiteral("H264") : firstVideoCodec(*item);
+    QStringList rows = audioCodecRows(containerKey, videoCodec);
+    if (rows.isEmpty())
+        rows = CodecChoices::audioRowsFor(*item);
+    {
+        DontChangeGuard quiet;
+        window.Convert_AudioCodec.setRows(rows);
+    }
+    int row = -1;
+    if (stream >= 0 && stream < Integer(item->EncodeAudioStreamsObjects.size()))
+        row = window.Convert_AudioCodec.findRow(item->EncodeAudioStreamsObjects[size_t(stream)]->codec);
+    window.Convert_AudioCodec.setSelectedRowIndex(row >= 0 ? row : std::min(1, int(rows.size()) - 1));
 }
 
 void install()
 {
+    CodecChoices::setAudio = setAudio;
     CodecChoices::videoCodecRows = [](const batchObject& item) {
         QStringList rows = videoCodecRows(item.EncodeContainer);
         return rows.isEmpty() ? passThruAnd(firstVideoCodec(item)) : rows;

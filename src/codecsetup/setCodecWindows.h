@@ -20,10 +20,12 @@ QStringList videoCodecRows(const QString& containerKey);
 // The audio codec rows of a container key with a video codec key.
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey);
 
-// Fills the codec popups of the video and audio settings windows for the
-// selected item (its own container), without changing the item, then
-// rebuilds the settings sidebar. False when no item is selected.
-bool setWindow(const QString& containerKey, Integer mode);
+// Prepares the settings windows for the container key `container` ("MOV",
+// "MKV", ...) of the selected item: fills the codec popups of the video and
+// audio settings windows with that container's choices (mode 1: the audio
+// choices follow the item's own video codec), without changing the item,
+// then rebuilds the settings sidebar.
+void setWindow(const QString& container, int mode);
 
 // Hands the choice lists to the windows (forms/CodecChoices.h). Called once
 // at program start.

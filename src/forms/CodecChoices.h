@@ -23,6 +23,15 @@ inline std::function<QStringList(const batchObject& item)> audioCodecRows;
 // follow it) for the selected item's container.
 inline std::function<void(const QString& codecKey)> applyVideoCodec;
 
+// The MOV video set-up of a codec key, which the add-video button uses for
+// any container.
+inline std::function<void(const QString& codecKey)> setMOVSettingsVideo;
+// Fills the audio window's choices for the container (mode 0: as for its
+// default video codec) and selects the row of stream
+// Properties::selectedAudioStream, which its handler writes unless
+// Properties::dontChange is set.
+inline std::function<void(const QString& containerKey, Integer mode)> setAudio;
+
 inline QStringList videoRowsFor(const batchObject& item)
 {
     return videoCodecRows ? videoCodecRows(item) : QStringList();

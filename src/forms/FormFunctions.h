@@ -51,6 +51,11 @@ bool Load_WindowAudioOptions(Integer itemIndex, Integer audioStream);
 bool Load_WindowSoftSubtitleOptions(Integer itemIndex, Integer subtitleStream);
 bool Load_WindowHardSubtitleOptions(Integer itemIndex, Integer subtitleStream);
 bool Load_WindowFilterOptions(Integer itemIndex);
+// The "Add Subtitles" and "Add Filters" menus: add what the user chooses to
+// the selected item. The release point is not used.
+void showMenuSubtitles(Integer x, Integer y);
+void showMenuFilters(Integer x, Integer y);
+
 // Picks the filter window's page for the filter named in `title`.
 bool showWindowFilter(const QString& title);
 

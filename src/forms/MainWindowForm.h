@@ -9,6 +9,7 @@
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/PagePanel.h"
+#include "forms/AddSectionButtons.h"
 #include "forms/PushButton.h"
 #include "forms/StackView.h"
 #include "forms/Timer.h"
@@ -89,6 +90,31 @@ public:
     // disabled, "Add" is enabled unless `withAdd`. Mode 0: every item and the
     // search field are enabled, "Add" only when `withAdd`.
     void ToolbarFadeIn(Integer mode, bool withAdd);
+
+    // The add-section buttons of the item-settings page and their releases.
+    AddSectionButtons AddButtons;
+    void AddButtonSettings1_MouseUp(); // video stream
+    void AddButtonSettings2_MouseUp(); // audio stream
+    void AddButtonSettings3_MouseUp(); // subtitles menu
+    void AddButtonSettings4_MouseUp(); // filters menu
+    void AddButtonSettings5_MouseUp(); // metadata
+    void AddButtonSettings7_MouseUp(); // chapters
+    void AddButtonSettings8_MouseUp(); // cropping
+    void AddButtonSettings10_MouseUp(); // colour adjustments
+    void AddButtonSettings12_MouseUp(); // trimming
+    void AddButtonSettings13_MouseUp(); // overlay
+    // Runs the release of button `number`; false for a number without one.
+    bool releaseAddButton(int number);
+    // The editors that edit one video filter of the selected item.
+    void OpenCroppingWindow();
+    void OpenOverlayWindow();
+    void OpenDelogoWindow();
+    // Whether the selected item can take a video filter; refuses with the
+    // editor's three explanation lines. `button` is released first (0: none).
+    bool EditorOpeningChecks(int button, const std::array<QString, 3>& explanations);
+    // After a filter was added: rebuild the sidebar and, when the preference
+    // asks for it, select and load the last filter (false when it does not).
+    bool EditorHandOver();
 
     // The close request (the user's, or the program quitting): refused while
     // an item is encoding or a file is being saved. Returns true when the

@@ -22,7 +22,7 @@ constexpr Icon kConfigIcon { "config_26bl", "config_52" };
 constexpr Icon kScissorsIcon { "scissors_26bl", "scissors_26" };
 constexpr Icon kTicketIcon { "ticket_26bl", "ticket_26" };
 constexpr Icon kNotebookIcon { "notebook_26bl", "notebook_26" };
-constexpr Icon kVideoIcon { "video_26bl", "video_26" };
+constexpr Icon kVideoIcon { "video_261bl", "video_26" };
 constexpr Icon kVolumeIcon { "volume_261bl", "volume_26" };
 constexpr Icon kCommentIcon { "comment_26bl", "comment_26" };
 constexpr Icon kPluginIcon { "plugin_26bl", "plugin_26" };

@@ -187,7 +187,7 @@ void SideBarHeader::pushbuttonEditMethod()
 void SideBarHeader::editChapters()
 {
     if (Properties::FFmpegPath.isAbsent()) {
-        WindowIntroduction::showInstallPage();
+        WindowIntroduction::showInstallFFmpegPage();
         return;
     }
     if (exportChapterTempFile)

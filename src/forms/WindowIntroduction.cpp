@@ -5,9 +5,9 @@ WindowIntroduction::WindowIntroduction()
 {
 }
 
-void WindowIntroduction::showInstallPage()
+void WindowIntroduction::showInstallFFmpegPage()
 {
-    auto& window = FormWindow::instance<WindowIntroduction>();
-    window.PagePanelIntroduction.setPanelIndex(1);
-    window.show();
+    WindowIntroduction& wizard = FormWindow::instance<WindowIntroduction>();
+    wizard.PagePanelIntroduction.setPanelIndex(kInstallFFmpegPage);
+    wizard.show();
 }

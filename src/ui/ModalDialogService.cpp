@@ -1,6 +1,8 @@
 #include "ui/ModalDialogService.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -106,4 +108,33 @@ QStringList ModalDialogService::chooseFiles(const FileChooserRequest& request)
     if (request.kind != FileChooserKind::OpenFiles && chosen.size() > 1)
         chosen = chosen.mid(0, 1);
     return chosen;
+}
+
+namespace {
+
+void addEntries(QMenu& menu, const QList<PopupMenuEntry>& entries, const QStringList& path)
+{
+    for (const PopupMenuEntry& entry : entries) {
+        if (entry.separator) {
+            menu.addSeparator();
+        } else if (!entry.submenu.isEmpty()) {
+            QMenu* sub = menu.addMenu(entry.text);
+            sub->setEnabled(entry.enabled);
+            addEntries(*sub, entry.submenu, QStringList(path) << entry.text);
+        } else {
+            QAction* action = menu.addAction(entry.text);
+            action->setEnabled(entry.enabled);
+            action->setData(QStringList(path) << entry.text);
+        }
+    }
+}
+
+} // namespace
+
+QStringList ModalDialogService::showPopupMenu(const PopupMenuRequest& request)
+{
+    QMenu menu(QApplication::activeWindow());
+    addEntries(menu, request.entries, {});
+    QAction* chosen = menu.exec(request.screenPosition.value_or(QCursor::pos()));
+    return chosen ? chosen->data().toStringList() : QStringList();
 }

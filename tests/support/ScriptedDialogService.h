@@ -42,6 +42,9 @@ public:
     // Queues the answer to the next file chooser; no paths is a cancel.
     void answerFiles(const QStringList& paths) { m_files.push_back(paths); }
     void answerFile(const QString& path) { answerFiles(path.isEmpty() ? QStringList() : QStringList { path }); }
+    // Queues the state the user leaves the check box of the next dialog that
+    // has one in; without one queued it stays as the dialog offered it.
+    void answerCheckBox(bool checked) { m_checks.push_back(checked); }
 
     const std::vector<Record>& records() const { return m_records; }
     // The texts of all messages and dialogs, in order (dialogs: the message).
@@ -78,6 +81,10 @@ public:
             r.button = m_buttons.front();
             m_buttons.pop_front();
         }
+        if (!request.checkBoxCaption.isEmpty() && request.checkBoxChecked && !m_checks.empty()) {
+            *request.checkBoxChecked = m_checks.front();
+            m_checks.pop_front();
+        }
         m_records.push_back(r);
         return r.button;
     }
@@ -102,5 +109,6 @@ private:
     DialogService* m_previous;
     std::deque<DialogButton> m_buttons;
     std::deque<QStringList> m_files;
+    std::deque<bool> m_checks;
     std::vector<Record> m_records;
 };

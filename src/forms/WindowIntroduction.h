@@ -4,8 +4,12 @@
 // instance; the installer closes it once a program is installed.
 
 #include "forms/FormWindow.h"
+#include "forms/PagePanel.h"
 
 class WindowIntroduction : public FormWindow {
 public:
     WindowIntroduction();
+
+    // 0 welcome, 1 "Install FFmpeg", 2 appearance, 4 import wizard.
+    PagePanel PagePanelIntroduction { this, QStringLiteral("PagePanelIntroduction"), 5 };
 };

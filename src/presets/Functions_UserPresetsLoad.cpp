@@ -1,5 +1,6 @@
 #include "presets/Functions_UserPresetsLoad.h"
 
+#include "core/BuiltInPresets.h"
 #include "core/KeyTextStore.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -21,6 +22,12 @@ bool UserPresets_Load(const QString& name, Integer loadMethod)
     // A name that reaches outside the preset folder is no preset.
     const bool plainName = !name.isEmpty() && !name.contains(u'/') && name != QStringLiteral("..");
     if (!plainName || !file.open(QIODevice::ReadOnly)) {
+        // The built-in presets are known by name; until their files are
+        // among the resources, one of them keeps the target the item has.
+        if (loadMethod == 1 && !BuiltInPresets::containerOf(name).isEmpty()) {
+            Properties::currentEncodeLoadMethode = 1;
+            return true;
+        }
         if (loadMethod == 1) {
             Properties::CurrentEncodeContainer = QStringLiteral("MOV");
             Properties::CurrentEncodepreset = QStringLiteral("MOV Container [.mov]");

@@ -18,7 +18,9 @@ namespace Functions {
 // and makes `loadMethod` the current load method. A user preset that cannot
 // be read changes nothing; a built-in one that cannot be opened makes "MOV" /
 // "MOV Container [.mov]" (load method 1) the current selection and changes
-// nothing else. True when a preset was read.
+// nothing else. A built-in preset name (core/BuiltInPresets.h) whose file is
+// not among the resources keeps the item's target. True when a preset was
+// read.
 bool UserPresets_Load(const QString& name, Integer loadMethod);
 
 // The preset file `name` + ".prf" of that load method.

@@ -22,6 +22,7 @@
 #include "tools/WindowSubtitlesWizard.h"
 #include "tools/WindowWizzard.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,23 @@ void setPassThru(QString& codec, bool passThru, const QString& otherwise)
         codec = QStringLiteral("PassThru");
     else if (TextRules::equals(codec, u"PassThru"))
         codec = otherwise;
+}
+
+// The capability flags describe the program in use as long as its file is
+// the one probed last (same path, size and time of change); the probe, a few
+// runs of the program with test encodes, is then not repeated.
+bool programChangedSinceProbe()
+{
+    static QString probedPath;
+    static qint64 probedSize = -1;
+    static QDateTime probedTime;
+    const QFileInfo program(Properties::FFmpegPath.path());
+    const bool changed = program.absoluteFilePath() != probedPath || program.size() != probedSize
+        || program.lastModified() != probedTime;
+    probedPath = program.absoluteFilePath();
+    probedSize = program.size();
+    probedTime = program.lastModified();
+    return changed;
 }
 
 } // namespace
@@ -143,7 +161,7 @@ void FileImport::beginRun(const Request& request)
     main.PushButtonCancelImport.setVisible(request.files.size() >= 2);
 
     const bool haveFFmpeg = !Properties::FFmpegPath.isAbsent();
-    if (haveFFmpeg)
+    if (haveFFmpeg && programChangedSinceProbe())
         FFmpegCapabilities::GetFFmpegInfo(true);
 
     // The probes start at once, on the workers; the items follow in order.

@@ -320,11 +320,18 @@ TEST_F(Import, SidecarSubtitlesFollowThePreference)
         ScriptedDialogService dialogs;
         for (DialogButton b : c.answers)
             dialogs.answer(b);
-        importFiles({ clip, other, m_folder + QStringLiteral("/side/lang.mp4") });
-        ASSERT_EQ(Properties::batchList.size(), 3);
+        // A subtitle named otherwise than the source ("lang.en.srt") is none
+        // of its sidecars; one run looks for it.
+        const bool withLang = c.row == 2;
+        QStringList files = { clip, other };
+        if (withLang)
+            files << m_folder + QStringLiteral("/side/lang.mp4");
+        importFiles(files);
+        ASSERT_EQ(Properties::batchList.size(), files.size());
         EXPECT_EQ(subtitlesOf(0), c.clipSubtitles);
         EXPECT_EQ(subtitlesOf(1), c.otherSubtitles);
-        EXPECT_EQ(subtitlesOf(2), QStringList());
+        if (withLang)
+            EXPECT_EQ(subtitlesOf(2), QStringList());
         EXPECT_FALSE(dialogs.answersLeft());
         for (const auto& record : dialogs.records())
             EXPECT_EQ(record.message,

@@ -37,7 +37,10 @@ inline QString TrimTValue;                    // " -t " and a time, before " -y 
 inline QString SubtitleHardBurningFilterText; // "subtitles=" filter that burns text subtitles in
 inline QString OverlayHardburningSubtitles;   // " -filter_complex " graph burning image subtitles in
 inline bool isOverlayHardburningSubtitles = false; // leave the mapping part out
-inline bool skipMapping = false;              // the audio filter graph maps the streams itself
+// The audio merge graph supplies the output's audio: the mapping part gives
+// way to mappingWithoutAudio, which keeps the item's video and subtitles.
+inline bool skipMapping = false;
+inline QString mappingWithoutAudio;           // the mapping part less its audio streams
 inline bool useMapping = false;               // explicit stream selections were emitted
 inline bool isVideoPassthru = false;          // the video stream is copied unchanged
 inline QString AudioSeperateFileText;         // separate audio outputs after the main output
@@ -283,8 +286,32 @@ QString compileAudioOptions(qint64 itemIndex);
 // (buildRefused, with a message) what ffmpeg cannot split: copied audio, a
 // missing source stream, a layout without channel names.
 QString SplitAudioChannelsCommandline(qint64 itemIndex, const FileRef& outputFile);
-// Soft and burnt-in subtitles.
+// Soft and burnt-in subtitles: returns the soft streams' output options;
+// inputs, input options, the burn-in filter and the image-subtitle graph go
+// into the module variables.
 QString compileSubtitleOptions(qint64 itemIndex);
+// What becomes of one soft subtitle object: the stream it adds, or why it
+// adds none. The mapping and the subtitle section both go by it, so that
+// inputs and stream selections are numbered only for the streams added.
+enum class SoftSubtitleFate {
+    Added,
+    NoFile, // no external file chosen
+    MissingFile, // the chosen file is not there
+    NoSourceStream, // no stream of the source chosen
+    ContainerCannotHold, // the output container has no codec for it
+    RefusedInMov, // DVD subtitle files end the item's soft subtitles in MOV
+};
+struct SoftSubtitlePlan {
+    SoftSubtitleFate fate = SoftSubtitleFate::Added;
+    QString codec; // the output codec of an added stream ("copy" copies it)
+    QString streamLine; // the source stream's probe line; empty for a file
+    QString reason; // why nothing is added, for the log
+};
+SoftSubtitlePlan planSoftSubtitle(const batchObject& item, const SubtitleObject& subtitle);
+// The stream selections of the soft subtitle streams the subtitle section
+// adds, in its order. An external file is the first stream of further input
+// `nextInput`, which counts up for each file added.
+QString softSubtitleMaps(const batchObject& item, qint64& nextInput);
 // The video filter chain: empty, " -vf " and the chain quoted as one word of
 // the command line, or a complete " -filter_complex" option that a filter
 // needs in place of the chain. The bare chain stays in videoFilterChain.
@@ -295,8 +322,17 @@ QString compileVideoFilterOptions(qint64 itemIndex);
 // The second half's text for filter `filterIndex` of the item (several
 // filters joined by ","), empty for kinds it does not know.
 QString compileVideoFilterOptions2(qint64 itemIndex, qint64 filterIndex);
-// The audio filter chain.
+// The audio filter chain: " -af " and the chain, or " -filter_complex " and
+// the audio merge graph (which sets skipMapping), each as one word; empty
+// when no audio filter applies.
 QString compileAudioFilterOptions(qint64 itemIndex);
+// Whether an audio stream of the item's main output is copied (Passthru):
+// ffmpeg cannot filter it, so no audio filter and no normalisation is
+// written for the item.
+bool audioIsCopied(const batchObject& item);
+// Tells the user, once for each item, why its audio filters and
+// normalisation are left out.
+void tellAudioIsCopied(qint64 itemIndex);
 // Advanced encoder, muxer and decoder options.
 QString compileAdvancedOptions(qint64 itemIndex);
 

@@ -90,6 +90,12 @@ void setWindow(const QString& container, int mode)
     FormWindow::instance<MainWindowForm>().populateSettingsListbox();
 }
 
+bool setWindowAudioOnly(const QString& containerKey)
+{
+    FormWindow::instance<MainWindowForm>().populateSettingsListbox();
+    return true;
+}
+
 // The audio window's codec choices for the selected item; the row of stream
 // Properties::selectedAudioStream's codec is chosen, or row 1 when the
 // container does not offer it, and the window's handler writes it unless

@@ -26,6 +26,9 @@ QStringList audioCodecRows(const QString& containerKey, const QString& videoCode
 // choices follow the item's own video codec), without changing the item,
 // then rebuilds the settings sidebar.
 void setWindow(const QString& container, int mode);
+// The same for an audio-only format key ("MP3", "WAV", ...): so far it
+// rebuilds the sidebar; the audio-only set-ups grow here.
+bool setWindowAudioOnly(const QString& containerKey);
 
 // Hands the choice lists to the windows (forms/CodecChoices.h). Called once
 // at program start.

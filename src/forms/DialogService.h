@@ -39,6 +39,12 @@ struct MessageDialogRequest {
     bool alternateVisible = false;
     QString alternateCaption;
     QString title;
+    // The button that Return presses.
+    DialogButton defaultButton = DialogButton::Action;
+    // A check box under the message ("Don't show anymore") when its caption is
+    // not empty; the service writes its state into *checkBoxChecked.
+    QString checkBoxCaption;
+    bool* checkBoxChecked = nullptr;
 };
 
 enum class FileChooserKind {

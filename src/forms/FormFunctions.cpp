@@ -159,13 +159,7 @@ bool removeandupdateViewStacks(Integer pos, const QString& tag)
     return true;
 }
 
-void highlightRow()
-{
-    MainWindowForm& main = FormWindow::instance<MainWindowForm>();
-    const int row = int(Properties::selectedBatch);
-    main.NSTableViewThick.setSelectedRowIndex(row);
-    main.NSTableViewThin.setSelectedRowIndex(row);
-}
+void highlightRow() { FormWindow::instance<MainWindowForm>().highlightRow(); }
 
 bool Load_WindowGeneralOptions(Integer itemIndex)
 {

@@ -31,6 +31,11 @@ MainWindowForm::MainWindowForm()
     LabelInstallFFmpeg.setText(
         QStringLiteral("For encoding, manipulating media files you need to install the optional FFmpeg file."));
     filecountLabel.setText(QStringLiteral("No Files"));
+    ImportProgressBar.setVisible(false);
+    ImportProgressBar.setEnabled(false);
+    PushButtonCancelImport.setCaption(QStringLiteral("Cancel"));
+    PushButtonCancelImport.setVisible(false);
+    PushButtonCancelImport.setChangeHandler([] { Properties::cancelImportingFiles = true; });
     ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
     for (const char* item : kToolbarItems)
         ToolbarItemEnabled.insert(QLatin1String(item), true);
@@ -58,11 +63,25 @@ void MainWindowForm::FadeAndChangePanel(Integer page)
     PagePanelMainWindow.setPanelIndex(int(page));
 }
 
+void MainWindowForm::highlightRow()
+{
+    const Integer row = Properties::selectedBatch;
+    for (ListBox* table : { &NSTableViewThick, &NSTableViewThin }) {
+        if (row >= 0 && row < table->rowCount())
+            table->setSelectedRowIndex(int(row));
+    }
+}
+
 
 void MainWindowForm::updateStatusDisplay()
 {
     if (Properties::batchList.isEmpty()) {
         filecountLabel.setText(QStringLiteral("No Files"));
+    ImportProgressBar.setVisible(false);
+    ImportProgressBar.setEnabled(false);
+    PushButtonCancelImport.setCaption(QStringLiteral("Cancel"));
+    PushButtonCancelImport.setVisible(false);
+    PushButtonCancelImport.setChangeHandler([] { Properties::cancelImportingFiles = true; });
         return;
     }
     qsizetype queued = 0;

@@ -10,6 +10,7 @@
 #include "forms/ListBox.h"
 #include "forms/PagePanel.h"
 #include "forms/AddSectionButtons.h"
+#include "forms/ProgressBar.h"
 #include "forms/PushButton.h"
 #include "forms/StackView.h"
 #include "forms/Timer.h"
@@ -62,6 +63,12 @@ public:
     // "No Files", or the numbers of items, queued and encoding items.
     Label filecountLabel { this, QStringLiteral("filecountLabel") };
 
+    // Beside filecountLabel while an import run works: a busy bar, and for
+    // two files or more the "Cancel" button, which stops the run before its
+    // next file. The file import shows and hides both.
+    ProgressBar ImportProgressBar { this, QStringLiteral("ImportProgressBar"), 0 };
+    PushButton PushButtonCancelImport { this, QStringLiteral("PushButtonCancelImport") };
+
     // Enabled state of the toolbar items by label ("Add", "Remove", ...) and of
     // the option search field.
     QMap<QString, bool> ToolbarItemEnabled;
@@ -85,6 +92,9 @@ public:
     bool populateSettingsListbox();
     // Rewrites filecountLabel from Properties::batchList.
     void updateStatusDisplay();
+    // Selects row Properties::selectedBatch in both batch tables (the view
+    // scrolls to it and gives the shown table the focus).
+    void highlightRow();
     // Mode 1, for an empty or busy batch list: the items that act on batch
     // items ("Remove", "Convert", "Tools", "Merge") and the search field are
     // disabled, "Add" is enabled unless `withAdd`. Mode 0: every item and the

@@ -20,14 +20,6 @@
 
 namespace {
 
-bool isAudioSource(const FileRef& file)
-{
-    const QString name = file.name();
-    const int dot = name.lastIndexOf(u'.');
-    return dot >= 0 && dot < name.size() - 1
-        && TextRules::contains(
-            u".mp3.aac.m4a.wav.pcm.ac3.flac.ogg.wma.caf.mka.m1a.mp1.aif.aiff.alac.gsm.mpc.oga.wv.", name.mid(dot) + u'.');
-}
 
 // The selected item when a button may act on it: one is selected and it is
 // not being encoded.
@@ -61,7 +53,7 @@ bool MainWindowForm::EditorOpeningChecks(int button, const std::array<QString, 3
         DialogService::message(QLatin1String(headline) + QStringLiteral("\n\n") + explanation);
         return false;
     };
-    if (Functions::IsImageFile(item->sourcePath) || isAudioSource(item->sourcePath))
+    if (Functions::IsImageFile(item->sourcePath) || Functions::IsAudioFile(item->sourcePath))
         return refuse("The selected batch file is not a movie file.", explanations[0]);
     if (item->isConverting())
         return false;

@@ -12,7 +12,8 @@ class WindowIntroduction : public FormWindow {
 public:
     WindowIntroduction();
 
-    PagePanel PagePanelIntroduction { this, QStringLiteral("PagePanelIntroduction"), 4 };
+    // 0 welcome, 1 "Install FFmpeg", 2 appearance, 4 import wizard.
+    PagePanel PagePanelIntroduction { this, QStringLiteral("PagePanelIntroduction"), 5 };
     static constexpr int kInstallFFmpegPage = 1;
 
     // The "Install FFmpeg" page, shown (not modal): what every command that

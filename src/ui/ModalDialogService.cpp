@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,9 +49,23 @@ DialogButton ModalDialogService::showDialog(const MessageDialogRequest& request)
         cancel = request.cancelCaption.isEmpty() ? box.addButton(QMessageBox::Cancel)
                                                  : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
     }
-    box.setDefaultButton(action);
+    QPushButton* defaultButton = action;
+    if (request.defaultButton == DialogButton::Cancel && cancel)
+        defaultButton = cancel;
+    if (request.defaultButton == DialogButton::Alternate && alternate)
+        defaultButton = alternate;
+    box.setDefaultButton(defaultButton);
     box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : action);
+    QCheckBox* check = nullptr;
+    if (!request.checkBoxCaption.isEmpty()) {
+        check = new QCheckBox(request.checkBoxCaption, &box);
+        if (request.checkBoxChecked)
+            check->setChecked(*request.checkBoxChecked);
+        box.setCheckBox(check);
+    }
     box.exec();
+    if (check && request.checkBoxChecked)
+        *request.checkBoxChecked = check->isChecked();
     const QAbstractButton* clicked = box.clickedButton();
     if (clicked == action)
         return DialogButton::Action;

@@ -45,6 +45,9 @@ public:
     // down to the chosen one; none dismisses the menu.
     void answerMenu(const QStringList& path) { m_menus.push_back(path); }
     void answerFile(const QString& path) { answerFiles(path.isEmpty() ? QStringList() : QStringList { path }); }
+    // Queues the state the user leaves the check box of the next dialog that
+    // has one in; without one queued it stays as the dialog offered it.
+    void answerCheckBox(bool checked) { m_checks.push_back(checked); }
 
     const std::vector<Record>& records() const { return m_records; }
     // The texts of all messages and dialogs, in order (dialogs: the message).
@@ -80,6 +83,10 @@ public:
         } else {
             r.button = m_buttons.front();
             m_buttons.pop_front();
+        }
+        if (!request.checkBoxCaption.isEmpty() && request.checkBoxChecked && !m_checks.empty()) {
+            *request.checkBoxChecked = m_checks.front();
+            m_checks.pop_front();
         }
         m_records.push_back(r);
         return r.button;
@@ -123,5 +130,6 @@ private:
     std::deque<QStringList> m_menus;
     std::deque<DialogButton> m_buttons;
     std::deque<QStringList> m_files;
+    std::deque<bool> m_checks;
     std::vector<Record> m_records;
 };

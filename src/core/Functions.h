@@ -66,9 +66,26 @@ FileRef freeFileName(const QString& folder, const QString& name, const QString& 
 
 // --- File kinds --------------------------------------------------------------
 
+// Whether the file is an audio file by its whole extension (.mp3, .m4a, .flac,
+// .wav, ...; letter case ignored): "clip.a" and "x.mp" are not.
+bool IsAudioFile(const FileRef& file);
+
 // Whether the file is a still image by its extension (.jpg, .png, .tiff, .exr,
 // ...; letter case ignored).
 bool IsImageFile(const FileRef& file);
+
+// --- Chapter metadata file ---------------------------------------------------
+
+// Exports the chapters of item `index`'s source into its chapter metadata
+// file (Paths::chapterMetadataFile) with ffmpeg, unless that file exists
+// already: edited chapters are kept. Nothing when the index names no item,
+// the item has no source or no ffmpeg program is set.
+void exportChapterTempFile(Integer index);
+
+// Removes the chapter metadata file of item `index`, when there is one. The
+// import calls it for each new item, so a file left by an earlier item of
+// the same source is not taken for the new one.
+void removeChapterTempFile(Integer index);
 
 // --- Language list -----------------------------------------------------------
 

@@ -81,6 +81,11 @@ MainWindowForm::MainWindowForm()
     PushButton2.setCaption(QStringLiteral("Install FFmpeg"));
     PushButton2.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
     filecountLabel.setText(QStringLiteral("No Files"));
+    ImportProgressBar.setVisible(false);
+    ImportProgressBar.setEnabled(false);
+    PushButtonCancelImport.setCaption(QStringLiteral("Cancel"));
+    PushButtonCancelImport.setVisible(false);
+    PushButtonCancelImport.setChangeHandler([] { Properties::cancelImportingFiles = true; });
     ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
     for (const char* item : kToolbarItems)
         ToolbarItemEnabled.insert(QLatin1String(item), true);
@@ -370,8 +375,11 @@ void MainWindowForm::PushButtonTBThickThin_MouseExit() { showToolTip(QString(), 
 
 void MainWindowForm::highlightRow()
 {
-    ListBox& table = PagePanelThickAndThin.panelIndex() == 0 ? NSTableViewThick : NSTableViewThin;
-    table.setListIndex(int(Properties::selectedBatch));
+    // Only the table that shows; a row number that names no row selects none.
+    if (PagePanelThickAndThin.panelIndex() == 0)
+        NSTableViewThick.setListIndex(int(Properties::selectedBatch));
+    else if (PagePanelThickAndThin.panelIndex() == 1)
+        NSTableViewThin.setListIndex(int(Properties::selectedBatch));
 }
 
 void MainWindowForm::updateCells()
@@ -524,16 +532,11 @@ void MainWindowForm::Event_Resized(qint64 width, qint64 height)
     placeProgressRing();
 }
 
-void MainWindowForm::populateSettingsListbox() { filterStackView.removeAll(); }
 
 void MainWindowForm::updateStatusDisplay()
 {
     if (Properties::batchList.isEmpty()) {
-        Label1.setText(LabelInstallFFmpeg.text());
-    PushButton1.setCaption(QStringLiteral("Show Detail Information"));
-    PushButton2.setCaption(QStringLiteral("Install FFmpeg"));
-    PushButton2.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
-    filecountLabel.setText(QStringLiteral("No Files"));
+        filecountLabel.setText(QStringLiteral("No Files"));
         return;
     }
     qsizetype queued = 0;

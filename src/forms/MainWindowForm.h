@@ -18,6 +18,7 @@
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/PagePanel.h"
+#include "forms/AddSectionButtons.h"
 #include "forms/ProgressBar.h"
 #include "forms/PushButton.h"
 #include "forms/SegmentedControl.h"
@@ -226,11 +227,17 @@ public:
     PushButton PushButton1 { this, QStringLiteral("PushButton1") };
     PushButton PushButton2 { this, QStringLiteral("PushButton2") };
 
-    // The settings sidebar of the selected item: one row per section, a
-    // header with the section's content below it.
+    // The settings sidebar of the selected item: one row per section, rebuilt
+    // whole by populateSettingsListbox().
     StackView filterStackView { this, QStringLiteral("filterStackView") };
     // "No Files", or the numbers of items, queued and encoding items.
     Label filecountLabel { this, QStringLiteral("filecountLabel") };
+
+    // Beside filecountLabel while an import run works: a busy bar, and for
+    // two files or more the "Cancel" button, which stops the run before its
+    // next file. The file import shows and hides both.
+    ProgressBar ImportProgressBar { this, QStringLiteral("ImportProgressBar"), 0 };
+    PushButton PushButtonCancelImport { this, QStringLiteral("PushButtonCancelImport") };
 
     // Enabled state of the toolbar items by label ("Add", "Remove", ...) and of
     // the option search field.
@@ -251,9 +258,12 @@ public:
     void FadeAndSwitchPanel(Integer page);
     // The same for PagePanelThickAndThin through TimerFaderThickThin.
     void FadeAndSwitchPanelThickThin(Integer page);
-    // Rebuilds the settings sidebar for Properties::selectedBatch; with no
-    // item selected it stays empty.
-    void populateSettingsListbox();
+    // Rebuilds the settings sidebar for Properties::selectedBatch: the rows
+    // G, D, then T, M, C where the item has them, then one row per video and
+    // audio stream, subtitle and filter. Only displays: the item is never
+    // changed. False when it only emptied the sidebar (no ffmpeg program set,
+    // no items).
+    bool populateSettingsListbox();
     // Rewrites filecountLabel from Properties::batchList.
     void updateStatusDisplay();
     // Mode 1, for an empty or busy batch list: the items that act on batch
@@ -261,6 +271,31 @@ public:
     // disabled, "Add" is enabled unless `withAdd`. Mode 0: every item and the
     // search field are enabled, "Add" only when `withAdd`.
     void ToolbarFadeIn(Integer mode, bool withAdd);
+
+    // The add-section buttons of the item-settings page and their releases.
+    AddSectionButtons AddButtons;
+    void AddButtonSettings1_MouseUp(); // video stream
+    void AddButtonSettings2_MouseUp(); // audio stream
+    void AddButtonSettings3_MouseUp(); // subtitles menu
+    void AddButtonSettings4_MouseUp(); // filters menu
+    void AddButtonSettings5_MouseUp(); // metadata
+    void AddButtonSettings7_MouseUp(); // chapters
+    void AddButtonSettings8_MouseUp(); // cropping
+    void AddButtonSettings10_MouseUp(); // colour adjustments
+    void AddButtonSettings12_MouseUp(); // trimming
+    void AddButtonSettings13_MouseUp(); // overlay
+    // Runs the release of button `number`; false for a number without one.
+    bool releaseAddButton(int number);
+    // The editors that edit one video filter of the selected item.
+    void OpenCroppingWindow();
+    void OpenOverlayWindow();
+    void OpenDelogoWindow();
+    // Whether the selected item can take a video filter; refuses with the
+    // editor's three explanation lines. `button` is released first (0: none).
+    bool EditorOpeningChecks(int button, const std::array<QString, 3>& explanations);
+    // After a filter was added: rebuild the sidebar and, when the preference
+    // asks for it, select and load the last filter (false when it does not).
+    bool EditorHandOver();
 
     // The close request (the user's, or the program quitting): refused while
     // an item is encoding or a file is being saved. Returns true when the

@@ -5,7 +5,7 @@
 #include "ui/ControlBinding.h"
 #include "ui/FormBinding.h"
 #include "ui/MainWindowCanvases.h"
-#include "ui/StackViewWidget.h"
+#include "ui/SettingsSidebarView.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -191,7 +191,7 @@ void MainWindow::build()
     }
 
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
-    setSlotWidget(Slot::SettingsSidebar, new StackViewWidget(f.filterStackView, nullptr));
+    setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
 
     auto* home = new HomeScreenCanvas(f, homePage);
     followAlpha(f.frontscreenCanvas1, home);

@@ -3,6 +3,7 @@
 #include "core/ApplicationLog.h"
 #include "core/MainWindowState.h"
 #include "forms/FFmpegInstaller.h"
+#include "forms/WindowFFmpegPlayer.h"
 #include "model/Properties.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,27 @@ MainWindowForm::MainWindowForm()
             QCoreApplication::exit(exitCode);
     };
 }
+
+ListBox& MainWindowForm::shownBatchTable()
+{
+    return PagePanelThickAndThin.panelIndex() == 1 ? NSTableViewThin : NSTableViewThick;
+}
+
+int MainWindowForm::progressPeriodMs(Integer updateFrequencyRow)
+{
+    switch (updateFrequencyRow) {
+    case 0:
+        return 1000;
+    case 2:
+        return 250;
+    default:
+        return 500;
+    }
+}
+
+void MainWindowForm::updateCells() { m_cellObservers.tell(-1); }
+
+void MainWindowForm::rebuildCell(qsizetype row) { m_cellObservers.tell(int(row)); }
 
 void MainWindowForm::populateBatchListbox()
 {
@@ -99,18 +121,21 @@ void MainWindowForm::SetImageToolbarItem(const QString& label, Integer segment, 
     ToolbarItemPictures[label][segment] = picture;
 }
 
-bool MainWindowForm::Event_CancelClose()
+bool MainWindowForm::Event_CancelClose(bool appQuitting)
 {
-    if (Properties::isSaving)
-        return true;
     for (const BatchItem& item : Properties::batchList) {
         if (item->isConverting())
             return true;
     }
+    if (Properties::isSaving)
+        return true;
     if (Properties::PrefClearLogAfterQuittingCache)
         ApplicationLog::Log_Save();
+    if (FormWindow::hasInstance<WindowFFmpegPlayer>())
+        FormWindow::instance<WindowFFmpegPlayer>().StopPreview();
     hide();
-    if (quitProgram)
+    // A quitting program leaves its event loop on its own.
+    if (!appQuitting && quitProgram)
         quitProgram(0);
     return false;
 }

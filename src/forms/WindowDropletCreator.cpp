@@ -1,0 +1,6 @@
+#include "forms/WindowDropletCreator.h"
+
+WindowDropletCreator::WindowDropletCreator()
+    : FormWindow(QStringLiteral("WindowDropletCreator"))
+{
+}

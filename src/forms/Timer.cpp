@@ -1,5 +1,6 @@
 #include "forms/Timer.h"
 
+#include <QMutex>
 #include <QTimer>
 
 #include <algorithm>
@@ -10,10 +11,18 @@ namespace {
 TimerClock* installedClock = nullptr;
 
 // Every live timer, so that a newly installed clock takes over those that run.
+// Never destroyed: timers of shared windows go away after the statics at exit.
+// Windows that own timers may be made on worker threads, so the set is
+// guarded.
 std::set<Timer*>& liveTimers()
 {
-    static std::set<Timer*> timers;
-    return timers;
+    static auto* timers = new std::set<Timer*>;
+    return *timers;
+}
+QMutex& liveTimersLock()
+{
+    static auto* lock = new QMutex;
+    return *lock;
 }
 
 } // namespace
@@ -25,6 +34,7 @@ TimerClock* TimerClock::installed() { return installedClock; }
 TimerClock* TimerClock::install(TimerClock* clock)
 {
     TimerClock* previous = std::exchange(installedClock, clock);
+    QMutexLocker lock(&liveTimersLock());
     for (Timer* timer : liveTimers()) {
         if (previous)
             previous->disarm(*timer);
@@ -38,13 +48,19 @@ Timer::Timer(FormWindow* window, QString name, int periodMs, TimerMode mode)
     , m_periodMs(std::max(0, periodMs))
     , m_mode(mode)
 {
-    liveTimers().insert(this);
+    {
+        QMutexLocker lock(&liveTimersLock());
+        liveTimers().insert(this);
+    }
     restart();
 }
 
 Timer::~Timer()
 {
-    liveTimers().erase(this);
+    {
+        QMutexLocker lock(&liveTimersLock());
+        liveTimers().erase(this);
+    }
     if (installedClock)
         installedClock->disarm(*this);
 }

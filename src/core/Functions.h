@@ -7,6 +7,8 @@
 #include "model/FieldTypes.h"
 #include "model/SettingsClone.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -138,6 +140,32 @@ bool checkIfEncoding();
 bool checkIfCeued();
 // Whether some item is converting or queued; false for an empty list.
 bool checkIfEncodingANDCue();
+
+// --- Launcher progress -------------------------------------------------------
+
+// What the launcher progress shows for a sum of percentages `total` of
+// `count` active items, with `ofCount` after the slash of the count text:
+// the average, whole and clamped to 0..99 (0 when `count` is 0), and where
+// the 128 x 128 picture draws it (x and baseline). The count text ("2/2")
+// shows from an `ofCount` of 2 on.
+struct DockProgressFigures {
+    Integer percent = 0;
+    QPoint percentAt;
+    QPoint percentSignAt;
+    bool countShown = false;
+    QString countText;
+    QPoint countAt;
+};
+DockProgressFigures dockProgressFigures(Integer total, Integer count, Integer ofCount);
+
+// The 128 x 128 progress picture of those figures on the program's own
+// background; the texts are drawn only where a GUI application runs.
+QImage dockProgressPicture(const DockProgressFigures& figures);
+
+// Draws the overall progress into Properties::DockIconpic (with its mask in
+// DockIconmask) and hands it to the desktop's launcher entry. The second and
+// third arguments are not read. A call while one is drawing is dropped.
+void DrawDockProgress(Integer total, Integer, Integer, Integer count, Integer ofCount);
 
 // --- System actions ----------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "forms/Kleuren.h"
 #include "forms/WindowAddFFmpeg.h"
 #include "forms/WindowIntroduction.h"
+#include "forms/WindowFFmpegPlayer.h"
 #include "model/Properties.h"
 
 #include <QCoreApplication>
@@ -264,6 +265,27 @@ void MainWindowForm::FinishStartUp()
     ApplicationLog::Log_Load();
 }
 
+ListBox& MainWindowForm::shownBatchTable()
+{
+    return PagePanelThickAndThin.panelIndex() == 1 ? NSTableViewThin : NSTableViewThick;
+}
+
+int MainWindowForm::progressPeriodMs(Integer updateFrequencyRow)
+{
+    switch (updateFrequencyRow) {
+    case 0:
+        return 1000;
+    case 2:
+        return 250;
+    default:
+        return 500;
+    }
+}
+
+void MainWindowForm::updateCells() { m_cellObservers.tell(-1); }
+
+void MainWindowForm::rebuildCell(qsizetype row) { m_cellObservers.tell(int(row)); }
+
 void MainWindowForm::populateBatchListbox()
 {
     for (ListBox* table : { &NSTableViewThick, &NSTableViewThin }) {
@@ -380,14 +402,6 @@ void MainWindowForm::highlightRow()
         NSTableViewThick.setListIndex(int(Properties::selectedBatch));
     else if (PagePanelThickAndThin.panelIndex() == 1)
         NSTableViewThin.setListIndex(int(Properties::selectedBatch));
-}
-
-void MainWindowForm::updateCells()
-{
-    if (Properties::batchList.isEmpty())
-        return;
-    if (refreshCells)
-        refreshCells();
 }
 
 void MainWindowForm::showToolTip(const QString& text, bool show)
@@ -572,18 +586,21 @@ void MainWindowForm::SetImageToolbarItem(const QString& label, Integer segment, 
     ToolbarItemPictures[label][segment] = picture;
 }
 
-bool MainWindowForm::Event_CancelClose()
+bool MainWindowForm::Event_CancelClose(bool appQuitting)
 {
-    if (Properties::isSaving)
-        return true;
     for (const BatchItem& item : Properties::batchList) {
         if (item->isConverting())
             return true;
     }
+    if (Properties::isSaving)
+        return true;
     if (Properties::PrefClearLogAfterQuittingCache)
         ApplicationLog::Log_Save();
+    if (FormWindow::hasInstance<WindowFFmpegPlayer>())
+        FormWindow::instance<WindowFFmpegPlayer>().StopPreview();
     hide();
-    if (quitProgram)
+    // A quitting program leaves its event loop on its own.
+    if (!appQuitting && quitProgram)
         quitProgram(0);
     return false;
 }

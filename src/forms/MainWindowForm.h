@@ -17,6 +17,7 @@
 #include "forms/FormWindow.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
+#include "forms/ObserverList.h"
 #include "forms/PagePanel.h"
 #include "forms/AddSectionButtons.h"
 #include "forms/ProgressBar.h"
@@ -40,6 +41,11 @@ public:
     // Properties::batchList, in list order.
     ListBox NSTableViewThick { this, QStringLiteral("NSTableViewThick") };
     ListBox NSTableViewThin { this, QStringLiteral("NSTableViewThin") };
+    // 0 the thick table, 1 the thin one (the compact view); the view switch
+    // keeps Properties::ThickOrThin the same.
+    PagePanel PagePanelThickAndThin { this, QStringLiteral("PagePanelThickAndThin"), 2 };
+    // The table that is shown: the thin one on page 1, else the thick one.
+    ListBox& shownBatchTable();
     // 0 the batch list, 1 the home screen, 4 the drop-zone view.
     PagePanel PagePanelMainWindow { this, QStringLiteral("PagePanelMainWindow"), 5 };
     // 0 welcome, 1 item settings, 2 progress, 3 and 4 installation, 5 picture.
@@ -156,10 +162,6 @@ public:
     Timer HighlightRowLater { this, QStringLiteral("HighlightRowLater"), 500 };
     // Selects row Properties::selectedBatch in the table that shows.
     void highlightRow();
-    // Refreshes the rows of the table that shows; nothing for an empty list.
-    void updateCells();
-    // The view's refresh of its rows.
-    std::function<void()> refreshCells;
 
     // --- Tooltips ---------------------------------------------------------
 
@@ -205,6 +207,18 @@ public:
     // allows and sets the period back to 1000 ms. Its action is set by the
     // layer that runs the jobs.
     Timer BatchHandlerTimer { this, QStringLiteral("BatchHandlerTimer"), 1000 };
+    // The progress tick: the launcher progress and the list cells, while
+    // anything is queued or encoding. The scheduler switches it on and off;
+    // its period is the preference "Update frequency" (progressPeriodMs).
+    Timer ProgressUpdateTimer { this, QStringLiteral("ProgressUpdateTimer"), 500 };
+    // Starts the selected item once, 25 ms after a start button or menu item
+    // asked for it, outside the event that asked. Its action, like the
+    // scheduler's, is set by the layer that runs the jobs.
+    Timer StartEncodingTimer { this, QStringLiteral("StartEncodingTimer"), 25 };
+    // The period of ProgressUpdateTimer for a row of the preference "Update
+    // frequency": 0 "Normally (1 sec)", 1 "Often (0.5 sec)", 2 "Very often
+    // (0.25 sec)"; other rows take the designed 500 ms.
+    static int progressPeriodMs(Integer updateFrequencyRow);
     // Closes the window (and so ends the program) when it fires; the
     // after-finish action "Quit Kivoset" starts it once.
     Timer QuitFFmpeg { this, QStringLiteral("QuitFFmpeg"), 2000 };
@@ -213,8 +227,21 @@ public:
 
     // The batch row last chosen in either table; -1 for none.
     Integer ClickedRow = -1;
-    // Scroll position of NSTableViewThick in points; the view applies it.
+    // Scroll positions of the tables in points; the views apply them.
     Integer NSTableViewThickScrollPosition = 0;
+    Integer NSTableViewThinScrollPosition = 0;
+
+    // Redraws the cells of the batch table that is shown. The list views
+    // listen: `row` is -1 for every cell, or the row whose cached cell must be
+    // built anew (a converting row on each progress tick).
+    void updateCells();
+    void rebuildCell(qsizetype row);
+    int addCellObserver(std::function<void(int)> observer) { return m_cellObservers.add(std::move(observer)); }
+    void removeCellObserver(int id) { m_cellObservers.remove(id); }
+
+    // The launcher's progress as the window title shows it beside the
+    // program's name: "45%", "99% 2/2"; empty while nothing runs.
+    QString progressTitleText;
 
     // Beside the batch tables while no ffmpeg program is set; the button
     // chooses and installs one.
@@ -297,13 +324,15 @@ public:
     // asks for it, select and load the last filter (false when it does not).
     bool EditorHandOver();
 
-    // The close request (the user's, or the program quitting): refused while
-    // an item is encoding or a file is being saved. Returns true when the
-    // close is refused. Otherwise the log is saved when the user asked it to be
-    // cleared after quitting, the window closes and the program quits.
-    bool Event_CancelClose();
+    // The close request: `appQuitting` is true when the whole program is
+    // quitting, false when only the window is being closed. Refused (true)
+    // without a message while an item is encoding or a file is being saved,
+    // so that no encode is ever stopped by a close or a quit. Otherwise the
+    // log is saved when the user keeps it after quitting, the live preview
+    // stops, the window closes and the program quits; the answer is false.
+    bool Event_CancelClose(bool appQuitting = false);
     // Closes the window through Event_CancelClose.
-    void Close() { Event_CancelClose(); }
+    void Close() { Event_CancelClose(false); }
     // Ends the program with that exit status; tests put a recorder here.
     std::function<void(int)> quitProgram;
 
@@ -313,4 +342,5 @@ private:
 
     qint64 m_windowWidth = kDesignWidth;
     qint64 m_windowHeight = kDesignHeight;
+    ObserverList<int> m_cellObservers;
 };

@@ -101,7 +101,7 @@ MainWindow::~MainWindow()
     if (!m_formAlive)
         return;
     m_form.removeObserver(m_formObserver);
-    m_form.refreshCells = nullptr;
+    m_form.removeCellObserver(m_cellObserver);
     m_form.ToolTipMethode = nullptr;
 }
 
@@ -331,10 +331,10 @@ void MainWindow::build()
             if (change == ControlChange::Appearance)
                 this->placeAll();
         });
-    f.refreshCells = [this] {
+    m_cellObserver = f.addCellObserver([this](int) {
         for (Slot s : { Slot::BatchListThick, Slot::BatchListThin })
             slot(s)->update();
-    };
+    });
 }
 
 void MainWindow::placeAll()

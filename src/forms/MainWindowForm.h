@@ -53,9 +53,6 @@ public:
     // The batch area: 0 the batch tables with the details pane; 3 the
     // "Images to Movie" page; 1 and 2 stay empty.
     PagePanel PagePanelListboxMergingISO { this, QStringLiteral("PagePanelListboxMergingISO"), 4 };
-    // 0 the full view (NSTableViewThick), 1 the compact view (NSTableViewThin);
-    // the same value as Properties::ThickOrThin.
-    PagePanel PagePanelThickAndThin { this, QStringLiteral("PagePanelThickAndThin"), 2 };
 
     // --- Start-up ---------------------------------------------------------
 
@@ -109,10 +106,6 @@ public:
     Canvas ContainerDetails1 { this, QStringLiteral("ContainerDetails1") };
     // Between the batch tables (before) and the details pane (after).
     imSplitter CanvasHorizontalSplitter { this, QStringLiteral("CanvasHorizontalSplitter") };
-
-    // The import status strip.
-    ProgressBar ImportProgressBar { this, QStringLiteral("ImportProgressBar"), 0 };
-    PushButton PushButtonCancelImport { this, QStringLiteral("PushButtonCancelImport") };
 
     // The compact-or-full toggle: segment 0 the full view, 1 the compact view.
     SegmentedControl PushButtonTBThickThin { this, QStringLiteral("PushButtonTBThickThin") };

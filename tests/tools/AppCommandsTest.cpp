@@ -383,6 +383,8 @@ TEST_F(Commands, RemoveAllAsksFirstAndIsRefusedWhileConverting)
     EXPECT_EQ(window.NSTableViewThick.rowCount(), 0);
     EXPECT_EQ(Properties::selectedBatch, -1);
     EXPECT_EQ(window.ClickedRow, -1);
+    // The home screen comes with the fader's step.
+    window.TimerFader.tick();
     EXPECT_EQ(window.PagePanelMainWindow.panelIndex(), 1);
     EXPECT_EQ(window.NSTableViewThickScrollPosition, 0);
     EXPECT_FALSE(window.ToolbarItemEnabled.value("Convert"));

@@ -134,6 +134,8 @@ TEST_F(ListActions, RemovalKeepsConvertingAndQueuedItemsAndEveryRowAboveThem)
     EXPECT_TRUE(Properties::batchList.isEmpty());
     EXPECT_EQ(Properties::selectedBatch, -1);
     EXPECT_EQ(window().ClickedRow, -1);
+    // The home screen comes with the fader's step.
+    window().TimerFader.tick();
     EXPECT_EQ(window().PagePanelMainWindow.panelIndex(), 1);
     EXPECT_FALSE(window().ToolbarItemEnabled.value("Remove"));
 }

@@ -5,6 +5,7 @@
 #include "ui/ControlBinding.h"
 #include "ui/FormBinding.h"
 #include "ui/MainWindowCanvases.h"
+#include "ui/AddSectionButtonsView.h"
 #include "ui/SettingsSidebarView.h"
 
 #include <QCloseEvent>
@@ -192,6 +193,7 @@ void MainWindow::build()
 
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
+    setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
 
     auto* home = new HomeScreenCanvas(f, homePage);
     followAlpha(f.frontscreenCanvas1, home);

@@ -8,6 +8,7 @@
 #include "forms/MainWindowForm.h"
 #include "forms/WindowIntroduction.h"
 #include "ui/WindowViews.h"
+#include "tools/Functions_Import.h"
 #include "tools/OpenDocuments.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
@@ -99,6 +100,7 @@ void KivosetApplication::start()
     // The main window's start-up is done (preferences included): the
     // documents the program was started with go to the import.
     OpenDocuments::install();
+    Functions::installMainWindowHooks();
     m_started = true;
     for (const QString& path : takePendingOpenDocuments())
         OpenDocuments::Event_OpenDocument(path);

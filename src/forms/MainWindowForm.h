@@ -190,8 +190,8 @@ public:
     // The import's add-files dialog.
     std::function<void()> AddFiles;
 
-    // The import's drop handler. Until the import takes drops itself, the
-    // items wait in droppedItems.
+    // The import's drop handler (Functions::installMainWindowHooks); without
+    // one the items wait in droppedItems.
     std::function<void(const QList<FileRef>&)> ProccesDragItem;
     QList<FileRef> droppedItems;
 

@@ -197,4 +197,11 @@ void addSoftSubtitle(batchObject& item, const FileRef& file)
     item.EncodeSubtitleObjects.push_back(subtitle);
 }
 
+void installMainWindowHooks()
+{
+    MainWindowForm& window = FormWindow::instance<MainWindowForm>();
+    window.AddFiles = [] { AddFiles(); };
+    window.ProccesDragItem = [](const QList<FileRef>& items) { ProccesDragItem(items); };
+}
+
 } // namespace Functions

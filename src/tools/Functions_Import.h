@@ -44,6 +44,9 @@ void ProccesDragItem(const QList<FileRef>& items);
 // while an import run works or when the user cancels.
 void AddFiles();
 
+// Gives the main window's add-files and drop hooks to the two above.
+void installMainWindowHooks();
+
 // The subtitle file `file` as the item's burnt-in subtitle or soft subtitle
 // stream: a new subtitle object with the file and the character set of the
 // preferences. The drop of a subtitle file on a row and the sidecar

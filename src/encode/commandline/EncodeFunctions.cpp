@@ -1,5 +1,6 @@
 #include "encode/commandline/EncodeFunctions.h"
 
+#include "core/ApplicationLog.h"
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
@@ -13,6 +14,7 @@
 #include "platform/ShellWords.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace EncodeFunctions {
 
@@ -35,6 +37,7 @@ namespace {
         FramePackSecondInputFile.clear();
         isOverlayHardburningSubtitles = false;
         addLaterText.clear();
+        separateOutputsBase = FileRef();
         videoFilterChain.clear();
         buildRefused = false;
     }
@@ -177,6 +180,22 @@ namespace {
         applyExclusion(general, pieces);
     }
 
+    // The preview width of the preferences as the line may carry it: a whole
+    // number of pixels above 0. Anything else gives the usual 800, and the
+    // log says why.
+    QString previewWidthText(const QString& typed)
+    {
+        static const QRegularExpression width(QStringLiteral("^\\d{1,5}$"));
+        const QString text = typed.trimmed();
+        if (width.match(text).hasMatch() && text.toInt() > 0)
+            return text;
+        const QString usual = Preferences().PrefffPlayWidth;
+        ApplicationLog::addEntry(QStringLiteral("Preview width \"%1\" is not a width").arg(typed),
+            QStringLiteral("The preview is %1 pixels wide. Please set a whole number of pixels in the preferences.\n")
+                .arg(usual));
+        return usual;
+    }
+
     // The custom preview size of the pipe player: the frame size of the video
     // piece scaled to the width chosen in the preferences, both sides even.
     void applyCustomPreviewSize(const batchObject& item)
@@ -204,7 +223,7 @@ namespace {
             return;
         const double ratio = width / height;
 
-        QString widthText = prefs.PrefffPlayWidth;
+        QString widthText = previewWidthText(prefs.PrefffPlayWidth);
         const double previewWidth = TextRules::numberValue(widthText);
         qint64 previewHeight = TextRules::truncated(previewWidth / ratio);
         if (TextRules::truncated(previewWidth) % 2 != 0)
@@ -340,6 +359,7 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
         item->outputPreviewFile = pieces.outputFile;
         QFile::remove(pieces.outputFile.path());
     }
+    separateOutputsBase = pieces.outputFile;
     item->checkCropDetectSize = false;
 
     compileSections(itemIndex, *item, pieces);

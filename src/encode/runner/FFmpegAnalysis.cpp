@@ -102,10 +102,16 @@ QString blackStartArguments(const QString& source, const BlackFrames& settings)
         + blackDetectFilter(settings);
 }
 
-QString blackEndArguments(const QString& source, const BlackFrames& settings, Integer seekSeconds)
+QString blackEndArguments(const QString& source, const BlackFrames& settings, double seekSeconds)
 {
-    return QStringLiteral(" -ss ") + QString::number(seekSeconds) + QStringLiteral(" -i ") + source
+    return QStringLiteral(" -ss ") + numberText(seekSeconds) + QStringLiteral(" -i ") + source
         + blackDetectFilter(settings);
+}
+
+double blackHeadSeconds(const Text& videoFPS, Integer framesCount)
+{
+    const double head = double(framesCount) / numberValue(videoFPS);
+    return std::isfinite(head) && head > 0 ? head : 0;
 }
 
 Integer blackTailSeekSeconds(const Text& playTime, const Text& videoFPS, Integer framesCount)
@@ -293,7 +299,7 @@ QString normalisationText(double gain, Integer targetBelowFullScale)
 
 QString withNormalisation(const QString& line, const QString& normalisation)
 {
-    static const QString kPlaceholder = QStringLiteral("***detectedaudionormalisation***");
+    static const QString kPlaceholder = QString::fromLatin1(kPeakNormalisationPlaceholder);
     if (normalisation.isEmpty())
         return TextRules::replaceFirst(line, kPlaceholder, u"");
     if (contains(line, u" -af ")) {

@@ -2,6 +2,8 @@
 
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
+#include "core/ApplicationLog.h"
+#include "model/Properties.h"
 #include "model/Rows.h"
 
 #include <array>
@@ -42,7 +44,13 @@ BuilderOutcome buildSetParams(VideoFilterRun& run, FilterObject& filter)
     text += option("color_primaries", kPrimaries, filter.SetParamsColorprimaries);
     text += option("color_trc", kTransfers, filter.SetParamsColorTransfer);
     text += option("colorspace", kColourSpaces, filter.SetParamsColorspace);
-    text += option("chroma_location", kChromaLocations, filter.SetParamsChromeLocation);
+    // Row 0 keeps the frames' chroma location, as the filter does without
+    // the option; ffmpeg 5.1's filter does not have it.
+    if (Properties::setparamsChromaLocationSupport)
+        text += option("chroma_location", kChromaLocations, filter.SetParamsChromeLocation);
+    else if (filter.SetParamsChromeLocation > 0)
+        ApplicationLog::addEntry(QStringLiteral("Set Params: the installed FFmpeg cannot set the chroma location; "
+                                                "the frames keep theirs."));
     run.chain.add(text);
     return BuilderOutcome::Done;
 }

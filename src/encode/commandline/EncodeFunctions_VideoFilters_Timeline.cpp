@@ -30,10 +30,12 @@ namespace {
         return 0;
     }
 
-    // ":" and the alpha value, when the fade sets one.
+    // The fade's fourth value: ffmpeg's alpha switch (fade the alpha channel
+    // only), which takes 0 or 1 and refuses anything between. Any alpha
+    // setting turns it on.
     QString alphaPiece(const FilterObject& filter)
     {
-        return filter.FadeAlpha >= 1 ? QLatin1Char(':') + realText(double(filter.FadeAlpha) / 100) : QString();
+        return filter.FadeAlpha >= 1 ? QStringLiteral(":1") : QString();
     }
 
 } // namespace

@@ -293,8 +293,9 @@ TEST_F(VideoFilterBuilders, FadesCountTheFramesThatReachThem)
         const char* chain;
     };
     const Case cases[] = {
-        { "alpha 50", 2, 3, 50, "25", "", "", "00:01:00.00", "fade=in:0:50:0.5,fade=out:1425:75:0.5" },
-        { "alpha 1", 2, 0, 1, "25", "", "", "00:01:00.00", "fade=in:0:50:0.01" },
+        // ffmpeg's alpha switch is on or off.
+        { "alpha 50", 2, 3, 50, "25", "", "", "00:01:00.00", "fade=in:0:50:1,fade=out:1425:75:1" },
+        { "alpha 1", 2, 0, 1, "25", "", "", "00:01:00.00", "fade=in:0:50:1" },
         { "29.97 rounds", 0.5, 0, 0, "29.97 fps", "", "", "00:01:00.00", "fade=in:0:15" },
         { "trimmed length", 0, 3, 0, "25", "00:00:20.00", "00:00:10.00", "00:01:00.00", "fade=out:175:75" },
         { "trimmed start", 0, 3, 0, "25", "00:00:20.00", "", "00:01:00.00", "fade=out:925:75" },
@@ -356,6 +357,7 @@ TEST_F(VideoFilterBuilders, SetPtsTakesTheExpressionBeforeItsNote)
 
 TEST_F(VideoFilterBuilders, SetParamsWritesAllSixOptions)
 {
+    Properties::setparamsChromaLocationSupport = true;
     FilterObject& params = add("Set Params");
     params.SetParamsAlphaMode = 2; // not written
     EXPECT_EQ(chain(),
@@ -376,6 +378,13 @@ TEST_F(VideoFilterBuilders, SetParamsWritesAllSixOptions)
                        ":chroma_location=unspecified"));
     params.SetParamsFieldMode = 7;
     EXPECT_TRUE(chain().startsWith(QStringLiteral("setparams=field_mode=auto:range=full")));
+
+    // An ffmpeg whose filter cannot set the chroma location (5.1): the
+    // option stays out, and a chosen location is noted in the log.
+    Properties::setparamsChromaLocationSupport = false;
+    EXPECT_EQ(chain(),
+        QStringLiteral("setparams=field_mode=auto:range=full:color_trc=arib-std-b67:colorspace=chroma-derived-nc"));
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("cannot set the chroma location")));
 }
 
 TEST_F(VideoFilterBuilders, TheFrameJoinsBuildersInListOrder)
@@ -390,6 +399,27 @@ TEST_F(VideoFilterBuilders, TheFrameJoinsBuildersInListOrder)
     EXPECT_EQ(compileVideoFilterOptions(lastIndex()),
         QStringLiteral(" -vf 'hqdn3d,scale=iw*sar:ih,pad=max(iw\\,ih*(16/9))+1:ow/(16/9):(ow-iw)/2:(oh-ih)/2,hflip'"));
     EXPECT_EQ(addLaterText, QStringLiteral(" -aspect 16:9"));
+}
+
+TEST_F(VideoFilterBuilders, ASecondCompileGivesTheSameLineAndSettings)
+{
+    FilterObject& logo = add("Delogo");
+    logo.DelogoLeft = QStringLiteral("1900");
+    logo.DelogoTop = QStringLiteral("1075");
+    logo.DelogoWidth = QStringLiteral("40");
+    logo.DelogoHeight = QStringLiteral("30");
+    add("Cropping").CropMode = 0;
+    FilterObject& fade = add("Video Fade-In/Out");
+    fade.FadeIn = 1;
+    fade.FadeOut = 90; // longer than the clip
+    add("Set Params");
+    const QString first = compileVideoFilterOptions(lastIndex());
+    const QString left = logo.DelogoLeft;
+    const QString top = logo.DelogoTop;
+    EXPECT_EQ(compileVideoFilterOptions(lastIndex()), first);
+    EXPECT_EQ(logo.DelogoLeft, left);
+    EXPECT_EQ(logo.DelogoTop, top);
+    EXPECT_TRUE(first.contains(QStringLiteral("fade=out:0:2250"))) << first.toStdString();
 }
 
 } // namespace

@@ -98,6 +98,10 @@ QString GetFFmpegInfo(bool fullProbe)
     Properties::displayRotationSupport
         = isFFmpeg && !has(rotationReply, "Unrecognized option") && !has(rotationReply, "Option not found");
 
+    // The setparams filter learnt to set the chroma location after 5.1.
+    Properties::setparamsChromaLocationSupport
+        = has(answer(program, QStringLiteral("-hide_banner -h filter=setparams")), "chroma_location");
+
     // The banner and codec listing of the first call end where the banner of
     // the second call begins.
     const int secondBanner = TextRules::position(probeText, u"ffmpeg version", 10);

@@ -52,6 +52,7 @@
     V(hash265videotoolboxSupport, Boolean, false)                                                                      \
     V(hasMapChannelSupport, Boolean, false)                                                                            \
     V(displayRotationSupport, Boolean, false)                                                                          \
+    V(setparamsChromaLocationSupport, Boolean, false)                                                                  \
     V(hasSTVParamsAvailable, Boolean, false)                                                                           \
     V(libopusAvailable, Boolean, false)                                                                                \
     V(Libsvtav1Support, Boolean, false)                                                                                \

@@ -118,10 +118,10 @@ QString sourceSizeForScale(const batchObject& item);
 // The output size of the first video stream as "width:height", escaped as a
 // filter value; empty when its width does not start with a number.
 QString outputSizeForScale(const batchObject& item);
-// Frames per second for frame counts: the output's frame rate when the item's
-// first video stream or an enabled frame-rate filter sets one, else the
-// source's; 0 when none is known.
-double outputFrameRate(const batchObject& item);
+// Frames per second of the frames that reach `filter` (an element of the
+// item's filter list): the source's rate, or the rate an enabled frame-rate
+// filter before it in the list sets; 0 when none is known.
+double frameRateAt(const batchObject& item, const FilterObject& filter);
 // The message for a filter the installed ffmpeg lacks, in two sentences:
 // "The installed FFmpeg does not support the <feature> video filter." and
 // "Process will continue without using the <filterName> video filter.".

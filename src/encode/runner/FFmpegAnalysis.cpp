@@ -224,12 +224,14 @@ QString cropSuggestion(QStringView line)
 
 CropFilter cropFilter(const QString& detection, Integer modulus)
 {
-    const QString kQuote = QStringLiteral("\"");
+    // The text stands inside the video filter argument, which the chain
+    // compiler quotes as one word: commas inside an expression carry
+    // ffmpeg's own escape, and no quote of their own.
     CropFilter result;
     result.text = QStringLiteral("scale=iw*sar:ih,");
     if (contains(detection, u":0:0")) {
         // No border: a centred crop to the display aspect ratio.
-        result.text += QStringLiteral("crop=") + kQuote + QStringLiteral("min(iw\\,ih*(dar)):ow/(dar)") + kQuote;
+        result.text += QStringLiteral("crop=min(iw\\,ih*(dar)):ow/(dar)");
         return result;
     }
     result.bordersFound = true;
@@ -266,8 +268,8 @@ CropFilter cropFilter(const QString& detection, Integer modulus)
     }
 
     const QString r = numberText(ratio);
-    result.text += QStringLiteral("crop=%1:%2:%3:%4,crop=").arg(w).arg(h).arg(x).arg(y) + kQuote
-        + QStringLiteral("min(iw\\,ih*(") + r + QStringLiteral(")):ow/(") + r + QStringLiteral(")") + kQuote
+    result.text += QStringLiteral("crop=%1:%2:%3:%4,crop=").arg(w).arg(h).arg(x).arg(y)
+        + QStringLiteral("min(iw\\,ih*(") + r + QStringLiteral(")):ow/(") + r + QStringLiteral(")")
         + QStringLiteral(",scale=%1:%2,setsar=1:1").arg(width).arg(*height);
     return result;
 }

@@ -324,7 +324,7 @@ TEST_F(AnalysisRun, CropDetectionFindsThePicture)
 {
     ASSERT_FALSE(letterboxed().isEmpty());
     const BatchItem item = makeItem(letterboxed(),
-        QStringLiteral(" -i CLIP -vf ***detectedcropsize*** -c:v mpeg4 -y OUT"), QStringLiteral("crop.mp4"));
+        QStringLiteral(" -i CLIP -vf '***detectedcropsize***' -c:v mpeg4 -y OUT"), QStringLiteral("crop.mp4"));
     item->checkCropDetectSize = true;
     auto engine = start(item);
     QStringList texts;
@@ -517,7 +517,7 @@ TEST_F(AnalysisRun, APipePreviewIsPreparedWithTheMeasurements)
 {
     ASSERT_FALSE(blackColourBlack().isEmpty());
     const BatchItem item
-        = makeItem(blackColourBlack(), QStringLiteral(" -i CLIP -vf ***detectedcropsize*** -f nut pipe:1"),
+        = makeItem(blackColourBlack(), QStringLiteral(" -i CLIP -vf '***detectedcropsize***' -f nut pipe:1"),
             QStringLiteral("unused.nut"), QStringLiteral("00:00:03.00"));
     item->checkCropDetectSize = true;
     auto black = addFilter(*item, "Blackframe Detection");

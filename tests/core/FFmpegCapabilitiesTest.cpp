@@ -47,7 +47,7 @@ void setFlag(const char* name, bool value)
 const char* const kAllFlags[] = { "hasSTVParamsAvailable", "x26510bitsupport", "x26512bitsupport", "LibXvidAvailable",
     "LibVorbisAvailable", "libopusAvailable", "LibVidStabAvailable", "hasAACAudioCoreSuppport",
     "hash264videotoolboxSupport", "hash265videotoolboxSupport", "Libsvtav1Support", "HardburnSupport", "zscalesupport",
-    "drawtextsupport", "hasMapChannelSupport", "displayRotationSupport" };
+    "drawtextsupport", "mcdeintsupport", "hasMapChannelSupport", "displayRotationSupport" };
 
 // What a pretend ffmpeg answers to each probe call. The libx265 encodes
 // answer that the picture is missing when it is.
@@ -65,7 +65,8 @@ struct FakeAnswers {
                                     "nil: No such file or directory\n");
     QString tenBit = QStringLiteral("frame=    1 fps=0.0 q=-0.0 Lsize=N/A\n");
     QString twelveBit = QStringLiteral("frame=    1 fps=0.0 q=-0.0 Lsize=N/A\n");
-    QString filters = QStringLiteral(" ... drawtext          V->V       Draw text on top of video frames.\n");
+    QString filters = QStringLiteral(" ... drawtext          V->V       Draw text on top of video frames.\n"
+                                     " ... mcdeint           V->V       Apply motion compensating deinterlacing.\n");
     QString mapChannel = QStringLiteral("Missing argument for option 'map_channel'.\n");
     QString rotation = QStringLiteral("[out#0/null] video:0KiB audio:0KiB\n");
 };
@@ -174,6 +175,7 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
         QString info = QStringLiteral("<codecs>");
     };
     const Flags fullFeatured {
+        { "mcdeintsupport", true },
         { "hasSTVParamsAvailable", true },
         { "x26510bitsupport", true },
         { "x26512bitsupport", true },
@@ -228,8 +230,8 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
                                             "Error splitting the argument list: Option not found");
             },
             { { "drawtextsupport", true } },
-            { { "hasSTVParamsAvailable", false }, { "drawtextsupport", false }, { "hasMapChannelSupport", false },
-                { "displayRotationSupport", false } } },
+            { { "hasSTVParamsAvailable", false }, { "drawtextsupport", false }, { "mcdeintsupport", false },
+                { "hasMapChannelSupport", false }, { "displayRotationSupport", false } } },
         { "configuration in capitals",
             [](FakeAnswers& a) {
                 a.codecs.replace(QStringLiteral("--enable-libass"), QStringLiteral("--enable-LIBASS"));

@@ -167,7 +167,10 @@ namespace {
             pieces.audioPart = QStringLiteral(" -an");
 
         item.StatusOutputFileText = ShellWords::escape(pieces.outputFile.path());
-        if (isOverlayHardburningSubtitles)
+        // The image-subtitle graph selects the output's streams itself.
+        if (!OverlayHardburningSubtitles.isEmpty())
+            pieces.mappingPart.clear();
+        else if (isOverlayHardburningSubtitles)
             pieces.mappingPart = mappingWithoutAudio;
         if (!pieces.customEncodeOptions.isEmpty())
             pieces.customEncodeOptions.prepend(QLatin1Char(' '));

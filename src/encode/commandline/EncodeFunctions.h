@@ -286,8 +286,32 @@ QString compileAudioOptions(qint64 itemIndex);
 // (buildRefused, with a message) what ffmpeg cannot split: copied audio, a
 // missing source stream, a layout without channel names.
 QString SplitAudioChannelsCommandline(qint64 itemIndex, const FileRef& outputFile);
-// Soft and burnt-in subtitles.
+// Soft and burnt-in subtitles: returns the soft streams' output options;
+// inputs, input options, the burn-in filter and the image-subtitle graph go
+// into the module variables.
 QString compileSubtitleOptions(qint64 itemIndex);
+// What becomes of one soft subtitle object: the stream it adds, or why it
+// adds none. The mapping and the subtitle section both go by it, so that
+// inputs and stream selections are numbered only for the streams added.
+enum class SoftSubtitleFate {
+    Added,
+    NoFile, // no external file chosen
+    MissingFile, // the chosen file is not there
+    NoSourceStream, // no stream of the source chosen
+    ContainerCannotHold, // the output container has no codec for it
+    RefusedInMov, // DVD subtitle files end the item's soft subtitles in MOV
+};
+struct SoftSubtitlePlan {
+    SoftSubtitleFate fate = SoftSubtitleFate::Added;
+    QString codec; // the output codec of an added stream ("copy" copies it)
+    QString streamLine; // the source stream's probe line; empty for a file
+    QString reason; // why nothing is added, for the log
+};
+SoftSubtitlePlan planSoftSubtitle(const batchObject& item, const SubtitleObject& subtitle);
+// The stream selections of the soft subtitle streams the subtitle section
+// adds, in its order. An external file is the first stream of further input
+// `nextInput`, which counts up for each file added.
+QString softSubtitleMaps(const batchObject& item, qint64& nextInput);
 // The video filter chain: empty, " -vf " and the chain quoted as one word of
 // the command line, or a complete " -filter_complex" option that a filter
 // needs in place of the chain. The bare chain stays in videoFilterChain.

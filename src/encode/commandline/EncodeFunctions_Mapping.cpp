@@ -129,22 +129,11 @@ QString compileMapping(qint64 itemIndex)
         ++mappedAudio;
     }
 
-    // Soft subtitles; a preview leaves them out.
+    // Soft subtitles, as the subtitle section adds them; a preview leaves
+    // them out.
     const qsizetype subtitlesStart = mapping.size();
-    if (!item.isPreview) {
-        for (const auto& subtitle : item.EncodeSubtitleObjects) {
-            if (!TextRules::equals(subtitle->Type, u"soft"))
-                continue;
-            if (subtitle->StreamCopy >= 1) {
-                const QString id = streamIdOfLine(lineOfText(item.SubtitlesStreams, subtitle->StreamCopy));
-                if (!id.isEmpty())
-                    mapping += QStringLiteral(" -map ") + ShellWords::escape(id);
-            } else if (subtitle->SoftUseExternalFile) {
-                mapping += QStringLiteral(" -map ") + QString::number(inputCounter) + QStringLiteral(":0");
-                ++inputCounter;
-            }
-        }
-    }
+    if (!item.isPreview)
+        mapping += softSubtitleMaps(item, inputCounter);
 
     withoutAudio += mapping.mid(subtitlesStart);
 

@@ -7,9 +7,10 @@ protected:
     // One video, two source audio streams and an external one, a soft
     // subtitle from the source and one from a file, chapters from the
     // chapter file.
-    static batchObject& workedExample()
+    batchObject& workedExample()
     {
         batchObject& item = addItem();
+        item.EncodeContainer = QStringLiteral("MOV");
         item.VideoStreams = QStringLiteral("  Stream #0:0[0x1](und): Video: h264\n");
         item.AudioStreams
             = QStringLiteral("  Stream #0:1[0x2](eng): Audio: aac\n  Stream #0:2[0x3](fra): Audio: ac3\n");
@@ -29,6 +30,8 @@ protected:
         auto s1 = std::make_shared<SubtitleObject>();
         s1->Type = QStringLiteral("Soft");
         s1->SoftUseExternalFile = true;
+        s1->ExternalSoftSubtitleFile = FileRef(folder + QStringLiteral("/src/extra.srt"));
+        touch(s1->ExternalSoftSubtitleFile.path());
         item.EncodeSubtitleObjects = { s0, s1 };
         auto chapters = std::make_shared<ChaptersObject>();
         chapters->ChaptersCreateChapterMarkers = true;

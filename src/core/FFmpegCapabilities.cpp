@@ -86,7 +86,9 @@ QString GetFFmpegInfo(bool fullProbe)
     Properties::HardburnSupport = has(probeText, "enable-libass");
     Properties::zscalesupport = has(probeText, "enable-libzimg");
 
-    Properties::drawtextsupport = has(answer(program, QStringLiteral("-filters")), "drawtext");
+    const QString filters = answer(program, QStringLiteral("-filters"));
+    Properties::drawtextsupport = has(filters, "drawtext");
+    Properties::mcdeintsupport = has(filters, "mcdeint");
     // An ffmpeg that still has -map_channel complains about the missing
     // argument, one that dropped it about an unrecognised option.
     Properties::hasMapChannelSupport = !has(answer(program, QStringLiteral("-map_channel")), "Unrecognized");

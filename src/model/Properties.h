@@ -46,6 +46,7 @@
     V(x26512bitsupport, Boolean, false)                                                                                \
     V(zscalesupport, Boolean, false)                                                                                   \
     V(drawtextsupport, Boolean, false)                                                                                 \
+    V(mcdeintsupport, Boolean, false)                                                                                  \
     V(HardburnSupport, Boolean, false)                                                                                 \
     V(hasAACAudioCoreSuppport, Boolean, false)                                                                         \
     V(hash264videotoolboxSupport, Boolean, false)                                                                      \

@@ -48,7 +48,8 @@ void setFlag(const char* name, bool value)
 const char* const kAllFlags[] = { "hasSTVParamsAvailable", "x26510bitsupport", "x26512bitsupport", "LibXvidAvailable",
     "LibVorbisAvailable", "libopusAvailable", "LibVidStabAvailable", "hasAACAudioCoreSuppport",
     "hash264videotoolboxSupport", "hash265videotoolboxSupport", "Libsvtav1Support", "HardburnSupport", "zscalesupport",
-    "drawtextsupport", "hasMapChannelSupport", "displayRotationSupport", "setparamsChromaLocationSupport" };
+    "drawtextsupport", "mcdeintsupport", "hasMapChannelSupport", "displayRotationSupport",
+    "setparamsChromaLocationSupport" };
 
 // What a pretend ffmpeg answers to each probe call. The libx265 encodes
 // answer that the picture is missing when it is.
@@ -66,7 +67,8 @@ struct FakeAnswers {
                                     "nil: No such file or directory\n");
     QString tenBit = QStringLiteral("frame=    1 fps=0.0 q=-0.0 Lsize=N/A\n");
     QString twelveBit = QStringLiteral("frame=    1 fps=0.0 q=-0.0 Lsize=N/A\n");
-    QString filters = QStringLiteral(" ... drawtext          V->V       Draw text on top of video frames.\n");
+    QString filters = QStringLiteral(" ... drawtext          V->V       Draw text on top of video frames.\n"
+                                     " ... mcdeint           V->V       Apply motion compensating deinterlacing.\n");
     QString mapChannel = QStringLiteral("Missing argument for option 'map_channel'.\n");
     QString rotation = QStringLiteral("[out#0/null] video:0KiB audio:0KiB\n");
     QString setparams = QStringLiteral("   colorspace <int> ..FV.......\n   chroma_location <int> ..FV.......\n");
@@ -177,6 +179,7 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
         QString info = QStringLiteral("<codecs>");
     };
     const Flags fullFeatured {
+        { "mcdeintsupport", true },
         { "hasSTVParamsAvailable", true },
         { "x26510bitsupport", true },
         { "x26512bitsupport", true },
@@ -233,8 +236,9 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
                 a.setparams = QStringLiteral("   colorspace <int> ..FV.......\n");
             },
             { { "drawtextsupport", true }, { "setparamsChromaLocationSupport", true } },
-            { { "hasSTVParamsAvailable", false }, { "drawtextsupport", false }, { "hasMapChannelSupport", false },
-                { "displayRotationSupport", false }, { "setparamsChromaLocationSupport", false } } },
+            { { "hasSTVParamsAvailable", false }, { "drawtextsupport", false }, { "mcdeintsupport", false },
+                { "hasMapChannelSupport", false }, { "displayRotationSupport", false },
+                { "setparamsChromaLocationSupport", false } } },
         { "configuration in capitals",
             [](FakeAnswers& a) {
                 a.codecs.replace(QStringLiteral("--enable-libass"), QStringLiteral("--enable-LIBASS"));

@@ -29,6 +29,7 @@ const VariableCase kVariables[] = {
     { "x26512bitsupport", "Boolean", {} },
     { "zscalesupport", "Boolean", {} },
     { "drawtextsupport", "Boolean", {} },
+    { "mcdeintsupport", "Boolean", {} },
     { "HardburnSupport", "Boolean", {} },
     { "hasAACAudioCoreSuppport", "Boolean", {} },
     { "hash264videotoolboxSupport", "Boolean", {} },

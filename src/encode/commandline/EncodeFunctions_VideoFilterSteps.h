@@ -155,6 +155,9 @@ BuilderOutcome buildYadif(VideoFilterRun& run, FilterObject& filter);
 BuilderOutcome buildKernelDeinterlacing(VideoFilterRun& run, FilterObject& filter);
 BuilderOutcome buildMotionCompensationDeinterlacing(VideoFilterRun& run, FilterObject& filter);
 BuilderOutcome buildW3fDeinterlacing(VideoFilterRun& run, FilterObject& filter);
+// mcdeint's description; the builder writes it only where ffmpeg has the
+// filter (Properties::mcdeintsupport) and otherwise tells the user.
+QString motionCompensationDeinterlacing(const FilterObject& filter);
 // Render timecode
 BuilderOutcome buildRenderTimecode(VideoFilterRun& run, FilterObject& filter);
 // Colour balance and colour matrix
@@ -166,6 +169,10 @@ BuilderOutcome buildColorHistogramEq(VideoFilterRun& run, FilterObject& filter);
 BuilderOutcome buildVignette(VideoFilterRun& run, FilterObject& filter);
 // Draw text
 BuilderOutcome buildDrawText(VideoFilterRun& run, FilterObject& filter);
+// A typed text as drawtext's text value: drawtext's own "\" and "%" get a
+// backslash, then the option and graph levels are escaped, so the text is
+// drawn exactly as typed.
+QString drawTextLiteral(const QString& text);
 // Overlay
 BuilderOutcome buildOverlay(VideoFilterRun& run, FilterObject& filter);
 // Denoise, blur, sharpen, edges

@@ -1,12 +1,172 @@
 #include "encode/commandline/EncodeFunctions.h"
+#include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
+
+#include "core/TextRules.h"
+#include "platform/ShellWords.h"
+
+#include <cmath>
+
+// The frame of the advanced compiler: the early returns, the decoding frame
+// rate, the families in their fixed order with the test that lets each one
+// in, and the two places where a copied video stream drops what the encoder
+// families wrote. The families themselves are in EncodeFunctions_Advanced*.cpp.
 
 namespace EncodeFunctions {
 
-// This section of the line is not compiled yet: it adds nothing.
+namespace {
+
+    // The test that decides whether a family is entered at all. A family may
+    // test more inside; the table below names only the entry test.
+    struct FamilyGate {
+        enum class Codec { Any, Equals, Contains, NotEquals };
+        enum class Hardware { Any, Off, On };
+        Codec codec = Codec::Any;
+        std::array<std::u16string_view, 5> keys {};
+        Hardware hardware = Hardware::Any;
+    };
+
+    struct FamilyStep {
+        void (*write)(AdvancedRun&);
+        FamilyGate gate;
+    };
+
+    using Codec = FamilyGate::Codec;
+    using Hardware = FamilyGate::Hardware;
+
+    // A copied video stream keeps none of the encoder options built so far;
+    // the decoder options before the input stay.
+    void dropForCopiedVideo(AdvancedRun& run)
+    {
+        if (isVideoPassthru)
+            run.text.clear();
+    }
+
+    // After the colour options: a copied stream keeps them only when the
+    // source is ProRes.
+    void dropForCopiedVideoUnlessProres(AdvancedRun& run)
+    {
+        if (isVideoPassthru && !TextRules::contains(run.item.VideoDisplayInfo, u"ProRes"))
+            run.text.clear();
+    }
+
+    // The families in the order they run.
+    const FamilyStep kFamilies[] = {
+        { writeDecoderOptions, {} },
+        { writeBitstreamFilters, {} },
+        { writeDemuxerFlags, {} },
+        { writeProresOptions, {} },
+        { writeDnxhrOptions, { Codec::Equals, { u"DNxHR" } } },
+        { writeHapOptions, { Codec::Equals, { u"HAP" } } },
+        { writeCineformOptions, { Codec::Equals, { u"CINEFORM HD" } } },
+        { writeJpeg2000Options, { Codec::Equals, { u"JPEG2000" } } },
+        { writeX264Options, { Codec::Equals, { u"H264" }, Hardware::Off } },
+        { writeX265Options, { Codec::Equals, { u"H265" }, Hardware::Off } },
+        { dropForCopiedVideo, {} },
+        { dropForCopiedVideoUnlessProres, {} },
+    };
+
+    bool keyMatches(const FamilyGate& gate, const QString& codec)
+    {
+        for (const std::u16string_view key : gate.keys) {
+            if (key.empty())
+                continue;
+            const QStringView k(key.data(), qsizetype(key.size()));
+            if (gate.codec == Codec::Contains ? TextRules::contains(codec, k) : TextRules::equals(codec, k))
+                return true;
+        }
+        return false;
+    }
+
+    bool enters(const FamilyGate& gate, const AdvancedRun& run)
+    {
+        const bool hardware = run.advanced.EncodeOption_HWVideoToolbox;
+        if ((gate.hardware == Hardware::Off && hardware) || (gate.hardware == Hardware::On && !hardware))
+            return false;
+        switch (gate.codec) {
+        case Codec::Any:
+            return true;
+        case Codec::Equals:
+        case Codec::Contains:
+            return keyMatches(gate, run.codec);
+        case Codec::NotEquals:
+            return !keyMatches(gate, run.codec);
+        }
+        return false;
+    }
+
+} // namespace
+
+bool codecIs(const AdvancedRun& run, std::initializer_list<std::u16string_view> keys)
+{
+    for (const std::u16string_view key : keys) {
+        if (TextRules::equals(run.codec, QStringView(key.data(), qsizetype(key.size()))))
+            return true;
+    }
+    return false;
+}
+
+bool codecContains(const AdvancedRun& run, std::initializer_list<std::u16string_view> keys)
+{
+    for (const std::u16string_view key : keys) {
+        if (TextRules::contains(run.codec, QStringView(key.data(), qsizetype(key.size()))))
+            return true;
+    }
+    return false;
+}
+
+QString doubleText(double value) { return TextRules::numberText(value); }
+
+QString typedWord(const QString& text) { return ShellWords::escape(text); }
+
+bool beginsWithNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    if (i < text.size() && text[i] == u'.')
+        ++i;
+    return i < text.size() && text[i] >= u'0' && text[i] <= u'9' && std::isfinite(TextRules::numberValue(text));
+}
+
+QString typedNumber(const QString& text)
+{
+    if (!beginsWithNumber(text))
+        return typedWord(text);
+    return TextRules::numberText(TextRules::numberValue(text));
+}
+
+QString encoderParameterPath(const QString& path)
+{
+    QString forEncoder;
+    forEncoder.reserve(path.size() + 8);
+    for (const QChar c : path) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
+            forEncoder += QLatin1Char('\\');
+        forEncoder += c;
+    }
+    return ShellWords::escape(forEncoder);
+}
+
 QString compileAdvancedOptions(qint64 itemIndex)
 {
-    Q_UNUSED(itemIndex);
-    return QString();
+    const BatchItem item = batchItemAt(itemIndex);
+    if (!item || item->EncodeVideoStreamsObjects.empty() || !item->EncodeVideoStreamsObjects.front())
+        return {};
+    const VideoObject& video = *item->EncodeVideoStreamsObjects.front();
+    if (TextRules::equals(video.codec, u"rawvideo"))
+        return {};
+
+    const double outputRate = TextRules::numberValue(video.fps);
+    const double rate = outputRate > 0 ? outputRate : TextRules::numberValue(item->VideoFPS);
+    AdvancedRun run { *item, video, advancedSettings(*item), video.codec, doubleText(rate), QString() };
+
+    for (const FamilyStep& step : kFamilies) {
+        if (enters(step.gate, run))
+            step.write(run);
+    }
+    return run.text;
 }
 
 } // namespace EncodeFunctions

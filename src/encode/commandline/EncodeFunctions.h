@@ -205,11 +205,6 @@ void addWatchFolderLogEntry(const FileRef& source, const QString& message);
 // Returns false, with a message, when the output folder cannot carry the
 // statistics of a two-pass x265 encode.
 bool buildMultiPassLines(qint64 itemIndex, const CommandLinePieces& pieces, int passCount);
-// A path as the value of an item of an encoder parameter list (-x265-params):
-// a backslash before every backslash and single quote, the quoting of
-// ffmpeg's list reader, then escaped as one word of the command line. A ':'
-// would end the value early; callers refuse such paths.
-QString encoderParameterPath(const QString& path);
 // The name code of an output file: its name as UTF-8 bytes in lower-case
 // hexadecimal, two digits a byte.
 QString outputNameCode(const QString& fileName);

@@ -1,5 +1,6 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
+#include "encode/commandline/EncodeFunctions_VideoSteps.h"
 
 #include "core/TextRules.h"
 #include "platform/ShellWords.h"
@@ -79,7 +80,7 @@ namespace {
 
     bool enters(const FamilyGate& gate, const AdvancedRun& run)
     {
-        const bool hardware = run.advanced.EncodeOption_HWVideoToolbox;
+        const bool hardware = hardwareEncoding(run);
         if ((gate.hardware == Hardware::Off && hardware) || (gate.hardware == Hardware::On && !hardware))
             return false;
         switch (gate.codec) {
@@ -113,6 +114,8 @@ bool codecContains(const AdvancedRun& run, std::initializer_list<std::u16string_
     }
     return false;
 }
+
+bool hardwareEncoding(const AdvancedRun& run) { return hardwareEncodingFor(run.advanced, run.codec); }
 
 QString doubleText(double value) { return TextRules::numberText(value); }
 

@@ -94,6 +94,16 @@ bool beginsWithNumber(QStringView text);
 // the bad value.
 QString typedNumber(const QString& text);
 
+// A path as the value of an item of an encoder parameter list (-x265-params):
+// a backslash before every backslash and single quote, the quoting of
+// ffmpeg's list reader, then escaped as one word of the command line. A ':'
+// would end the value early; callers refuse such paths.
+QString encoderParameterPath(const QString& path);
+
+// Whether the hardware encoder encodes the item: chosen in the advanced
+// settings and offered by the platform, as the video options decide.
+bool hardwareEncoding(const AdvancedRun& run);
+
 // ---- Automatic GOP length (x265 list and the generic GOP options) ----
 struct AutoGop {
     double baseRate = 0; // the frame rate rounded to a whole number

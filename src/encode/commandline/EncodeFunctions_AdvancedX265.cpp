@@ -73,10 +73,12 @@ namespace {
         return { nullptr, nullptr, {}, 0, {}, nullptr, add };
     }
 
+    // x265 refuses to open with a curve outside 0.5 to 1 (a new settings
+    // object holds 0), so such a value adds nothing.
     void addQuantizerCurve(const AdvancedObject& a, ParameterList& list)
     {
         const double qcomp = a.EncodeOption_Qcompress;
-        if (qcomp != 0.6 && !std::isnan(qcomp))
+        if (qcomp != 0.6 && qcomp >= 0.5 && qcomp <= 1.0)
             list.add(QStringLiteral("qcomp=") + doubleText(qcomp));
     }
 

@@ -14,11 +14,21 @@ namespace {
     const QString kMp4NullOutput = QStringLiteral(" -f mp4 -y /dev/null");
 
     // The statistics file of a two-pass x265 encode, as the value of "stats=" in
-    // the x265 parameter list: the encoder gets exactly the real path.
+    // the x265 parameter list. ffmpeg reads that list as key=value pairs split at
+    // ":", taking a backslash or single quote in a value as its own quoting, so
+    // those are escaped for ffmpeg first and the whole is then escaped for the
+    // command line: the encoder gets exactly the real path.
     QString x265StatsValue(const FileRef& outputFile)
     {
-        return encoderParameterPath(
-            outputFile.parentPath() + QStringLiteral("/kivoset") + outputNameCode(outputFile.name()));
+        const QString path = outputFile.parentPath() + QStringLiteral("/kivoset") + outputNameCode(outputFile.name());
+        QString forFfmpeg;
+        forFfmpeg.reserve(path.size() + 8);
+        for (const QChar c : path) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
+                forFfmpeg += QLatin1Char('\\');
+            forFfmpeg += c;
+        }
+        return ShellWords::escape(forFfmpeg);
     }
 
 } // namespace

@@ -300,6 +300,7 @@ TEST_F(AdvancedOptionsTest, ProductionCodecs)
         { "no ProRes profile for H264", "H264",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_HWVideoToolbox = true; // keeps x264 out of the way
+                Properties::hash264videotoolboxSupport = true;
                 a.EncodeOption_ProresProfile = 5;
                 a.EncodeOption_ProresQuantizer = 4;
             },
@@ -381,7 +382,11 @@ TEST_F(AdvancedOptionsTest, X264NamedOptions)
         };
     };
     const Case cases[] = {
-        { "hardware encoder", "H264", [](batchObject&, AdvancedObject& a) { a.EncodeOption_HWVideoToolbox = true; },
+        { "hardware encoder", "H264",
+            [](batchObject&, AdvancedObject& a) {
+                a.EncodeOption_HWVideoToolbox = true;
+                Properties::hash264videotoolboxSupport = true;
+            },
             "" },
         { "only the always-written switches", "H264", quiet([](AdvancedObject&) {}), kX264Always },
         { "not for H264RGB", "H264RGB", quiet([](AdvancedObject&) {}), "" },
@@ -479,6 +484,24 @@ TEST_F(AdvancedOptionsTest, X264ParameterList)
     checkAll(cases);
 }
 
+// A hardware choice that the platform cannot honour (a stored preset from a
+// machine that has the hardware encoder) leaves the software encoder in
+// charge, and its options with it.
+TEST_F(AdvancedOptionsTest, HardwareChoiceWithoutThePlatformKeepsTheSoftwareOptions)
+{
+    const ItemSetup hardware = [](batchObject&, AdvancedObject& a) {
+        quietX264(a);
+        a.EncodeOption_HWVideoToolbox = true;
+        a.EncodeOption_264Preset = 1;
+    };
+    check({ "H264 without the platform", "H264", hardware, " -preset ultrafast -weightb 0 -8x8dct 0 -fast-pskip 0" });
+    Properties::hash265videotoolboxSupport = true; // only the H.265 hardware encoder
+    check({ "H264 beside an H.265 hardware encoder", "H264", hardware,
+        " -preset ultrafast -weightb 0 -8x8dct 0 -fast-pskip 0" });
+    Properties::hash264videotoolboxSupport = true;
+    check({ "H264 with the platform", "H264", hardware, "" });
+}
+
 // What an H264 item writes while its advanced settings are those of a new
 // settings object: every number 0, every switch off.
 TEST_F(AdvancedOptionsTest, X264WithNewSettings)
@@ -503,6 +526,7 @@ TEST_F(AdvancedOptionsTest, X265NamedOptionsAndPictureItems)
         { "hardware encoder", "H265",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_HWVideoToolbox = true;
+                Properties::hash265videotoolboxSupport = true;
                 a.EncodeOption_265Profile = 1;
             },
             "" },
@@ -593,7 +617,7 @@ TEST_F(AdvancedOptionsTest, X265AnalysisRateAndFilterItems)
              a.EncodeOption_265DeblocktC = 0;
              a.EncodeOption_265DeblockBeta = 0;
          }),
-            " -x265-params me=dia:qcomp=0:aq-mode=0:aq-strength=0:subme=0:merange=0:scenecut=0:max-merge=1:ref=1:"
+            " -x265-params me=dia:aq-mode=0:aq-strength=0:subme=0:merange=0:scenecut=0:max-merge=1:ref=1:"
             "b-adapt=0:rd=0:limit-refs=0:psy-rd=0:deblock=-6,-6" },
         { "every switch", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265cutree = a.EncodeOption_265MotionPartitions
@@ -624,6 +648,10 @@ TEST_F(AdvancedOptionsTest, X265AnalysisRateAndFilterItems)
          }),
             " -x265-params me=dia:aq-strength=1.5:rdpenalty=2:bframes=-1:rc-lookahead=40:interlace=1:nr-intra=100:"
             "max-tu-size=8:psy-rd=0.35:deblock=0,2:no-rdoq-level=1" },
+        { "quantizer curve inside the encoder's range", "H265",
+            quiet([](AdvancedObject& a) { a.EncodeOption_Qcompress = 0.8; }), " -x265-params me=dia:qcomp=0.8" },
+        { "quantizer curve above the encoder's range", "H265",
+            quiet([](AdvancedObject& a) { a.EncodeOption_Qcompress = 1.5; }), " -x265-params me=dia" },
         { "B-frames and rdoq levels", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_BFrames = 5;
              a.EncodeOption_265rdoqlevel = 4;

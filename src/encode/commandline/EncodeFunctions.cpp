@@ -3,6 +3,7 @@
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
+#include "encode/commandline/FilterEscape.h"
 #include "forms/DialogService.h"
 #include "forms/WindowPreview.h"
 #include "model/GeneralObject.h"
@@ -33,6 +34,7 @@ namespace {
         FramePackSecondInputFile.clear();
         isOverlayHardburningSubtitles = false;
         addLaterText.clear();
+        videoFilterChain.clear();
         buildRefused = false;
     }
 
@@ -128,15 +130,18 @@ namespace {
         }
 
         if (!SubtitleHardBurningFilterText.isEmpty()) {
-            if (pieces.videoFilterPart.isEmpty()) {
-                pieces.videoFilterPart
-                    = QStringLiteral(" -vf ") + SubtitleHardBurningFilterText + QStringLiteral(" -sn");
-            } else if (general.HardburnChainPosition == 0) {
-                pieces.videoFilterPart = QStringLiteral(" -vf ") + SubtitleHardBurningFilterText + QLatin1Char(',')
-                    + TextRules::replaceFirst(pieces.videoFilterPart, u" -vf ", u"") + QStringLiteral(" -sn");
-            } else {
-                pieces.videoFilterPart += QLatin1Char(',') + SubtitleHardBurningFilterText + QStringLiteral(" -sn");
+            // The subtitles filter joins the bare video filter chain, and the
+            // whole chain goes into the line as one word.
+            QString chain = SubtitleHardBurningFilterText;
+            if (!videoFilterChain.isEmpty()) {
+                chain = general.HardburnChainPosition == 0
+                    ? SubtitleHardBurningFilterText + QLatin1Char(',') + videoFilterChain
+                    : videoFilterChain + QLatin1Char(',') + SubtitleHardBurningFilterText;
             }
+            if (videoFilterChain.isEmpty() && !pieces.videoFilterPart.isEmpty())
+                pieces.videoFilterPart += QStringLiteral(" -sn"); // a complex graph stands in for the chain
+            else
+                pieces.videoFilterPart = QStringLiteral(" -vf ") + FilterEscape::argument(chain) + QStringLiteral(" -sn");
         }
         if (!OverlayHardburningSubtitles.isEmpty()) {
             isOverlayHardburningSubtitles = true;

@@ -43,6 +43,11 @@ inline bool isVideoPassthru = false;          // the video stream is copied unch
 inline QString AudioSeperateFileText;         // separate audio outputs after the main output
 inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
 inline QString addLaterText;                  // options that follow the video filter part
+// The video filter chain of the last compileVideoFilterOptions as bare
+// filtergraph text (not quoted for the command line), for the callers that
+// join it with filters of their own; empty when the compile returned nothing
+// or a complete -filter_complex option.
+inline QString videoFilterChain;
 // Input number of the next further input (the source is input 0). The mapping
 // compiler starts it at 1 and counts one for each external audio file and each
 // external soft-subtitle file it maps, in the order in which the audio and
@@ -280,9 +285,16 @@ QString compileAudioOptions(qint64 itemIndex);
 QString SplitAudioChannelsCommandline(qint64 itemIndex, const FileRef& outputFile);
 // Soft and burnt-in subtitles.
 QString compileSubtitleOptions(qint64 itemIndex);
-// The video filter chain (first half; it calls the second half itself).
+// The video filter chain: empty, " -vf " and the chain quoted as one word of
+// the command line, or a complete " -filter_complex" option that a filter
+// needs in place of the chain. The bare chain stays in videoFilterChain.
+// Empties addLaterText first; builders append options to it (" -aspect 16:9")
+// and edit videoSection, preOptionSection and the item's crop-detection
+// fields.
 QString compileVideoFilterOptions(qint64 itemIndex);
-QString compileVideoFilterOptions2(qint64 itemIndex);
+// The second half's text for filter `filterIndex` of the item (several
+// filters joined by ","), empty for kinds it does not know.
+QString compileVideoFilterOptions2(qint64 itemIndex, qint64 filterIndex);
 // The audio filter chain.
 QString compileAudioFilterOptions(qint64 itemIndex);
 // Advanced encoder, muxer and decoder options.

@@ -194,13 +194,16 @@ TEST_F(CommandLine, BurntInSubtitles)
         qint64 position;
         const char* expected;
     } cases[] = {
-        { "alone", "", 0, " -vf subtitles=a.srt -sn" },
-        { "first in the chain", " -vf yadif,hqdn3d", 0, " -vf subtitles=a.srt,yadif,hqdn3d -sn" },
-        { "last in the chain", " -vf yadif,hqdn3d", 1, " -vf yadif,hqdn3d,subtitles=a.srt -sn" },
+        { "alone", "", 0, " -vf 'subtitles=a.srt' -sn" },
+        { "first in the chain", "yadif,hqdn3d", 0, " -vf 'subtitles=a.srt,yadif,hqdn3d' -sn" },
+        { "last in the chain", "yadif,hqdn3d", 1, " -vf 'yadif,hqdn3d,subtitles=a.srt' -sn" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        compilers.pieces["videoFilter"] = QString::fromLatin1(c.videoFilter);
+        // The chain compiler leaves the bare chain beside its quoted option.
+        const QString chain = QString::fromLatin1(c.videoFilter);
+        compilers.effects["videoFilter"] = [chain] { videoFilterChain = chain; };
+        compilers.pieces["videoFilter"] = chain.isEmpty() ? QString() : " -vf '" + chain + "'";
         general(item).HardburnChainPosition = c.position;
         EXPECT_TRUE(build().contains(QString::fromLatin1(c.expected) + " -map_metadata 0 -y "));
     }
@@ -209,6 +212,7 @@ TEST_F(CommandLine, BurntInSubtitles)
     compilers.effects["subtitle"]
         = [] { OverlayHardburningSubtitles = " -filter_complex [0:v][0:s]overlay[out] -map [out] "; };
     compilers.effects["videoFilter"] = [] { addLaterText = " -aspect 16:9"; };
+    compilers.pieces["videoFilter"] = QString();
     compilers.calls.clear();
     const QString line = build();
     EXPECT_FALSE(compilers.calls.contains("videoFilter"));

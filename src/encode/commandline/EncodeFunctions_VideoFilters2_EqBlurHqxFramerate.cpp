@@ -1,0 +1,40 @@
+// Colour equaliser, smart blur, hqx magnification and frame-rate interpolation: branches of the second half of the video filter chain.
+#include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
+
+namespace EncodeFunctions {
+
+// Not built yet: these kinds add nothing to the chain.
+
+void branchColorEqAdjustment(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+{
+    Q_UNUSED(itemIndex);
+    Q_UNUSED(item);
+    Q_UNUSED(filter);
+    Q_UNUSED(result);
+}
+
+void branchSmartBlur(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+{
+    Q_UNUSED(itemIndex);
+    Q_UNUSED(item);
+    Q_UNUSED(filter);
+    Q_UNUSED(result);
+}
+
+void branchHqMagnification(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+{
+    Q_UNUSED(itemIndex);
+    Q_UNUSED(item);
+    Q_UNUSED(filter);
+    Q_UNUSED(result);
+}
+
+void branchFrameRateInterpolating(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+{
+    Q_UNUSED(itemIndex);
+    Q_UNUSED(item);
+    Q_UNUSED(filter);
+    Q_UNUSED(result);
+}
+
+} // namespace EncodeFunctions

@@ -1,0 +1,32 @@
+// 3D LUT, temporal averaging denoiser and debanding: branches of the second half of the video filter chain.
+#include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
+
+namespace EncodeFunctions {
+
+// Not built yet: these kinds add nothing to the chain.
+
+void branchLut3D(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+{
+    Q_UNUSED(itemIndex);
+    Q_UNUSED(item);
+    Q_UNUSED(filter);
+    Q_UNUSED(result);
+}
+
+void branchAdTempAveragingDenoiser(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+{
+    Q_UNUSED(itemIndex);
+    Q_UNUSED(item);
+    Q_UNUSED(filter);
+    Q_UNUSED(result);
+}
+
+void branchGradfun(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+{
+    Q_UNUSED(itemIndex);
+    Q_UNUSED(item);
+    Q_UNUSED(filter);
+    Q_UNUSED(result);
+}
+
+} // namespace EncodeFunctions

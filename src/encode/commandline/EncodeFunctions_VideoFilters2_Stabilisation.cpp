@@ -1,0 +1,24 @@
+// Video stabilisation and deshake: branches of the second half of the video filter chain.
+#include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
+
+namespace EncodeFunctions {
+
+// Not built yet: these kinds add nothing to the chain.
+
+void branchVideoStabilization(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+{
+    Q_UNUSED(itemIndex);
+    Q_UNUSED(item);
+    Q_UNUSED(filter);
+    Q_UNUSED(result);
+}
+
+void branchDeshake(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+{
+    Q_UNUSED(itemIndex);
+    Q_UNUSED(item);
+    Q_UNUSED(filter);
+    Q_UNUSED(result);
+}
+
+} // namespace EncodeFunctions

@@ -1,0 +1,13 @@
+// Logo removal: builders of the video filter chain.
+#include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
+
+namespace EncodeFunctions {
+
+BuilderOutcome buildDelogo(VideoFilterRun& run, FilterObject& filter)
+{
+    Q_UNUSED(run);
+    Q_UNUSED(filter);
+    return BuilderOutcome::Done;
+}
+
+} // namespace EncodeFunctions

@@ -1,0 +1,22 @@
+// Stereoscopic filters: builders of the video filter chain.
+#include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
+
+namespace EncodeFunctions {
+
+// Not built yet: these kinds add nothing to the chain.
+
+BuilderOutcome buildFramePack3D(VideoFilterRun& run, FilterObject& filter)
+{
+    Q_UNUSED(run);
+    Q_UNUSED(filter);
+    return BuilderOutcome::Done;
+}
+
+BuilderOutcome buildConvertStereo3D(VideoFilterRun& run, FilterObject& filter)
+{
+    Q_UNUSED(run);
+    Q_UNUSED(filter);
+    return BuilderOutcome::Done;
+}
+
+} // namespace EncodeFunctions

@@ -16,8 +16,9 @@ namespace Functions {
 
 // --- Time and size texts -----------------------------------------------------
 
-// ffmpeg's duration form HH:MM:SS.ss to whole seconds (fractions dropped).
-// "N/A" and other texts that hold no numbers give 0.
+// ffmpeg's duration form HH:MM:SS.ss, or a trimming time HH:MM:SS, to whole
+// seconds (fractions dropped). "N/A" and other texts that hold no numbers
+// give 0.
 Integer TimeToSeconds(const QString& time);
 
 // A chapter time HH:MM:SS.mmm to the decimal tick count of a timebase "1/N".

@@ -32,8 +32,11 @@ Integer TimeToSeconds(const QString& time)
         hours = numberValue(QStringView(time).left(colon));
         minutes = numberValue(QStringView(time).mid(colon + 1, 2));
     }
-    // The seconds are the SS.ss at the end of HH:MM:SS.ss.
-    const double seconds = numberValue(QStringView(time).right(5));
+    // The seconds follow the second colon, with decimals (ffmpeg's
+    // HH:MM:SS.ss) or without (a trimming time HH:MM:SS).
+    const qsizetype secondColon = colon < 0 ? -1 : time.indexOf(u':', colon + 1);
+    const double seconds = secondColon >= 0 ? numberValue(QStringView(time).mid(secondColon + 1))
+                                            : numberValue(QStringView(time).right(5));
     return truncated(hours * 3600 + minutes * 60 + seconds);
 }
 

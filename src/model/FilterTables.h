@@ -463,22 +463,69 @@ inline constexpr char kNewPixelFormat[] = "yuv420p";
 
 // ---- Audio -----------------------------------------------------------------
 
-// One row of ChannelMappingLayout. Row 0 ("Mono") writes only the
-// front-centre slot and ":mono", without quotes; every other row writes its
-// slots joined by "|" inside quotes, followed by its suffix.
+// One row of ChannelMappingLayout: the row the filter window shows, ffmpeg's
+// name of the output layout, and the slot fields that feed its channels in
+// ffmpeg's channel order. A slot's name does not tie it to one channel: the
+// third channel of "2.1" comes from the front-centre slot, the fourth of
+// "3.1" from the mid-centre slot.
 struct ChannelMapLayout {
     const char* name;
-    std::array<Integer FilterObject::*, 8> slotFields; // the slot fields, in emitted order
+    const char* layout;
+    std::array<Integer FilterObject::*, 8> slotFields;
     int slotCount;
-    const char* suffix;
 };
 inline constexpr int kChannelMapLayoutCount = 24;
 extern const std::array<ChannelMapLayout, kChannelMapLayoutCount> kChannelMapLayouts;
 
 // Rows of AmergeLayOut and AmergeLayOut2, and how many external files the
-// second merges for each row.
+// second merges for each row (one file a channel).
 inline constexpr std::array kAmergeLayouts { "Stereo", "2.1", "3.0", "4.0", "5.0", "5.1", "7", "7.1" };
 inline constexpr std::array<int, 8> kAmergeFileCounts { 2, 3, 3, 4, 5, 6, 7, 8 };
+
+// A popup row: the text the settings window shows and the ffmpeg literal it
+// stands for.
+struct MenuLiteral {
+    const char* text;
+    const char* literal;
+};
+
+// Rows 0 to 2 of bs2bProfile; row 3 ("User Defined") writes the cut
+// frequency and the feed level instead of a profile.
+inline constexpr std::array kBs2bProfiles { "default", "cmoy", "jmeier" };
+inline constexpr Integer kBs2bUserDefined = 3;
+
+// Rows of AResampleDitherMethod and their dither_method values.
+inline constexpr std::array<MenuLiteral, 11> kResampleDitherMethods { {
+    { "Default", "0" },
+    { "Rectangular Dither", "rectangular" },
+    { "Triangular Dither", "triangular" },
+    { "Triangular Dither with high pass", "triangular_hp" },
+    { "Lipshitz noise shaping dither", "lipshitz" },
+    { "Shibata noise shaping dither", "shibata" },
+    { "Low Shibata noise shaping dither", "low_shibata" },
+    { "High Shibata noise shaping dither", "high_shibata" },
+    { "F-Weighted noise shaping dither", "f_weighted" },
+    { "Modified-e-weighted noise shaping dither", "modified_e_weighted" },
+    { "Improved-e-weighted noise shaping dither", "improved_e_weighted" },
+} };
+// Rows of AResampleFilterType (row 0 keeps the resampler's own filter).
+inline constexpr std::array kResampleFilterTypes { "", "cubic", "blackman_nuttall", "kaiser" };
+// Rows of AResampleDitherSamples (row 0 sets no sample bits).
+inline constexpr std::array kResampleOutputSampleBits { "", "8", "16", "24", "32", "64" };
+// The aresample values that the filter leaves out, being the resampler's own.
+inline constexpr Integer kResampleDefaultDitherScale = 100; // hundredths
+inline constexpr Integer kResampleDefaultFilterSize = 32;
+inline constexpr Integer kResampleDefaultPhaseShift = 10;
+inline constexpr Integer kResampleDefaultCutoff = 97; // hundredths
+// The texts the sync combo box offers; the number each begins with is the
+// async value (0: none).
+inline constexpr std::array kResampleAsyncOffers { "0 (no compensation is applied)", "1 (enable filling and trimming)",
+    "11025Hz", "22050Hz", "32000Hz", "44100Hz", "48000Hz", "96000Hz" };
+
+// The timestamp expressions the "Set Audio PTS" combo box offers; a label in
+// square brackets may follow the expression.
+inline constexpr std::array kSetAudioPtsOffers { "0.25*PTS  [Time Lapse x4]", "2.0*PTS  [Slow down x2]",
+    "N/(25*TB)  [Fixed rate of 25 FPS]", "PTS-STARTPTS " };
 
 // Placeholders the runner fills after a measuring pass.
 inline constexpr char kLufsPlaceholder[] = "***LUFS***";

@@ -23,6 +23,9 @@ TEST(FunctionsTexts, TimeToSecondsDropsTheFraction)
         { "", 0 },
         { "00:00:59.99", 59 },
         { "100:00:01.00", 360001 },
+        // Trimming times have no decimals.
+        { "00:00:10", 10 },
+        { "01:02:03", 3723 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);

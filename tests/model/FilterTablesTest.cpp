@@ -135,7 +135,7 @@ TEST(FilterTables, ChannelMapLayouts)
         QString text;
         for (int i = 0; i < layout.slotCount; ++i)
             text += (i ? QStringLiteral("|") : QString()) + QString::number(entry.*layout.slotFields[std::size_t(i)]);
-        return text + QLatin1String(layout.suffix);
+        return text + u':' + QLatin1String(layout.layout);
     };
     struct {
         int row;
@@ -143,12 +143,15 @@ TEST(FilterTables, ChannelMapLayouts)
         const char* expected;
     } const cases[] = {
         { 0, "Mono", "3:mono" },
-        { 1, "Stereo", "1|2:stereo'" },
-        { 6, "Quad", "1|2|4|5:quad'" },
-        { 16, "6.1", "1|2|3|6|8|4|5:6.1'" },
-        { 17, "6.1 (front)", "1|2|3|7|8|4|5:6.1(front)'" },
-        { 22, "7.1 (wide-side)", "1|2|3|7|8|4|5|6:7.1(wideside)'" },
-        { 23, "Down Mix", "1|2:downmix'" },
+        { 1, "Stereo", "1|2:stereo" },
+        { 4, "3.0 (back)", "1|2|6:3.0(back)" },
+        { 6, "Quad", "1|2|4|5:quad" },
+        { 11, "4.1", "1|2|3|6|7:4.1" },
+        { 16, "6.1", "1|2|3|6|7|4|5:6.1" },
+        { 17, "6.1 (front)", "1|2|3|4|5|7|8:6.1(front)" },
+        { 20, "7.1", "1|2|3|6|7|8|4|5:7.1" },
+        { 22, "7.1 (wide-side)", "1|2|3|6|4|5|7|8:7.1(wide-side)" },
+        { 23, "Down Mix", "1|2:downmix" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

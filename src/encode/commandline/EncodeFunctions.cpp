@@ -25,6 +25,7 @@ namespace {
         OverlayHardburningSubtitles.clear();
         useMapping = false;
         skipMapping = false;
+        mappingWithoutAudio.clear();
         TrimTValue.clear();
         TrimSSValue.clear();
         videoSection.clear();
@@ -75,7 +76,7 @@ namespace {
         if (TextRules::contains(escapedSource, u".exr"))
             preOptionSection += QStringLiteral(" -apply_trc iec61966_2_1");
         if (skipMapping)
-            pieces.mappingPart.clear();
+            pieces.mappingPart = mappingWithoutAudio;
         if (TextRules::contains(pieces.audioFilterPart, u"loudnorm="))
             pieces.audioPart = TextRules::replaceFirst(pieces.audioPart, u"c:a aac_at", u"c:a aac");
         // Burning image subtitles in takes the place of the video filter chain.
@@ -167,7 +168,7 @@ namespace {
 
         item.StatusOutputFileText = ShellWords::escape(pieces.outputFile.path());
         if (isOverlayHardburningSubtitles)
-            pieces.mappingPart.clear();
+            pieces.mappingPart = mappingWithoutAudio;
         if (!pieces.customEncodeOptions.isEmpty())
             pieces.customEncodeOptions.prepend(QLatin1Char(' '));
         applyExclusion(general, pieces);

@@ -37,7 +37,10 @@ inline QString TrimTValue;                    // " -t " and a time, before " -y 
 inline QString SubtitleHardBurningFilterText; // "subtitles=" filter that burns text subtitles in
 inline QString OverlayHardburningSubtitles;   // " -filter_complex " graph burning image subtitles in
 inline bool isOverlayHardburningSubtitles = false; // leave the mapping part out
-inline bool skipMapping = false;              // the audio filter graph maps the streams itself
+// The audio merge graph supplies the output's audio: the mapping part gives
+// way to mappingWithoutAudio, which keeps the item's video and subtitles.
+inline bool skipMapping = false;
+inline QString mappingWithoutAudio;           // the mapping part less its audio streams
 inline bool useMapping = false;               // explicit stream selections were emitted
 inline bool isVideoPassthru = false;          // the video stream is copied unchanged
 inline QString AudioSeperateFileText;         // separate audio outputs after the main output
@@ -295,8 +298,17 @@ QString compileVideoFilterOptions(qint64 itemIndex);
 // The second half's text for filter `filterIndex` of the item (several
 // filters joined by ","), empty for kinds it does not know.
 QString compileVideoFilterOptions2(qint64 itemIndex, qint64 filterIndex);
-// The audio filter chain.
+// The audio filter chain: " -af " and the chain, or " -filter_complex " and
+// the audio merge graph (which sets skipMapping), each as one word; empty
+// when no audio filter applies.
 QString compileAudioFilterOptions(qint64 itemIndex);
+// Whether an audio stream of the item's main output is copied (Passthru):
+// ffmpeg cannot filter it, so no audio filter and no normalisation is
+// written for the item.
+bool audioIsCopied(const batchObject& item);
+// Tells the user, once for each item, why its audio filters and
+// normalisation are left out.
+void tellAudioIsCopied(qint64 itemIndex);
 // Advanced encoder, muxer and decoder options.
 QString compileAdvancedOptions(qint64 itemIndex);
 

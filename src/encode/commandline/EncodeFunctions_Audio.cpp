@@ -49,9 +49,10 @@ namespace {
     }
 
     // The options after the last stream: strict, sync, the normalisation
-    // placeholder that the runner fills in, and the exclusion of the audio
-    // options.
-    QString finishSection(const batchObject& item, QString section, const AudioCompile& compile, bool lastCopied)
+    // placeholder that the runner fills in (not for copied audio, which
+    // ffmpeg cannot filter), and the exclusion of the audio options.
+    QString finishSection(
+        const batchObject& item, qint64 itemIndex, QString section, const AudioCompile& compile, bool lastCopied)
     {
         if (compile.strict)
             section += QStringLiteral(" -strict -2");
@@ -70,10 +71,14 @@ namespace {
                 break;
             }
         }
-        if (item.EncodeAudioNormalisation)
-            section += QStringLiteral(" ***detectedaudionormalisation***");
         if (ModelTables::excludesAudio(generalSettings(item).EncodeOption_ExcludeOptions))
-            section.clear();
+            return QString();
+        if (item.EncodeAudioNormalisation) {
+            if (audioIsCopied(item))
+                tellAudioIsCopied(itemIndex);
+            else
+                section += QStringLiteral(" ***detectedaudionormalisation***");
+        }
         return section;
     }
 
@@ -142,7 +147,7 @@ QString compileAudioOptions(qint64 itemIndex)
 
     if (section.isEmpty())
         section = noAudio;
-    return finishSection(*item, section, compile, lastCopied);
+    return finishSection(*item, itemIndex, section, compile, lastCopied);
 }
 
 } // namespace EncodeFunctions

@@ -68,11 +68,15 @@ QString streamIdOfLine(const QString& probeLine)
 QString compileMapping(qint64 itemIndex)
 {
     inputCounter = 1;
+    mappingWithoutAudio.clear();
     const BatchItem found = batchItemAt(itemIndex);
     if (!found)
         return QString();
     batchObject& item = *found;
     QString mapping;
+    // The same without the audio streams, for an audio filter graph that
+    // supplies the output's audio itself.
+    QString withoutAudio;
     qint64 mappedStreams = 0; // streams of the main output so far
     qint64 mappedAudio = 0; // audio streams of the main output so far
 
@@ -85,6 +89,7 @@ QString compileMapping(qint64 itemIndex)
                 mapping += QStringLiteral(" -map ") + ShellWords::escape(id);
                 ++mappedStreams;
             }
+            withoutAudio = mapping;
         }
     }
 
@@ -125,6 +130,7 @@ QString compileMapping(qint64 itemIndex)
     }
 
     // Soft subtitles; a preview leaves them out.
+    const qsizetype subtitlesStart = mapping.size();
     if (!item.isPreview) {
         for (const auto& subtitle : item.EncodeSubtitleObjects) {
             if (!TextRules::equals(subtitle->Type, u"soft"))
@@ -140,16 +146,22 @@ QString compileMapping(qint64 itemIndex)
         }
     }
 
+    withoutAudio += mapping.mid(subtitlesStart);
+
     if (mapping.contains(QStringLiteral(" -map ")))
         useMapping = true;
 
+    QString chapterMapping;
     for (const auto& chapters : item.EncodeChaptersObjects) {
-        if (chapters->ChaptersNotCopyChapters)
-            return mapping + QStringLiteral(" -map_chapters -1");
+        if (chapters->ChaptersNotCopyChapters) {
+            chapterMapping += QStringLiteral(" -map_chapters -1");
+            break;
+        }
         if (chapters->ChaptersCreateChapterMarkers)
-            mapping += QStringLiteral(" -map_chapters ") + QString::number(inputCounter);
+            chapterMapping += QStringLiteral(" -map_chapters ") + QString::number(inputCounter);
     }
-    return mapping;
+    mappingWithoutAudio = withoutAudio + chapterMapping;
+    return mapping + chapterMapping;
 }
 
 } // namespace EncodeFunctions

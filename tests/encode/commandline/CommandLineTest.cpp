@@ -144,6 +144,14 @@ TEST_F(CommandLine, AdjustmentsWherePiecesMeet)
             nullptr },
         { "a channel merge maps the streams itself", "clip.mov", false, {}, "audioFilter", [] { skipMapping = true; },
             nullptr, "-map 0:0" },
+        { "an audio merge keeps the video and subtitle streams", "clip.mov", false,
+            { { "audioFilter", " -filter_complex '[0:1]aformat=channel_layouts=mono[a0];[a0]amerge=inputs=1'" } },
+            "audioFilter",
+            [] {
+                mappingWithoutAudio = " -map 0:0 -map 0:3";
+                skipMapping = true;
+            },
+            "clip.mov -map 0:0 -map 0:3 -c:a aac", "0:1 " },
         { "loudness normalisation needs the plain aac encoder", "clip.mov", false,
             { { "audio", " -c:a aac_at -b:a 128k" }, { "audioFilter", " -af loudnorm=I=-16" } }, "", nullptr,
             " -c:a aac -b:a 128k", "aac_at" },

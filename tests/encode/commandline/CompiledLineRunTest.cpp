@@ -1,7 +1,10 @@
 #include "encode/commandline/CompilerFixture.h"
 
 #include "core/Preferences.h"
+#include "model/FilterObject.h"
+#include "model/SubtitleObject.h"
 #include "platform/ProcessRunner.h"
+#include "support/MediaClips.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -182,6 +185,64 @@ TEST_F(CompiledLineRunTest, RotationMetadataIsRemovedInTheFormFfmpegAccepts)
     const ProcessRunner::RunResult run = runFfmpeg(line);
     ASSERT_TRUE(run.succeeded()) << line.toStdString() << "\n" << run.output.toStdString();
     EXPECT_FALSE(rotation(output)) << line.toStdString();
+}
+
+TEST_F(CompiledLineRunTest, AudioMergeKeepsTheChosenVideoAndSubtitles)
+{
+    const QString source = MediaClips::matroskaWithSubtitlesAndChapters();
+    ASSERT_FALSE(source.isEmpty());
+    const QString left = folder + QStringLiteral("/left [1].wav");
+    const QString right = folder + QStringLiteral("/right's.wav");
+    for (const auto& [path, frequency] : { std::pair { left, 440 }, std::pair { right, 880 } }) {
+        int rc = -1;
+        TestSupport::runProgram(QStringLiteral("ffmpeg"),
+            { "-hide_banner", "-nostdin", "-y", "-f", "lavfi", "-i",
+                QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=1").arg(frequency), path },
+            &rc);
+        ASSERT_EQ(rc, 0);
+    }
+
+    batchObject& item = addItem(source);
+    item.VideoStreams = streamLines(source, QStringLiteral("Video"));
+    item.SubtitlesStreams = streamLines(source, QStringLiteral("Subtitle"));
+    ASSERT_EQ(item.SubtitlesStreams.count(u'\n'), 2) << item.SubtitlesStreams.toStdString();
+    item.EncodeContainer = QStringLiteral("MKV");
+    item.EncodeFileExtension = QStringLiteral(".mkv");
+    item.EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
+    // The second subtitle stream, not the one ffmpeg would take by itself.
+    auto subtitle = std::make_shared<SubtitleObject>();
+    subtitle->Type = QStringLiteral("soft");
+    subtitle->StreamCopy = 2;
+    item.EncodeSubtitleObjects.push_back(subtitle);
+    auto merge = std::make_shared<FilterObject>();
+    merge->filterType = QStringLiteral("Audio Merge");
+    merge->AmergeMode = 1;
+    merge->AMergeExtFile0 = FileRef(left);
+    merge->AMergeExtFile1 = FileRef(right);
+    item.EncodeFilterObjects.push_back(merge);
+
+    const QString line = compiledLine(lastIndex(), QStringLiteral(" -c:v mpeg4"), QStringLiteral(" -c:a aac"));
+    EXPECT_TRUE(line.contains(QStringLiteral(" -map 0:0 -map 0:2 "))) << line.toStdString();
+    const ProcessRunner::RunResult run = runFfmpeg(line);
+    ASSERT_TRUE(run.succeeded()) << line.toStdString() << "\n" << run.output.toStdString();
+
+    const QJsonArray streams = probe(item.outputFile.path()).value(QStringLiteral("streams")).toArray();
+    QStringList kinds;
+    for (const auto& stream : streams) {
+        const QJsonObject s = stream.toObject();
+        const QString type = s.value(QStringLiteral("codec_type")).toString();
+        if (type == QStringLiteral("audio"))
+            kinds << type + u' ' + QString::number(s.value(QStringLiteral("channels")).toInt());
+        else if (type == QStringLiteral("subtitle"))
+            kinds << type + u' '
+                    + s.value(QStringLiteral("tags")).toObject().value(QStringLiteral("language")).toString();
+        else
+            kinds << type;
+    }
+    kinds.sort();
+    EXPECT_EQ(
+        kinds, QStringList({ QStringLiteral("audio 2"), QStringLiteral("subtitle ger"), QStringLiteral("video") }))
+        << line.toStdString();
 }
 
 } // namespace

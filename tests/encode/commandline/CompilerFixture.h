@@ -31,6 +31,7 @@ protected:
         isVideoPassthru = false;
         useMapping = false;
         skipMapping = false;
+        mappingWithoutAudio.clear();
         inputCounter = 1;
     }
 

@@ -71,6 +71,8 @@ TEST_F(MappingTest, WorkedExampleInBothChannelForms)
         EXPECT_EQ(words(mapping), expectedWords);
         EXPECT_EQ(EncodeFunctions::inputCounter, 3);
         EXPECT_TRUE(EncodeFunctions::useMapping);
+        // What an audio merge graph keeps: video, subtitles and chapters.
+        EXPECT_EQ(EncodeFunctions::mappingWithoutAudio, QStringLiteral(" -map 0:0 -map 0:3 -map 2:0 -map_chapters 3"));
     }
 }
 

@@ -1,0 +1,75 @@
+// Audio filters that act on timing: the audio side of frame padding, tempo,
+// fades, reverse, channel delays and timestamp expressions.
+
+#include "core/Functions.h"
+#include "core/TextRules.h"
+#include "encode/commandline/EncodeFunctions_AudioFilterSteps.h"
+#include "encode/commandline/FilterEscape.h"
+
+#include <cmath>
+
+namespace EncodeFunctions {
+
+void addPadFramesAudio(AudioFilterCompile& c, const FilterObject& f)
+{
+    if (!f.tPadAutoPadAudio)
+        return;
+    const double frames = double(f.tPadStartFrames);
+    const double framesPerSecond = TextRules::numberValue(c.item.VideoFPS);
+    // Without a frame rate the frames have no length to delay by.
+    const double delayMs = framesPerSecond > 0 ? frames / framesPerSecond * 1000 : 0;
+    c.add(QStringLiteral("adelay=delays=") + QString::number(TextRules::truncated(delayMs)) + QStringLiteral(":all=1"));
+}
+
+void addAudioTempo(AudioFilterCompile& c, const FilterObject& f)
+{
+    c.add(QStringLiteral("atempo=") + filterFraction(f.Atempo, 100));
+}
+
+void addAudioFades(AudioFilterCompile& c, const FilterObject& f)
+{
+    // The window offers fade lengths of a quarter and a half second: they are
+    // written as chosen, as for the fade-out.
+    if (f.AudioFadeIn > 0)
+        c.add(QStringLiteral("afade=in:st=0:d=") + filterNumber(f.AudioFadeIn));
+    if (f.AudioFadeOut > 0) {
+        const Integer start = Functions::TimeToSeconds(c.item.EncodeTrimmingStart);
+        const Integer length = Functions::TimeToSeconds(c.item.EncodeTrimmingLength);
+        const Integer duration = Functions::TimeToSeconds(c.item.PlayTime);
+        // The length of the output: the trimmed length, else what follows
+        // the trimming start.
+        const Integer outputSeconds = length != 0 ? length : duration - start;
+        c.add(QStringLiteral("afade=out:st=") + filterNumber(double(outputSeconds) - f.AudioFadeOut)
+            + QStringLiteral(":d=") + filterNumber(f.AudioFadeOut));
+    }
+}
+
+void addAudioReverse(AudioFilterCompile& c, const FilterObject& f)
+{
+    if (f.AudioReverse)
+        c.add(QStringLiteral("areverse"));
+}
+
+void addAudioDelay(AudioFilterCompile& c, const FilterObject& f)
+{
+    // Channel 1 always has its place; an empty later field is left out, so
+    // the next value takes its position.
+    QString delays = FilterEscape::filterValue(f.ADelayCh1);
+    for (const Text* channel : { &f.ADelayCh2, &f.ADelayCh3, &f.ADelayCh4, &f.ADelayCh5, &f.ADelayCh6, &f.ADelayCh7 }) {
+        if (!channel->isEmpty())
+            delays += u'|' + FilterEscape::filterValue(*channel);
+    }
+    if (f.ADelayAll)
+        delays += QStringLiteral(":all=1");
+    c.add(QStringLiteral("adelay=") + delays);
+}
+
+void addSetAudioPts(AudioFilterCompile& c, const FilterObject& f)
+{
+    // The label in square brackets after the expression is only a name.
+    const qsizetype label = f.aSetPTSValue.indexOf(u'[');
+    const QString expression = (label < 0 ? f.aSetPTSValue : f.aSetPTSValue.left(label)).trimmed();
+    c.add(QStringLiteral("asetpts=") + FilterEscape::filterValue(expression));
+}
+
+} // namespace EncodeFunctions

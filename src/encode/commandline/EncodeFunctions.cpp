@@ -1,4 +1,5 @@
 #include "encode/commandline/EncodeFunctions.h"
+#include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
 #include "core/Functions.h"
 #include "core/Preferences.h"
@@ -172,6 +173,7 @@ namespace {
         if (!pieces.customEncodeOptions.isEmpty())
             pieces.customEncodeOptions.prepend(QLatin1Char(' '));
         applyExclusion(general, pieces);
+        applyGifPalette(pieces);
     }
 
     // The custom preview size of the pipe player: the frame size of the video

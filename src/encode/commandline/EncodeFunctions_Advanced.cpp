@@ -24,6 +24,7 @@ namespace {
         Codec codec = Codec::Any;
         std::array<std::u16string_view, 5> keys {};
         Hardware hardware = Hardware::Any;
+        bool container = false; // the keys test the container key, not the codec key
     };
 
     struct FamilyStep {
@@ -38,8 +39,10 @@ namespace {
     // the decoder options before the input stay.
     void dropForCopiedVideo(AdvancedRun& run)
     {
-        if (isVideoPassthru)
-            run.text.clear();
+        if (!isVideoPassthru)
+            return;
+        run.text.clear();
+        gifPaletteGraph = false;
     }
 
     // After the colour options: a copied stream keeps them only when the
@@ -62,17 +65,36 @@ namespace {
         { writeJpeg2000Options, { Codec::Equals, { u"JPEG2000" } } },
         { writeX264Options, { Codec::Equals, { u"H264" }, Hardware::Off } },
         { writeX265Options, { Codec::Equals, { u"H265" }, Hardware::Off } },
+        { writeVvencOptions, { Codec::Equals, { u"H266" } } },
+        { writeMotionOptions, {} },
+        { writeGifOptions, { Codec::Equals, { u"GIF" } } },
+        { writeApngOptions, { Codec::Equals, { u"APNG" } } },
+        { writeVpxOptions, { Codec::Equals, { u"VP8", u"VP9" } } },
+        { writeTuningOptions, {} },
+        { writeCodecFlags, {} },
+        { writeScalerOptions, {} },
+        { writeGopOptions, { Codec::NotEquals, { u"DNxHR", u"DNxHD", u"H265", u"HAP", u"CINEFORM HD" } } },
+        { writeQuantizerOptions, {} },
+        { writeFfv1Options, { Codec::Contains, { u"FFV1" } } },
+        { writeVideoToolboxOptions, { Codec::Any, {}, Hardware::On } },
+        { writeAv1Options, { Codec::Contains, { u"AV1" } } },
+        { writeWebpOptions, { Codec::Contains, { u"WEBP" } } },
         { dropForCopiedVideo, {} },
+        { writeColourOptions, {} },
         { dropForCopiedVideoUnlessProres, {} },
+        { writeTransportStreamOptions, { Codec::Contains, { u"AVCHD", u"MPEG TS" }, Hardware::Any, true } },
+        { writeEncoderExtras, {} },
+        { writeTimestampOptions, {} },
+        { writeThreadOptions, {} },
     };
 
-    bool keyMatches(const FamilyGate& gate, const QString& codec)
+    bool keyMatches(const FamilyGate& gate, const QString& key)
     {
         for (const std::u16string_view key : gate.keys) {
             if (key.empty())
                 continue;
             const QStringView k(key.data(), qsizetype(key.size()));
-            if (gate.codec == Codec::Contains ? TextRules::contains(codec, k) : TextRules::equals(codec, k))
+            if (gate.codec == Codec::Contains ? TextRules::contains(key, k) : TextRules::equals(key, k))
                 return true;
         }
         return false;
@@ -88,9 +110,9 @@ namespace {
             return true;
         case Codec::Equals:
         case Codec::Contains:
-            return keyMatches(gate, run.codec);
+            return keyMatches(gate, gate.container ? run.item.EncodeContainer : run.codec);
         case Codec::NotEquals:
-            return !keyMatches(gate, run.codec);
+            return !keyMatches(gate, gate.container ? run.item.EncodeContainer : run.codec);
         }
         return false;
     }
@@ -152,8 +174,39 @@ QString encoderParameterPath(const QString& path)
     return ShellWords::escape(forEncoder);
 }
 
+QString rowText(const AdvancedRun& run, const OptionRow& row)
+{
+    const AdvancedObject& a = run.advanced;
+    switch (row.kind) {
+    case OptionRow::Kind::WhenOn:
+        return a.*row.flag ? QLatin1String(row.text) : QString();
+    case OptionRow::Kind::WhenOff:
+        return a.*row.flag ? QString() : QLatin1String(row.text);
+    case OptionRow::Kind::Number: {
+        const Integer value = a.*row.number;
+        const bool skipped = row.skip == OptionRow::Skip::Equal ? value == row.limit
+            : row.skip == OptionRow::Skip::Below                ? value < row.limit
+                                                                : value > row.limit;
+        if (skipped)
+            return {};
+        const Integer shifted = value + row.offset;
+        return QLatin1String(row.text) + (row.hundredths ? doubleText(double(shifted) / 100.0) : integerText(shifted));
+    }
+    case OptionRow::Kind::Popup: {
+        const Integer value = a.*row.number;
+        if (value < 0 || value >= Integer(row.rowCount) || row.rows[value] == nullptr)
+            return {};
+        return QLatin1String(row.rows[value]);
+    }
+    case OptionRow::Kind::Special:
+        return row.special(run);
+    }
+    return {};
+}
+
 QString compileAdvancedOptions(qint64 itemIndex)
 {
+    gifPaletteGraph = false;
     const BatchItem item = batchItemAt(itemIndex);
     if (!item || item->EncodeVideoStreamsObjects.empty() || !item->EncodeVideoStreamsObjects.front())
         return {};

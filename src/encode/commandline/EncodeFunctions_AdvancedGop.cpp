@@ -23,4 +23,24 @@ AutoGop autoGop(const AdvancedRun& run)
     return gop;
 }
 
+void writeGopOptions(AdvancedRun& run)
+{
+    const AdvancedObject& a = run.advanced;
+    if (!hardwareEncoding(run) && !codecIs(run, { u"AV1", u"PRORES", u"DVVIDEO", u"HAP", u"CINEFORM HD" })
+        && a.EncodeOption_SCThreshold >= 0)
+        run.text += QStringLiteral(" -sc_threshold ") + integerText(a.EncodeOption_SCThreshold);
+    if (a.EncodeOption_GOPAutoSet) {
+        const AutoGop gop = autoGop(run);
+        run.text += QStringLiteral(" -keyint_min ")
+            + (a.EncodeOption_KeyintMin == 0 ? doubleText(gop.baseRate) : integerText(a.EncodeOption_KeyintMin));
+        run.text += QStringLiteral(" -g ") + integerText(gop.length);
+        return;
+    }
+    if (a.EncodeOption_KeyintMin >= 1)
+        run.text += QStringLiteral(" -keyint_min ") + integerText(a.EncodeOption_KeyintMin);
+    const QString& size = a.EncodeOption_GOPSize;
+    if (!size.isEmpty() && !TextRules::equals(size, u"Auto"))
+        run.text += QStringLiteral(" -g ") + doubleText(TextRules::numberValue(size));
+}
+
 } // namespace EncodeFunctions

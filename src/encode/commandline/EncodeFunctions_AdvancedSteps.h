@@ -28,6 +28,18 @@
 
 namespace EncodeFunctions {
 
+struct CommandLinePieces;
+
+// The GIF family asks for its palette graph; the builder puts it in place of
+// the video filter chain (applyGifPalette). Set anew by every advanced
+// compile.
+inline bool gifPaletteGraph = false;
+// The palette graph of an animated GIF, when the advanced options asked for
+// it: one " -filter_complex" that takes in the item's video filter chain and
+// replaces its " -vf". An item whose filters need a graph of their own keeps
+// it, and the user is told that the GIF gets no palette of its own.
+void applyGifPalette(CommandLinePieces& pieces);
+
 // One run of the advanced compiler for one item.
 struct AdvancedRun {
     const batchObject& item;
@@ -82,6 +94,98 @@ private:
     QString m_text;
 };
 
+// ---- Option tables ----
+// One row of a family's table of options: a switch, a number or a popup that
+// writes one fragment (or adds one list item), or a step of its own where
+// none of these can say it. Rows are tested one by one, in table order.
+struct OptionRow {
+    enum class Kind { WhenOn, WhenOff, Number, Popup, Special };
+    // Which number writes nothing: the one equal to `limit`, those below it,
+    // or those above it.
+    enum class Skip { Equal, Below, Above };
+    Kind kind = Kind::Special;
+    Boolean AdvancedObject::*flag = nullptr;
+    Integer AdvancedObject::*number = nullptr;
+    Skip skip = Skip::Equal;
+    Integer limit = 0;
+    Integer offset = 0; // added to the number before it is written
+    bool hundredths = false; // the number is written divided by 100
+    // WhenOn, WhenOff: the fragment; Number: what stands before the number.
+    const char* text = nullptr;
+    const char* const* rows = nullptr; // Popup: the fragment of each row
+    std::size_t rowCount = 0;
+    QString (*special)(const AdvancedRun&) = nullptr;
+};
+
+constexpr OptionRow whenOn(Boolean AdvancedObject::*flag, const char* text)
+{
+    OptionRow r;
+    r.kind = OptionRow::Kind::WhenOn;
+    r.flag = flag;
+    r.text = text;
+    return r;
+}
+constexpr OptionRow whenOff(Boolean AdvancedObject::*flag, const char* text)
+{
+    OptionRow r = whenOn(flag, text);
+    r.kind = OptionRow::Kind::WhenOff;
+    return r;
+}
+// `name` and the number, unless the number is `skipped`.
+constexpr OptionRow numberUnless(
+    Integer AdvancedObject::*number, Integer skipped, const char* name, Integer offset = 0, bool hundredths = false)
+{
+    OptionRow r;
+    r.kind = OptionRow::Kind::Number;
+    r.number = number;
+    r.skip = OptionRow::Skip::Equal;
+    r.limit = skipped;
+    r.text = name;
+    r.offset = offset;
+    r.hundredths = hundredths;
+    return r;
+}
+// `name` and the number, from `lowest` up.
+constexpr OptionRow numberFrom(Integer AdvancedObject::*number, Integer lowest, const char* name, Integer offset = 0)
+{
+    OptionRow r = numberUnless(number, lowest, name, offset);
+    r.skip = OptionRow::Skip::Below;
+    return r;
+}
+// `name` and the number, up to `highest`.
+constexpr OptionRow numberUpTo(
+    Integer AdvancedObject::*number, Integer highest, const char* name, bool hundredths = false)
+{
+    OptionRow r = numberUnless(number, highest, name, 0, hundredths);
+    r.skip = OptionRow::Skip::Above;
+    return r;
+}
+template <std::size_t N> constexpr OptionRow popup(Integer AdvancedObject::*number, const RowFragments<N>& rows)
+{
+    OptionRow r;
+    r.kind = OptionRow::Kind::Popup;
+    r.number = number;
+    r.rows = rows.data();
+    r.rowCount = N;
+    return r;
+}
+constexpr OptionRow special(QString (*step)(const AdvancedRun&))
+{
+    OptionRow r;
+    r.kind = OptionRow::Kind::Special;
+    r.special = step;
+    return r;
+}
+
+// The text of one row for the run; empty when the row writes nothing.
+QString rowText(const AdvancedRun& run, const OptionRow& row);
+// The texts of the rows, appended to the advanced text in table order.
+template <std::size_t N> void appendRows(AdvancedRun& run, const OptionRow (&rows)[N])
+{
+    for (const OptionRow& row : rows)
+        run.text += rowText(run, row);
+}
+
 // ---- Numbers and typed texts ----
 inline QString integerText(Integer value) { return QString::number(value); }
 QString doubleText(double value);
@@ -128,5 +232,36 @@ void writeJpeg2000Options(AdvancedRun& run);
 void writeX264Options(AdvancedRun& run);
 // libx265 options and the one -x265-params list.
 void writeX265Options(AdvancedRun& run);
+// libvvenc options and its -vvenc-params list.
+void writeVvencOptions(AdvancedRun& run);
+// Field order, DCT, coder, trellis, motion search, comparison functions.
+void writeMotionOptions(AdvancedRun& run);
+// GIF flags, palette, loops and delay; APNG plays.
+void writeGifOptions(AdvancedRun& run);
+void writeApngOptions(AdvancedRun& run);
+// libvpx options (VP8 and VP9 alike).
+void writeVpxOptions(AdvancedRun& run);
+// Generic tuning, codec flags, scaler and prediction.
+void writeTuningOptions(AdvancedRun& run);
+void writeCodecFlags(AdvancedRun& run);
+void writeScalerOptions(AdvancedRun& run);
+// Scene-change threshold and key-frame intervals.
+void writeGopOptions(AdvancedRun& run);
+// Quantizer options, FFV1 options, the hardware encoder's options.
+void writeQuantizerOptions(AdvancedRun& run);
+void writeFfv1Options(AdvancedRun& run);
+void writeVideoToolboxOptions(AdvancedRun& run);
+// libaom options or the SVT-AV1 parameter list.
+void writeAv1Options(AdvancedRun& run);
+void writeWebpOptions(AdvancedRun& run);
+// Colour description.
+void writeColourOptions(AdvancedRun& run);
+// Transport-stream muxer options; the MPEG-2 and DNxHD extras.
+void writeTransportStreamOptions(AdvancedRun& run);
+void writeEncoderExtras(AdvancedRun& run);
+// Timestamps, the source's timecode, a new timecode, the video time scale.
+void writeTimestampOptions(AdvancedRun& run);
+// Thread type, slices and the thread count of the core preference.
+void writeThreadOptions(AdvancedRun& run);
 
 } // namespace EncodeFunctions

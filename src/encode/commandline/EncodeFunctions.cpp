@@ -1,4 +1,5 @@
 #include "encode/commandline/EncodeFunctions.h"
+#include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
 #include "core/ApplicationLog.h"
 #include "core/Functions.h"
@@ -178,6 +179,7 @@ namespace {
         if (!pieces.customEncodeOptions.isEmpty())
             pieces.customEncodeOptions.prepend(QLatin1Char(' '));
         applyExclusion(general, pieces);
+        applyGifPalette(pieces);
     }
 
     // The preview width of the preferences as the line may carry it: a whole

@@ -45,7 +45,12 @@ void Log_Save()
     if (!saving.acquired())
         return;
     DontChangeGuard dontChange;
-    AtomicFile::write(filePath(), Properties::KivosetLog.toUtf8());
+    // A failed write leaves the old file whole. The entry that says so stays
+    // in the log text, so the next save that succeeds keeps it.
+    QString error;
+    if (!AtomicFile::write(filePath(), Properties::KivosetLog.toUtf8(), &error))
+        addEntry(QStringLiteral("The log could not be saved"),
+            QStringLiteral("The file %1 could not be written (%2).\n").arg(filePath(), error));
 }
 
 } // namespace ApplicationLog

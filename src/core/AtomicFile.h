@@ -10,7 +10,10 @@
 namespace AtomicFile {
 
 // Writes `bytes` as the complete new content of `path`. False when the file
-// could not be written; the old file is then unchanged.
-bool write(const QString& path, const QByteArray& bytes);
+// could not be written, with the reason in `error` when it is given; the old
+// file is then unchanged. Every byte must have reached the temporary file
+// (written, flushed and closed without an error) before it replaces the old
+// one.
+bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace AtomicFile

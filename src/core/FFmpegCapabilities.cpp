@@ -86,7 +86,9 @@ QString GetFFmpegInfo(bool fullProbe)
     Properties::HardburnSupport = has(probeText, "enable-libass");
     Properties::zscalesupport = has(probeText, "enable-libzimg");
 
-    Properties::drawtextsupport = has(answer(program, QStringLiteral("-filters")), "drawtext");
+    const QString filters = answer(program, QStringLiteral("-filters"));
+    Properties::drawtextsupport = has(filters, "drawtext");
+    Properties::mcdeintsupport = has(filters, "mcdeint");
     // An ffmpeg that still has -map_channel complains about the missing
     // argument, one that dropped it about an unrecognised option.
     Properties::hasMapChannelSupport = !has(answer(program, QStringLiteral("-map_channel")), "Unrecognized");
@@ -97,6 +99,10 @@ QString GetFFmpegInfo(bool fullProbe)
         program, QStringLiteral("-hide_banner -display_rotation 90 -f lavfi -i nullsrc=d=0.04 -frames:v 1 -f null -"));
     Properties::displayRotationSupport
         = isFFmpeg && !has(rotationReply, "Unrecognized option") && !has(rotationReply, "Option not found");
+
+    // The setparams filter learnt to set the chroma location after 5.1.
+    Properties::setparamsChromaLocationSupport
+        = has(answer(program, QStringLiteral("-hide_banner -h filter=setparams")), "chroma_location");
 
     // The banner and codec listing of the first call end where the banner of
     // the second call begins.

@@ -13,6 +13,8 @@
 //                              the configuration line names the library
 //   Libsvtav1Support           the codec listing names libsvtav1
 //   drawtextsupport            the filter listing names drawtext
+//   mcdeintsupport             the filter listing names mcdeint (gone from
+//                              current ffmpeg)
 //   hasMapChannelSupport       the program still accepts -map_channel
 //   displayRotationSupport     the program accepts -display_rotation
 //   hasAACAudioCoreSuppport, hash264videotoolboxSupport,

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class batchObject;
 
 namespace Functions {
@@ -65,6 +67,11 @@ FileRef createOutputFileGlobal(const FileRef& source, Integer item);
 // the extension. For outputs written beside the main output, which must
 // never replace an existing file.
 FileRef freeFileName(const QString& folder, const QString& name, const QString& extension);
+// The same, where a name for which `alsoTaken` (given the whole path) says
+// true counts as taken too: the outputs of jobs that have not written them
+// yet, or the files a name pattern stands for.
+FileRef freeFileName(const QString& folder, const QString& name, const QString& extension,
+    const std::function<bool(const QString& path)>& alsoTaken);
 
 // --- File kinds --------------------------------------------------------------
 

@@ -47,10 +47,17 @@ FileRef createOutputFileGlobal(const FileRef& source, Integer item)
 
 FileRef freeFileName(const QString& folder, const QString& name, const QString& extension)
 {
+    return freeFileName(folder, name, extension, {});
+}
+
+FileRef freeFileName(const QString& folder, const QString& name, const QString& extension,
+    const std::function<bool(const QString& path)>& alsoTaken)
+{
     const QDir dir(folder);
+    auto taken = [&](const QString& path) { return isTaken(path) || (alsoTaken && alsoTaken(path)); };
     QString candidate = dir.filePath(name + extension);
     // Counting goes on past "_100": a taken name would be overwritten.
-    for (Integer n = 0; isTaken(candidate); ++n)
+    for (Integer n = 0; taken(candidate); ++n)
         candidate = dir.filePath(name + u'_' + QString::number(n) + extension);
     return FileRef(candidate);
 }

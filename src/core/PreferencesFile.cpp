@@ -537,7 +537,8 @@ void firstRun(Preferences& p)
 }
 
 // The file's text, or nothing when it cannot be read or is not a whole
-// preferences document (binary data, not UTF-8, cut short).
+// preferences document (binary data, not UTF-8, cut short). An empty file is
+// an empty text: its load finds no entry, so each takes its absent value.
 std::optional<QString> readIntactText(const QString& path)
 {
     QFile file(path);
@@ -546,6 +547,8 @@ std::optional<QString> readIntactText(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.contains('\0'))
         return std::nullopt;
+    if (bytes.isEmpty())
+        return QString();
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(bytes);
     if (decoder.hasError())
@@ -589,7 +592,12 @@ bool Preferences_Save()
     writeGeneralAndOutput(writer, p);
     writeNamingProbingPreview(writer, p);
     writeSheetAndView(writer, p);
-    AtomicFile::write(path, writer.finish().toUtf8());
+    // A failed write leaves the old file whole; the log says why.
+    QString error;
+    if (!AtomicFile::write(path, writer.finish().toUtf8(), &error))
+        ApplicationLog::addEntry(QStringLiteral("The preferences could not be saved"),
+            QStringLiteral("The file %1 could not be written (%2). The file keeps its earlier settings.\n")
+                .arg(QDir::toNativeSeparators(path), error));
     return true;
 }
 

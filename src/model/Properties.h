@@ -47,12 +47,14 @@
     V(x26512bitsupport, Boolean, false)                                                                                \
     V(zscalesupport, Boolean, false)                                                                                   \
     V(drawtextsupport, Boolean, false)                                                                                 \
+    V(mcdeintsupport, Boolean, false)                                                                                  \
     V(HardburnSupport, Boolean, false)                                                                                 \
     V(hasAACAudioCoreSuppport, Boolean, false)                                                                         \
     V(hash264videotoolboxSupport, Boolean, false)                                                                      \
     V(hash265videotoolboxSupport, Boolean, false)                                                                      \
     V(hasMapChannelSupport, Boolean, false)                                                                            \
     V(displayRotationSupport, Boolean, false)                                                                          \
+    V(setparamsChromaLocationSupport, Boolean, false)                                                                  \
     V(hasSTVParamsAvailable, Boolean, false)                                                                           \
     V(libopusAvailable, Boolean, false)                                                                                \
     V(Libsvtav1Support, Boolean, false)                                                                                \

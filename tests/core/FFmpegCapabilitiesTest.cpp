@@ -39,6 +39,7 @@ void setFlag(const char* name, bool value)
         { "drawtextsupport", &Properties::drawtextsupport },
         { "hasMapChannelSupport", &Properties::hasMapChannelSupport },
         { "hash264videotoolboxSupport", &Properties::hash264videotoolboxSupport },
+        { "setparamsChromaLocationSupport", &Properties::setparamsChromaLocationSupport },
     };
     ASSERT_TRUE(flags.contains(QString::fromLatin1(name))) << name;
     *flags.value(QString::fromLatin1(name)) = value;
@@ -47,7 +48,8 @@ void setFlag(const char* name, bool value)
 const char* const kAllFlags[] = { "hasSTVParamsAvailable", "x26510bitsupport", "x26512bitsupport", "LibXvidAvailable",
     "LibVorbisAvailable", "libopusAvailable", "LibVidStabAvailable", "hasAACAudioCoreSuppport",
     "hash264videotoolboxSupport", "hash265videotoolboxSupport", "Libsvtav1Support", "HardburnSupport", "zscalesupport",
-    "drawtextsupport", "hasMapChannelSupport", "displayRotationSupport" };
+    "drawtextsupport", "mcdeintsupport", "hasMapChannelSupport", "displayRotationSupport",
+    "setparamsChromaLocationSupport" };
 
 // What a pretend ffmpeg answers to each probe call. The libx265 encodes
 // answer that the picture is missing when it is.
@@ -65,9 +67,11 @@ struct FakeAnswers {
                                     "nil: No such file or directory\n");
     QString tenBit = QStringLiteral("frame=    1 fps=0.0 q=-0.0 Lsize=N/A\n");
     QString twelveBit = QStringLiteral("frame=    1 fps=0.0 q=-0.0 Lsize=N/A\n");
-    QString filters = QStringLiteral(" ... drawtext          V->V       Draw text on top of video frames.\n");
+    QString filters = QStringLiteral(" ... drawtext          V->V       Draw text on top of video frames.\n"
+                                     " ... mcdeint           V->V       Apply motion compensating deinterlacing.\n");
     QString mapChannel = QStringLiteral("Missing argument for option 'map_channel'.\n");
     QString rotation = QStringLiteral("[out#0/null] video:0KiB audio:0KiB\n");
+    QString setparams = QStringLiteral("   colorspace <int> ..FV.......\n   chroma_location <int> ..FV.......\n");
 };
 
 QString heredoc(const QString& text) { return QStringLiteral("cat <<'END'\n%1\nEND\n").arg(text); }
@@ -88,10 +92,11 @@ QString writeFakeFFmpeg(const QString& path, const FakeAnswers& a)
                        "-filters) %5 ;;\n"
                        "-map_channel) %6 ;;\n"
                        "*display_rotation*) %7 ;;\n"
+                       "'-hide_banner -h filter=setparams') %8 ;;\n"
                        "*) echo \"unexpected call: $*\" >> \"$0.calls\" ;;\n"
                        "esac\n")
             .arg(heredoc(a.codecs), heredoc(a.svtav1), x265(a.tenBit), x265(a.twelveBit), heredoc(a.filters),
-                heredoc(a.mapChannel), heredoc(a.rotation)));
+                heredoc(a.mapChannel), heredoc(a.rotation), heredoc(a.setparams)));
 }
 
 class FFmpegCapabilitiesTest : public ::testing::Test {
@@ -128,7 +133,7 @@ TEST_F(FFmpegCapabilitiesTest, DebianFFmpegIsProbedThoroughly)
         EXPECT_TRUE(flag(name));
     }
     for (const char* name : { "hasAACAudioCoreSuppport", "hash264videotoolboxSupport", "hash265videotoolboxSupport",
-             "displayRotationSupport" }) {
+             "displayRotationSupport", "setparamsChromaLocationSupport" }) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(flag(name));
     }
@@ -174,6 +179,7 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
         QString info = QStringLiteral("<codecs>");
     };
     const Flags fullFeatured {
+        { "mcdeintsupport", true },
         { "hasSTVParamsAvailable", true },
         { "x26510bitsupport", true },
         { "x26512bitsupport", true },
@@ -190,6 +196,7 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
         { "drawtextsupport", true },
         { "hasMapChannelSupport", true },
         { "displayRotationSupport", true },
+        { "setparamsChromaLocationSupport", true },
     };
     const Case cases[] = {
         { "full featured", {}, {}, {} },
@@ -226,10 +233,12 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
                 a.mapChannel = QStringLiteral("Unrecognized option 'map_channel'.");
                 a.rotation = QStringLiteral("Unrecognized option 'display_rotation'.\n"
                                             "Error splitting the argument list: Option not found");
+                a.setparams = QStringLiteral("   colorspace <int> ..FV.......\n");
             },
-            { { "drawtextsupport", true } },
-            { { "hasSTVParamsAvailable", false }, { "drawtextsupport", false }, { "hasMapChannelSupport", false },
-                { "displayRotationSupport", false } } },
+            { { "drawtextsupport", true }, { "setparamsChromaLocationSupport", true } },
+            { { "hasSTVParamsAvailable", false }, { "drawtextsupport", false }, { "mcdeintsupport", false },
+                { "hasMapChannelSupport", false }, { "displayRotationSupport", false },
+                { "setparamsChromaLocationSupport", false } } },
         { "configuration in capitals",
             [](FakeAnswers& a) {
                 a.codecs.replace(QStringLiteral("--enable-libass"), QStringLiteral("--enable-LIBASS"));

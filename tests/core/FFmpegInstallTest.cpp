@@ -85,8 +85,14 @@ TEST(FFmpegInstallTest, WhereTheFileLiesAndItsName)
     EXPECT_TRUE(FFmpegInstall::isSystemProgram(FileRef("/usr/local/bin/ffmpeg")));
     EXPECT_FALSE(FFmpegInstall::isSystemProgram(FileRef(ffprobe)));
 
-    // A program in a folder the user cannot write (root may write anywhere).
-    if (geteuid() != 0) {
+    // A program in a folder the user cannot write. Root may write anywhere:
+    // as root the test runs again in a child test program of an ordinary user.
+    if (TestSupport::runsAsRoot()) {
+        TestSupport::ChildSettings user;
+        user.unprivileged = true;
+        const TestSupport::ChildResult child = TestSupport::runThisTestInChild(user);
+        EXPECT_TRUE(child.passed) << child.output.toStdString();
+    } else {
         const QString locked = writeFile(scratch(QStringLiteral("locked/ffmpeg")), "x");
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
         QFile::setPermissions(QFileInfo(locked).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);

@@ -724,7 +724,6 @@ TEST_F(PreferencesFileTest, DamagedFileGivesFirstRunDefaultsAndALogEntry)
     const Case cases[] = {
         { "binary junk", junk },
         { "cut short", whole.left(whole.size() / 2) },
-        { "empty", QByteArray() },
         { "not UTF-8", whole.left(whole.size() - 20) + "\xff\xfe" + whole.right(20) },
     };
     for (const auto& c : cases) {
@@ -743,6 +742,57 @@ TEST_F(PreferencesFileTest, DamagedFileGivesFirstRunDefaultsAndALogEntry)
         EXPECT_EQ(MainWindowState::shared().Width, 1536);
         EXPECT_FALSE(Properties::dontChange);
     }
+}
+
+TEST_F(PreferencesFileTest, AnEmptyFileIsANormalLoadThatWritesNothing)
+{
+    writeBytes(prefsPath(), QByteArray());
+    ASSERT_TRUE(PreferencesFile::Preferences_Load());
+    const Preferences& p = Preferences::shared();
+    // Every entry takes its absent value, as in a file without entries.
+    EXPECT_EQ(p.PrefUpdateFrequency, 0);
+    EXPECT_EQ(p.PrefAfterFinished, 0);
+    EXPECT_EQ(p.PrefffPlayWidth, QStringLiteral("800"));
+    EXPECT_EQ(Properties::CurrentEncodeContainer, QStringLiteral("MOV"));
+    // No first run: no window sizing, nothing set aside, nothing written.
+    EXPECT_NE(MainWindowState::shared().Width, 1536);
+    EXPECT_FALSE(QFileInfo::exists(prefsPath() + QStringLiteral(".damaged")));
+    EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("could not be read")));
+    EXPECT_EQ(QFileInfo(prefsPath()).size(), 0);
+    EXPECT_FALSE(Properties::dontChange);
+}
+
+// A disk that fills up while a save writes (here a limit on the size of the
+// files the program may write) keeps the old file whole and says so in the log.
+TEST_F(PreferencesFileTest, AFullDiskKeepsTheOldFiles)
+{
+    if (!TestSupport::isChildRun()) {
+        TestSupport::ChildSettings limited;
+        limited.fileSizeLimitBytes = 4096;
+        const TestSupport::ChildResult child = TestSupport::runThisTestInChild(limited);
+        EXPECT_TRUE(child.passed) << child.output.toStdString();
+        return;
+    }
+    const QByteArray oldPreferences = document({ entry("PrefKeepDate 1") }).toUtf8();
+    writeBytes(prefsPath(), oldPreferences);
+    Preferences::shared().PrefKeepDate = false;
+    EXPECT_TRUE(PreferencesFile::Preferences_Save());
+    EXPECT_EQ(readBytes(prefsPath()), oldPreferences);
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("The preferences could not be saved")))
+        << Properties::KivosetLog.toStdString();
+    EXPECT_FALSE(Properties::isSaving);
+    EXPECT_FALSE(Properties::dontChange);
+
+    writeBytes(ApplicationLog::filePath(), "old log\n");
+    Properties::KivosetLog = QString(8000, QLatin1Char('x'));
+    ApplicationLog::Log_Save();
+    EXPECT_EQ(readBytes(ApplicationLog::filePath()), QByteArray("old log\n"));
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("The log could not be saved")));
+
+    // The temporary files of the failed saves are gone.
+    QStringList files = QDir(appData()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    EXPECT_EQ(files.join(u' '), QStringLiteral("Kivoset5Log.log com.quorvex.kivoset5.plist"));
 }
 
 TEST_F(PreferencesFileTest, SavesDoNotOverlapAndAbsorbWriteFailures)

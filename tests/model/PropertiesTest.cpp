@@ -30,12 +30,14 @@ const VariableCase kVariables[] = {
     { "x26512bitsupport", "Boolean", {} },
     { "zscalesupport", "Boolean", {} },
     { "drawtextsupport", "Boolean", {} },
+    { "mcdeintsupport", "Boolean", {} },
     { "HardburnSupport", "Boolean", {} },
     { "hasAACAudioCoreSuppport", "Boolean", {} },
     { "hash264videotoolboxSupport", "Boolean", {} },
     { "hash265videotoolboxSupport", "Boolean", {} },
     { "hasMapChannelSupport", "Boolean", {} },
     { "displayRotationSupport", "Boolean", {} },
+    { "setparamsChromaLocationSupport", "Boolean", {} },
     { "hasSTVParamsAvailable", "Boolean", {} },
     { "libopusAvailable", "Boolean", {} },
     { "Libsvtav1Support", "Boolean", {} },
@@ -141,7 +143,7 @@ TEST_F(PropertiesTest, EveryVariableHasItsNameKindAndProgramStartValue)
 {
     const auto& table = Properties::variables();
     ASSERT_EQ(table.size(), std::size(kVariables));
-    EXPECT_EQ(table.size(), 96u);
+    EXPECT_EQ(table.size(), 98u);
     for (size_t i = 0; i < table.size(); ++i) {
         const VariableCase& want = kVariables[i];
         SCOPED_TRACE(want.name);

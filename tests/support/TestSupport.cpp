@@ -11,6 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 namespace TestSupport {
 
 QString scratchDir()
@@ -110,6 +119,79 @@ QString secondFFmpeg()
         { QStringLiteral("-xzf"), folder + QLatin1Char('/') + archive, QStringLiteral("-C"), folder }, &rc);
     QFile::remove(folder + QLatin1Char('/') + archive);
     return rc == 0 && QFileInfo(program).isExecutable() ? program : QString();
+}
+
+namespace {
+    const char* const kChildVariable = "KIVOSET_TEST_CHILD";
+    const char* const kFileSizeLimitVariable = "KIVOSET_TEST_CHILD_FILE_SIZE_LIMIT";
+    const char* const kUnprivilegedVariable = "KIVOSET_TEST_CHILD_UNPRIVILEGED";
+} // namespace
+
+bool isChildRun() { return qEnvironmentVariableIsSet(kChildVariable); }
+
+bool runsAsRoot() { return geteuid() == 0; }
+
+void applyChildSettings()
+{
+    if (!isChildRun())
+        return;
+    bool ok = false;
+    const qint64 limit = qEnvironmentVariable(kFileSizeLimitVariable).toLongLong(&ok);
+    if (ok && limit >= 0) {
+        // Writing past the limit then fails with EFBIG instead of ending the
+        // program.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit size { rlim_t(limit), rlim_t(limit) };
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0) {
+            std::perror("setrlimit");
+            std::exit(2);
+        }
+    }
+    if (qEnvironmentVariableIsSet(kUnprivilegedVariable) && geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        const uid_t uid = nobody ? nobody->pw_uid : 65534;
+        const gid_t gid = nobody ? nobody->pw_gid : 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) {
+            std::perror("dropping to the user nobody");
+            std::exit(2);
+        }
+        // The user has no home of its own: the child gets one for its run.
+        static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/kivoset-test-home-XXXXXX"));
+        qputenv("HOME", home.path().toUtf8());
+    }
+}
+
+ChildResult runThisTestInChild(const ChildSettings& settings, int timeoutMs)
+{
+    ChildResult result;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info)
+        return result;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    if (settings.fileSizeLimitBytes >= 0)
+        environment.insert(
+            QString::fromLatin1(kFileSizeLimitVariable), QString::number(settings.fileSizeLimitBytes));
+    if (settings.unprivileged)
+        environment.insert(QString::fromLatin1(kUnprivilegedVariable), QStringLiteral("1"));
+    for (const QString& entry : settings.environment)
+        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setWorkingDirectory(QDir::tempPath());
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
+                               .arg(QString::fromLatin1(info->test_suite_name()), QString::fromLatin1(info->name()));
+    child.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), { filter });
+    if (!child.waitForFinished(timeoutMs)) {
+        child.kill();
+        child.waitForFinished(5000);
+    }
+    result.output = QString::fromUtf8(child.readAll());
+    result.passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+        && result.output.contains(QStringLiteral("[  PASSED  ] 1 test"));
+    return result;
 }
 
 } // namespace TestSupport

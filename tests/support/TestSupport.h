@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -38,6 +39,28 @@ QString secondFFmpeg();
 // Lets Qt events run until `done` returns true or `timeoutMs` have passed;
 // returns the last answer of `done`.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
+
+// ---- Runs in a child test program ----
+// Some cases need a process of their own: one with a limit on the size of
+// the files it writes, or one of an ordinary user where the tests run as
+// root (root may write into read-only folders). The running test is started
+// again, alone, in a child test program whose main() applies the settings
+// before anything else runs. In the child, isChildRun() is true and the
+// test body does the part that needs the settings.
+struct ChildSettings {
+    qint64 fileSizeLimitBytes = -1; // RLIMIT_FSIZE, with SIGXFSZ ignored; -1: none
+    bool unprivileged = false; // drop to the user "nobody" when running as root
+    QStringList environment; // extra NAME=value entries
+};
+struct ChildResult {
+    bool passed = false; // the child ran and its test passed
+    QString output; // what it printed
+};
+ChildResult runThisTestInChild(const ChildSettings& settings, int timeoutMs = 120000);
+bool isChildRun();
+bool runsAsRoot();
+// Called first thing in main(): applies the settings a parent asked for.
+void applyChildSettings();
 
 } // namespace TestSupport
 

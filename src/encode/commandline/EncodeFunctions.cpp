@@ -1,5 +1,7 @@
 #include "encode/commandline/EncodeFunctions.h"
+#include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
+#include "core/ApplicationLog.h"
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
@@ -13,6 +15,7 @@
 #include "platform/ShellWords.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace EncodeFunctions {
 
@@ -35,6 +38,7 @@ namespace {
         FramePackSecondInputFile.clear();
         isOverlayHardburningSubtitles = false;
         addLaterText.clear();
+        separateOutputsBase = FileRef();
         videoFilterChain.clear();
         buildRefused = false;
     }
@@ -175,6 +179,23 @@ namespace {
         if (!pieces.customEncodeOptions.isEmpty())
             pieces.customEncodeOptions.prepend(QLatin1Char(' '));
         applyExclusion(general, pieces);
+        applyGifPalette(pieces);
+    }
+
+    // The preview width of the preferences as the line may carry it: a whole
+    // number of pixels above 0. Anything else gives the usual 800, and the
+    // log says why.
+    QString previewWidthText(const QString& typed)
+    {
+        static const QRegularExpression width(QStringLiteral("^\\d{1,5}$"));
+        const QString text = typed.trimmed();
+        if (width.match(text).hasMatch() && text.toInt() > 0)
+            return text;
+        const QString usual = Preferences().PrefffPlayWidth;
+        ApplicationLog::addEntry(QStringLiteral("Preview width \"%1\" is not a width").arg(typed),
+            QStringLiteral("The preview is %1 pixels wide. Please set a whole number of pixels in the preferences.\n")
+                .arg(usual));
+        return usual;
     }
 
     // The custom preview size of the pipe player: the frame size of the video
@@ -204,7 +225,7 @@ namespace {
             return;
         const double ratio = width / height;
 
-        QString widthText = prefs.PrefffPlayWidth;
+        QString widthText = previewWidthText(prefs.PrefffPlayWidth);
         const double previewWidth = TextRules::numberValue(widthText);
         qint64 previewHeight = TextRules::truncated(previewWidth / ratio);
         if (TextRules::truncated(previewWidth) % 2 != 0)
@@ -340,6 +361,7 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
         item->outputPreviewFile = pieces.outputFile;
         QFile::remove(pieces.outputFile.path());
     }
+    separateOutputsBase = pieces.outputFile;
     item->checkCropDetectSize = false;
 
     compileSections(itemIndex, *item, pieces);

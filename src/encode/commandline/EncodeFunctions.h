@@ -46,6 +46,10 @@ inline bool isVideoPassthru = false;          // the video stream is copied unch
 inline QString AudioSeperateFileText;         // separate audio outputs after the main output
 inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
 inline QString addLaterText;                  // options that follow the video filter part
+// The file the separate audio outputs are named after and written beside:
+// the item's output, or in a preview its file in the temporary folder.
+// Absent outside a build, where the item's output file stands for it.
+inline FileRef separateOutputsBase;
 // The video filter chain of the last compileVideoFilterOptions as bare
 // filtergraph text (not quoted for the command line), for the callers that
 // join it with filters of their own; empty when the compile returned nothing
@@ -214,7 +218,9 @@ void addWatchFolderLogEntry(const FileRef& source, const QString& message);
 // statistics of a two-pass x265 encode.
 bool buildMultiPassLines(qint64 itemIndex, const CommandLinePieces& pieces, int passCount);
 // The name code of an output file: its name as UTF-8 bytes in lower-case
-// hexadecimal, two digits a byte.
+// hexadecimal, two digits a byte. A name too long for its pass logs to stay
+// within the file-name limit gives "s" and the SHA-256 digest of its bytes
+// in hexadecimal instead (65 characters).
 QString outputNameCode(const QString& fileName);
 // The pass-log prefix of an output file, as it stands in a line: the escaped
 // folder, "/kivoset_" and the name code. ffmpeg names its pass logs after it.
@@ -232,6 +238,10 @@ QString passLogFileNamePrefix(const FileRef& outputFile);
 // Absent when no folder can be had (no destination folder, a sub-folder that
 // cannot be made).
 FileRef createOutputFile(const FileRef& source, qint64 itemIndex);
+// Whether `path` counts as taken for an output of `self` although no file of
+// that name exists: it is the output of another queued or running item, or a
+// segment pattern ("clip%03d.mp4") of which one segment file exists.
+bool isPlannedOutput(const QString& path, const batchObject& self);
 // A file name up to its last dot (the whole name when it has none), and the
 // text after that dot (empty when it has none).
 QString nameWithoutExtension(const QString& name);

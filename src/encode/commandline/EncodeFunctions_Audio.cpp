@@ -91,8 +91,12 @@ QString compileAudioOptions(qint64 itemIndex)
         return QString();
     item->StatusAudioText.clear();
     const QString noAudio = QStringLiteral(" -an");
+    // Split channels leave the main output without audio, except in a WAV
+    // file and where it has no video either: ffmpeg refuses an output
+    // without any stream, so there it keeps the audio beside the channels.
+    const bool mainHasVideo = !item->EncodeVideoStreamsObjects.empty() && !item->VideoStreams.isEmpty();
     if (item->EncodeAudioStreamsObjects.empty()
-        || (item->EncodeAudioSplitChannels && !TextRules::equals(item->EncodeContainer, u"wav")))
+        || (item->EncodeAudioSplitChannels && !TextRules::equals(item->EncodeContainer, u"wav") && mainHasVideo))
         return noAudio;
 
     const AdvancedObject& advanced = advancedSettings(*item);

@@ -103,7 +103,9 @@ void addExternalInput(const AudioStream& s)
 
 void addSeparateOutput(const AudioStream& s)
 {
-    const FileRef& output = s.item.outputFile;
+    // A preview writes them into the temporary folder beside its own file,
+    // never beside the user's output.
+    const FileRef& output = separateOutputsBase.isAbsent() ? s.item.outputFile : separateOutputsBase;
     if (output.isAbsent())
         return; // the builder names the main output before it compiles the sections
     const QString extension = audioFileExtension(s.stream.codec, s.encoder, s.item.AudioCodec);

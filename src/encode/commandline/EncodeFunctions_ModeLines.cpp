@@ -1,5 +1,6 @@
 #include "encode/commandline/EncodeFunctions.h"
 
+#include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "forms/DialogService.h"
 #include "forms/FormWindow.h"
@@ -11,6 +12,8 @@
 #include "model/VideoObject.h"
 #include "platform/Paths.h"
 #include "platform/ShellWords.h"
+
+#include <QRegularExpression>
 
 // The lines of the whole-batch and image jobs: the merges (concat filter and
 // concat demuxer), images to movie and the disc-image template.
@@ -70,6 +73,27 @@ namespace {
     // A frame rate or an image time as the images-to-movie line needs it: a
     // number above 0.
     bool isUsableRate(double value) { return value > 0; }
+
+    // A typed frame rate that the line may carry as it is: a number above 0
+    // ("25", "29.97") or a ratio of two whole numbers above 0 ("30000/1001").
+    // Anything else (a second word, an option) never reaches ffmpeg.
+    bool isRateText(const QString& text)
+    {
+        static const QRegularExpression rate(QStringLiteral("^(\\d+(?:\\.\\d+)?)(?:/(\\d+))?$"));
+        const QRegularExpressionMatch m = rate.match(text);
+        if (!m.hasMatch() || m.captured(1).toDouble() <= 0)
+            return false;
+        if (m.hasCaptured(2) && (m.captured(1).contains(QLatin1Char('.')) || m.captured(2).toLongLong() <= 0))
+            return false;
+        return true;
+    }
+
+    // An image number of a sequence: digits only, as in the file names.
+    bool isImageNumber(const QString& text)
+    {
+        static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
+        return digits.match(text).hasMatch();
+    }
 
 } // namespace
 
@@ -221,10 +245,10 @@ bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces)
     pieces.inputPart = QStringLiteral(" -i ") + ShellWords::escape(unquoted(item->ITMInputFileForITM));
 
     const WindowIMT& window = FormWindow::instance<WindowIMT>();
-    const QString movieRate = window.ImageSourceFPS.text();
-    if (!isUsableRate(TextRules::numberValue(movieRate))) {
+    const QString movieRate = window.ImageSourceFPS.text().trimmed();
+    if (!isRateText(movieRate)) {
         DialogService::message(QStringLiteral("The movie cannot be made at %1 frames per second.\n\n"
-                                              "Please choose a frame rate above 0.")
+                                              "Please choose a frame rate above 0, such as 25 or 30000/1001.")
                                    .arg(movieRate.isEmpty() ? QStringLiteral("0") : movieRate));
         return false;
     }
@@ -261,7 +285,14 @@ bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces)
 
     // Images without a number (or not known to have one) are not numbered.
     const QString& firstNumber = item->ITMImageSourceStart;
-    if (!firstNumber.isEmpty() && !TextRules::equals(firstNumber, u"NA")) {
+    const bool numbered = !firstNumber.isEmpty() && !TextRules::equals(firstNumber, u"NA");
+    if (numbered && (!isImageNumber(firstNumber) || !isImageNumber(item->ITMImageSourceEnd))) {
+        // Only numbers may stand after the options; ffmpeg then finds the
+        // first image itself.
+        ApplicationLog::addEntry(QStringLiteral("Images to movie: the image numbers are left to ffmpeg"),
+            QStringLiteral("The first and last image numbers \"%1\" and \"%2\" of \"%3\" are not both numbers.\n")
+                .arg(firstNumber, item->ITMImageSourceEnd, item->sourcePath.name()));
+    } else if (numbered) {
         const double range = TextRules::numberValue(item->ITMImageSourceEnd) - TextRules::numberValue(firstNumber);
         pieces.customDecodeOptions += QStringLiteral(" -start_number ") + firstNumber
             + QStringLiteral(" -start_number_range ") + TextRules::numberText(range);

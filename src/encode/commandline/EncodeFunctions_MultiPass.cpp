@@ -4,6 +4,8 @@
 #include "forms/DialogService.h"
 #include "platform/ShellWords.h"
 
+#include <QCryptographicHash>
+
 namespace EncodeFunctions {
 
 namespace {
@@ -31,9 +33,22 @@ namespace {
         return ShellWords::escape(forFfmpeg);
     }
 
+    // The longest name code whose pass logs still fit a file name of 255
+    // bytes: "kivoset_", the code and the longest ending an encoder gives its
+    // files ("-0.log.mbtree.temp", with room to spare).
+    constexpr qsizetype kLongestHexCode = 255 - 8 - 24;
+
 } // namespace
 
-QString outputNameCode(const QString& fileName) { return QString::fromLatin1(fileName.toUtf8().toHex()); }
+QString outputNameCode(const QString& fileName)
+{
+    const QByteArray bytes = fileName.toUtf8();
+    if (bytes.size() * 2 <= kLongestHexCode)
+        return QString::fromLatin1(bytes.toHex());
+    // A longer name is known by its digest; the leading "s" (no hexadecimal
+    // digit) keeps it apart from the code of any shorter name.
+    return QLatin1Char('s') + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
 
 QString passLogFileNamePrefix(const FileRef& outputFile)
 {

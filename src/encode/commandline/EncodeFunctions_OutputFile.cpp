@@ -4,12 +4,16 @@
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "model/AdvancedObject.h"
+#include "model/Properties.h"
 #include "model/VideoObject.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace EncodeFunctions {
 
@@ -89,7 +93,45 @@ namespace {
         memory = value;
     }
 
+    // Whether another queued or running item will write `path`: its output
+    // is named when it is queued, long before the file exists.
+    bool isOutputOfBusyItem(const QString& path, const batchObject& self)
+    {
+        const QString wanted = QDir::cleanPath(path);
+        for (const BatchItem& other : Properties::batchList) {
+            if (!other || other.get() == &self || other->outputFile.isAbsent() || !itemIsBusy(*other))
+                continue;
+            if (QDir::cleanPath(other->outputFile.path()) == wanted)
+                return true;
+        }
+        return false;
+    }
+
+    // Whether a file that a segment name pattern ("clip%03d.mp4") stands for
+    // exists: the counter becomes at least as many digits as its width.
+    bool segmentFileExists(const QString& pattern)
+    {
+        static const QRegularExpression counter(QStringLiteral("%0(\\d)d"));
+        const QFileInfo info(pattern);
+        const QString name = info.fileName();
+        const QRegularExpressionMatch m = counter.match(name);
+        if (!m.hasMatch())
+            return false;
+        const QRegularExpression expanded(QStringLiteral("^%1\\d{%2,}%3$")
+                                              .arg(QRegularExpression::escape(name.left(m.capturedStart())),
+                                                  m.captured(1),
+                                                  QRegularExpression::escape(name.mid(m.capturedEnd()))));
+        const QStringList present = info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        return std::any_of(present.begin(), present.end(),
+            [&](const QString& each) { return expanded.match(each).hasMatch(); });
+    }
+
 } // namespace
+
+bool isPlannedOutput(const QString& path, const batchObject& self)
+{
+    return isOutputOfBusyItem(path, self) || segmentFileExists(path);
+}
 
 QString nameWithoutExtension(const QString& name)
 {
@@ -179,8 +221,11 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex)
         return {};
 
     // A taken name gets the first free number; the encode overwrites its
-    // output, so an existing file is never handed back.
-    return Functions::freeFileName(folder, name, item->EncodeFileExtension);
+    // output, so an existing file is never handed back, nor the output of
+    // another item in the queue, nor a pattern of segment files one of which
+    // exists.
+    return Functions::freeFileName(folder, name, item->EncodeFileExtension,
+        [&](const QString& path) { return isPlannedOutput(path, *item); });
 }
 
 } // namespace EncodeFunctions

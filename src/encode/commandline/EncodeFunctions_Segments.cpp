@@ -1,6 +1,7 @@
 #include "core/Functions.h"
 #include "core/TextRules.h"
 #include "encode/commandline/EncodeFunctions.h"
+#include "model/AdvancedTables.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
@@ -84,6 +85,31 @@ namespace {
         return starts;
     }
 
+    // The list file of a segmented output: the format's file ("/listfile.m3u8")
+    // beside the output, numbered "_0", "_1", ... when a file of that name
+    // exists or another queued or running item's line writes it.
+    FileRef segmentListFile(const batchObject& item, const QString& listFile)
+    {
+        const QString folder = item.outputFile.parentPath();
+        const qsizetype dot = listFile.lastIndexOf(QLatin1Char('.'));
+        const QString name = listFile.mid(1, dot - 1);
+        const QString extension = listFile.mid(dot);
+        return Functions::freeFileName(folder, name, extension, [&](const QString& path) {
+            const QString word = QLatin1Char(' ') + ShellWords::escape(path);
+            for (const BatchItem& other : Properties::batchList) {
+                if (!other || other.get() == &item || !itemIsBusy(*other))
+                    continue;
+                const bool used = other->withRunLock([&](const batchObject& it) {
+                    return it.encode_FFmpegCommandLine.contains(word + QLatin1Char(' '))
+                        || it.encode_FFmpegCommandLine.endsWith(word);
+                });
+                if (used)
+                    return true;
+            }
+            return false;
+        });
+    }
+
 } // namespace
 
 QString compileSegmentOptions(const batchObject& item)
@@ -107,12 +133,11 @@ QString compileSegmentOptions(const batchObject& item)
     options += switchedOptions(advanced, kSegmentSwitches);
 
     if (advanced.EncodeOption_SegmentGenerateListFile) {
-        static constexpr const char* kListFiles[]
-            = { "/listfile.list", "/listfile.csv", "/listfile.ffconcat", "/listfile.m3u8" };
         const Integer row = advanced.EncodeOption_SegmentListFileFormat;
-        if (row >= 0 && row < Integer(std::size(kListFiles)))
+        if (row >= 0 && row < Integer(AdvancedTables::kSegmentListFiles.size()))
             options += QStringLiteral(" -segment_list ")
-                + ShellWords::escape(item.outputFile.parentPath() + QLatin1String(kListFiles[row]));
+                + ShellWords::escape(
+                    segmentListFile(item, QLatin1String(AdvancedTables::kSegmentListFiles[size_t(row)])).path());
     }
 
     QString flags;

@@ -109,7 +109,12 @@ namespace {
 
 bool hardwareEncodingFor(const VideoStream& s, const QString& codecKey)
 {
-    if (!s.advanced.EncodeOption_HWVideoToolbox)
+    return hardwareEncodingFor(s.advanced, codecKey);
+}
+
+bool hardwareEncodingFor(const AdvancedObject& advanced, const QString& codecKey)
+{
+    if (!advanced.EncodeOption_HWVideoToolbox)
         return false;
     if (TextRules::equals(codecKey, u"H264"))
         return Properties::hash264videotoolboxSupport;

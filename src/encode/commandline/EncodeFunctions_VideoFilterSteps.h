@@ -118,10 +118,10 @@ QString sourceSizeForScale(const batchObject& item);
 // The output size of the first video stream as "width:height", escaped as a
 // filter value; empty when its width does not start with a number.
 QString outputSizeForScale(const batchObject& item);
-// Frames per second for frame counts: the output's frame rate when the item's
-// first video stream or an enabled frame-rate filter sets one, else the
-// source's; 0 when none is known.
-double outputFrameRate(const batchObject& item);
+// Frames per second of the frames that reach `filter` (an element of the
+// item's filter list): the source's rate, or the rate an enabled frame-rate
+// filter before it in the list sets; 0 when none is known.
+double frameRateAt(const batchObject& item, const FilterObject& filter);
 // The message for a filter the installed ffmpeg lacks, in two sentences:
 // "The installed FFmpeg does not support the <feature> video filter." and
 // "Process will continue without using the <filterName> video filter.".
@@ -155,6 +155,9 @@ BuilderOutcome buildYadif(VideoFilterRun& run, FilterObject& filter);
 BuilderOutcome buildKernelDeinterlacing(VideoFilterRun& run, FilterObject& filter);
 BuilderOutcome buildMotionCompensationDeinterlacing(VideoFilterRun& run, FilterObject& filter);
 BuilderOutcome buildW3fDeinterlacing(VideoFilterRun& run, FilterObject& filter);
+// mcdeint's description; the builder writes it only where ffmpeg has the
+// filter (Properties::mcdeintsupport) and otherwise tells the user.
+QString motionCompensationDeinterlacing(const FilterObject& filter);
 // Render timecode
 BuilderOutcome buildRenderTimecode(VideoFilterRun& run, FilterObject& filter);
 // Colour balance and colour matrix
@@ -166,6 +169,10 @@ BuilderOutcome buildColorHistogramEq(VideoFilterRun& run, FilterObject& filter);
 BuilderOutcome buildVignette(VideoFilterRun& run, FilterObject& filter);
 // Draw text
 BuilderOutcome buildDrawText(VideoFilterRun& run, FilterObject& filter);
+// A typed text as drawtext's text value: drawtext's own "\" and "%" get a
+// backslash, then the option and graph levels are escaped, so the text is
+// drawn exactly as typed.
+QString drawTextLiteral(const QString& text);
 // Overlay
 BuilderOutcome buildOverlay(VideoFilterRun& run, FilterObject& filter);
 // Denoise, blur, sharpen, edges

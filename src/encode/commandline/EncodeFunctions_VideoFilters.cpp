@@ -6,6 +6,8 @@
 #include "core/TextRules.h"
 #include "forms/DialogService.h"
 #include "model/GeneralObject.h"
+#include "model/ModelTables.h"
+#include "model/Properties.h"
 
 #include <array>
 
@@ -52,6 +54,25 @@ namespace {
         { "Convert Stereo 3D", buildConvertStereo3D },
         { "Delogo", buildDelogo },
     } };
+
+    // On an ffmpeg without -display_rotation the video compiler writes the
+    // rotation chosen for the video as stream metadata, which ffmpeg keeps
+    // only for a copied stream. An encoded stream gets the same turn in its
+    // chain; the turned frames then take their size from the source.
+    QString chosenRotationTurn(const batchObject& item)
+    {
+        if (Properties::displayRotationSupport || item.EncodeVideoStreamsObjects.empty())
+            return {};
+        const VideoObject& stream = firstVideoStream(item);
+        if (TextRules::equals(stream.codec, u"Passthru"))
+            return {};
+        const QString degrees = ModelTables::rotationValue(stream.VideoRotation);
+        if (degrees == u"90" || degrees == u"270") {
+            sizeAndAspectCleanup(item);
+            return degrees == u"90" ? QStringLiteral("transpose=1") : QStringLiteral("transpose=2");
+        }
+        return degrees == u"180" ? QStringLiteral("hflip,vflip") : QString();
+    }
 
     // A complex graph replaced the chain: the user hears which filters that
     // left out, in a message and in the log.
@@ -107,7 +128,13 @@ QString compileVideoFilterOptions(qint64 itemIndex)
     batchObject& item = *found;
 
     const QString& custom = generalSettings(item).EncodeOption_CustomFilteroptions;
-    run.chain.set(custom);
+    run.chain.set(chosenRotationTurn(item));
+    // The user's own text is joined as it is, even when it starts or ends
+    // with blanks.
+    if (run.chain.isEmpty())
+        run.chain.set(custom);
+    else if (!custom.isEmpty())
+        run.chain.addDirect(QLatin1Char(',') + custom);
     // What each filter added, for telling the user what a complex graph
     // replaced.
     QStringList contributors;

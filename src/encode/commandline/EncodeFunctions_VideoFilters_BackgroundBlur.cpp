@@ -1,14 +1,34 @@
 // Background blur: builders of the video filter chain.
+#include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
+#include "encode/commandline/FilterEscape.h"
+
+#include "core/TextRules.h"
 
 namespace EncodeFunctions {
 
-// Not built yet: these kinds add nothing to the chain.
+QString backgroundBlurGraph(Integer orientation, Integer strength)
+{
+    const QString divisor = integerText(strength);
+    // 16:9 to 9:16: the background enlarged by (16/9)², cut to the source's
+    // width at 9:16.
+    if (orientation == 0)
+        return QStringLiteral("[0:v]scale=256/81*iw:256/81*ih,boxblur=luma_radius=min(h\\,w)/") + divisor
+            + QStringLiteral(":luma_power=3:chroma_radius=min(cw\\,ch)/40:chroma_power=1[bg];"
+                             "[bg][0:v]overlay=(W-w)/2:(H-h)/2,setsar=1,crop=w=iw*81/256");
+    // 9:16 to 16:9: the background as wide as 16/9 of the source's height.
+    return QStringLiteral("[0:v]scale=ih*16/9:-1,boxblur=luma_radius=min(h\\,w)/") + divisor
+        + QStringLiteral(":luma_power=1:chroma_radius=min(cw\\,ch)/20:chroma_power=1[bg];"
+                         "[bg][0:v]overlay=(W-w)/2:(H-h)/2,crop=h=iw*9/16");
+}
 
 BuilderOutcome buildBackgroundBlur(VideoFilterRun& run, FilterObject& filter)
 {
-    Q_UNUSED(run);
-    Q_UNUSED(filter);
+    run.complexText = QStringLiteral(" -filter_complex ")
+        + FilterEscape::argument(
+            backgroundBlurGraph(filter.BlurBackgroundOrientation, filter.BlurBackgroundBlurStrength));
+    // The frame gets a new shape: the aspect option would contradict it.
+    videoSection = TextRules::replaceFirst(videoSection, ScreenAspectRatioBuffer, u"");
     return BuilderOutcome::Done;
 }
 

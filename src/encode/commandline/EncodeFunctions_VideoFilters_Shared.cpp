@@ -56,7 +56,12 @@ void sizeAndAspectCleanup(const batchObject& item)
 
 QString sourceSizeForScale(const batchObject& item)
 {
-    return FilterEscape::filterValue(TextRules::replaceFirst(item.VideoResolution, u"x", u":"));
+    const QString& size = item.VideoResolution;
+    const int x = TextRules::position(size, u"x");
+    if (x == 0)
+        return FilterEscape::filterValue(size);
+    return FilterEscape::filterValue(TextRules::left(size, x - 1)) + QLatin1Char(':')
+        + FilterEscape::filterValue(TextRules::mid(size, x + 1));
 }
 
 QString outputSizeForScale(const batchObject& item)

@@ -26,6 +26,7 @@ struct VideoStream {
 // Whether the stream's codec key is encoded with the platform's hardware
 // encoder: chosen in the advanced settings and offered by the ffmpeg program.
 bool hardwareEncodingFor(const VideoStream& s, const QString& codecKey);
+bool hardwareEncodingFor(const AdvancedObject& advanced, const QString& codecKey);
 
 // Quality, rate-factor and bitrate options with their limits.
 void writeRateControl(VideoStream& s);

@@ -102,10 +102,16 @@ QString blackStartArguments(const QString& source, const BlackFrames& settings)
         + blackDetectFilter(settings);
 }
 
-QString blackEndArguments(const QString& source, const BlackFrames& settings, Integer seekSeconds)
+QString blackEndArguments(const QString& source, const BlackFrames& settings, double seekSeconds)
 {
-    return QStringLiteral(" -ss ") + QString::number(seekSeconds) + QStringLiteral(" -i ") + source
+    return QStringLiteral(" -ss ") + numberText(seekSeconds) + QStringLiteral(" -i ") + source
         + blackDetectFilter(settings);
+}
+
+double blackHeadSeconds(const Text& videoFPS, Integer framesCount)
+{
+    const double head = double(framesCount) / numberValue(videoFPS);
+    return std::isfinite(head) && head > 0 ? head : 0;
 }
 
 Integer blackTailSeekSeconds(const Text& playTime, const Text& videoFPS, Integer framesCount)
@@ -218,12 +224,14 @@ QString cropSuggestion(QStringView line)
 
 CropFilter cropFilter(const QString& detection, Integer modulus)
 {
-    const QString kQuote = QStringLiteral("\"");
+    // The text stands inside the video filter argument, which the chain
+    // compiler quotes as one word: commas inside an expression carry
+    // ffmpeg's own escape, and no quote of their own.
     CropFilter result;
     result.text = QStringLiteral("scale=iw*sar:ih,");
     if (contains(detection, u":0:0")) {
         // No border: a centred crop to the display aspect ratio.
-        result.text += QStringLiteral("crop=") + kQuote + QStringLiteral("min(iw\\,ih*(dar)):ow/(dar)") + kQuote;
+        result.text += QStringLiteral("crop=min(iw\\,ih*(dar)):ow/(dar)");
         return result;
     }
     result.bordersFound = true;
@@ -260,8 +268,8 @@ CropFilter cropFilter(const QString& detection, Integer modulus)
     }
 
     const QString r = numberText(ratio);
-    result.text += QStringLiteral("crop=%1:%2:%3:%4,crop=").arg(w).arg(h).arg(x).arg(y) + kQuote
-        + QStringLiteral("min(iw\\,ih*(") + r + QStringLiteral(")):ow/(") + r + QStringLiteral(")") + kQuote
+    result.text += QStringLiteral("crop=%1:%2:%3:%4,crop=").arg(w).arg(h).arg(x).arg(y)
+        + QStringLiteral("min(iw\\,ih*(") + r + QStringLiteral(")):ow/(") + r + QStringLiteral(")")
         + QStringLiteral(",scale=%1:%2,setsar=1:1").arg(width).arg(*height);
     return result;
 }
@@ -293,7 +301,7 @@ QString normalisationText(double gain, Integer targetBelowFullScale)
 
 QString withNormalisation(const QString& line, const QString& normalisation)
 {
-    static const QString kPlaceholder = QStringLiteral("***detectedaudionormalisation***");
+    static const QString kPlaceholder = QString::fromLatin1(kPeakNormalisationPlaceholder);
     if (normalisation.isEmpty())
         return TextRules::replaceFirst(line, kPlaceholder, u"");
     if (contains(line, u" -af ")) {

@@ -82,10 +82,13 @@ QString fractionText(Integer value, int divisor);
 // Arguments of the run over the first frames and of the run over the tail
 // that starts at `seekSeconds`.
 QString blackStartArguments(const QString& source, const BlackFrames& settings);
-QString blackEndArguments(const QString& source, const BlackFrames& settings, Integer seekSeconds);
+QString blackEndArguments(const QString& source, const BlackFrames& settings, double seekSeconds);
 // Where the tail run starts: the whole-second duration less the frame count's
 // length at the source's frame rate (nothing less when the rate is unknown).
 Integer blackTailSeekSeconds(const Text& playTime, const Text& videoFPS, Integer framesCount);
+// How long the run over the first frames looks: the frame count's length at
+// the source's frame rate (0 when the rate is unknown).
+double blackHeadSeconds(const Text& videoFPS, Integer framesCount);
 // The number after the first `marker` ("black_end:", "black_start:") of a
 // line, up to the next blank; nothing when the line lacks the marker.
 std::optional<double> markedNumber(QStringView line, QStringView marker);
@@ -138,6 +141,9 @@ struct CropFilter {
 CropFilter cropFilter(const QString& detection, Integer modulus);
 
 // ---- Peak normalisation ----
+
+// What the audio compiler puts where the peak normalisation goes.
+inline constexpr char kPeakNormalisationPlaceholder[] = "***detectedaudionormalisation***";
 
 QString volumeDetectArguments(const QString& source);
 // The gain in dB that makes up for the peak that a "max_volume: " report of

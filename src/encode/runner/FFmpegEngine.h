@@ -256,9 +256,22 @@ private:
     Outcome cropDetectionPass();
     Outcome peakNormalisationPass();
     Outcome stabilisationPass();
-    // One measuring run of ffmpeg; Running when it ended by itself.
-    Outcome measure(const QString& arguments, const std::function<void(QStringView line)>& onLine,
-        bool showProgress = false, bool showSize = true);
+    // One measuring run of ffmpeg, `what` naming it in messages ("The
+    // loudness measurement"). Running when it ended by itself with exit
+    // status 0; Failed, with the reason and ffmpeg's last lines in the
+    // terminal text, when it was ended by a signal or failed.
+    Outcome measure(const QString& what, const QString& arguments,
+        const std::function<void(QStringView line)>& onLine, bool showProgress = false, bool showSize = true);
+    // The run itself, judged by nothing but a stop and ffmpeg's exit.
+    RunResult runMeasurement(const QString& arguments, const std::function<void(QStringView line)>& onLine,
+        bool showProgress, bool showSize);
+    // Fails the job because a measuring run that ended well did not print
+    // the figures the pass looks for.
+    Outcome measurementFailed(const QString& what, const QString& reason);
+    // Whether one of the item's lines holds `placeholder`: a pass has nothing
+    // to do for an item whose lines it would not change.
+    bool linesHold(const char* placeholder) const;
+    QStringList m_lastMeasuringLines; // the last lines the current measuring run printed
     void showStep(const QString& statusText);
     // Sets each compiled line (first pass, middle pass, main) to what
     // `patch` makes of it; `main` tells the main line from the pass lines.

@@ -191,9 +191,19 @@ FFmpegEngine::RunResult FFmpegEngine::runFFmpeg(const QString& arguments, const 
     const int exitCode = m_process->exitCode();
     releaseProcess();
 
-    // A measuring run is judged by what its reader found, not here.
+    // A measuring run that ended by itself is judged by its exit here and by
+    // what its reader found in the pass; the pass tells the user.
     if (options.measuring) {
-        result.outcome = stopped || stopRequested() ? Outcome::Stopped : Outcome::Succeeded;
+        if (stopped || stopRequested())
+            result.outcome = Outcome::Stopped;
+        else if (crashed)
+            result.reason = QStringLiteral("ffmpeg was ended by a signal.");
+        else if (exitCode != 0)
+            result.reason = QStringLiteral("ffmpeg ended with exit status %1.").arg(exitCode);
+        else
+            result.outcome = Outcome::Succeeded;
+        if (!result.reason.isEmpty())
+            result.outcome = Outcome::Failed;
         return result;
     }
     // One verdict: the known error texts in what ffmpeg printed choose the

@@ -2,6 +2,7 @@
 
 #include "encode/commandline/AudioTestItem.h"
 
+#include "model/VideoObject.h"
 #include "platform/ShellWords.h"
 
 #include <QRegularExpression>
@@ -34,12 +35,20 @@ TEST_F(AudioTest, NoAudioInTheOutput)
     };
     const Case cases[] = {
         { "no output audio stream", [](AudioTest&) {}, " -an", "" },
-        { "channels split into an MKV",
+        { "channels split into an MKV with video",
+            [](AudioTest& t) {
+                t.addStream(QStringLiteral("PCM_S16LE"));
+                t.item->EncodeAudioSplitChannels = true;
+                t.item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264\n");
+                t.item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
+            },
+            " -an", "" },
+        { "channels split into an MKV without video: the main output keeps the audio",
             [](AudioTest& t) {
                 t.addStream(QStringLiteral("PCM_S16LE"));
                 t.item->EncodeAudioSplitChannels = true;
             },
-            " -an", "" },
+            " -c:a pcm_s16le" + kDefaultPrivateOptions, "" },
         { "channels split, the main output a WAV file",
             [](AudioTest& t) {
                 t.addStream(QStringLiteral("PCM_S16LE"));

@@ -6,9 +6,11 @@
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "model/VideoObject.h"
+#include "platform/Paths.h"
 #include "platform/ShellWords.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -159,6 +161,30 @@ TEST_F(AudioRunTest, StereoSplitIntoTwoMonoFiles)
     }
 }
 
+// Without video the main output would hold no stream at all, which ffmpeg
+// refuses: it keeps the audio, and the channels are split beside it.
+TEST_F(AudioRunTest, AnAudioOnlyItemKeepsItsAudioWhenSplit)
+{
+    const QString tone = TestSupport::makeMedia(QStringLiteral("audio-only-stereo.wav"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-ac", "2", "-c:a", "pcm_s16le" });
+    ASSERT_FALSE(tone.isEmpty());
+    EncodeFunctions::sectionCompilers().video = EncodeFunctions::compileVideoOptions;
+    item->sourcePath = FileRef(tone);
+    item->VideoStreams.clear();
+    item->EncodeVideoStreamsObjects.clear();
+    item->AudioStreams = audioStreamLines(tone);
+    item->EncodeContainer = QStringLiteral("M4A");
+    item->EncodeFileExtension = QStringLiteral(".m4a");
+    item->EncodeAudioSplitChannels = true;
+    addStream(QStringLiteral("AAC"));
+
+    ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()));
+    runLine(item->encode_FFmpegCommandLine);
+    EXPECT_EQ(probeStreams(item->outputFile.path()), QStringList { "aac,2,1,und" });
+    EXPECT_EQ(probeStreams(output("audio-only-stereo_left.m4a")), QStringList { "aac,1,1,und" });
+    EXPECT_EQ(probeStreams(output("audio-only-stereo_right.m4a")), QStringList { "aac,1,1,und" });
+}
+
 TEST_F(AudioRunTest, SeparateAc3FileBesideTheMainOutput)
 {
     addStream(QStringLiteral("AAC")).language = QStringLiteral("English [eng]");
@@ -172,6 +198,33 @@ TEST_F(AudioRunTest, SeparateAc3FileBesideTheMainOutput)
     const QString ac3 = output("audio-two-streams1.ac3");
     EXPECT_EQ(probeStreams(ac3), QStringList { "ac3,2,0" });
     EXPECT_GT(maxVolumeDb(ac3, 1), -40);
+}
+
+// A preview for an outside player is a file in the private temporary folder,
+// and so are its separate audio files: nothing lands beside the user's output.
+TEST_F(AudioRunTest, APreviewWritesItsSeparateAudioIntoTheTemporaryFolder)
+{
+    Preferences::shared().PrefPreviewPlayer = 1; // an outside player, not the pipe
+    addStream(QStringLiteral("AAC"));
+    addStream(QStringLiteral("AC3"), QStringLiteral("192")).EncodeAudioSaveSeperate = true;
+    ASSERT_TRUE(EncodeFunctions::createCommandLine(0, EncodeFunctions::kModePreview));
+    const QString line = item->encode_FFmpegCommandLine;
+    ASSERT_FALSE(line.contains(QStringLiteral("pipe:1"))) << line.toStdString();
+    runLine(line);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << QDir(folder).entryList().join(u' ').toStdString();
+    const QString preview = item->outputPreviewFile.path();
+    EXPECT_TRUE(preview.startsWith(Paths::temporaryFolder() + u'/'));
+    const QString ac3 = QFileInfo(preview).path() + QStringLiteral("/previewtemp0_audio-two-streams1.ac3");
+    EXPECT_EQ(probeStreams(ac3), QStringList { "ac3,2,0" });
+    QFile::remove(ac3);
+    QFile::remove(preview);
+
+    // The encode itself writes them beside its output again.
+    item->outputFile = FileRef();
+    ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()));
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.endsWith(
+        QStringLiteral(" -y ") + ShellWords::escape(output("audio-two-streams1.ac3"))))
+        << item->encode_FFmpegCommandLine.toStdString();
 }
 
 TEST_F(AudioRunTest, CopiedAudioIsNotSplit)

@@ -354,6 +354,7 @@ TEST_F(CommandLine, PreviewSizeOfThePipePlayer)
         { "DNxHD keeps its size", " -c:v dnxhd -s 1920x1080 -aspect 16:9", "800", "",
             " -c:v dnxhd -s 1920x1080 -aspect 16:9" },
         { "no size option", " -c:v libx264 -crf 23", "800", "", " -c:v libx264 -crf 23" },
+        { "width with blanks", " -c:v libx264 -s 1920x1080", " 640 ", "", " -c:v libx264  -s 640x360" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,6 +363,18 @@ TEST_F(CommandLine, PreviewSizeOfThePipePlayer)
         item->EncodePreset = QString::fromLatin1(c.preset);
         build("Preview");
         EXPECT_EQ(videoSection, c.expectedVideo);
+    }
+    // A width that is no whole number of pixels above 0 never reaches the
+    // line: the usual 800 does, and the log says why.
+    item->EncodePreset.clear();
+    for (const char* typed : { "0", "abc", "-800", "640 -i /etc/passwd", "" }) {
+        SCOPED_TRACE(typed);
+        Properties::KivosetLog.clear();
+        compilers.pieces["video"] = " -c:v libx264 -s 1920x1080";
+        prefs.PrefffPlayWidth = QString::fromLatin1(typed);
+        build("Preview");
+        EXPECT_EQ(videoSection, " -c:v libx264  -s 800x450");
+        EXPECT_TRUE(Properties::KivosetLog.contains("is not a width")) << Properties::KivosetLog.toStdString();
     }
     // Custom size off: the size stays.
     prefs.Prefffplaysettings = 0;

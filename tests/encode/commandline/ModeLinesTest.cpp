@@ -343,6 +343,19 @@ TEST_F(ImagesToMovie, RateNumberingLoopAndLength)
             "  -vf fps=25 -pix_fmt yuv420p -flags +loop" },
         { "no numbers", [](batchObject& item, WindowIMT&) { item.ITMImageSourceStart = QStringLiteral("NA"); },
             " -framerate 12.5/25", "  -vf fps=25 -pix_fmt yuv420p -flags +loop" },
+        { "a first number that is no number",
+            [](batchObject& item, WindowIMT&) { item.ITMImageSourceStart = QStringLiteral("1 -i /etc/passwd"); },
+            " -framerate 12.5/25", "  -vf fps=25 -pix_fmt yuv420p -flags +loop" },
+        { "a last number that is no number",
+            [](batchObject& item, WindowIMT&) { item.ITMImageSourceEnd = QStringLiteral("0120 -f"); },
+            " -framerate 12.5/25", "  -vf fps=25 -pix_fmt yuv420p -flags +loop" },
+        { "a rate as a ratio",
+            [](batchObject& item, WindowIMT& w) {
+                item.ITMImageSourceFrameDuration = QStringLiteral("Default");
+                w.ImageSourceFPS.setText(QStringLiteral("30000/1001"));
+            },
+            " -framerate 30000/1001 -start_number 0001 -start_number_range 119",
+            "  -vf fps=30000/1001 -pix_fmt yuv420p -flags +loop" },
         { "loop, default length", [](batchObject& item, WindowIMT&) { item.ITMImageSourceLoop = true; },
             " -framerate 12.5/25 -start_number 0001 -start_number_range 119 -loop 1 ",
             "  -vf fps=25 -pix_fmt yuv420p -flags +loop -shortest" },
@@ -424,6 +437,16 @@ TEST_F(ImagesToMovie, RefusesRatesItCannotUse)
             "The image time \"long\" holds no number of seconds." },
         { "movie rate 0", [](batchObject&, WindowIMT& w) { w.ImageSourceFPS.setText(QStringLiteral("0")); },
             "The movie cannot be made at 0 frames per second." },
+        // Typed rates carry nothing but a rate into the line.
+        { "a rate with an option",
+            [](batchObject&, WindowIMT& w) { w.ImageSourceFPS.setText(QStringLiteral("25 -i /etc/passwd")); },
+            "The movie cannot be made at 25 -i /etc/passwd frames per second." },
+        { "a negative rate", [](batchObject&, WindowIMT& w) { w.ImageSourceFPS.setText(QStringLiteral("-25")); },
+            "The movie cannot be made at -25 frames per second." },
+        { "a ratio over 0", [](batchObject&, WindowIMT& w) { w.ImageSourceFPS.setText(QStringLiteral("25/0")); },
+            "The movie cannot be made at 25/0 frames per second." },
+        { "letters", [](batchObject&, WindowIMT& w) { w.ImageSourceFPS.setText(QStringLiteral("fast")); },
+            "The movie cannot be made at fast frames per second." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -270,4 +270,40 @@ TEST_F(MultiPass, RealTwoPassRunsInFoldersThatNeedEscaping)
     }
 }
 
+TEST_F(MultiPass, LongOutputNamesKeepTheirPassLogsWithinTheNameLimit)
+{
+    // Up to 111 bytes a name is written out; longer ones are known by a digest.
+    const QString longest(111, QLatin1Char('n'));
+    EXPECT_EQ(outputNameCode(longest), QString::fromLatin1(longest.toLatin1().toHex()));
+    const QString code = outputNameCode(longest + "n");
+    EXPECT_EQ(code.size(), 65);
+    EXPECT_TRUE(code.startsWith(QLatin1Char('s')));
+    EXPECT_NE(outputNameCode(QString(200, QLatin1Char('n')) + "1.mp4"),
+        outputNameCode(QString(200, QLatin1Char('n')) + "2.mp4"));
+
+    if (!TestSupport::haveProgram("ffmpeg"))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    if (!TestSupport::runProgram("ffmpeg", { "-hide_banner", "-encoders" }).contains("libx264"))
+        GTEST_SKIP() << "this ffmpeg has no libx264";
+    const QString clip = TestSupport::makeMedia("twopass long source.mov",
+        { "-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=1", "-c:v", "mpeg4" });
+    ASSERT_FALSE(clip.isEmpty());
+    // A 124-byte output name, as a long title gives.
+    const QString sourceName = QString(120, QLatin1Char('t')) + ".mov";
+    ASSERT_TRUE(QFile::copy(clip, folder + "/src/" + sourceName));
+    const BatchItem item = addItem(sourceName);
+    general(item).EncodeOption_XPassEncoding = 1;
+    setPieces(" -c:v libx264 -b:v 100k", " -an", " -threads 1");
+    sectionCompilers().audioFilter = [](qint64) { return QString(); };
+    sectionCompilers().mapping = [](qint64) { return QString(); };
+    ASSERT_TRUE(createCommandLine(0, QString()));
+    ASSERT_EQ(item->outputFile.name().toUtf8().size(), 124);
+    EXPECT_EQ(runPasses(item), QString());
+    EXPECT_GT(QFileInfo(item->outputFile.path()).size(), 0);
+    const QStringList logs = QDir(folder + "/out").entryList({ "kivoset_*" }, QDir::Files);
+    ASSERT_FALSE(logs.isEmpty());
+    for (const QString& name : logs)
+        EXPECT_TRUE(name.startsWith(passLogFileNamePrefix(item->outputFile))) << name.toStdString();
+}
+
 } // namespace

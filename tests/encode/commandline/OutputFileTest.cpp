@@ -5,6 +5,7 @@
 #include "encode/support/EncodeTestFixture.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 
 using namespace EncodeFunctions;
@@ -216,6 +217,85 @@ TEST_F(OutputFile, NoFolderGivesNoFile)
     touch(folder + "/out/Converted");
     Preferences::shared().PrefUseSubFolder = true;
     EXPECT_EQ(outputName(item), "<none>") << "a file stands where the sub-folder should be";
+}
+
+TEST_F(OutputFile, QueuedAndRunningItemsNeverShareAnOutput)
+{
+    silenceCompilers();
+    // Four sources of one name in different folders, one destination.
+    std::vector<BatchItem> items;
+    for (const char* sub : { "a", "b", "c", "d" }) {
+        QDir().mkpath(folder + "/src/" + sub);
+        items.push_back(addItem(QString::fromLatin1(sub) + "/clip.mov"));
+    }
+    ASSERT_TRUE(createCommandLine(0, QString()));
+    items[0]->setStatus(batchObject::kStatusQueued);
+    ASSERT_TRUE(createCommandLine(1, QString()));
+    items[1]->setStatus(batchObject::kStatusEncoding);
+    EXPECT_EQ(QDir(folder).relativeFilePath(items[0]->outputFile.path()), "out/clip.mp4");
+    EXPECT_EQ(QDir(folder).relativeFilePath(items[1]->outputFile.path()), "out/clip_0.mp4");
+    EXPECT_TRUE(items[1]->encode_FFmpegCommandLine.endsWith(f(" -y F/out/clip_0.mp4")));
+    EXPECT_EQ(QDir(folder).relativeFilePath(createOutputFile(items[2]->sourcePath, 2).path()), "out/clip_1.mp4");
+
+    // An item that is neither queued nor running keeps no name.
+    items[0]->setStatus(batchObject::kStatusIdle);
+    EXPECT_EQ(QDir(folder).relativeFilePath(createOutputFile(items[3]->sourcePath, 3).path()), "out/clip.mp4");
+}
+
+// Segmented outputs with real ffmpeg: a pattern one of whose segment files
+// exists is taken, and so is the list file, so nothing of the user's is
+// overwritten.
+TEST_F(OutputFile, SegmentsAndTheirListNeverOverwriteFiles)
+{
+    if (!TestSupport::haveProgram("ffmpeg"))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const QString clip = TestSupport::makeMedia("segments source.mov",
+        { "-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10:duration=2", "-c:v", "mpeg4" });
+    ASSERT_FALSE(clip.isEmpty());
+    ASSERT_TRUE(QFile::copy(clip, folder + "/src/clip.mov"));
+    silenceCompilers();
+    sectionCompilers().video = [](qint64) { return QStringLiteral(" -c:v mpeg4"); };
+    sectionCompilers().general = compileGeneralOptions;
+    const BatchItem item = addItem();
+    AdvancedObject& advanced = *item->EncodeAdvancedObject.front();
+    advanced.EncodeOption_SegmentsUse = true;
+    advanced.EncodeOption_SegmentFileCountFormat = 1;
+    advanced.EncodeOption_SegmentTime = "1";
+    advanced.EncodeOption_SegmentGenerateListFile = true;
+    advanced.EncodeOption_SegmentListFileFormat = 3;
+
+    // The user's files: a segment of an earlier run and a list of the same names.
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(folder + "/out/clip000.mp4", "the user's segment");
+    write(folder + "/out/listfile.m3u8", "the user's list");
+
+    ASSERT_TRUE(createCommandLine(0, QString()));
+    EXPECT_EQ(QDir(folder).relativeFilePath(item->outputFile.path()), "out/clip%03d_0.mp4");
+    const QString line = item->encode_FFmpegCommandLine;
+    EXPECT_TRUE(line.contains(f(" -segment_list F/out/listfile_0.m3u8 "))) << line.toStdString();
+    int exitCode = -1;
+    const QString said = TestSupport::runProgram(
+        "ffmpeg", QStringList { "-hide_banner", "-nostdin", "-loglevel", "error" } + words(line), &exitCode);
+    ASSERT_EQ(exitCode, 0) << said.toStdString();
+
+    auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(read(folder + "/out/clip000.mp4"), QByteArray("the user's segment"));
+    EXPECT_EQ(read(folder + "/out/listfile.m3u8"), QByteArray("the user's list"));
+    EXPECT_GT(QFileInfo(folder + "/out/clip000_0.mp4").size(), 0);
+    EXPECT_TRUE(read(folder + "/out/listfile_0.m3u8").contains("clip000_0.mp4"));
+
+    // Once those exist, the next build takes the next names.
+    item->outputFile = FileRef();
+    ASSERT_TRUE(createCommandLine(0, QString()));
+    EXPECT_EQ(QDir(folder).relativeFilePath(item->outputFile.path()), "out/clip%03d_1.mp4");
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.contains(f(" -segment_list F/out/listfile_1.m3u8 ")));
 }
 
 } // namespace

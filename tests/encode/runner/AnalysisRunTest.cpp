@@ -203,11 +203,128 @@ TEST_F(AnalysisRun, BlackFramesAreCutFromTheEncode)
     }
 }
 
+// Seven seconds: two of black, three of a picture, two of black. With the
+// usual 200 frames the tail run would cover the whole clip.
+TEST_F(AnalysisRun, TrailingBlackIsCutFromAShortClip)
+{
+    const QString clip = TestSupport::makeMedia(QStringLiteral("analysis-short-black-picture-black.mp4"),
+        { "-f", "lavfi", "-i", "color=black:s=160x120:r=25:d=2", "-f", "lavfi", "-i", "testsrc2=s=160x120:r=25:d=3",
+            "-f", "lavfi", "-i", "color=black:s=160x120:r=25:d=2", "-filter_complex", "[0][1][2]concat=n=3:v=1:a=0",
+            "-c:v", "mpeg4", "-q:v", "2" });
+    ASSERT_FALSE(clip.isEmpty());
+    struct Case {
+        Integer mode;
+        double duration; // of the output
+        const char* line; // the main line as the runner ran it
+    };
+    const Case cases[] = { { 0, 3.0, " -t 3 -ss 2 -i " }, { 2, 5.0, " -t 5 -i " } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const BatchItem item = makeItem(clip, QStringLiteral(" -i CLIP -c:v mpeg4 -q:v 2 -y OUT"),
+            QStringLiteral("short-black-%1.mp4").arg(c.mode), QStringLiteral("00:00:07.00"));
+        auto black = addFilter(*item, "Blackframe Detection");
+        black->blackdetectMode = c.mode;
+        black->BlackDetectPixThreshold = 10;
+        black->BlackDetectPicThreshold = 98;
+        black->BlackDetectFramesCount = 200;
+        auto engine = start(item);
+        ASSERT_EQ(finish(*engine, item), Outcome::Succeeded) << item->terminalOutput().toStdString();
+        EXPECT_TRUE(item->encode_FFmpegCommandLine.startsWith(QString::fromLatin1(c.line)))
+            << item->encode_FFmpegCommandLine.toStdString();
+        EXPECT_NEAR(duration(item->outputFile.path()), c.duration, 0.1);
+        const QString said = ffmpegSays({ "-sseof", "-1", "-i", item->outputFile.path(), "-vf",
+            "blackdetect=d=0.1:pix_th=0.1:pic_th=0.98", "-f", "null", "-" });
+        EXPECT_FALSE(said.contains(QStringLiteral("black_start"))) << "the output ends in black";
+    }
+}
+
+// A measurement that is killed, fails or prints no figures fails the job;
+// the encode never runs on a guess. The stand-in runs the real ffmpeg for
+// everything but the measurement it breaks.
+TEST_F(AnalysisRun, AFailedMeasurementFailsTheJob)
+{
+    ASSERT_FALSE(quietTone().isEmpty());
+    ASSERT_FALSE(letterboxed().isEmpty());
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    struct Case {
+        const char* name;
+        const char* marker; // what the broken measurement's arguments hold
+        const char* breakage; // what the stand-in does instead
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "EBU R128 killed", "ebur128", "kill -KILL $$", " -i CLIP -af ***LUFS*** -c:a pcm_s16le -y OUT",
+            "The EBU R128 loudness measurement failed: ffmpeg was ended by a signal." },
+        { "EBU R128 failing", "ebur128", "exit 1", " -i CLIP -af ***LUFS*** -c:a pcm_s16le -y OUT",
+            "The EBU R128 loudness measurement failed: ffmpeg ended with exit status 1." },
+        { "EBU R128 without a summary", "ebur128", "exit 0", " -i CLIP -af ***LUFS*** -c:a pcm_s16le -y OUT",
+            "The EBU R128 loudness measurement failed: ffmpeg reported no integrated loudness." },
+        { "loudnorm without a summary", "loudnorm", "exit 0",
+            " -i CLIP -af loudnorm=I=-16***LOUDNORM*** -c:a pcm_s16le -y OUT",
+            "The loudness measurement failed: ffmpeg reported no complete loudness summary." },
+        { "peak killed", "volumedetect", "kill -KILL $$",
+            " -i CLIP -c:a pcm_s16le ***detectedaudionormalisation*** -y OUT",
+            "The audio peak measurement failed: ffmpeg was ended by a signal." },
+        { "peak without a level", "volumedetect", "exit 0",
+            " -i CLIP -c:a pcm_s16le ***detectedaudionormalisation*** -y OUT",
+            "The audio peak measurement failed: ffmpeg reported no peak level." },
+        { "crop failing", "cropdetect", "exit 1", " -i CLIP -vf ***detectedcropsize*** -c:v mpeg4 -y OUT",
+            "The crop detection failed: ffmpeg ended with exit status 1." },
+        { "crop without a size", "cropdetect", "exit 0", " -i CLIP -vf ***detectedcropsize*** -c:v mpeg4 -y OUT",
+            "The crop detection failed: ffmpeg suggested no crop size." },
+        { "black frames killed", "blackdetect", "kill -KILL $$", " -i CLIP -c:v mpeg4 -y OUT",
+            "The black frame detection failed: ffmpeg was ended by a signal." },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties::FFmpegPath = FileRef(TestSupport::writeScript(folder + QStringLiteral("/broken-%1").arg(++n),
+            QStringLiteral("case \"$*\" in *%1*) %2 ;; esac\nexec %3 \"$@\"")
+                .arg(QLatin1String(c.marker), QLatin1String(c.breakage), ffmpeg)));
+        const bool video = QByteArray(c.marker) == "cropdetect" || QByteArray(c.marker) == "blackdetect";
+        const BatchItem item = makeItem(video ? letterboxed() : quietTone(), QString::fromLatin1(c.line),
+            QStringLiteral("measured-%1.%2").arg(n).arg(video ? "mp4" : "wav"));
+        if (QByteArray(c.marker) == "ebur128")
+            addFilter(*item, "EBU R128")->EBUR128 = 3;
+        if (QByteArray(c.marker) == "loudnorm") {
+            auto f = addFilter(*item, "Loudness Normalization");
+            f->LoudNormMode = 1;
+            f->LoudNormI = 160;
+        }
+        item->EncodeAudioNormalisation = QByteArray(c.marker) == "volumedetect";
+        item->checkCropDetectSize = QByteArray(c.marker) == "cropdetect";
+        if (QByteArray(c.marker) == "blackdetect")
+            addFilter(*item, "Blackframe Detection")->BlackDetectFramesCount = 25;
+        auto engine = start(item);
+        EXPECT_EQ(finish(*engine, item), Outcome::Failed);
+        EXPECT_TRUE(item->terminalOutput().contains(QString::fromLatin1(c.message)))
+            << item->terminalOutput().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(item->outputFile.path()));
+    }
+}
+
+// An item whose lines hold no place for a loudness or peak result (a source
+// without audio) has nothing to measure: the job runs as it is.
+TEST_F(AnalysisRun, NoMeasurementForLinesWithoutItsPlace)
+{
+    ASSERT_FALSE(letterboxed().isEmpty());
+    const BatchItem item
+        = makeItem(letterboxed(), QStringLiteral(" -i CLIP -c:v mpeg4 -an -y OUT"), QStringLiteral("silent.mp4"));
+    addFilter(*item, "EBU R128")->EBUR128 = 3;
+    item->EncodeAudioNormalisation = true;
+    auto engine = start(item);
+    QStringList texts;
+    ASSERT_EQ(finish(*engine, item, &texts), Outcome::Succeeded) << item->terminalOutput().toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Retrieving LUFS values..")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Scanning audio streams for Audio Normalisation..")));
+}
+
 TEST_F(AnalysisRun, CropDetectionFindsThePicture)
 {
     ASSERT_FALSE(letterboxed().isEmpty());
     const BatchItem item = makeItem(letterboxed(),
-        QStringLiteral(" -i CLIP -vf ***detectedcropsize*** -c:v mpeg4 -y OUT"), QStringLiteral("crop.mp4"));
+        QStringLiteral(" -i CLIP -vf '***detectedcropsize***' -c:v mpeg4 -y OUT"), QStringLiteral("crop.mp4"));
     item->checkCropDetectSize = true;
     auto engine = start(item);
     QStringList texts;
@@ -373,7 +490,8 @@ TEST_F(AnalysisRun, AStopEndsAMeasurementAtOnce)
         = TestSupport::writeScript(folder + QStringLiteral("/slow-ffmpeg"), QStringLiteral("exec sleep 30\n"));
     Properties::FFmpegPath = FileRef(slow);
     const BatchItem item
-        = makeItem(folder + QStringLiteral("/any.wav"), QStringLiteral(" -i CLIP -y OUT"), QStringLiteral("never.wav"));
+        = makeItem(folder + QStringLiteral("/any.wav"), QStringLiteral(" -i CLIP -af ***LUFS*** -y OUT"),
+            QStringLiteral("never.wav"));
     addFilter(*item, "EBU R128");
     item->EncodeAudioNormalisation = true;
     auto engine = start(item);
@@ -399,7 +517,7 @@ TEST_F(AnalysisRun, APipePreviewIsPreparedWithTheMeasurements)
 {
     ASSERT_FALSE(blackColourBlack().isEmpty());
     const BatchItem item
-        = makeItem(blackColourBlack(), QStringLiteral(" -i CLIP -vf ***detectedcropsize*** -f nut pipe:1"),
+        = makeItem(blackColourBlack(), QStringLiteral(" -i CLIP -vf '***detectedcropsize***' -f nut pipe:1"),
             QStringLiteral("unused.nut"), QStringLiteral("00:00:03.00"));
     item->checkCropDetectSize = true;
     auto black = addFilter(*item, "Blackframe Detection");

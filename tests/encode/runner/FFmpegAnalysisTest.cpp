@@ -203,19 +203,19 @@ TEST(FFmpegAnalysis, CropFilterFitsTheNearestRatioAndTheModulus)
     };
     const Case cases[] = {
         { "crop=1920:800:0:140", 16, true,
-            R"x(crop=1920:800:0:140,crop="min(iw\,ih*(2.4)):ow/(2.4)",scale=1920:800,setsar=1:1)x" },
+            R"x(crop=1920:800:0:140,crop=min(iw\,ih*(2.4)):ow/(2.4),scale=1920:800,setsar=1:1)x" },
         // 2.35: the first 26 widths give no height that fits; the 27th does.
         { "crop=1920:816:0:132", 16, true,
-            R"x(crop=1920:816:0:132,crop="min(iw\,ih*(2.35)):ow/(2.35)",scale=1504:640,setsar=1:1)x" },
-        { "crop=1920:1080:0:0", 16, false, R"x(crop="min(iw\,ih*(dar)):ow/(dar)")x" },
+            R"x(crop=1920:816:0:132,crop=min(iw\,ih*(2.35)):ow/(2.35),scale=1504:640,setsar=1:1)x" },
+        { "crop=1920:1080:0:0", 16, false, R"x(crop=min(iw\,ih*(dar)):ow/(dar))x" },
         { "crop=320:160:0:40", 16, true,
-            R"x(crop=320:160:0:40,crop="min(iw\,ih*(2)):ow/(2)",scale=320:160,setsar=1:1)x" },
+            R"x(crop=320:160:0:40,crop=min(iw\,ih*(2)):ow/(2),scale=320:160,setsar=1:1)x" },
         { "crop=1000:562:4:20", 16, true,
-            R"x(crop=1000:562:4:20,crop="min(iw\,ih*(1.777778)):ow/(1.777778)",scale=768:432,setsar=1:1)x" },
+            R"x(crop=1000:562:4:20,crop=min(iw\,ih*(1.777778)):ow/(1.777778),scale=768:432,setsar=1:1)x" },
         // 2.76 fits even multiples of 16 only from a width of 1104: the start
         // width keeps the height nearest below its ratio.
         { "crop=1000:362:0:10", 16, true,
-            R"x(crop=1000:362:0:10,crop="min(iw\,ih*(2.76)):ow/(2.76)",scale=992:352,setsar=1:1)x" },
+            R"x(crop=1000:362:0:10,crop=min(iw\,ih*(2.76)):ow/(2.76),scale=992:352,setsar=1:1)x" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.detection);

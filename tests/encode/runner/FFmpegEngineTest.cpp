@@ -283,6 +283,15 @@ TEST_F(FFmpegRun, AKilledFFmpegIsAFailure)
 
 TEST_F(FFmpegRun, AReadOnlyOutputFolderIsAFailure)
 {
+    // Root may write into read-only folders: as root the test runs again
+    // in a child test program of an ordinary user.
+    if (TestSupport::runsAsRoot()) {
+        TestSupport::ChildSettings user;
+        user.unprivileged = true;
+        const TestSupport::ChildResult child = TestSupport::runThisTestInChild(user);
+        EXPECT_TRUE(child.passed) << child.output.toStdString();
+        return;
+    }
     ASSERT_FALSE(clip().isEmpty());
     const QString locked = folder + QStringLiteral("/locked");
     QDir().mkpath(locked);

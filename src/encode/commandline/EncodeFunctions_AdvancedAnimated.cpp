@@ -1,0 +1,100 @@
+#include "encode/commandline/EncodeFunctions.h"
+#include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
+
+#include "core/TextRules.h"
+#include "encode/commandline/FilterEscape.h"
+#include "forms/DialogService.h"
+#include "platform/ShellWords.h"
+
+// Animated pictures in the advanced compiler: the GIF encoder's flags, its
+// palette graph, loops and final delay; the APNG play count; the WebP
+// encoder's options.
+
+namespace EncodeFunctions {
+
+namespace {
+
+    constexpr RowFragments<7> kWebpPresets { " -preset -1", " -preset 0", " -preset 1", " -preset 2", " -preset 3",
+        " -preset 4", " -preset 5" };
+
+    // Splits the input video in two, builds a palette from one copy and maps
+    // the other through it.
+    const QString kPaletteGraph = QStringLiteral("split [a][b];[a] palettegen [p];[b][p] paletteuse");
+
+} // namespace
+
+void writeGifOptions(AdvancedRun& run)
+{
+    const AdvancedObject& a = run.advanced;
+    run.text += QStringLiteral(" -gifflags ")
+        + (a.EncodeOption_GIFpictureOffsetting ? QStringLiteral(" +offsetting") : QStringLiteral(" -offsetting"))
+        + (a.EncodeOption_GIFtransparencyDetection ? QStringLiteral("+transdiff") : QStringLiteral("-transdiff"));
+    // The graph takes the place of the video filter chain when the line is
+    // put together (applyGifPalette).
+    gifPaletteGraph = a.EncodeOption_GIFAlpha;
+
+    const QString& loops = a.EncodeOption_GIFLoops;
+    if (TextRules::numberValue(loops) > 0)
+        run.text += QStringLiteral(" -loop ") + typedNumber(loops);
+    else if (TextRules::equals(loops, u"Indefinitely"))
+        run.text += QStringLiteral(" -loop 0");
+    else if (TextRules::equals(loops, u"No loop"))
+        run.text += QStringLiteral(" -loop -1");
+
+    const QString& delay = a.EncodeOption_GIFLoopDelay;
+    if (TextRules::numberValue(delay) > 0)
+        run.text += QStringLiteral(" -final_delay ") + typedNumber(delay);
+}
+
+void writeApngOptions(AdvancedRun& run)
+{
+    // An empty choice is what the settings show as "Indefinitely".
+    const QString& plays = run.advanced.EncodeOption_APNGLoop;
+    if (plays.trimmed().isEmpty() || TextRules::equals(plays, u"Indefinitely"))
+        run.text += QStringLiteral(" -plays 0");
+    else
+        run.text += QStringLiteral(" -plays ") + typedNumber(plays);
+}
+
+void writeWebpOptions(AdvancedRun& run)
+{
+    const AdvancedObject& a = run.advanced;
+    run.text += a.EncodeOptionWebpLossless ? QStringLiteral(" -lossless 1") : QStringLiteral(" -lossless 0");
+    run.text += a.EncodeOptionWebpLoop ? QStringLiteral(" -loop 1") : QStringLiteral(" -loop 0");
+    run.text += QStringLiteral(" -compression_level ") + integerText(a.EncodeOptionWebpCompressionLevel);
+    run.text += rowFragment(kWebpPresets, a.EncodeOptionWebpPreset);
+}
+
+void applyGifPalette(CommandLinePieces& pieces)
+{
+    // The advanced part is gone when the user's own options replace it, and
+    // the graph with it.
+    if (!gifPaletteGraph || pieces.advancedPart.isEmpty())
+        return;
+    const ShellWords::SplitResult split = ShellWords::split(pieces.videoFilterPart);
+    if (!split.ok())
+        return;
+    QStringList rest;
+    QString chain;
+    for (qsizetype i = 0; i < split.words.size(); ++i) {
+        const QString& word = split.words.at(i);
+        if ((word == u"-vf" || word == u"-filter_complex") && i + 1 < split.words.size()) {
+            if (word == u"-filter_complex") {
+                DialogService::message(QStringLiteral(
+                    "The palette of the animated GIF cannot be combined with the filters of this item, which "
+                    "need a filter graph of their own.\n\nThe GIF is made without its own palette."));
+                return;
+            }
+            chain = split.words.at(++i);
+            continue;
+        }
+        rest << word;
+    }
+    const QString graph
+        = QStringLiteral("[0:v] ") + (chain.isEmpty() ? QString() : chain + QLatin1Char(',')) + kPaletteGraph;
+    pieces.videoFilterPart = QStringLiteral(" -filter_complex ") + FilterEscape::argument(graph);
+    if (!rest.isEmpty())
+        pieces.videoFilterPart += QLatin1Char(' ') + ShellWords::join(rest);
+}
+
+} // namespace EncodeFunctions

@@ -1,0 +1,126 @@
+#include "encode/commandline/EncodeFunctions.h"
+#include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
+
+#include "core/TextRules.h"
+#include "model/AdvancedTables.h"
+#include "model/Properties.h"
+
+// The first families of the advanced compiler: what the decoder and the
+// demuxer of the main input are told (into preOptionSection), and the
+// bitstream filters of the output.
+
+namespace EncodeFunctions {
+
+namespace {
+
+    const RowFragments<5> kErrorDetection { nullptr, " -er careful", " -er compliant", " -er aggressive",
+        " -er very_aggressive" };
+    const RowFragments<3> kErrorConcealment { nullptr, " -ec guess_mvs", " -ec deblock" };
+    // The frame classes a decoder may skip, after " -skip_loop_filter ",
+    // " -skip_idct " or " -skip_frame ".
+    const RowFragments<6> kFrameClasses { nullptr, "none", "noref", "bidir", "nokey", "all" };
+
+    void appendSkip(QString& options, const char* option, Integer row)
+    {
+        const QString frameClass = rowFragment(kFrameClasses, row);
+        if (!frameClass.isEmpty())
+            options += QLatin1String(option) + frameClass;
+    }
+
+    // The hardware decoder exists only where the platform's hardware video
+    // framework does; elsewhere ffmpeg would refuse the whole job.
+    bool videoToolboxDecoderAvailable()
+    {
+        return Properties::hash264videotoolboxSupport || Properties::hash265videotoolboxSupport;
+    }
+
+    const OptionSwitch<AdvancedObject> kAudioBitstreamFilters[] = {
+        { &AdvancedObject::EncodeOption_AACADTSBitstream, "aac_adtstoasc" },
+        { &AdvancedObject::EncodeOption_EAC3CoreBitstream, "eac3_core" },
+    };
+    const OptionSwitch<AdvancedObject> kVideoBitstreamFilters[] = {
+        { &AdvancedObject::EncodeOption_imxdumpBitstream, "imxdump" },
+        { &AdvancedObject::EncodeOptionMpeg4_unpack_bframesBitstream, "mpeg4_unpack_bframes" },
+    };
+
+    // The names of the switches that are on, joined by commas.
+    template <size_t N>
+    QString filterList(const AdvancedObject& advanced, const OptionSwitch<AdvancedObject> (&table)[N])
+    {
+        QStringList names;
+        for (const OptionSwitch<AdvancedObject>& filter : table) {
+            if (advanced.*filter.field)
+                names << QLatin1String(filter.text);
+        }
+        return names.join(QLatin1Char(','));
+    }
+
+} // namespace
+
+void writeDecoderOptions(AdvancedRun& run)
+{
+    const AdvancedObject& a = run.advanced;
+    QString options;
+    if (a.EncodeOption_DecodeHardwareVideoToolbox && videoToolboxDecoderAvailable())
+        options += QStringLiteral(" -hwaccel videotoolbox");
+    if (a.EncodeOption_DecodeSeekToAny)
+        options += QStringLiteral(" -seek2any 1");
+    if (a.EncodeOption_DecodeForceDecodeFPS)
+        options += QStringLiteral(" -r ") + run.decodingFrameRate;
+    options += rowFragment(kErrorDetection, a.EncodeOption_DecodeErrorDetectionAgressivity);
+    options += rowFragment(kErrorConcealment, a.EncodeOption_DecodeErrorConcealment);
+    appendSkip(options, " -skip_loop_filter ", a.EncodeOption_DecodeSkipLoopFilter);
+    appendSkip(options, " -skip_idct ", a.EncodeOption_DecodeIDCTFilter);
+    appendSkip(options, " -skip_frame ", a.EncodeOption_DecodeFrameFilter);
+    if (a.EncodeOption_DecodeRequestAudioChannels >= 1) {
+        const int channels = AdvancedTables::requestAudioChannels(a.EncodeOption_DecodeRequestAudioChannels);
+        if (channels > 0)
+            options += QStringLiteral(" -request_channels ") + integerText(channels);
+    }
+    if (a.EncodeOption_DecodeExternalTracks)
+        options += QStringLiteral(" -enable_drefs 1");
+    if (a.EncodeOption_DecodeAbsolutePath)
+        options += QStringLiteral(" -use_absolute_path 1");
+    if (!a.EncodeOption_InputTSScale.isEmpty())
+        options += QStringLiteral("  -itsscale ") + typedNumber(a.EncodeOption_InputTSScale);
+    preOptionSection += options;
+}
+
+void writeBitstreamFilters(AdvancedRun& run)
+{
+    const QString audio = filterList(run.advanced, kAudioBitstreamFilters);
+    if (!audio.isEmpty())
+        run.text += QStringLiteral(" -bsf:a ") + audio;
+    const QString video = filterList(run.advanced, kVideoBitstreamFilters);
+    if (!video.isEmpty())
+        run.text += QStringLiteral(" -bsf:v ") + video;
+}
+
+void writeDemuxerFlags(AdvancedRun& run)
+{
+    const AdvancedObject& a = run.advanced;
+    const batchObject& item = run.item;
+    QString flags;
+    if (a.EncodeOption_DecodeIgnidx)
+        flags += QStringLiteral("+ignidx");
+    // Transport streams need generated timestamps; so does a VOB whose video is
+    // copied into Matroska. The second rule stands on its own.
+    if (a.EncodeOption_DecodeGenPTS || TextRules::equals(nameExtension(item.sourcePath.name()), u"ts"))
+        flags += QStringLiteral("+genpts");
+    if (isVideoPassthru && TextRules::contains(item.EncodeContainer, u"MKV")
+        && TextRules::equals(nameExtension(item.sourcePath.name()), u"VOB"))
+        flags += QStringLiteral("+genpts");
+    const OptionSwitch<AdvancedObject> later[] = {
+        { &AdvancedObject::EncodeOption_DecodeDoNotFillVal, "+nofillin" },
+        { &AdvancedObject::EncodeOption_DecodeDisableAVParser, "+noparse" },
+        { &AdvancedObject::EncodeOption_DecodeIgnoreDTS, "+igndts" },
+        { &AdvancedObject::EncodeOption_Decodekeepside, "+keepside" },
+        { &AdvancedObject::EncodeOption_Decodesortdts, "+sortdts" },
+        { &AdvancedObject::EncodeOption_Decodediscardcorrupt, "+discardcorrupt" },
+    };
+    flags += switchedOptions(a, later);
+    if (!flags.isEmpty())
+        preOptionSection += QStringLiteral(" -fflags ") + flags;
+}
+
+} // namespace EncodeFunctions

@@ -46,8 +46,10 @@ void branchFrameRateMotionInterpolation(qint64, batchObject&, FilterObject& filt
         text += row(kCompensationModes, filter.minterpolatemcmode) + row(kEstimationModes, filter.minterpolatememode)
             + row(kEstimationAlgorithms, filter.minterpolatememe) + row(kBlockSizes, filter.minterpolatembsize)
             + row(kSearchParameters, filter.minterpolatesearchparam);
+        // ffmpeg spells the option vsbmc (variable-size block motion
+        // compensation); it is only ever switched on.
         if (filter.minterpolatevsmbc)
-            text += QStringLiteral(":vsmbc=1");
+            text += QStringLiteral(":vsbmc=1");
     }
     text += row(kSceneDetection, filter.minterpolatescd) + QStringLiteral(":scd_threshold=")
         + integerText(filter.minterpolatescdthreshold);

@@ -379,7 +379,7 @@ TEST_F(VideoFilterBranches, FrameRateFilters)
             menu(f);
             f.minterpolatevsmbc = true;
         },
-        "minterpolate=fps=25:mi_mode=mci:mc_mode=obmc:me_mode=bilat:me=epzs:mb_size=16:search_param=32:vsmbc=1:"
+        "minterpolate=fps=25:mi_mode=mci:mc_mode=obmc:me_mode=bilat:me=epzs:mb_size=16:search_param=32:vsbmc=1:"
         "scd=fdiff:scd_threshold=5" });
     // Only motion-compensated interpolation has the motion settings.
     checkRows("Frame Rate Motion Interpolation", &FilterObject::minterpolatemimode,
@@ -389,7 +389,7 @@ TEST_F(VideoFilterBranches, FrameRateFilters)
         },
         { "minterpolate=fps=25:mi_mode=dup:scd=fdiff:scd_threshold=5",
             "minterpolate=fps=25:mi_mode=blend:scd=fdiff:scd_threshold=5",
-            "minterpolate=fps=25:mi_mode=mci:mc_mode=obmc:me_mode=bilat:me=epzs:mb_size=16:search_param=32:vsmbc=1:"
+            "minterpolate=fps=25:mi_mode=mci:mc_mode=obmc:me_mode=bilat:me=epzs:mb_size=16:search_param=32:vsbmc=1:"
             "scd=fdiff:scd_threshold=5",
             "minterpolate=fps=25:scd=fdiff:scd_threshold=5" });
     checkRows("Frame Rate Motion Interpolation", &FilterObject::minterpolatescd,

@@ -41,9 +41,10 @@ void branchDetelecine(qint64, batchObject&, FilterObject& filter, FilterChainTex
 {
     // A first-field row the window does not offer leaves the option out
     // (ffmpeg's top field first), not the filter's name.
-    result.add(QStringLiteral("detelecine=") + QLatin1String(Rows::literal(kDetelecineFirstField, filter.DeTelecineFirstField))
-        + QStringLiteral("pattern=") + FilterEscape::filterValue(filter.DeTelecinePatern)
-        + QStringLiteral(":start_frame=") + integerText(filter.DeTelecineStartFrame));
+    result.add(QStringLiteral("detelecine=")
+        + QLatin1String(Rows::literal(kDetelecineFirstField, filter.DeTelecineFirstField)) + QStringLiteral("pattern=")
+        + FilterEscape::filterValue(filter.DeTelecinePatern) + QStringLiteral(":start_frame=")
+        + integerText(filter.DeTelecineStartFrame));
 }
 
 } // namespace EncodeFunctions

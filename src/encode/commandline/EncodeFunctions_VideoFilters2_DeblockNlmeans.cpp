@@ -1,4 +1,5 @@
-// Deblocking, non-local-means denoising, normalisation and duplicate-frame dropping: branches of the second half of the video filter chain.
+// Deblocking, non-local-means denoising, normalisation and duplicate-frame dropping: branches of the second half of the
+// video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
 namespace EncodeFunctions {

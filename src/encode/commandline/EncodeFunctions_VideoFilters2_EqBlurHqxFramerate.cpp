@@ -1,4 +1,5 @@
-// Colour equaliser, smart blur, hqx magnification and frame-rate interpolation: branches of the second half of the video filter chain.
+// Colour equaliser, smart blur, hqx magnification and frame-rate interpolation: branches of the second half of the
+// video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
 #include "core/TextRules.h"

@@ -11,8 +11,8 @@ namespace EncodeFunctions {
 
 namespace {
 
-    constexpr std::array kToneMappings { "", "tonemap=tonemap=clip", "tonemap=tonemap=linear",
-        "tonemap=tonemap=gamma", "tonemap=tonemap=reinhard", "tonemap=tonemap=hable", "tonemap=tonemap=mobius" };
+    constexpr std::array kToneMappings { "", "tonemap=tonemap=clip", "tonemap=tonemap=linear", "tonemap=tonemap=gamma",
+        "tonemap=tonemap=reinhard", "tonemap=tonemap=hable", "tonemap=tonemap=mobius" };
 
     // "name=" and the row's literal; nothing for a row outside the table, so
     // that no empty option stands between two ":".

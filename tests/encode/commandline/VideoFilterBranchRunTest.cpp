@@ -34,10 +34,10 @@ protected:
         return TestSupport::makeMedia(QStringLiteral("branches-bt709.mkv"),
             { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                 QStringLiteral("testsrc2=size=64x48:rate=25:duration=1"), QStringLiteral("-pix_fmt"),
-                QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("ffv1"), QStringLiteral("-colorspace"),
-                QStringLiteral("bt709"), QStringLiteral("-color_trc"), QStringLiteral("bt709"),
-                QStringLiteral("-color_primaries"), QStringLiteral("bt709"), QStringLiteral("-color_range"),
-                QStringLiteral("tv") });
+                QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("ffv1"),
+                QStringLiteral("-colorspace"), QStringLiteral("bt709"), QStringLiteral("-color_trc"),
+                QStringLiteral("bt709"), QStringLiteral("-color_primaries"), QStringLiteral("bt709"),
+                QStringLiteral("-color_range"), QStringLiteral("tv") });
     }
 
     static batchObject& clipItem(const QString& clip)
@@ -217,7 +217,8 @@ TEST_F(VideoFilterBranchRealRun, EqualiserBlurMagnificationFrameRatesAndDeshake)
 
 TEST_F(VideoFilterBranchRealRun, LutDenoisersAspectColourSpaceAndDeblocking)
 {
-    // LUT, temporal averaging, debanding, aspect, detelecine, colour space, reverse, format, field, deblock, nlmeans, normalize, mpdecimate.
+    // LUT, temporal averaging, debanding, aspect, detelecine, colour space, reverse, format, field, deblock, nlmeans,
+    // normalize, mpdecimate.
     const QString lut = lutFile();
     runCases({
         { "lut", "LUT 3D", [=](FilterObject& f) { f.LUT3DFile = FileRef(lut); } },
@@ -320,7 +321,8 @@ TEST_F(VideoFilterBranchRealRun, LutDenoisersAspectColourSpaceAndDeblocking)
 
 TEST_F(VideoFilterBranchRealRun, ZscaleToneMappingDeinterlacersDenoisersAndTheRest)
 {
-    // Zscale and tone mapping, deflicker, vibrance, deinterlacers, denoisers, padding, 360-degree video, decimation, negation, photosensitivity, noise.
+    // Zscale and tone mapping, deflicker, vibrance, deinterlacers, denoisers, padding, 360-degree video, decimation,
+    // negation, photosensitivity, noise.
     const QString weights = weightsFile();
     runCases({
         { "zscale", "Zscale", [](FilterObject& f) { f.ZscaleFilter = 1; } },
@@ -490,9 +492,9 @@ TEST_F(VideoFilterBranchRealRun, TheTimeTrimmerCutsTheClip)
     QString line;
     ASSERT_EQ(runOnClip(lastIndex(), line), 0) << line.toStdString();
     const QString output = TestSupport::scratchDir() + QStringLiteral("/trimmed.mkv");
-    const auto split = ShellWords::split(QStringLiteral("-hide_banner -loglevel error -y") + TrimSSValue
-        + QStringLiteral(" -i ") + ShellWords::escape(clip) + TrimTValue + QStringLiteral(" -c:v ffv1 ")
-        + ShellWords::escape(output));
+    const auto split
+        = ShellWords::split(QStringLiteral("-hide_banner -loglevel error -y") + TrimSSValue + QStringLiteral(" -i ")
+            + ShellWords::escape(clip) + TrimTValue + QStringLiteral(" -c:v ffv1 ") + ShellWords::escape(output));
     ASSERT_TRUE(split.ok());
     int code = -1;
     TestSupport::runProgram(QStringLiteral("ffmpeg"), split.words, &code);

@@ -203,7 +203,8 @@ TEST_F(VideoFilterBranches, StabilisationReadsTheMotionFileOfItsOwnItem)
             r.change(f);
         });
         const QString motionFile = stabilisationFile(*Properties::batchList[0]);
-        EXPECT_EQ(text, QStringLiteral("vidstabtransform=") + QLatin1String(r.options) + QStringLiteral("input=")
+        EXPECT_EQ(text,
+            QStringLiteral("vidstabtransform=") + QLatin1String(r.options) + QStringLiteral("input=")
                 + FilterEscape::filePath(motionFile));
     }
 
@@ -344,7 +345,8 @@ TEST_F(VideoFilterBranches, FrameRateFilters)
     auto motion = [&](const char* pieces) { return std::string(head) + pieces + tail; };
     std::vector<std::string> texts;
     for (const char* me : { "esa", "tss", "tdls", "ntss", "fss", "ds", "hexbs", "epzs", "umh" })
-        texts.push_back(motion((std::string(":mc_mode=obmc:me_mode=bilat:me=") + me + ":mb_size=16:search_param=32").c_str()));
+        texts.push_back(
+            motion((std::string(":mc_mode=obmc:me_mode=bilat:me=") + me + ":mb_size=16:search_param=32").c_str()));
     texts.push_back(motion(":mc_mode=obmc:me_mode=bilat:mb_size=16:search_param=32"));
     std::vector<const char*> pointers;
     for (const std::string& t : texts)
@@ -353,7 +355,8 @@ TEST_F(VideoFilterBranches, FrameRateFilters)
 
     texts.clear();
     for (const char* search : { "4", "8", "16", "32", "64", "128", "256", "512" })
-        texts.push_back(motion((std::string(":mc_mode=obmc:me_mode=bilat:me=epzs:mb_size=16:search_param=") + search).c_str()));
+        texts.push_back(
+            motion((std::string(":mc_mode=obmc:me_mode=bilat:me=epzs:mb_size=16:search_param=") + search).c_str()));
     texts.push_back(motion(":mc_mode=obmc:me_mode=bilat:me=epzs:mb_size=16"));
     pointers.clear();
     for (const std::string& t : texts)
@@ -430,8 +433,7 @@ TEST_F(VideoFilterBranches, AspectRatiosAndDetelecine)
              // Only the first colon is the ratio's; a further one stays
              // inside the option.
              { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("4:3:2"); }, "setdar=4/3\\\\:2:max=1000" },
-             { "Detelecine",
-                 [](FilterObject& f) { f.DeTelecinePatern = QStringLiteral("23"); },
+             { "Detelecine", [](FilterObject& f) { f.DeTelecinePatern = QStringLiteral("23"); },
                  "detelecine=first_field=0:pattern=23:start_frame=0" },
              { "Detelecine",
                  [](FilterObject& f) {
@@ -539,8 +541,8 @@ TEST_F(VideoFilterBranches, LutTemporalAveragingAndDebanding)
 
 TEST_F(VideoFilterBranches, ColourSpace)
 {
-    const char* const allZero
-        = "colorspace=ispace=bt709:itrc=bt709:iprimaries=bt709:irange=tv:space=bt709:trc=bt709:primaries=bt709:range=tv";
+    const char* const allZero = "colorspace=ispace=bt709:itrc=bt709:iprimaries=bt709:irange=tv:space=bt709:trc=bt709:"
+                                "primaries=bt709:range=tv";
     for (const Case& c : std::vector<Case> {
              { "Color Space", kNothing, allZero },
              { "Color Space",
@@ -620,8 +622,9 @@ TEST_F(VideoFilterBranches, ColourSpace)
         for (const char* name : names) {
             // The option's piece after its ":" (the first, ispace, has none).
             QString text = QString::fromLatin1(allZero);
-            const QString was = QLatin1String(option) == QLatin1String("range") ? QStringLiteral(":range=tv")
-                                                                                  : QStringLiteral(":%1=bt709").arg(QLatin1String(option));
+            const QString was = QLatin1String(option) == QLatin1String("range")
+                ? QStringLiteral(":range=tv")
+                : QStringLiteral(":%1=bt709").arg(QLatin1String(option));
             text.replace(was, QStringLiteral(":%1=%2").arg(QLatin1String(option), QLatin1String(name)));
             texts.push_back(text.toStdString());
         }
@@ -648,8 +651,7 @@ TEST_F(VideoFilterBranches, ColourSpace)
         { "bt470m", "bt470bg", "bt601-6-525", "bt601-6-625", "bt709", "smpte170m", "smpte240m", "bt2020" })
         presets.push_back(std::string("colorspace=iall=") + name + ":all=" + name);
     for (Integer row = 1; row <= 8; ++row)
-        check({ "Color Space",
-            [row](FilterObject& f) { f.ColorSpaceInAll = f.ColorSpaceOutAll = row; },
+        check({ "Color Space", [row](FilterObject& f) { f.ColorSpaceInAll = f.ColorSpaceOutAll = row; },
             presets[std::size_t(row - 1)].c_str() });
     std::vector<std::string> formats;
     formats.push_back("colorspace=iall=bt709:all=bt709");
@@ -660,7 +662,8 @@ TEST_F(VideoFilterBranches, ColourSpace)
     std::vector<const char*> pointers;
     for (const std::string& t : formats)
         pointers.push_back(t.c_str());
-    checkRows("Color Space", &FilterObject::ColorSpaceOutFormat,
+    checkRows(
+        "Color Space", &FilterObject::ColorSpaceOutFormat,
         [](FilterObject& f) { f.ColorSpaceInAll = f.ColorSpaceOutAll = 5; }, pointers);
 }
 
@@ -727,8 +730,7 @@ TEST_F(VideoFilterBranches, DeblockNlMeansNormalizeAndMpDecimate)
                      f.NLMeansResearchsize = 21;
                  },
                  "nlmeans=s=30:p=9:r=21" },
-             { "Normalize", kNothing,
-                 "normalize=blackpt=black:whitept=white:smoothing=0:independence=1:strength=1" },
+             { "Normalize", kNothing, "normalize=blackpt=black:whitept=white:smoothing=0:independence=1:strength=1" },
              { "Normalize",
                  [](FilterObject& f) {
                      f.NormalizeSmoothing = 10;
@@ -791,7 +793,8 @@ TEST_F(VideoFilterBranches, ZscaleAndToneMapping)
     };
     const Table tables[] = {
         { &FilterObject::ZscaleDither, "dither", { "none", "ordered", "random", "error_diffusion" } },
-        { &FilterObject::ZscaleFilter, "filter", { "point", "bilinear", "bicubic", "spline16", "spline36", "lanczos" } },
+        { &FilterObject::ZscaleFilter, "filter",
+            { "point", "bilinear", "bicubic", "spline16", "spline36", "lanczos" } },
         { &FilterObject::ZscaleRange, "range", { "input", "limited", "full" } },
         { &FilterObject::ZscaleRangeIn, "rangein", { "input", "limited", "full" } },
         { &FilterObject::ZscalePrimaries, "primaries", { "input", "709", "170m", "240m", "2020" } },
@@ -866,7 +869,11 @@ TEST_F(VideoFilterBranches, ZscaleAndToneMapping)
                      f.TonemapPeak = 100;
                  },
                  "zscale=transfer=linear,tonemap=tonemap=clip:peak=1" },
-             { "Tonemap", [](FilterObject& f) { f.TonemapType = 5; f.TonemapTune = 30; },
+             { "Tonemap",
+                 [](FilterObject& f) {
+                     f.TonemapType = 5;
+                     f.TonemapTune = 30;
+                 },
                  "zscale=transfer=linear,tonemap=tonemap=hable:param=0.3:desat=0" },
              { "Tonemap",
                  [](FilterObject& f) {
@@ -995,8 +1002,7 @@ TEST_F(VideoFilterBranches, DeflickerVibranceAndFramePadding)
 
 TEST_F(VideoFilterBranches, BobWeaverAndNeuralNetworkDeinterlacing)
 {
-    checkRows("Bob Weaver Deinterlacing", &FilterObject::bwdifParity,
-        [](FilterObject& f) { f.bwdifMode = 1; },
+    checkRows("Bob Weaver Deinterlacing", &FilterObject::bwdifParity, [](FilterObject& f) { f.bwdifMode = 1; },
         { "bwdif=mode=1:parity=0:deint=0", "bwdif=mode=1:parity=1:deint=0", "bwdif=mode=1:deint=0",
             "bwdif=mode=1:deint=0" });
     check({ "Bob Weaver Deinterlacing",
@@ -1160,9 +1166,9 @@ TEST_F(VideoFilterBranches, Convert360Video)
         "h_flip=1:v_flip=1:d_flip=1:in_trans=1:out_trans=1:alpha_mask=1" });
 
     const std::vector<const char*> projections { "equirect", "c3x2", "c6x1", "c1x6", "eac", "flat", "gnomonic",
-        "rectilinear", "fisheye", "dfisheye", "barrel", "barrelsplit", "sg", "mercator", "ball", "hammer",
-        "sinusoidal", "pannini", "cylindrical", "perspective", "tetrahedron", "tsp", "hequirect", "equisolid", "og",
-        "octahedron", "" };
+        "rectilinear", "fisheye", "dfisheye", "barrel", "barrelsplit", "sg", "mercator", "ball", "hammer", "sinusoidal",
+        "pannini", "cylindrical", "perspective", "tetrahedron", "tsp", "hequirect", "equisolid", "og", "octahedron",
+        "" };
     auto rows = [&](Integer FilterObject::*field, const QString& pattern, const std::vector<const char*>& values) {
         std::vector<std::string> texts;
         for (const char* value : values)
@@ -1223,7 +1229,8 @@ TEST_F(VideoFilterBranches, DecimateNegatePhotosensitivityAndNoise)
                      f.NoiseAveraged = f.NoiseTemp = true;
                  },
                  "noise=all_seed=123457:alls=20:allf=a+t" },
-             { "Video Noise", [](FilterObject& f) { f.NoiseAveraged = f.NoiseMix = f.NoiseTemp = f.NoiseUniform = true; },
+             { "Video Noise",
+                 [](FilterObject& f) { f.NoiseAveraged = f.NoiseMix = f.NoiseTemp = f.NoiseUniform = true; },
                  "noise=all_seed=123457:alls=0:allf=a+p+t+u" },
              { "Video Noise",
                  [](FilterObject& f) {

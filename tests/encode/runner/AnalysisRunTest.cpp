@@ -459,9 +459,11 @@ TEST_F(AnalysisRun, TheCompiledStabilisationChainReadsTheMotionFileOfTheAnalysis
     f->VidStabOptZoom = 0;
     f->VidStabInterpol = 3;
     const QString chain = EncodeFunctions::compileVideoFilterOptions(Properties::batchList.indexOf(item));
-    ASSERT_TRUE(chain.contains(QStringLiteral("vidstabtransform=smoothing=15:crop=black:zoom=5:optzoom=0:interpol=3:input=")))
+    ASSERT_TRUE(
+        chain.contains(QStringLiteral("vidstabtransform=smoothing=15:crop=black:zoom=5:optzoom=0:interpol=3:input=")))
         << chain.toStdString();
-    item->encode_FFmpegCommandLine = expand(*item, QStringLiteral(" -i CLIP") + chain + QStringLiteral(" -c:v mpeg4 -y OUT"));
+    item->encode_FFmpegCommandLine
+        = expand(*item, QStringLiteral(" -i CLIP") + chain + QStringLiteral(" -c:v mpeg4 -y OUT"));
     auto engine = start(item);
     QStringList texts;
     ASSERT_EQ(finish(*engine, item, &texts), Outcome::Succeeded) << item->terminalOutput().toStdString();

@@ -476,36 +476,61 @@ TEST_F(VideoFilterBranchRealRun, ZscaleToneMappingDeinterlacersDenoisersAndTheRe
     });
 }
 
-TEST_F(VideoFilterBranchRealRun, TheTimeTrimmerCutsTheClip)
+TEST_F(VideoFilterBranchRealRun, TheAssembledLineTrimsAndLeavesOutTheOptionsZscaleReplaces)
 {
     const QString clip = taggedClip();
     ASSERT_FALSE(clip.isEmpty());
-    // 0.4 s off the start and 0.2 s off the end of one second leave 0.4 s,
-    // 10 frames.
+    ASSERT_TRUE(Properties::zscalesupport) << "this ffmpeg has no zscale";
+    Properties::FFmpegPath = QStringLiteral("ffmpeg");
+    // Only the video options (with their size and aspect), the filter chain
+    // and the trimming take part.
+    silenceCompilers();
+    SectionCompilers& compilers = sectionCompilers();
+    compilers.video = [](qint64) {
+        ScreenSizeBuffer = QStringLiteral(" -s 32x24");
+        ScreenAspectRatioBuffer = QStringLiteral(" -aspect 16:9");
+        return QStringLiteral(" -c:v ffv1 -s 32x24 -aspect 16:9");
+    };
+    compilers.videoFilter = compileVideoFilterOptions;
+    compilers.trimming = compileTrimming;
+
     batchObject& item = clipItem(clip);
-    item.PlayTime = QStringLiteral("00:00:01.00");
-    auto filter = std::make_shared<FilterObject>();
-    filter->filterType = QStringLiteral("Time Trimmer");
-    filter->CutTimerStart = QStringLiteral("0.4");
-    filter->CutTimerEnd = QStringLiteral("0.2");
-    item.EncodeFilterObjects.push_back(filter);
-    QString line;
-    ASSERT_EQ(runOnClip(lastIndex(), line), 0) << line.toStdString();
-    const QString output = TestSupport::scratchDir() + QStringLiteral("/trimmed.mkv");
-    const auto split
-        = ShellWords::split(QStringLiteral("-hide_banner -loglevel error -y") + TrimSSValue + QStringLiteral(" -i ")
-            + ShellWords::escape(clip) + TrimTValue + QStringLiteral(" -c:v ffv1 ") + ShellWords::escape(output));
+    item.EncodeContainer = QStringLiteral("MKV");
+    item.EncodeFileExtension = QStringLiteral(".mkv");
+    item.destinationPath = FileRef(folder + QStringLiteral("/out"));
+    item.EncodeVideoStreamsObjects[0]->aspectratio = 1; // "Original"
+    auto trimmer = std::make_shared<FilterObject>();
+    trimmer->filterType = QStringLiteral("Time Trimmer");
+    trimmer->CutTimerStart = QStringLiteral("0.4");
+    trimmer->CutTimerEnd = QStringLiteral("0.2");
+    item.EncodeFilterObjects.push_back(trimmer);
+    auto zscale = std::make_shared<FilterObject>();
+    zscale->filterType = QStringLiteral("Zscale");
+    zscale->ZscaleFilter = 1;
+    zscale->ZscaleWidth = 48;
+    zscale->ZscaleHeight = 36;
+    item.EncodeFilterObjects.push_back(zscale);
+
+    ASSERT_TRUE(createCommandLine(lastIndex(), QString()));
+    const QString line = item.encode_FFmpegCommandLine;
+    EXPECT_LT(line.indexOf(QStringLiteral(" -ss 0.4 ")), line.indexOf(QStringLiteral(" -i ")));
+    EXPECT_GT(line.indexOf(QStringLiteral(" -t 0.4 ")), line.indexOf(QStringLiteral("zscale=size=48x36")));
+    EXPECT_FALSE(line.contains(QStringLiteral(" -s 32x24"))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("-aspect"))) << line.toStdString();
+    EXPECT_EQ(item.EncodeTrimmingStart, QStringLiteral("00:00:00"));
+
+    const auto split = ShellWords::split(QStringLiteral("-hide_banner -loglevel error") + line);
     ASSERT_TRUE(split.ok());
     int code = -1;
-    TestSupport::runProgram(QStringLiteral("ffmpeg"), split.words, &code);
-    ASSERT_EQ(code, 0);
-    const QString frames = TestSupport::runProgram(QStringLiteral("ffprobe"),
+    const QString said = TestSupport::runProgram(QStringLiteral("ffmpeg"), split.words, &code);
+    ASSERT_EQ(code, 0) << line.toStdString() << "\n" << said.toStdString();
+    // 0.4 s off the start and 0.2 s off the end of one second leave 0.4 s,
+    // 10 frames of the size zscale gives them.
+    const QString facts = TestSupport::runProgram(QStringLiteral("ffprobe"),
         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
             QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-            QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), output });
-    EXPECT_EQ(frames.trimmed(), QStringLiteral("10"));
-    EXPECT_EQ(TrimSSValue, QStringLiteral(" -ss 0.4"));
-    EXPECT_EQ(TrimTValue, QStringLiteral(" -t 0.4"));
+            QStringLiteral("stream=width,height,nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+            item.outputFile.path() });
+    EXPECT_EQ(facts.trimmed(), QStringLiteral("48,36,10"));
 }
-
 } // namespace

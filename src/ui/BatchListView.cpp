@@ -224,7 +224,6 @@ void BatchListView::mouseMoveEvent(QMouseEvent* event)
 
 void BatchListView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
     if (m_pending != Pending::None) {
         const Pending pending = m_pending;
         const int row = m_pendingRow;

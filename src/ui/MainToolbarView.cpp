@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,7 +73,7 @@ namespace {
         {
             setObjectName(item.identifier());
             auto* column = new QVBoxLayout(this);
-            column->setContentsMargins(2, 0, 2, 0);
+            column->setContentsMargins(6, 0, 6, 0);
             column->setSpacing(1);
             auto* row = new QHBoxLayout;
             row->setSpacing(0);
@@ -163,13 +164,21 @@ namespace {
             action->setText(item.label());
         }
         action->setObjectName(item.identifier());
-        // The item's enabled state, on the action and on its widget.
-        auto* binding = new ControlBinding(item, { widget }, [action, &item](ControlChange change) {
-            if (change == ControlChange::Enabled)
-                action->setEnabled(item.enabled());
-        });
-        binding->refresh();
+        // The item's enabled state, on its widget and on the action.
+        (new ControlBinding(item, { widget }, nullptr))->refresh();
         action->setEnabled(item.enabled());
+        auto itemAlive = std::make_shared<bool>(true);
+        QPointer<QAction> guarded(action);
+        const int observer = item.addObserver([guarded, &item, itemAlive](ControlChange change) {
+            if (change == ControlChange::Destroyed)
+                *itemAlive = false;
+            else if (change == ControlChange::Enabled && guarded)
+                guarded->setEnabled(item.enabled());
+        });
+        QObject::connect(action, &QObject::destroyed, [&item, observer, itemAlive] {
+            if (*itemAlive)
+                item.removeObserver(observer);
+        });
     }
 
 } // namespace

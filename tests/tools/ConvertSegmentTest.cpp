@@ -197,13 +197,15 @@ TEST_F(ConvertSegment, StartModeAndStopModeWalkTheListByStatus)
 
     ConvertSegmentAction(0); // stop mode: queued back to idle, encoding asked to stop, nothing started
     EXPECT_EQ(statuses(), QList<Integer>({ 3, 0, 0, 1 }));
+    still->setStatus(batchObject::kStatusIdle);
     ASSERT_TRUE(waitForEnd(running));
     EXPECT_TRUE(queued->Engine.isAbsent());
     EXPECT_TRUE(idle->Engine.isAbsent());
 
+    // With an output audio stream the still image is started like the rest.
     still->EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
     ConvertSegmentAction(0);
-    EXPECT_EQ(still->currentStatus(), batchObject::kStatusIdle); // queued → idle, like any other
+    EXPECT_EQ(statuses(), QList<Integer>({ 1, 1, 1, 1 }));
 }
 
 TEST_F(ConvertSegment, PauseWithNothingConvertingOrWithoutFFmpegChangesNothing)

@@ -236,7 +236,9 @@ void BatchListThickDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
         drawText(p, L + 30, y, item->AudioDisplayInfo, std::max(0, 210 - L + W - D));
         y += 25;
     }
-    if (item->SubtitlesStreamsLanguages.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0) {
+    // An item made before its source was probed has no languages at all.
+    if (!item->SubtitlesStreamsLanguages.isEmpty()
+        && item->SubtitlesStreamsLanguages.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0) {
         drawPicture(p, L, y - 15, ImagesArray::comment22);
         drawText(p, L + 30, y, item->SubtitlesStreamsLanguages, std::max(0, 65 - L + W - D));
     }

@@ -4,61 +4,67 @@
 #include "forms/CodecChoices.h"
 #include "forms/FormFunctions.h"
 #include "forms/MainWindowForm.h"
+#include "forms/WindowAdvancedSettings.h"
 #include "forms/WindowAudioSettings.h"
+#include "forms/WindowSettings.h"
+#include "forms/WindowVideoSettings.h"
 #include "model/Properties.h"
+
+#include <array>
 
 namespace setCodecWindows {
 
 namespace {
 
-QStringList movVideo()
-{
-    QStringList rows { "PassThru", "H264", "H264RGB", "H265", "H266", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "DVVIDEO",
-        "PRORES", "DNxHD", "DNxHR", "AVRP", "R10K", "V210", "V308", "V408", "V410", "Y41P", "AYUV", "YUV4", "HUFFYUV",
-        "MJPEG", "JPEG2000", "QUICKTIME RLE", "SVQ1", "FFV1", "FFVHUFF", "UTVIDEO", "RAWVIDEO", "AVUI", "HAP",
-        "JPEG-LS", "CINEFORM HD", "DXV" };
-    if (!Properties::TestMode)
-        rows.removeAll(QStringLiteral("H266"));
-    return rows;
-}
+    // The MOV codec list; "H266" only in test mode.
+    QStringList movVideo()
+    {
+        QStringList rows { "PassThru", "H264", "H264RGB", "H265", "H266", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4",
+            "DVVIDEO", "PRORES", "DNxHD", "DNxHR", "AVRP", "R10K", "V210", "V308", "V408", "V410", "Y41P", "AYUV",
+            "YUV4", "HUFFYUV", "MJPEG", "JPEG2000", "QUICKTIME RLE", "SVQ1", "FFV1", "FFVHUFF", "UTVIDEO", "RAWVIDEO",
+            "AVUI", "HAP", "JPEG-LS", "CINEFORM HD", "DXV" };
+        if (!Properties::TestMode)
+            rows.removeAll(QStringLiteral("H266"));
+        return rows;
+    }
 
-QStringList mkvVideo()
-{
-    QStringList rows { "PassThru", "H264", "H264RGB", "H265", "H266", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "VP8",
-        "VP9", "THEORA", "XVID", "HUFFYUV", "PRORES", "QUICKTIME RLE", "RAWVIDEO", "FFV1", "AV1", "HAP", "JPEG-LS",
-        "DXV" };
-    if (!Properties::TestMode)
-        rows.removeAll(QStringLiteral("H266"));
-    return rows;
-}
+    QStringList mkvVideo()
+    {
+        QStringList rows { "PassThru", "H264", "H264RGB", "H265", "H266", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "VP8",
+            "VP9", "THEORA", "XVID", "HUFFYUV", "PRORES", "QUICKTIME RLE", "RAWVIDEO", "FFV1", "AV1", "HAP", "JPEG-LS",
+            "DXV" };
+        if (!Properties::TestMode)
+            rows.removeAll(QStringLiteral("H266"));
+        return rows;
+    }
 
-QStringList mp4Video() { return { "PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1" }; }
+    QStringList mp4Video() { return { "PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1" }; }
 
-// The audio list the MOV set-up offers with most video codecs.
-QStringList movAudio()
-{
-    return { "PassThru", "AAC", "AC3", "EAC3", "PCM_S8", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "ALAC",
-        "DTS", "MP2", "MP3" };
-}
+    // The audio list the MOV set-up offers with most video codecs.
+    QStringList movAudio()
+    {
+        return { "PassThru", "AAC", "AC3", "EAC3", "PCM_S8", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "ALAC",
+            "DTS", "MP2", "MP3" };
+    }
 
-// Copying, and the codec the stream has, for a container without its lists.
-QStringList passThruAnd(const QString& current)
-{
-    QStringList rows { QStringLiteral("PassThru") };
-    if (!current.isEmpty() && !TextRules::equals(current, u"PassThru"))
-        rows << current;
-    return rows;
-}
+    // Copying, and the codec the stream has, for a container without its lists.
+    QStringList passThruAnd(const QString& current)
+    {
+        QStringList rows { QStringLiteral("PassThru") };
+        if (!current.isEmpty() && !TextRules::equals(current, u"PassThru"))
+            rows << current;
+        return rows;
+    }
 
-QString firstVideoCodec(const batchObject& item)
-{
-    return item.EncodeVideoStreamsObjects.empty() ? QString() : item.EncodeVideoStreamsObjects.front()->codec;
-}
+    QString firstVideoCodec(const batchObject& item)
+    {
+        return item.EncodeVideoStreamsObjects.empty() ? QString() : item.EncodeVideoStreamsObjects.front()->codec;
+    }
 
-QString firstAudioCodec(const batchObject& item)
-{
-    return item.EncodeAudioStreamsObjects.empty() ? QString() : item.EncodeAudioStreamsObjects.front()->codec;
-}
+    QString firstAudioCodec(const batchObject& item)
+    {
+        return item.EncodeAudioStreamsObjects.empty() ? QString() : item.EncodeAudioStreamsObjects.front()->codec;
+    }
 
 } // namespace
 
@@ -80,20 +86,186 @@ QStringList audioCodecRows(const QString& containerKey, const QString& videoCode
     return {};
 }
 
-void setWindow(const QString& container, int mode)
-{
-    if (Functions::selectedItem()) {
-        Functions::Load_WindowVideoOptions(Properties::selectedBatch);
-        if (mode != 0)
-            Functions::Load_WindowAudioOptions(Properties::selectedBatch, Properties::selectedAudioStream);
+namespace {
+
+    using VideoSetup = bool (*)(const QString& codecKey, bool refillLists);
+    using AudioSetup = bool (*)(const QString& videoCodecKey);
+    using AudioOnlySetup = bool (*)();
+
+    // One video container of the dispatcher. A set-up that is not built yet is
+    // null, and its container then gets no set-up, like an unknown key.
+    struct ContainerRoute {
+        const char16_t* key;
+        VideoSetup video;
+        // The codec the video set-up gets; null: the item's own codec.
+        const char16_t* videoCodec;
+        AudioSetup audio;
+        // The codec the audio set-up gets when the item's own is not asked for;
+        // null: the container has no audio set-up at all.
+        const char16_t* audioCodec;
+    };
+
+    // The video containers in the order they are tried.
+    // The MOV audio set-up (SetMOVSettingsAudio) comes from its own file; until
+    // it is there the MOV route has no audio set-up.
+    const std::array<ContainerRoute, 21> kContainers { {
+        { u"MOV", SetMOVSettingsVideo, nullptr, nullptr /* SetMOVSettingsAudio */, u"H264" },
+        { u"MP4", nullptr /* SetMP4SettingsVideo */, u"H264", nullptr /* SetMP4SettingsAudio */, u"H264" },
+        { u"MKV", nullptr /* SetMKVSettingsVideo */, u"H264", nullptr /* SetMKVSettingsAudio */, u"H264" },
+        { u"MPEG", nullptr /* SetMPEGSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGSettingsAudio */,
+            u"MPEG2VIDEO" },
+        { u"AVI", nullptr /* SetAVISettingsVideo */, nullptr, nullptr /* SetAVISettingsAudio */, u"MSMPEG4" },
+        { u"MPEG TS", nullptr /* SetMPEGTSSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGTSSettingsAudio */,
+            u"MPEG2VIDEO" },
+        { u"MPEG PS", nullptr /* SetMPEGPSSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGPSSettingsAudio */,
+            u"MPEG2VIDEO" },
+        { u"AVCHD", nullptr /* SetAVCHDSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetAVCHDSettingsAudio */,
+            u"MPEG2VIDEO" },
+        { u"VOB", nullptr /* SetVOBSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetVOBSettingsAudio */, u"MPEG2VIDEO" },
+        { u"MXF", nullptr /* SetMXFSettingsVideo */, nullptr, nullptr /* SetMXFSettingsAudio */, u"MPEG2VIDEO" },
+        { u"WEBM", nullptr /* SetWEBMSettingsVideo */, u"VP8", nullptr /* SetWEBMSettingsAudio */, u"VP8" },
+        { u"WEBP", nullptr /* SetWEBPSettingsVideo */, u"WEBP", nullptr, nullptr },
+        { u"GXF", nullptr /* SetGXFSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetGXFSettingsAudio */, u"MPEG2VIDEO" },
+        // The OGG container's audio set-up gets "THEORA" whatever the caller asks.
+        { u"OGG", nullptr /* SetOGGSettingsVideo */, u"THEORA", nullptr /* SetOGGSettingsAudio */, u"THEORA" },
+        { u"FLV", nullptr /* SetFLVSettingsVideo */, u"SORENSON", nullptr /* SetFLVSettingsAudio */, u"SORENSON" },
+        { u"3GP", nullptr /* Set3GPSettingsVideo */, u"H264", nullptr /* Set3GPSettingsAudio */, u"H264" },
+        { u"ASF", nullptr /* SetASFSettingsVideo */, u"WMV2", nullptr /* SetASFSettingsAudio */, u"WMV2" },
+        { u"RealMedia", nullptr /* SetRMSettingsVideo */, u"RV20", nullptr /* SetRMSettingsAudio */, u"RV20" },
+        { u"AVS", nullptr /* SetAVSSettingsVideo */, u"AVS", nullptr /* SetAVSSettingsAudio */, u"AVS" },
+        { u"GIF", nullptr /* SetGIFSettingsVideo */, u"GIF", nullptr, nullptr },
+        { u"APNG", nullptr /* SetAPNGSettingsVideo */, u"APNG", nullptr, nullptr },
+    } };
+
+    struct AudioOnlyRoute {
+        const char16_t* key;
+        AudioOnlySetup setup;
+    };
+
+    // The audio-only formats in the order they are tried. Their set-ups come from
+    // their own file; until they are there a format gets no set-up.
+    const std::array<AudioOnlyRoute, 10> kAudioOnly { {
+        { u"MP3", nullptr /* SetMP3SettingsAudio */ },
+        { u"AAC", nullptr /* SetAACSettingsAudio */ },
+        { u"WAV", nullptr /* SetWAVSettingsAudio */ },
+        { u"OGG", nullptr /* SetOGGAUDIOSettingsAudio */ },
+        { u"AC3", nullptr /* SetAC3SettingsAudio */ },
+        { u"EAC3", nullptr /* SetEAC3SettingsAudio */ },
+        { u"ALAC", nullptr /* SetALACSettingsAudio */ },
+        { u"FLAC", nullptr /* SetFLACSettingsAudio */ },
+        { u"WMA2", nullptr /* SetWMASettingsAudio */ },
+        { u"CAF", nullptr /* SetCAFAUDIOSettingsAudio */ },
+    } };
+
+    bool isAudioOnlyKey(const QString& key)
+    {
+        for (const AudioOnlyRoute& route : kAudioOnly) {
+            if (TextRules::equals(key, route.key))
+                return true;
+        }
+        return false;
     }
-    FormWindow::instance<MainWindowForm>().populateSettingsListbox();
+
+    const ContainerRoute* containerRoute(const QString& key)
+    {
+        for (const ContainerRoute& route : kContainers) {
+            if (TextRules::equals(key, route.key))
+                return &route;
+        }
+        return nullptr;
+    }
+
+    // Shows the quality-factor slider of the codec whose defaults are about to be
+    // applied, as the sidebar rebuild after them will: the slider that is hidden
+    // does not write into the item, so the defaults' factor would otherwise be
+    // lost whenever the previous item or codec was of the other family.
+    void showQualitySliderFor(const QString& codecKey)
+    {
+        auto& video = FormWindow::instance<WindowVideoSettings>();
+        const bool x265 = TextRules::contains(codecKey, u"H265");
+        video.VideoCRF.setVisible(!x265);
+        video.VideoCRFx265.setVisible(x265);
+    }
+
+    // The sidebar rebuilt and every settings window filled from the selected item.
+    void reloadWindows()
+    {
+        FormWindow::instance<MainWindowForm>().populateSettingsListbox();
+        DontChangeGuard loading;
+        const Integer item = Properties::selectedBatch;
+        Functions::Load_WindowGeneralOptions(item);
+        Functions::Load_WindowAdvancedOptions(item);
+        Functions::Load_WindowMetadataOptions(item);
+        Functions::Load_WindowVideoOptions(item);
+        Functions::Load_WindowAudioOptions(item, 0);
+        Functions::Load_WindowSoftSubtitleOptions(item, 0);
+        Functions::Load_WindowHardSubtitleOptions(item, 0);
+        Functions::Load_WindowFilterOptions(item);
+        Functions::Load_WindowChaptersOptions(item);
+    }
+
+    // The codec popup's choice: the set-ups of every container whose key the
+    // item's container holds ("MPEG TS" runs the "MPEG" ones first), video then
+    // audio, without refilling the extension and codec lists.
+    void applyVideoCodec(const QString& codecKey)
+    {
+        const BatchItem item = Functions::selectedItem();
+        if (!item)
+            return;
+        static constexpr std::array<const char16_t*, 18> kOrder { u"MOV", u"MP4", u"MKV", u"MPEG", u"AVI", u"MPEG TS",
+            u"MPEG PS", u"AVCHD", u"VOB", u"MXF", u"WEBM", u"GXF", u"OGG", u"FLV", u"3GP", u"ASF", u"RealMedia",
+            u"AVS" };
+        const QString container = item->EncodeContainer;
+        showQualitySliderFor(codecKey);
+        for (const char16_t* key : kOrder) {
+            if (!TextRules::contains(container, key))
+                continue;
+            const ContainerRoute* route = containerRoute(QString::fromUtf16(key));
+            if (route && route->video)
+                route->video(codecKey, false);
+            if (route && route->audio)
+                route->audio(codecKey);
+        }
+    }
+
+} // namespace
+
+bool setWindow(const QString& containerKey, Integer useItemCodec)
+{
+    const BatchItem item = Functions::selectedItem();
+    if (!item)
+        return false;
+    const bool hasVideo = !item->EncodeVideoStreamsObjects.empty();
+    // "OGG" with a video stream is the container, without one the audio format.
+    const bool audioOnly = isAudioOnlyKey(containerKey) && !(TextRules::equals(containerKey, u"OGG") && hasVideo);
+    if (audioOnly) {
+        if (!item->EncodeAudioStreamsObjects.empty())
+            setWindowAudioOnly(containerKey);
+    } else if (const ContainerRoute* route = containerRoute(containerKey); route && hasVideo) {
+        showQualitySliderFor(firstVideoCodec(*item));
+        if (route->video)
+            route->video(route->videoCodec ? QString::fromUtf16(route->videoCodec) : firstVideoCodec(*item), true);
+        if (route->audio) {
+            // The item's codec as the video set-up left it.
+            const bool own = useItemCodec != 0 && !TextRules::equals(containerKey, u"OGG");
+            route->audio(own ? firstVideoCodec(*item) : QString::fromUtf16(route->audioCodec));
+        }
+    }
+    reloadWindows();
+    return false;
 }
 
 bool setWindowAudioOnly(const QString& containerKey)
 {
-    FormWindow::instance<MainWindowForm>().populateSettingsListbox();
-    return true;
+    for (const AudioOnlyRoute& route : kAudioOnly) {
+        if (TextRules::equals(containerKey, route.key)) {
+            if (route.setup)
+                route.setup();
+            break;
+        }
+    }
+    reloadWindows();
+    return false;
 }
 
 // The audio window's codec choices for the selected item; the row of stream
@@ -124,6 +296,10 @@ static void setAudio(const QString& containerKey, Integer mode)
 void install()
 {
     CodecChoices::setAudio = setAudio;
+    CodecChoices::setDNxHDOptions = [] { setDNxHDOptions(); };
+    CodecChoices::setDVVIDEOSettings = [] { setDVVIDEOSettings(); };
+    CodecChoices::setMOVSettingsVideo = [](const QString& codecKey) { SetMOVSettingsVideo(codecKey, false); };
+    CodecChoices::applyVideoCodec = applyVideoCodec;
     CodecChoices::videoCodecRows = [](const batchObject& item) {
         QStringList rows = videoCodecRows(item.EncodeContainer);
         return rows.isEmpty() ? passThruAnd(firstVideoCodec(item)) : rows;

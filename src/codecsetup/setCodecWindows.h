@@ -1,11 +1,13 @@
 #pragma once
 
-// The container codec set-ups: which video and audio codecs a container
-// offers, and filling the settings windows' codec popups for the selected
-// item. So far the choice lists of the MOV, MKV and MP4 containers are here;
-// any other container offers copying and the codec the stream already has.
-// The codec defaults (sizes, rates, bitrates, encoder options) of each
-// container come with the set-ups themselves.
+// The container codec set-ups: the dispatcher that prepares the settings
+// windows for an item's container, the MOV video set-up with the defaults of
+// every MOV video codec, the DNxHD and DV rules, and the codec choice lists.
+//
+// A set-up only loads lists and assigns controls of the settings windows;
+// each assignment raises the control's handler, which writes the value into
+// the selected item unless Properties::dontChange is set. The set-ups leave
+// Properties::dontChange as they find it.
 
 #include "model/FieldTypes.h"
 
@@ -15,23 +17,50 @@
 namespace setCodecWindows {
 
 // The video codec rows of a container key, "PassThru" first; empty for a
-// container it does not know (see above).
+// container whose set-up is not here yet.
 QStringList videoCodecRows(const QString& containerKey);
 // The audio codec rows of a container key with a video codec key.
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey);
 
-// Prepares the settings windows for the container key `container` ("MOV",
-// "MKV", ...) of the selected item: fills the codec popups of the video and
-// audio settings windows with that container's choices (mode 1: the audio
-// choices follow the item's own video codec), without changing the item,
-// then rebuilds the settings sidebar.
-void setWindow(const QString& container, int mode);
-// The same for an audio-only format key ("MP3", "WAV", ...): so far it
-// rebuilds the sidebar; the audio-only set-ups grow here.
+// The lists the video set-ups share.
+const QStringList& standardSizeRows(); // 40 rows, "Ignore", "Original", "Custom", then sizes
+const QStringList& standardBitrateRows(); // 10 rows in kbit/s
+const QStringList& standardFrameRateRows(); // 16 rows, "Original" first
+const QStringList& movExtensionRows(); // ".mov", ".dv", ".yuv"
+
+// Sets up every settings window for the selected item and the container key
+// `containerKey` (compared ignoring letter case): an audio-only key goes to
+// setWindowAudioOnly() when the item has an audio stream; a video container
+// runs its video set-up and then its audio set-up when the item has a video
+// stream (the audio set-up gets the item's own video codec when
+// `useItemCodec` is nonzero, else the container's default). Then the sidebar
+// is rebuilt and every window reloaded from the item. Always false.
+//
+// "OGG" names the audio-only format and the video container: an item with a
+// video stream takes the container's route, one without the audio-only one.
+bool setWindow(const QString& containerKey, Integer useItemCodec);
+// The audio-only set-up of `containerKey`, then the same rebuild and reload.
+// Always false.
 bool setWindowAudioOnly(const QString& containerKey);
 
-// Hands the choice lists to the windows (forms/CodecChoices.h). Called once
-// at program start.
+// The MOV video set-up: with `refillLists` it loads the MOV extensions and
+// video codecs (no row selected; "H266" only in test mode), then it applies
+// the defaults of `codecKey` (ignoring letter case; "PassThru", "AYUV" and
+// unknown keys have none). False, changing nothing, when the selected item
+// has no video stream; true otherwise.
+bool SetMOVSettingsVideo(const QString& codecKey, bool refillLists);
+
+// The DNxHD rule: the bitrate rows and "Interlaced DCT" that fit the size,
+// frame-rate and pixel-format rows chosen in the video window (read by
+// position in the DNxHD lists), with the preset on "Manual". Combinations
+// without DNxHD rates leave the bitrate rows as they are.
+bool setDNxHDOptions();
+// The DV rule: the frame rates and pixel format that fit the DV size chosen
+// in the video window ("720x576 (PAL)" or "720x480 (NTSC)").
+bool setDVVIDEOSettings();
+
+// Hands the choice lists, the rules and the set-ups to the windows
+// (forms/CodecChoices.h). Called once at program start.
 void install();
 
 } // namespace setCodecWindows

@@ -31,6 +31,12 @@ inline std::function<void(const QString& codecKey)> setMOVSettingsVideo;
 // Properties::selectedAudioStream, which its handler writes unless
 // Properties::dontChange is set.
 inline std::function<void(const QString& containerKey, Integer mode)> setAudio;
+// The DNxHD rule (bitrate rows and interlacing that fit the chosen size, frame
+// rate and pixel format) and the DV rule (frame rates and pixel format that
+// fit a DV size), which the video window's handlers apply to items whose
+// stored codec is DNxHD or DV.
+inline std::function<void()> setDNxHDOptions;
+inline std::function<void()> setDVVIDEOSettings;
 
 inline QStringList videoRowsFor(const batchObject& item)
 {

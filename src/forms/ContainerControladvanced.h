@@ -1,12 +1,19 @@
 #pragma once
 
-// The page container of the advanced settings window. So far it holds the
-// DASH rendition list: one row per rendition, column 0 the row number shown,
-// column 1 the frame size, column 2 the video bitrate. The list is window
-// state only: neither the item nor presets keep it, and every DASH build
-// reads it as it stands.
+// The page container of the advanced settings window. Its option controls
+// edit element 0 of the selected item's EncodeAdvancedObject: each handler
+// writes its own field unless Properties::dontChange is set.
+//
+// It also holds the DASH rendition list: one row per rendition, column 0 the
+// row number shown, column 1 the frame size, column 2 the video bitrate. The
+// list is window state only: neither the item nor presets keep it, and every
+// DASH build reads it as it stands.
 
+#include "forms/CheckBox.h"
 #include "forms/ListBox.h"
+#include "forms/PopupMenu.h"
+#include "forms/SliderHUD.h"
+#include "forms/TextField.h"
 
 class FormWindow;
 
@@ -15,4 +22,34 @@ public:
     explicit ContainerControladvanced(FormWindow* window);
 
     ListBox Convert_DashListbox;
+
+    // General, generic and MPEG options.
+    PopupMenu Convert_AdvancedTrellis; // -trellis
+    CheckBox Convert_AdvancedLoop; // "Loop filter"
+    CheckBox Convert_AdvancedILDCT; // "Interlaced DCT"
+    SliderHUD Convert_AdvancedQcompress; // -qcomp, shown divided by 100
+    PopupMenu VideoBFrames; // -bf
+    PopupMenu VideoMotionEstimation; // -me_method
+    PopupMenu VideoDirectPrediction; // -directpred
+
+    // GOP, timestamp and look-ahead options.
+    CheckBox Convert_AdvancedGOPAutoSet; // "Auto set GOP size and length"
+    PopupMenu Convert_AdvancedGOPAutoMultiplier; // "Auto GOP multiplier"
+    TextField VideoGOPSize; // -g: digits or "Auto"
+    SliderHUD VideoKeyintMin; // -keyint_min
+    TextField VideoRCLookAhead; // -rc_lookahead: digits or "Auto"
+    CheckBox Convert_AdvancedCopyTimestamp; // -copyts
+
+    // x265 options.
+    PopupMenu Videox265Preset;
+    SliderHUD VideoX265EMRange; // --merange
+    PopupMenu VideoX265ME; // --me
+    PopupMenu VideoX265SUBME; // --subme
+
+    // Hardware encoding: "VideoToolbox (h264, h265 and Prores)".
+    CheckBox VideoHWVideoToolbox;
+
+private:
+    void Convert_AdvancedGOPAutoSetChanged();
+    void VideoHWVideoToolboxChanged();
 };

@@ -16,7 +16,10 @@
 #include "forms/WindowPreview.h"
 #include "forms/WindowSettings.h"
 #include "forms/WindowVideoSettings.h"
+#include "model/AdvancedObject.h"
 #include "model/FilterTables.h"
+#include "model/GeneralObject.h"
+#include "model/VideoObject.h"
 #include "model/Properties.h"
 #include "model/SubtitleObject.h"
 
@@ -164,15 +167,45 @@ void highlightRow() { FormWindow::instance<MainWindowForm>().highlightRow(); }
 bool Load_WindowGeneralOptions(Integer itemIndex)
 {
     DontChangeGuard guard;
-    return itemIndex >= 0 && itemIndex < Properties::batchList.size()
-        && !Properties::batchList.at(itemIndex)->EncodeGeneralObject.empty();
+    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+        return false;
+    const BatchItem item = Properties::batchList.at(itemIndex);
+    auto& window = FormWindow::instance<WindowSettings>();
+    window.Convert_FileExtension.setSelectedRowIndex(window.Convert_FileExtension.findRow(item->EncodeFileExtension));
+    if (item->EncodeGeneralObject.empty())
+        return false;
+    const GeneralObject& general = *item->EncodeGeneralObject.front();
+    window.VideoFOURCC.setText(general.EncodeOption_FOURCC);
+    window.Convert_XPassEncodig.setSelectedRowIndex(int(general.EncodeOption_XPassEncoding));
+    return true;
 }
 
 bool Load_WindowAdvancedOptions(Integer itemIndex)
 {
     DontChangeGuard guard;
-    return itemIndex >= 0 && itemIndex < Properties::batchList.size()
-        && !Properties::batchList.at(itemIndex)->EncodeAdvancedObject.empty();
+    if (itemIndex < 0 || itemIndex >= Properties::batchList.size()
+        || Properties::batchList.at(itemIndex)->EncodeAdvancedObject.empty())
+        return false;
+    const AdvancedObject& a = *Properties::batchList.at(itemIndex)->EncodeAdvancedObject.front();
+    ContainerControladvanced& c = FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1;
+    c.Convert_AdvancedTrellis.setSelectedRowIndex(int(a.EncodeOption_Trellis));
+    c.Convert_AdvancedLoop.setValue(a.EncodeOption_Loop);
+    c.Convert_AdvancedILDCT.setValue(a.EncodeOption_ILDCT);
+    c.Convert_AdvancedQcompress.setValue(qRound64(a.EncodeOption_Qcompress * 100));
+    c.VideoBFrames.setSelectedRowIndex(int(a.EncodeOption_BFrames));
+    c.VideoMotionEstimation.setSelectedRowIndex(int(a.EncodeOption_MotionEstimation));
+    c.VideoDirectPrediction.setSelectedRowIndex(int(a.EncodeOption_DirectPrediction));
+    c.Convert_AdvancedGOPAutoSet.setValue(a.EncodeOption_GOPAutoSet);
+    c.VideoGOPSize.setText(a.EncodeOption_GOPSize);
+    c.VideoKeyintMin.setValue(a.EncodeOption_KeyintMin);
+    c.VideoRCLookAhead.setText(a.EncodeOption_RCLookAhead);
+    c.Convert_AdvancedCopyTimestamp.setValue(a.EncodeOption_CopyTimestamp);
+    c.Videox265Preset.setSelectedRowIndex(int(a.EncodeOption_265Preset));
+    c.VideoX265EMRange.setValue(a.EncodeOption_265EMRange);
+    c.VideoX265ME.setSelectedRowIndex(int(a.EncodeOption_265ME));
+    c.VideoX265SUBME.setSelectedRowIndex(int(a.EncodeOption_265SUBME));
+    c.VideoHWVideoToolbox.setValue(a.EncodeOption_HWVideoToolbox);
+    return true;
 }
 
 bool Load_WindowMetadataOptions(Integer itemIndex)
@@ -203,7 +236,37 @@ bool Load_WindowVideoOptions(Integer itemIndex, Integer videoStream)
     auto& window = FormWindow::instance<WindowVideoSettings>();
     window.videoStream = videoStream;
     window.Convert_VideoCodec.setRows(CodecChoices::videoRowsFor(*item));
-    window.Convert_VideoCodec.setSelectedRowIndex(window.Convert_VideoCodec.findRow(streams[size_t(videoStream)]->codec));
+    const VideoObject& v = *streams[size_t(videoStream)];
+    window.Convert_VideoCodec.setSelectedRowIndex(window.Convert_VideoCodec.findRow(v.codec));
+    // The lists stay as the container's set-up left them; a value they do not
+    // offer stands as the combo boxes' text.
+    window.VideoResolution.setSelectedRowIndex(window.VideoResolution.findRow(v.resolution));
+    window.VideoResolutionX.setText(v.resolutionX);
+    window.VideoResolutionY.setText(v.resolutionY);
+    const int fpsRow = window.VideoFPS.findRow(v.fps);
+    if (fpsRow >= 0)
+        window.VideoFPS.setSelectedRowIndex(fpsRow);
+    else
+        window.VideoFPS.setText(v.fps);
+    const int pixelRow = window.Convert_VideoPixFormat.findRow(v.PixelFormat);
+    window.Convert_VideoPixFormat.setSelectedRowIndex(pixelRow >= 0 ? pixelRow : 0);
+    if (v.videomode == 1)
+        window.VideoMode1.setValue(true);
+    else if (v.videomode == 2)
+        window.VideoMode2.setValue(true);
+    else if (v.videomode == 3)
+        window.VideoMode3.setValue(true);
+    window.VideoCRF.setValue(v.CRF);
+    window.VideoCRFx265.setValue(v.CRFx265);
+    window.VideoQuality.setValue(v.videoquality);
+    window.VideoBufsize.setText(v.bufsize);
+    window.VideoMaxrate.setText(v.Maxrate);
+    window.VideoBitRatePreset.setSelectedRowIndex(int(v.bitratePreset));
+    const int bitrateRow = window.VideoBitrateManual.findRow(v.bitrateManual);
+    if (bitrateRow >= 0)
+        window.VideoBitrateManual.setSelectedRowIndex(bitrateRow);
+    else
+        window.VideoBitrateManual.setText(v.bitrateManual);
     return true;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 // The item settings window: general, muxing, target-size, chapter and
-// subtitle settings of the selected batch item.
-//
-// So far the window is only its shared instance, which the encode starters
-// close (hide) when the preferences ask for it; its controls come with the
-// window itself.
+// subtitle settings of the selected batch item. Each control's handler
+// writes its value into the item unless Properties::dontChange is set.
 
 #include "forms/FormWindow.h"
 #include "forms/PagePanel.h"
+#include "forms/PopupMenu.h"
+#include "forms/TextField.h"
 
 class WindowSettings : public FormWindow {
 public:
@@ -16,4 +15,11 @@ public:
 
     // 1 general options, 5 chapters, 6 soft subtitles, 7 burnt-in subtitles.
     PagePanel PagePanel1 { this, QStringLiteral("PagePanel1"), 8 };
+
+    // The output extensions of the item's container (EncodeFileExtension).
+    PopupMenu Convert_FileExtension { this, QStringLiteral("Convert_FileExtension") };
+    // The FOURCC tag given to ffmpeg as -vtag; any text, the empty one too.
+    TextField VideoFOURCC { this, QStringLiteral("VideoFOURCC") };
+    // "1 Pass encoding", "2 Pass encoding", "3 Pass encoding".
+    PopupMenu Convert_XPassEncodig { this, QStringLiteral("Convert_XPassEncodig") };
 };

@@ -56,43 +56,37 @@ QWidget* makeSlot(const char* name, QWidget* parent)
 // opacity effect that is switched off at full opacity.
 void followAlpha(Control& control, QWidget* widget)
 {
-    if (auto* canvas = qobject_cast<FadingCanvas*>(widget)) {
-        canvas->setPaintOpacity(control.AlphaValue());
-        auto* animation = new QPropertyAnimation(canvas, "paintOpacity", canvas);
-        animation->setDuration(250);
-        new ControlBinding(control, { canvas }, [&control, canvas, animation](ControlChange change) {
-            if (change != ControlChange::Appearance)
-                return;
-            const double target = control.AlphaValue();
-            if (qFuzzyCompare(canvas->paintOpacity(), target) && animation->state() != QAbstractAnimation::Running)
-                return;
-            animation->stop();
-            animation->setStartValue(canvas->paintOpacity());
-            animation->setEndValue(target);
-            animation->start();
-        });
-        return;
+    QObject* target = widget;
+    const char* property = "paintOpacity";
+    QGraphicsOpacityEffect* effect = nullptr;
+    if (!qobject_cast<FadingCanvas*>(widget)) {
+        effect = new QGraphicsOpacityEffect(widget);
+        effect->setEnabled(control.AlphaValue() < 1.0);
+        widget->setGraphicsEffect(effect);
+        target = effect;
+        property = "opacity";
     }
-    auto* effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(control.AlphaValue());
-    effect->setEnabled(control.AlphaValue() < 1.0);
-    widget->setGraphicsEffect(effect);
-    auto* animation = new QPropertyAnimation(effect, "opacity", widget);
+    target->setProperty(property, control.AlphaValue());
+    auto* animation = new QPropertyAnimation(target, property, target);
     animation->setDuration(250);
-    QObject::connect(animation, &QPropertyAnimation::finished, effect, [effect] {
-        if (effect->opacity() >= 1.0)
-            effect->setEnabled(false);
-    });
-    QPointer<QGraphicsOpacityEffect> guard(effect);
-    new ControlBinding(control, { widget }, [&control, guard, animation](ControlChange change) {
+    if (effect) {
+        QObject::connect(animation, &QPropertyAnimation::finished, effect, [effect] {
+            if (effect->opacity() >= 1.0)
+                effect->setEnabled(false);
+        });
+    }
+    QPointer<QObject> guard(target);
+    new ControlBinding(control, { widget }, [&control, guard, effect, property, animation](ControlChange change) {
         if (change != ControlChange::Appearance || !guard)
             return;
         const double target = control.AlphaValue();
-        if (qFuzzyCompare(guard->opacity(), target) && animation->state() != QAbstractAnimation::Running)
+        const double now = guard->property(property).toDouble();
+        if (qFuzzyCompare(now, target) && animation->state() != QAbstractAnimation::Running)
             return;
         animation->stop();
-        guard->setEnabled(true);
-        animation->setStartValue(guard->opacity());
+        if (effect)
+            effect->setEnabled(true);
+        animation->setStartValue(now);
         animation->setEndValue(target);
         animation->start();
     });

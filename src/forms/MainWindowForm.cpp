@@ -1,6 +1,7 @@
 #include "forms/MainWindowForm.h"
 
 #include "core/ApplicationLog.h"
+#include "forms/ContainerDetails.h"
 #include "core/MainWindowState.h"
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
@@ -33,11 +34,10 @@
 namespace {
 
 // The toolbar items besides "Add".
-const char* const kToolbarItems[]
-    = { "Remove", "Convert", "Tools", "Batch View", "Details View", "Display View", "Merge", "ExportSubtitles",
-          "ImagesToMovie", "ExportToImages", "Analyser", "Metrics", "Droplets", "Watch Folder", "FFmpeg Manager" };
-// Those that act on batch items, off while the list is empty or busy.
-const char* const kItemToolbarItems[] = { "Remove", "Convert", "Tools", "Merge" };
+// The labels of the toolbar's items.
+const char* const kToolbarItems[] = { "Add", "Remove", "Convert", "Tools", "Batch View", "Details View", "Display View",
+    "Merge", "Extract Subtitles", "Images To Movie", "Movie To Images", "Analyser", "Metrics", "Sheet Creator",
+    "Droplets", "Watch Folder", "FFmpeg Manager" };
 
 // How a place follows its parent: the edges whose distance to the parent's
 // same edge stays fixed.
@@ -87,7 +87,6 @@ MainWindowForm::MainWindowForm()
     PushButtonCancelImport.setCaption(QStringLiteral("Cancel"));
     PushButtonCancelImport.setVisible(false);
     PushButtonCancelImport.setChangeHandler([] { Properties::cancelImportingFiles = true; });
-    ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
     for (const char* item : kToolbarItems)
         ToolbarItemEnabled.insert(QLatin1String(item), true);
     SetImageToolbarItem(QStringLiteral("Convert"), 0, QStringLiteral("TBplay16"));
@@ -563,22 +562,7 @@ void MainWindowForm::updateStatusDisplay()
     if (encoding > 0)
         line += QStringLiteral("     %1 Encoding").arg(encoding);
     filecountLabel.setText(line);
-}
-
-void MainWindowForm::ToolbarFadeIn(Integer mode, bool withAdd)
-{
-    if (mode == 0) {
-        for (const char* item : kToolbarItems)
-            ToolbarItemEnabled[QLatin1String(item)] = true;
-        SearchFieldEnabled = true;
-        if (withAdd)
-            ToolbarItemEnabled[QStringLiteral("Add")] = true;
-        return;
-    }
-    for (const char* item : kItemToolbarItems)
-        ToolbarItemEnabled[QLatin1String(item)] = false;
-    SearchFieldEnabled = false;
-    ToolbarItemEnabled[QStringLiteral("Add")] = !withAdd;
+    Functions::updateStatusDetailDisplay(Properties::selectedBatch);
 }
 
 void MainWindowForm::SetImageToolbarItem(const QString& label, Integer segment, const QString& picture)

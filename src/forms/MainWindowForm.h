@@ -286,11 +286,16 @@ public:
     bool populateSettingsListbox();
     // Rewrites filecountLabel from Properties::batchList.
     void updateStatusDisplay();
-    // Mode 1, for an empty or busy batch list: the items that act on batch
-    // items ("Remove", "Convert", "Tools", "Merge") and the search field are
-    // disabled, "Add" is enabled unless `withAdd`. Mode 0: every item and the
-    // search field are enabled, "Add" only when `withAdd`.
+    // Released (mode 0) or restricted (any other mode) toolbar: restricted
+    // keeps only what needs no batch item ("Display View", the analyser,
+    // metrics, droplet, watch-folder and ffmpeg-manager windows, the
+    // list-view switch); "Add" takes part only when `withAdd` (restricted
+    // and without `withAdd` it is enabled, released without it it is left
+    // alone). "Sheet Creator" is never changed. See MainWindowForm_Toolbar.
     void ToolbarFadeIn(Integer mode, bool withAdd);
+    // Sets the enabled flag of the toolbar item with that label; an item the
+    // toolbar does not hold is skipped without a word.
+    void DisableToolBarItem(const QString& label, bool enabled);
 
     // The add-section buttons of the item-settings page and their releases.
     AddSectionButtons AddButtons;

@@ -33,11 +33,12 @@
 
 namespace {
 
-// The toolbar items besides "Add".
-// The labels of the toolbar's items.
-const char* const kToolbarItems[] = { "Add", "Remove", "Convert", "Tools", "Batch View", "Details View", "Display View",
-    "Merge", "Extract Subtitles", "Images To Movie", "Movie To Images", "Analyser", "Metrics", "Sheet Creator",
-    "Droplets", "Watch Folder", "FFmpeg Manager" };
+// The toolbar items that ToolbarFadeIn disables in mode 1, and those it
+// leaves enabled; "Add" follows its own rule.
+const char* const kBatchToolbarItems[] = { "Remove", "Convert", "Tools", "Batch View", "Details View", "Merge",
+    "Extract Subtitles", "Images To Movie", "Movie To Images" };
+const char* const kToolToolbarItems[]
+    = { "Display View", "Analyser", "Metrics", "Droplets", "Watch Folder", "FFmpeg Manager" };
 
 // How a place follows its parent: the edges whose distance to the parent's
 // same edge stays fixed.
@@ -87,8 +88,16 @@ MainWindowForm::MainWindowForm()
     PushButtonCancelImport.setCaption(QStringLiteral("Cancel"));
     PushButtonCancelImport.setVisible(false);
     PushButtonCancelImport.setChangeHandler([] { Properties::cancelImportingFiles = true; });
-    for (const char* item : kToolbarItems)
+    ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
+    for (const char* item : kBatchToolbarItems)
         ToolbarItemEnabled.insert(QLatin1String(item), true);
+    for (const char* item : kToolToolbarItems)
+        ToolbarItemEnabled.insert(QLatin1String(item), true);
+    SwitchViewToZoneLater.setChangeHandler([this] { SwitchViewToZone(); });
+    timedsavepreferences.setChangeHandler([] { PreferencesFile::Preferences_Save(); });
+    // The preferences select the view switches' segments through the state.
+    MainWindowState::shared().segmentSelected
+        = [this](const QString& label, Integer segment) { myToolbar.SelectSegmentToolbarItem(label, segment); };
     SetImageToolbarItem(QStringLiteral("Convert"), 0, QStringLiteral("TBplay16"));
     SetImageToolbarItem(QStringLiteral("Convert"), 1, QStringLiteral("TBpause16"));
     // The places at the design size 1350 × 702 (left, top, width, height).
@@ -565,9 +574,38 @@ void MainWindowForm::updateStatusDisplay()
     Functions::updateStatusDetailDisplay(Properties::selectedBatch);
 }
 
+MainWindowForm::~MainWindowForm() { MainWindowState::shared().segmentSelected = nullptr; }
+
+void MainWindowForm::ToolbarFadeIn(Integer mode, bool withAdd)
+{
+    for (const char* item : kBatchToolbarItems)
+        DisableToolBarItem(QLatin1String(item), mode == 0);
+    for (const char* item : kToolToolbarItems)
+        DisableToolBarItem(QLatin1String(item), true);
+    // The list-view switch needs no batch item.
+    PushButtonTBThickThin.setEnabled(true);
+    SearchFieldEnabled = mode == 0;
+    if (mode != 0)
+        DisableToolBarItem(QStringLiteral("Add"), !withAdd);
+    else if (withAdd)
+        DisableToolBarItem(QStringLiteral("Add"), true);
+}
+
+void MainWindowForm::DisableToolBarItem(const QString& label, bool enabled)
+{
+    ToolbarItemEnabled[label] = enabled;
+    myToolbar.DisableToolBarItem(label, enabled);
+}
+
+void MainWindowForm::SelectSegmentToolbarItem(const QString& label, Integer segment)
+{
+    MainWindowState::shared().SelectSegmentToolbarItem(label, segment);
+}
+
 void MainWindowForm::SetImageToolbarItem(const QString& label, Integer segment, const QString& picture)
 {
     ToolbarItemPictures[label][segment] = picture;
+    myToolbar.SetImageToolbarItem(label, segment, picture);
 }
 
 bool MainWindowForm::Event_CancelClose(bool appQuitting)

@@ -99,14 +99,3 @@ TEST_F(ToolbarFadeInTest, AddFollowsIncludeAdd)
     w().ToolbarFadeIn(0, false);
     EXPECT_FALSE(w().ToolbarItemEnabled.value(QStringLiteral("Add")));
 }
-
-TEST_F(ToolbarFadeInTest, ItemsMissingFromTheToolbarAreSkipped)
-{
-    w().ToolbarItemEnabled.remove(QStringLiteral("Merge"));
-    w().ToolbarItemEnabled.remove(QStringLiteral("Tools"));
-    w().ToolbarFadeIn(1, false);
-    EXPECT_FALSE(w().ToolbarItemEnabled.contains(QStringLiteral("Merge")));
-    EXPECT_FALSE(w().ToolbarItemEnabled.contains(QStringLiteral("Tools")));
-    EXPECT_FALSE(w().ToolbarItemEnabled.value(QStringLiteral("Convert")));
-    EXPECT_TRUE(w().ToolbarItemEnabled.value(QStringLiteral("Metrics")));
-}

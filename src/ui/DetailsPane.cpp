@@ -84,6 +84,25 @@ private:
     ContainerDetails& m_form;
 };
 
+// The group a control stands in (1 "Source", 2 "Destination"), 0 for none:
+// what stands in a group is shown and hidden with it.
+int groupOf(const QString& name)
+{
+    for (const ContainerDetails::CaptionRow& row : ContainerDetails::captionRows())
+        if (name == QLatin1String(row.caption) || name == QLatin1String(row.value))
+            return row.group;
+    static const char* const source[] = { "PushButtonFinder", "PushButtonDetailsMoreInfo" };
+    static const char* const destination[] = { "ButtonFindConvertedFile", "LabelDetailsPreset", "PopupMenuDetails",
+        "CanvasDetailedPreset", "PushButtonDetailsPreview", "PushButton2", "PushButtonDetailStart" };
+    for (const char* n : source)
+        if (name == QLatin1String(n))
+            return 1;
+    for (const char* n : destination)
+        if (name == QLatin1String(n))
+            return 2;
+    return 0;
+}
+
 } // namespace
 
 DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
@@ -104,9 +123,10 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
                 box->setTitle(group->text());
         });
         m_placed << qMakePair(static_cast<QWidget*>(box), static_cast<const Control*>(group));
+        m_groups << box;
     }
 
-    auto* popup = new QComboBox(this);
+    auto* popup = new QComboBox(m_groups[1]);
     popup->setObjectName(form.PopupMenuDetails.name());
     FormBinding::bind(form.PopupMenuDetails, popup);
     m_placed << qMakePair(static_cast<QWidget*>(popup), static_cast<const Control*>(&form.PopupMenuDetails));
@@ -120,17 +140,17 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
             new ControlBinding(*control, { canvas }, [canvas](ControlChange) { canvas->update(); });
             widget = canvas;
         } else if (control == &form.CanvasDetailedPreset) {
-            auto* canvas = new PresetCanvas(form, this);
+            auto* canvas = new PresetCanvas(form, m_groups[1]);
             new ControlBinding(*control, { canvas }, [canvas](ControlChange) { canvas->update(); });
             widget = canvas;
         } else if (auto* label = dynamic_cast<Label*>(control)) {
-            auto* view = new QLabel(this);
+            auto* view = new QLabel(parentFor(*label));
             view->setObjectName(label->name());
             view->setFont(small);
             FormBinding::bind(*label, view);
             widget = view;
         } else if (auto* button = dynamic_cast<PushButton*>(control)) {
-            auto* view = new QPushButton(this);
+            auto* view = new QPushButton(parentFor(*button));
             view->setObjectName(button->name());
             view->setFocusPolicy(Qt::NoFocus);
             if (button == &form.PushButtonDetailStart) {
@@ -175,10 +195,23 @@ void DetailsPane::resizeEvent(QResizeEvent* event)
     placeAll();
 }
 
+QWidget* DetailsPane::parentFor(const Control& control) const
+{
+    const int group = groupOf(control.name());
+    return group == 0 ? const_cast<DetailsPane*>(this) : m_groups.at(group - 1);
+}
+
 void DetailsPane::placeAll()
 {
-    for (const auto& [widget, control] : std::as_const(m_placed))
-        widget->setGeometry(int(control->Left()), int(control->Top()), int(control->Width()), int(control->Height()));
+    // Places are kept in the pane's coordinates; a group's members stand in
+    // the group's.
+    for (const auto& [widget, control] : std::as_const(m_placed)) {
+        QPoint origin;
+        if (const int group = groupOf(control->name()); group != 0 && widget != m_groups.at(group - 1))
+            origin = m_groups.at(group - 1)->pos();
+        widget->setGeometry(int(control->Left()) - origin.x(), int(control->Top()) - origin.y(), int(control->Width()),
+            int(control->Height()));
+    }
 }
 
 void DetailsPane::paintEvent(QPaintEvent*)

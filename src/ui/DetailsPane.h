@@ -24,7 +24,9 @@ protected:
 
 private:
     void placeAll();
+    QWidget* parentFor(const Control& control) const;
 
     ContainerDetails& m_form;
     QList<QPair<QWidget*, const Control*>> m_placed;
+    QList<QWidget*> m_groups; // "Source", "Destination"
 };

@@ -22,6 +22,7 @@ protected:
         FormWindow::destroyAllInstances();
         Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
         ImagesArray::InitialiseImages();
+        Kleuren::SetColors(true, 0);
     }
     void TearDown() override
     {
@@ -107,7 +108,7 @@ TEST_F(DetailsPaneTest, ShowsTheFactsOfTheSelectedItem)
     EXPECT_EQ(start->text(), QStringLiteral("Start"));
     EXPECT_FALSE(pane->findChild<QPushButton*>(QStringLiteral("ButtonFindConvertedFile"))->isVisible());
     // The middle values sit centred for the pane's width.
-    EXPECT_EQ(pane->findChild<QLabel*>(QStringLiteral("LabelColorPrimaries"))->x(), 708);
+    EXPECT_EQ(pane->findChild<QLabel*>(QStringLiteral("LabelColorPrimaries"))->mapTo(pane.get(), QPoint(0, 0)).x(), 708);
 
     const QImage shot = render(QStringLiteral("details-pane-item.png"));
     EXPECT_EQ(shot.size(), QSize(1073, 420));

@@ -8,6 +8,7 @@
 #include "forms/MainWindowForm.h"
 #include "forms/WindowIntroduction.h"
 #include "ui/WindowViews.h"
+#include "tools/DetailsActions.h"
 #include "tools/Functions_Import.h"
 #include "tools/OpenDocuments.h"
 #include "ui/MainWindow.h"
@@ -101,6 +102,7 @@ void KivosetApplication::start()
     // documents the program was started with go to the import.
     OpenDocuments::install();
     Functions::installMainWindowHooks();
+    DetailsActions::install();
     m_started = true;
     for (const QString& path : takePendingOpenDocuments())
         OpenDocuments::Event_OpenDocument(path);

@@ -1,6 +1,7 @@
 #include "forms/MainWindowForm.h"
 
 #include "core/ApplicationLog.h"
+#include "forms/ContainerDetails.h"
 #include "core/MainWindowState.h"
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
@@ -572,6 +573,7 @@ void MainWindowForm::updateStatusDisplay()
         line += QStringLiteral("     %1 Encoding").arg(encoding);
     filecountLabel.setText(line);
     updateCells();
+    Functions::updateStatusDetailDisplay(Properties::selectedBatch);
 }
 
 MainWindowForm::~MainWindowForm() { MainWindowState::shared().segmentSelected = nullptr; }
@@ -582,6 +584,8 @@ void MainWindowForm::ToolbarFadeIn(Integer mode, bool withAdd)
         DisableToolBarItem(QLatin1String(item), mode == 0);
     for (const char* item : kToolToolbarItems)
         DisableToolBarItem(QLatin1String(item), true);
+    // The list-view switch needs no batch item.
+    PushButtonTBThickThin.setEnabled(true);
     SearchFieldEnabled = mode == 0;
     if (mode != 0)
         DisableToolBarItem(QStringLiteral("Add"), !withAdd);

@@ -7,6 +7,8 @@
 #include "ui/MainToolbarView.h"
 #include "ui/MainWindowCanvases.h"
 #include "ui/AddSectionButtonsView.h"
+#include "ui/DetailsPane.h"
+#include "forms/ContainerDetails.h"
 #include "ui/BatchListModel.h"
 #include "ui/BatchListView.h"
 #include "ui/SettingsSidebarView.h"
@@ -214,6 +216,7 @@ void MainWindow::build()
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
     setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
+    setSlotWidget(Slot::DetailsPane, new DetailsPane(FormWindow::instance<ContainerDetails>()));
 
     auto* home = new HomeScreenCanvas(f, homePage);
     followAlpha(f.frontscreenCanvas1, home);

@@ -16,6 +16,7 @@
 #include "forms/Kleuren.h"
 #include "forms/WindowAddFFmpeg.h"
 #include "forms/WindowIntroduction.h"
+#include "forms/DropZonePage.h"
 #include "forms/WindowFFmpegPlayer.h"
 #include "model/Properties.h"
 
@@ -261,6 +262,7 @@ void MainWindowForm::FinishStartUp()
     FormWindow::instance<WindowAudioSettings>();
     FormWindow::instance<WindowVideoSettings>();
     FormWindow::instance<WindowAdvancedSettings>();
+    DropZonePage::shared().InitiateDropZone();
     Functions::initialiseSearchDataBase();
     ApplicationLog::Log_Load();
 }

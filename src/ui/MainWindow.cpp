@@ -6,6 +6,8 @@
 #include "ui/FormBinding.h"
 #include "ui/MainWindowCanvases.h"
 #include "ui/AddSectionButtonsView.h"
+#include "forms/DropZonePage.h"
+#include "ui/DropZonePageView.h"
 #include "ui/SettingsSidebarView.h"
 
 #include <QCloseEvent>
@@ -194,6 +196,7 @@ void MainWindow::build()
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
     setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
+    setSlotWidget(Slot::DropZones, new DropZonePageView(DropZonePage::shared()));
 
     auto* home = new HomeScreenCanvas(f, homePage);
     followAlpha(f.frontscreenCanvas1, home);

@@ -203,9 +203,9 @@ QRect DropZonePageView::removeCrossRect(const QRect& tile)
 
 void DropZonePageView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QModelIndex index = indexAt(event->pos());
+    const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid() && !index.data(DropZoneModel::NewZoneRole).toBool()
-        && removeCrossRect(visualRect(index)).adjusted(-6, -6, 6, 6).contains(event->pos())) {
+        && removeCrossRect(visualRect(index)).adjusted(-6, -6, 6, 6).contains(event->position().toPoint())) {
         event->accept();
         m_page.RemoveDropZone(index.data(DropZoneModel::IdRole).toLongLong());
         return;

@@ -43,11 +43,11 @@ TEST(AppMenuHandlersTest, EachItemCallsExactlyItsHandlerInRegistrationOrder)
         EXPECT_STREQ(table[i].itemName, expected[i].itemName);
         EXPECT_STREQ(table[i].caption, expected[i].caption);
         if (expected[i].handler) {
-            EXPECT_EQ(table[i].handler, expected[i].handler);
-            EXPECT_EQ(table[i].indexedHandler, nullptr);
+            EXPECT_TRUE(table[i].handler == expected[i].handler);
+            EXPECT_TRUE(table[i].indexedHandler == nullptr);
         } else {
-            EXPECT_EQ(table[i].handler, nullptr);
-            EXPECT_EQ(table[i].indexedHandler, &SettingCopyItem_Action);
+            EXPECT_TRUE(table[i].handler == nullptr);
+            EXPECT_TRUE(table[i].indexedHandler == &SettingCopyItem_Action);
         }
         EXPECT_EQ(AppMenuHandlers::find(QLatin1String(expected[i].itemName)), &table[i]);
     }

@@ -9,6 +9,7 @@ WindowDiscl::WindowDiscl()
 {
     setTitle(QStringLiteral("Disclaimer"));
     ResizeWindow(kMinimumWidth, kMinimumHeight);
+    TextArea1.setReadOnly(true);
     TextArea1.setText(disclaimerText());
 }
 

@@ -89,7 +89,9 @@ namespace {
     {
         auto* widget = new QLabel(page);
         widget->setGeometry(place);
-        widget->setFont(thinFont(points));
+        // The long texts are set a little smaller: the system's sans face is
+        // wider than the designed thin face and must fit the same box.
+        widget->setFont(thinFont(wrap ? points - 3 : points));
         widget->setAlignment(Qt::AlignHCenter | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
         widget->setWordWrap(wrap);
         FormBinding::bind(control, widget);

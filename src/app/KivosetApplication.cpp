@@ -14,6 +14,14 @@
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
 #include "ui/WindowDropletCreatorView.h"
+#include "ui/WindowAboutView.h"
+#include "ui/WindowAddFFmpegView.h"
+#include "ui/WindowIntroductionView.h"
+#include "platform/RecentItems.h"
+#include "forms/DialogService.h"
+
+#include <QMenu>
+#include <QMenuBar>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -84,6 +92,10 @@ void KivosetApplication::start()
     }
     NotificationCenterDelegate::install();
     WindowDropletCreatorView::registerView();
+    WindowIntroductionView::registerView();
+    WindowAboutView::registerView();
+    WindowAddFFmpegView::registerView();
+    WindowViews::install();
     MainEngine::installBatchScheduler();
     setCodecWindows::install();
     if (!m_mainWindow)
@@ -103,9 +115,61 @@ void KivosetApplication::start()
     OpenDocuments::install();
     Functions::installMainWindowHooks();
     DetailsActions::install();
+    Event_Open();
     m_started = true;
     for (const QString& path : takePendingOpenDocuments())
         OpenDocuments::Event_OpenDocument(path);
+}
+
+QMenu* KivosetApplication::FileMenu() const
+{
+    if (!m_mainWindow)
+        return nullptr;
+    for (QMenu* menu : m_mainWindow->menuBar()->findChildren<QMenu*>()) {
+        if (menu->objectName() == QLatin1String("FileMenu"))
+            return menu;
+    }
+    return nullptr;
+}
+
+void KivosetApplication::Event_Open()
+{
+    // Hiding the bundle's parts and the disk-image warning have nothing to do
+    // here: the program is installed by the system's packages.
+    installRecentMenu(FileMenu(), 1);
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+void KivosetApplication::installRecentMenu(QMenu* fileMenu, int position)
+{
+    if (!fileMenu)
+        return;
+    for (QAction* action : fileMenu->actions()) {
+        if (action->menu() && action->menu()->objectName() == QLatin1String("OpenRecentMenu"))
+            return; // the menu bar has it already
+    }
+    auto* recent = new QMenu(QStringLiteral("Open Recent"), fileMenu);
+    recent->setObjectName(QStringLiteral("OpenRecentMenu"));
+    // Filled each time it opens: the files the import added, newest first,
+    // then "Clear Menu".
+    QObject::connect(recent, &QMenu::aboutToShow, recent, [this, recent] {
+        recent->clear();
+        for (const QString& path : RecentItems::entries()) {
+            QObject::connect(recent->addAction(QFileInfo(path).fileName()), &QAction::triggered, recent,
+                [this, path] {
+                    if (QFileInfo::exists(path))
+                        requestOpenDocument(path);
+                    else
+                        DialogService::message(
+                            QStringLiteral("The file \"%1\" could not be found.").arg(path));
+                });
+        }
+        recent->addSeparator();
+        QObject::connect(recent->addAction(QStringLiteral("Clear Menu")), &QAction::triggered, recent,
+            [] { RecentItems::clear(); });
+    });
+    const QList<QAction*> actions = fileMenu->actions();
+    fileMenu->insertMenu(actions.value(position, nullptr), recent);
 }
 
 void KivosetApplication::requestOpenDocument(const QString& path)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class MainWindow;
+class QMenu;
 class ModalDialogService;
 class DialogService;
 
@@ -26,8 +27,22 @@ public:
     // The one application object, null before it is made.
     static KivosetApplication* instance();
 
-    // Start-up: installs the modal dialog service and opens the main window.
+    // Start-up: installs the modal dialog service and the windows' views,
+    // opens the main window (whose start-up shows the first-run wizard when
+    // it must), then the open event and the documents that waited.
     void start();
+
+    // The application's open event, once per launch after the main window's
+    // start-up: the Open Recent submenu at position 1 of the File menu, and
+    // the program quits when its last window closes.
+    void Event_Open();
+    // The menu bar's File menu (the menu named "FileMenu"), null before the
+    // menu bar has one.
+    QMenu* FileMenu() const;
+    // Inserts "Open Recent" at `position` of `fileMenu`, unless it holds one:
+    // the recent files, a separator and "Clear Menu". Choosing a file that
+    // still exists opens it as a document; a missing one is reported.
+    void installRecentMenu(QMenu* fileMenu, int position);
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
 
     // Open-document requests that wait for start() (it hands them to the

@@ -17,6 +17,7 @@
 #include "forms/Kleuren.h"
 #include "forms/WindowAddFFmpeg.h"
 #include "forms/WindowIntroduction.h"
+#include "forms/DropZonePage.h"
 #include "forms/WindowFFmpegPlayer.h"
 #include "model/Properties.h"
 
@@ -269,6 +270,7 @@ void MainWindowForm::FinishStartUp()
     FormWindow::instance<WindowAudioSettings>();
     FormWindow::instance<WindowVideoSettings>();
     FormWindow::instance<WindowAdvancedSettings>();
+    DropZonePage::shared().InitiateDropZone();
     Functions::initialiseSearchDataBase();
     ApplicationLog::Log_Load();
 }

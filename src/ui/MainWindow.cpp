@@ -9,8 +9,10 @@
 #include "ui/AddSectionButtonsView.h"
 #include "ui/DetailsPane.h"
 #include "forms/ContainerDetails.h"
+#include "forms/DropZonePage.h"
 #include "ui/BatchListModel.h"
 #include "ui/BatchListView.h"
+#include "ui/DropZonePageView.h"
 #include "ui/SettingsSidebarView.h"
 
 #include <QCloseEvent>
@@ -217,6 +219,7 @@ void MainWindow::build()
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
     setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
     setSlotWidget(Slot::DetailsPane, new DetailsPane(FormWindow::instance<ContainerDetails>()));
+    setSlotWidget(Slot::DropZones, new DropZonePageView(DropZonePage::shared()));
 
     auto* home = new HomeScreenCanvas(f, homePage);
     followAlpha(f.frontscreenCanvas1, home);

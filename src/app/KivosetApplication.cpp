@@ -12,6 +12,7 @@
 #include "tools/OpenDocuments.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
+#include "ui/ToolWindowViews.h"
 #include "ui/WindowDropletCreatorView.h"
 
 #include <QApplication>
@@ -83,6 +84,8 @@ void KivosetApplication::start()
     }
     NotificationCenterDelegate::install();
     WindowDropletCreatorView::registerView();
+    ToolWindowViews::install();
+    WindowViews::install();
     MainEngine::installBatchScheduler();
     setCodecWindows::install();
     if (!m_mainWindow)

@@ -17,10 +17,13 @@ namespace {
         return table;
     }
 
+    // Never destroyed: windows that live in static storage (the error logs,
+    // the media info windows) may end after it at program exit, and their
+    // end still looks their view up here.
     QHash<const FormWindow*, QPointer<QWidget>>& views()
     {
-        static QHash<const FormWindow*, QPointer<QWidget>> table;
-        return table;
+        static auto* table = new QHash<const FormWindow*, QPointer<QWidget>>();
+        return *table;
     }
 
     void makeView(FormWindow& form)

@@ -7,7 +7,6 @@
 class HUDLine;
 
 class HUDLineWidget : public QWidget {
-    Q_OBJECT
 public:
     // `line` may be null for a separator that no form holds.
     explicit HUDLineWidget(HUDLine* line, QWidget* parent = nullptr);

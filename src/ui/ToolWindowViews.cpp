@@ -5,6 +5,8 @@
 #include "forms/WindowFFMPGLineEdit.h"
 #include "forms/WindowFFmpegLog.h"
 #include "forms/WindowMediaInfo.h"
+#include "forms/TextArea.h"
+#include "ui/ControlBinding.h"
 #include "ui/FormBinding.h"
 #include "ui/WindowViews.h"
 
@@ -19,10 +21,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#include <memory>
 
 namespace ToolWindowViews {
 
@@ -47,19 +48,30 @@ namespace {
         return edit;
     }
 
-    // Output that grows at the end: while the user looks at the end, the view
-    // follows it; scrolled up, it stays where the user put it.
-    void followTheEnd(QPlainTextEdit* edit)
+    // Shows output that grows at the end. While the user looks at the end,
+    // the view follows it; scrolled up, it stays where the user put it.
+    void bindOutput(TextArea& area, QPlainTextEdit* edit)
     {
-        QScrollBar* bar = edit->verticalScrollBar();
-        auto atEnd = std::make_shared<bool>(true);
-        QObject::connect(bar, &QScrollBar::valueChanged, edit, [bar, atEnd](int value) {
-            *atEnd = value >= bar->maximum();
-        });
-        QObject::connect(bar, &QScrollBar::rangeChanged, edit, [bar, atEnd](int, int maximum) {
-            if (*atEnd)
-                bar->setValue(maximum);
-        });
+        edit->setReadOnly(true);
+        (new ControlBinding(area, { edit }, [&area, edit](ControlChange) {
+            const QString shown = edit->toPlainText();
+            if (shown == area.text())
+                return;
+            QScrollBar* bar = edit->verticalScrollBar();
+            const bool atEnd = bar->value() >= bar->maximum();
+            if (!shown.isEmpty() && area.text().startsWith(shown)) {
+                QTextCursor end(edit->document());
+                end.movePosition(QTextCursor::End);
+                end.insertText(area.text().mid(shown.size()));
+            } else {
+                edit->setPlainText(area.text());
+            }
+            if (atEnd) {
+                edit->moveCursor(QTextCursor::End);
+                edit->ensureCursorVisible();
+                bar->setValue(bar->maximum());
+            }
+        }))->refresh();
     }
 
 } // namespace
@@ -125,8 +137,7 @@ QWidget* makeTerminal(FormWindow& form)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* text = newTextArea(window, true);
     text->setFrameShape(QFrame::NoFrame);
-    FormBinding::bind(terminal.TerminalScreen, text);
-    followTheEnd(text);
+    bindOutput(terminal.TerminalScreen, text);
     layout->addWidget(text);
     return window;
 }

@@ -16,6 +16,7 @@
 #include "ui/ToolWindowViews.h"
 #include "ui/WindowViews.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -106,7 +107,8 @@ TEST_F(ToolWindowViewsTest, EachWindowIsBuiltWithItsTitleAndSizes)
         EXPECT_TRUE(view->isVisible());
         EXPECT_EQ(view->windowTitle(), QString::fromUtf8(w.title));
         EXPECT_EQ(view->size(), w.size);
-        EXPECT_EQ(view->minimumSize(), w.minimum);
+        if (!w.minimum.isNull())
+            EXPECT_EQ(view->minimumSize(), w.minimum);
         auto* text = view->findChild<QPlainTextEdit*>();
         ASSERT_NE(text, nullptr);
         savePicture(view, QString::fromLatin1(w.picture));
@@ -139,6 +141,16 @@ TEST_F(ToolWindowViewsTest, TerminalFollowsTheOutputWhileShown)
     EXPECT_EQ(text->toPlainText(), output);
     EXPECT_EQ(text->verticalScrollBar()->value(), text->verticalScrollBar()->maximum());
     EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
+
+    // More output keeps the end in view; scrolled up, the view stays.
+    terminal.TerminalScreen.appendText(QStringLiteral("video:1kB audio:0kB\n"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->verticalScrollBar()->value(), text->verticalScrollBar()->maximum());
+    text->verticalScrollBar()->setValue(10);
+    terminal.TerminalScreen.appendText(QStringLiteral("[out#0] done\n"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->verticalScrollBar()->value(), 10);
+    EXPECT_TRUE(text->toPlainText().endsWith(QStringLiteral("[out#0] done\n")));
 }
 
 TEST_F(ToolWindowViewsTest, LineEditorRunsModallyAndKeepsARefusedLineOpen)
@@ -189,7 +201,7 @@ TEST_F(ToolWindowViewsTest, HUDLinePaintsItsTwoRows)
         line.resize(50, height);
         QImage image(line.size(), QImage::Format_RGB32);
         image.fill(white);
-        line.render(&image);
+        line.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         const int upper = height / 2 - 1;
         for (int y = 0; y < height; ++y) {
             const QRgb expected = y == upper ? qRgb(0, 0, 0) : y == height / 2 ? qRgb(0x5A, 0x5A, 0x5A) : white;

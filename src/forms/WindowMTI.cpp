@@ -3,14 +3,12 @@
 WindowMTI::WindowMTI()
     : FormWindow(QStringLiteral("WindowMTI"))
 {
-    setTitle(QStringLiteral("Extract Images from Movie File"));
-    PushButtonStart.setCaption(QStringLiteral("Start"));
+    setTitle(QStringLiteral("Movie To Images"));
 }
 
 void WindowMTI::showControls(bool enabled)
 {
-    for (Control* control : controls()) {
-        if (control != &PushButtonStart)
-            control->setEnabled(enabled);
-    }
+    m_controlsEnabled = enabled;
+    for (Control* control : controls())
+        control->setEnabled(enabled);
 }

@@ -1,22 +1,20 @@
 #pragma once
 
-// The movie-to-images window: extracts still images from the selected item.
-// It is one shared window, shown as a sheet over the main window. So far it
-// holds what the toolbar needs of it: the start button and the switch that
-// enables or disables its setting controls; the settings themselves and the
-// extraction come with the tool.
+// The movie-to-images window: images extracted from the selected item. One
+// shared instance, shown as a sheet of the main window by the toolbar. So far
+// it holds whether its setting controls are enabled; the settings and the
+// start button come with the tool itself.
 
 #include "forms/FormWindow.h"
-#include "forms/PushButton.h"
 
 class WindowMTI : public FormWindow {
 public:
     WindowMTI();
 
-    // Begins the extraction of images from the selected item.
-    PushButton PushButtonStart { this, QStringLiteral("PushButtonStart") };
-
-    // Enables (true) or disables (false) the window's setting controls: all
-    // of them but the start button.
+    // Enables (true) or disables (false) the window's setting controls.
     void showControls(bool enabled);
+    bool controlsEnabled() const { return m_controlsEnabled; }
+
+private:
+    bool m_controlsEnabled = true;
 };

@@ -13,6 +13,7 @@
 #include "tools/OpenDocuments.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
+#include "ui/ToolWindowViews.h"
 #include "ui/WindowDropletCreatorView.h"
 #include "ui/WindowAboutView.h"
 #include "ui/WindowAddFFmpegView.h"
@@ -95,6 +96,7 @@ void KivosetApplication::start()
     WindowIntroductionView::registerView();
     WindowAboutView::registerView();
     WindowAddFFmpegView::registerView();
+    ToolWindowViews::install();
     WindowViews::install();
     MainEngine::installBatchScheduler();
     setCodecWindows::install();

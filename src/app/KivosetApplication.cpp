@@ -10,6 +10,14 @@
 #include "ui/WindowViews.h"
 #include "tools/Functions_Import.h"
 #include "tools/OpenDocuments.h"
+#include "platform/RecentItems.h"
+#include "forms/MHMouseTip.h"
+#include "forms/OptionSearch.h"
+#include "ui/MHMouseTipView.h"
+#include "ui/MainMenuBarView.h"
+#include "ui/OptionSearchView.h"
+#include "ui/TextPrinting.h"
+#include "ui/WindowLogView.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
 #include "ui/WindowDropletCreatorView.h"
@@ -83,10 +91,18 @@ void KivosetApplication::start()
     }
     NotificationCenterDelegate::install();
     WindowDropletCreatorView::registerView();
+    WindowLogView::registerView();
+    MHMouseTipView::install();
+    TextPrinting::install();
+    WindowViews::install();
     MainEngine::installBatchScheduler();
     setCodecWindows::install();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
+    RecentItems::keepIn(RecentItems::defaultFilePath());
+    MainMenuBarView::install(*m_mainWindow);
+    m_mainWindow->setSlotWidget(MainWindow::Slot::OptionSearch, new OptionSearchView(OptionSearch::shared()));
+    m_mainWindow->form().ToolTipMethode = [](const QString& text) { MHMouseTip::instance().Show(text, 0); };
     // The window's start-up shows it, and the first-run wizard over it when
     // no ffmpeg program is set or the preferences are new.
     m_mainWindow->form().StartUp();

@@ -11,6 +11,14 @@
 #include "tools/DetailsActions.h"
 #include "tools/Functions_Import.h"
 #include "tools/OpenDocuments.h"
+#include "platform/RecentItems.h"
+#include "forms/MHMouseTip.h"
+#include "forms/OptionSearch.h"
+#include "ui/MHMouseTipView.h"
+#include "ui/MainMenuBarView.h"
+#include "ui/OptionSearchView.h"
+#include "ui/TextPrinting.h"
+#include "ui/WindowLogView.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
 #include "ui/ToolWindowViews.h"
@@ -18,11 +26,7 @@
 #include "ui/WindowAboutView.h"
 #include "ui/WindowAddFFmpegView.h"
 #include "ui/WindowIntroductionView.h"
-#include "platform/RecentItems.h"
 #include "forms/DialogService.h"
-
-#include <QMenu>
-#include <QMenuBar>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -97,11 +101,18 @@ void KivosetApplication::start()
     WindowAboutView::registerView();
     WindowAddFFmpegView::registerView();
     ToolWindowViews::install();
+    WindowLogView::registerView();
+    MHMouseTipView::install();
+    TextPrinting::install();
     WindowViews::install();
     MainEngine::installBatchScheduler();
     setCodecWindows::install();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
+    RecentItems::keepIn(RecentItems::defaultFilePath());
+    MainMenuBarView::install(*m_mainWindow);
+    m_mainWindow->setSlotWidget(MainWindow::Slot::OptionSearch, new OptionSearchView(OptionSearch::shared()));
+    m_mainWindow->form().ToolTipMethode = [](const QString& text) { MHMouseTip::instance().Show(text, 0); };
     // The window's start-up shows it, and the first-run wizard over it when
     // no ffmpeg program is set or the preferences are new.
     m_mainWindow->form().StartUp();
@@ -123,55 +134,11 @@ void KivosetApplication::start()
         OpenDocuments::Event_OpenDocument(path);
 }
 
-QMenu* KivosetApplication::FileMenu() const
-{
-    if (!m_mainWindow)
-        return nullptr;
-    for (QMenu* menu : m_mainWindow->menuBar()->findChildren<QMenu*>()) {
-        if (menu->objectName() == QLatin1String("FileMenu"))
-            return menu;
-    }
-    return nullptr;
-}
-
 void KivosetApplication::Event_Open()
 {
     // Hiding the bundle's parts and the disk-image warning have nothing to do
     // here: the program is installed by the system's packages.
-    installRecentMenu(FileMenu(), 1);
     QApplication::setQuitOnLastWindowClosed(true);
-}
-
-void KivosetApplication::installRecentMenu(QMenu* fileMenu, int position)
-{
-    if (!fileMenu)
-        return;
-    for (QAction* action : fileMenu->actions()) {
-        if (action->menu() && action->menu()->objectName() == QLatin1String("OpenRecentMenu"))
-            return; // the menu bar has it already
-    }
-    auto* recent = new QMenu(QStringLiteral("Open Recent"), fileMenu);
-    recent->setObjectName(QStringLiteral("OpenRecentMenu"));
-    // Filled each time it opens: the files the import added, newest first,
-    // then "Clear Menu".
-    QObject::connect(recent, &QMenu::aboutToShow, recent, [this, recent] {
-        recent->clear();
-        for (const QString& path : RecentItems::entries()) {
-            QObject::connect(recent->addAction(QFileInfo(path).fileName()), &QAction::triggered, recent,
-                [this, path] {
-                    if (QFileInfo::exists(path))
-                        requestOpenDocument(path);
-                    else
-                        DialogService::message(
-                            QStringLiteral("The file \"%1\" could not be found.").arg(path));
-                });
-        }
-        recent->addSeparator();
-        QObject::connect(recent->addAction(QStringLiteral("Clear Menu")), &QAction::triggered, recent,
-            [] { RecentItems::clear(); });
-    });
-    const QList<QAction*> actions = fileMenu->actions();
-    fileMenu->insertMenu(actions.value(position, nullptr), recent);
 }
 
 void KivosetApplication::requestOpenDocument(const QString& path)

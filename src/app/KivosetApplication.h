@@ -33,16 +33,9 @@ public:
     void start();
 
     // The application's open event, once per launch after the main window's
-    // start-up: the Open Recent submenu at position 1 of the File menu, and
-    // the program quits when its last window closes.
+    // start-up: the program quits when its last window closes. (Open Recent
+    // comes with the menu bar.)
     void Event_Open();
-    // The menu bar's File menu (the menu named "FileMenu"), null before the
-    // menu bar has one.
-    QMenu* FileMenu() const;
-    // Inserts "Open Recent" at `position` of `fileMenu`, unless it holds one:
-    // the recent files, a separator and "Clear Menu". Choosing a file that
-    // still exists opens it as a document; a missing one is reported.
-    void installRecentMenu(QMenu* fileMenu, int position);
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
 
     // Open-document requests that wait for start() (it hands them to the

@@ -88,12 +88,13 @@ namespace {
         { writeThreadOptions, {} },
     };
 
+    // `key` is the codec key, or the container key for a container gate.
     bool keyMatches(const FamilyGate& gate, const QString& key)
     {
-        for (const std::u16string_view key : gate.keys) {
-            if (key.empty())
+        for (const std::u16string_view wanted : gate.keys) {
+            if (wanted.empty())
                 continue;
-            const QStringView k(key.data(), qsizetype(key.size()));
+            const QStringView k(wanted.data(), qsizetype(wanted.size()));
             if (gate.codec == Codec::Contains ? TextRules::contains(key, k) : TextRules::equals(key, k))
                 return true;
         }

@@ -1,6 +1,7 @@
 // The advanced section for fixture items, checked as exact text: the
 // families after x265, from VVenC to the thread count.
 
+#include "encode/commandline/AdvancedQuiet.h"
 #include "encode/commandline/CompilerFixture.h"
 
 #include "platform/SystemInformation.h"
@@ -19,16 +20,6 @@ struct Case {
     const char* text;
     bool tail = false; // the text ends the advanced text (an encoder family writes before it)
 };
-
-// The generic families write a few options for every software-encoded item;
-// these settings keep them quiet so each case shows its own family.
-void quietGeneric(AdvancedObject& a)
-{
-    a.EncodeOption_KeepQuantizerBetween = 0.5;
-    a.EncodeOption_PIQFactor = 80;
-    a.EncodeOption_SCThreshold = -1;
-    a.EncodeOption_Trellis = -1;
-}
 
 class AdvancedFamiliesTest : public CompilerFixture {
 protected:
@@ -51,11 +42,10 @@ protected:
         clearModuleVariables();
         batchObject& item = videoItem(QString::fromUtf8(c.codec));
         AdvancedObject& a = *item.EncodeAdvancedObject.front();
-        quietGeneric(a);
+        quietGenericFamilies(a);
         if (c.setup)
             c.setup(item, a);
-        QString text = EncodeFunctions::compileAdvancedOptions(lastIndex());
-        return text.replace(QStringLiteral(" -qmin 0 -qmax 0"), QString());
+        return withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex()));
     }
 
     template <size_t N> void checkAll(const Case (&cases)[N])
@@ -235,7 +225,7 @@ TEST_F(AdvancedFamiliesTest, TuningFlagsAndScaler)
                 a = AdvancedObject();
                 a.EncodeOption_Trellis = -1;
             },
-            " -qsquish 0 -i_qfactor 0 -sc_threshold 0" },
+            " -qsquish 0 -i_qfactor 0 -sws_flags fast_bilinear -sc_threshold 0" },
         { "tuning", "H264RGB",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_KeepQuantizerBetween = 0.71;
@@ -390,7 +380,7 @@ TEST_F(AdvancedFamiliesTest, QuantizerAndFfv1)
         clearModuleVariables();
         batchObject& item = videoItem(QString::fromUtf8(c.codec));
         AdvancedObject& a = *item.EncodeAdvancedObject.front();
-        quietGeneric(a);
+        quietGenericFamilies(a);
         c.setup(item, a);
         EXPECT_EQ(EncodeFunctions::compileAdvancedOptions(lastIndex()), QString::fromUtf8(c.text));
         EncodeFunctions::useCRF = false;

@@ -2,6 +2,7 @@
 // exact text: the frame, the decoder options, bitstream filters and demuxer
 // flags, the production codecs, x264 and x265.
 
+#include "encode/commandline/AdvancedQuiet.h"
 #include "encode/commandline/CompilerFixture.h"
 
 #include "support/ScriptedDialogService.h"
@@ -33,6 +34,7 @@ protected:
         video->codec = codec;
         video->fps = QStringLiteral("Original");
         item.EncodeVideoStreamsObjects.push_back(video);
+        quietGenericFamilies(*item.EncodeAdvancedObject.front());
         return item;
     }
 
@@ -45,7 +47,8 @@ protected:
         batchObject& item = videoItem(QString::fromUtf8(c.codec));
         if (c.setup)
             c.setup(item, advanced(item));
-        EXPECT_EQ(EncodeFunctions::compileAdvancedOptions(lastIndex()), QString::fromUtf8(c.text));
+        EXPECT_EQ(withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex())),
+            QString::fromUtf8(c.text));
         EXPECT_EQ(EncodeFunctions::preOptionSection, QString::fromUtf8(c.preOptions));
     }
 
@@ -143,7 +146,7 @@ TEST_F(AdvancedOptionsTest, CopiedVideoDropsTheEncoderOptionsButKeepsTheDecoderO
         EncodeFunctions::isVideoPassthru = copied;
         batchObject& item = videoItem(QStringLiteral("PassThru"));
         encoderAndDecoderOptions(item, advanced(item));
-        EXPECT_EQ(EncodeFunctions::compileAdvancedOptions(lastIndex()),
+        EXPECT_EQ(withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex())),
             copied ? QString() : QStringLiteral(" -bsf:a aac_adtstoasc -quant_mat hq"));
         EXPECT_EQ(EncodeFunctions::preOptionSection, QStringLiteral(" -seek2any 1 -fflags +ignidx"));
     }
@@ -304,7 +307,7 @@ TEST_F(AdvancedOptionsTest, ProductionCodecs)
                 a.EncodeOption_ProresProfile = 5;
                 a.EncodeOption_ProresQuantizer = 4;
             },
-            " -quant_mat hq" },
+            " -quant_mat hq -realtime 0" },
         { "slice 0", "PRORES", [](batchObject&, AdvancedObject& a) { a.EncodeOption_ProresSlice = 0; }, "" },
         { "slice 3", "PRORES", [](batchObject&, AdvancedObject& a) { a.EncodeOption_ProresSlice = 3; },
             " -mbs_per_slice 3" },
@@ -387,7 +390,7 @@ TEST_F(AdvancedOptionsTest, X264NamedOptions)
                 a.EncodeOption_HWVideoToolbox = true;
                 Properties::hash264videotoolboxSupport = true;
             },
-            "" },
+            " -realtime 0" },
         { "only the always-written switches", "H264", quiet([](AdvancedObject&) {}), kX264Always },
         { "not for H264RGB", "H264RGB", quiet([](AdvancedObject&) {}), "" },
         { "profile, preset, tune", "H264", quiet([](AdvancedObject& a) {
@@ -499,7 +502,8 @@ TEST_F(AdvancedOptionsTest, HardwareChoiceWithoutThePlatformKeepsTheSoftwareOpti
     check({ "H264 beside an H.265 hardware encoder", "H264", hardware,
         " -preset ultrafast -weightb 0 -8x8dct 0 -fast-pskip 0" });
     Properties::hash264videotoolboxSupport = true;
-    check({ "H264 with the platform", "H264", hardware, "" });
+    // The hardware encoder's own options take their place.
+    check({ "H264 with the platform", "H264", hardware, " -realtime 0" });
 }
 
 // What an H264 item writes while its advanced settings are those of a new
@@ -529,7 +533,7 @@ TEST_F(AdvancedOptionsTest, X265NamedOptionsAndPictureItems)
                 Properties::hash265videotoolboxSupport = true;
                 a.EncodeOption_265Profile = 1;
             },
-            "" },
+            " -realtime 0" },
         { "nothing set", "H265", quiet([](AdvancedObject&) {}), " -x265-params me=dia" },
         { "profile, preset and tune before the list", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265Profile = 7;
@@ -583,13 +587,24 @@ TEST_F(AdvancedOptionsTest, X265ThreadPoolsFollowTheCorePreference)
         quietX265(a);
         a.EncodeOption_265Level = 3;
     };
-    for (const Integer row : { 0, 1, 2, 9 }) {
-        SCOPED_TRACE(row);
-        Preferences::shared().PrefCoreSelecting = row;
-        const Case c { "core row", "H265", levelOnly,
-            row >= 2 ? " -x265-params pools=none:level=21:me=dia" : " -x265-params level=21:me=dia" };
-        check(c);
+    // The thread count of the same preference closes the line; x265 takes
+    // 16 threads at most.
+    const struct {
+        Integer row;
+        const char* text;
+    } rows[] = {
+        { 0, " -x265-params level=21:me=dia" },
+        { 1, " -x265-params level=21:me=dia -threads 16" },
+        { 2, " -x265-params pools=none:level=21:me=dia -threads 1" },
+        { 9, " -x265-params pools=none:level=21:me=dia -threads 8" },
+        { 30, " -x265-params pools=none:level=21:me=dia -threads 16" },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        Preferences::shared().PrefCoreSelecting = r.row;
+        check({ "core row", "H265", levelOnly, r.text });
     }
+    Preferences::shared().PrefCoreSelecting = 0;
 }
 
 TEST_F(AdvancedOptionsTest, X265AnalysisRateAndFilterItems)
@@ -647,7 +662,7 @@ TEST_F(AdvancedOptionsTest, X265AnalysisRateAndFilterItems)
              a.EncodeOption_RCLookAhead = QStringLiteral("40");
          }),
             " -x265-params me=dia:aq-strength=1.5:rdpenalty=2:bframes=-1:rc-lookahead=40:interlace=1:nr-intra=100:"
-            "max-tu-size=8:psy-rd=0.35:deblock=0,2:no-rdoq-level=1" },
+            "max-tu-size=8:psy-rd=0.35:deblock=0,2:no-rdoq-level=1 -bf -1" },
         { "quantizer curve inside the encoder's range", "H265",
             quiet([](AdvancedObject& a) { a.EncodeOption_Qcompress = 0.8; }), " -x265-params me=dia:qcomp=0.8" },
         { "quantizer curve above the encoder's range", "H265",
@@ -656,7 +671,7 @@ TEST_F(AdvancedOptionsTest, X265AnalysisRateAndFilterItems)
              a.EncodeOption_BFrames = 5;
              a.EncodeOption_265rdoqlevel = 4;
          }),
-            " -x265-params me=dia:bframes=3:rdoq-level=2" },
+            " -x265-params me=dia:bframes=3:rdoq-level=2 -bf 3" },
         { "look-ahead that is no number", "H265",
             quiet([](AdvancedObject& a) { a.EncodeOption_RCLookAhead = QStringLiteral("lots:x=1"); }),
             " -x265-params me=dia" },
@@ -754,7 +769,7 @@ TEST_F(AdvancedOptionsTest, X265MasteringDisplayIsOneArgument)
     quietX265(advanced(item));
     advanced(item).EncodeOption_265MasterDisplay = true;
     advanced(item).EncodeOption_265MaxCLL = true;
-    const QStringList args = words(EncodeFunctions::compileAdvancedOptions(lastIndex()));
+    const QStringList args = words(withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex())));
     EXPECT_EQ(args,
         QStringList({ QStringLiteral("-x265-params"),
             QStringLiteral("me=dia:master-display=G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
@@ -766,7 +781,7 @@ TEST_F(AdvancedOptionsTest, X265DynamicHdrFileIsEscapedAsOneWord)
     batchObject& item = videoItem(QStringLiteral("H265"));
     quietX265(advanced(item));
     advanced(item).EncodeOption_265ToneMappingFile = FileRef(QStringLiteral("/media/hdr/Joe's meta $1.json"));
-    const QString text = EncodeFunctions::compileAdvancedOptions(lastIndex());
+    const QString text = withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex()));
     EXPECT_EQ(text, QStringLiteral(" -x265-params dhdr10-info=/media/hdr/Joe\\\\\\'s\\ meta\\ \\$1.json:me=dia"));
     // ffmpeg reads the list with its own quoting: \' is a quote, \\ a backslash.
     EXPECT_EQ(words(text).value(1), QStringLiteral("dhdr10-info=/media/hdr/Joe\\'s meta $1.json:me=dia"));

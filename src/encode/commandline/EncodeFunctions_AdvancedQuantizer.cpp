@@ -26,8 +26,12 @@ void writeQuantizerOptions(AdvancedRun& run)
     if (!vob && !hardwareEncoding(run)
         && !codecIs(
             run, { u"PRORES", u"DVVIDEO", u"AV1", u"DNxHD", u"DNxHR", u"FFV1", u"APNG", u"HAP", u"CINEFORM HD" })) {
-        run.text += QStringLiteral(" -qmin ") + integerText(a.EncodeOption_Qmin) + QStringLiteral(" -qmax ")
-            + integerText(a.EncodeOption_Qmax);
+        // A largest quantizer of 0, the value of a new settings object, is
+        // left out with its partner: the MPEG and libvpx encoders refuse to
+        // start with it, and x264 and x265 would encode losslessly.
+        if (a.EncodeOption_Qmax >= 1)
+            run.text += QStringLiteral(" -qmin ") + integerText(a.EncodeOption_Qmin) + QStringLiteral(" -qmax ")
+                + integerText(a.EncodeOption_Qmax);
         if (useCRF) {
             if (a.EncodeOption_QDiff != 3)
                 run.text += QStringLiteral(" -qdiff ") + doubleText(a.EncodeOption_QDiff);

@@ -82,7 +82,8 @@ protected:
     {
         const QString json = TestSupport::runProgram(QStringLiteral("ffprobe"),
             { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
-                QStringLiteral("-show_format"), QStringLiteral("-show_streams"), file });
+                QStringLiteral("-show_format"), QStringLiteral("-show_streams"), QStringLiteral("-show_programs"),
+                file });
         return QJsonDocument::fromJson(json.toUtf8()).object();
     }
     static QJsonObject videoStream(const QString& file)
@@ -104,7 +105,7 @@ TEST_F(AdvancedFamiliesRunTest, Vp8AndVp9)
         SCOPED_TRACE(codec);
         const bool vp9 = QLatin1String(codec) == u"VP9";
         if (!haveEncoder(vp9 ? "libvpx-vp9" : "libvpx"))
-            GTEST_SKIP() << "no libvpx";
+            GTEST_SKIP() << "this ffmpeg has no " << (vp9 ? "libvpx-vp9" : "libvpx") << " encoder";
         batchObject& item = videoItem(QString::fromLatin1(codec), QStringLiteral("WEBM"));
         AdvancedObject& a = *item.EncodeAdvancedObject.front();
         a.EncodeOption_VP8CpuUsed = 8;
@@ -124,12 +125,16 @@ TEST_F(AdvancedFamiliesRunTest, Vp8AndVp9)
     }
 }
 
-TEST_F(AdvancedFamiliesRunTest, Av1WithLibaomAndSvtAv1)
+class AdvancedAv1RunTest : public AdvancedFamiliesRunTest, public ::testing::WithParamInterface<Integer> { };
+
+// The encoder setting chooses between libaom (0) and SVT-AV1 (1).
+TEST_P(AdvancedAv1RunTest, EncodesWithTheChosenEncoder)
 {
-    for (const Integer encoder : { 0, 1 }) {
-        SCOPED_TRACE(encoder == 0 ? "libaom" : "SVT-AV1");
-        if (!haveEncoder(encoder == 0 ? "libaom-av1" : "libsvtav1"))
-            continue;
+    const Integer encoder = GetParam();
+    const char* name = encoder == 0 ? "libaom-av1" : "libsvtav1";
+    if (!haveEncoder(name))
+        GTEST_SKIP() << "this ffmpeg has no " << name << " encoder";
+    {
         batchObject& item = videoItem(QStringLiteral("AV1"), QStringLiteral("MKV"));
         AdvancedObject& a = *item.EncodeAdvancedObject.front();
         a.EncodeOption_AV1Encoder = encoder;
@@ -150,42 +155,56 @@ TEST_F(AdvancedFamiliesRunTest, Av1WithLibaomAndSvtAv1)
         EXPECT_EQ(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("av1"));
         EXPECT_EQ(stream.value(QStringLiteral("color_primaries")).toString(), QStringLiteral("bt709"));
         EXPECT_EQ(stream.value(QStringLiteral("color_transfer")).toString(), QStringLiteral("bt709"));
+        EXPECT_EQ(stream.value(QStringLiteral("color_space")).toString(), QStringLiteral("bt709"));
+        if (encoder == 1) {
+            EXPECT_TRUE(lastArguments.contains(QStringLiteral(" -svtav1-params hierarchical-levels=4:preset=12:")))
+                << lastArguments.toStdString();
+        } else {
+            EXPECT_TRUE(lastArguments.contains(QStringLiteral(" -row-mt 1 -usage 1"))) << lastArguments.toStdString();
+        }
     }
 }
+INSTANTIATE_TEST_SUITE_P(Encoders, AdvancedAv1RunTest, ::testing::Values(Integer(0), Integer(1)),
+    [](const ::testing::TestParamInfo<Integer>& info) { return info.param == 0 ? "libaom" : "SvtAv1"; });
 
-TEST_F(AdvancedFamiliesRunTest, WebpFfv1AndColourTags)
+TEST_F(AdvancedFamiliesRunTest, Webp)
 {
-    if (haveEncoder("libwebp")) {
-        SCOPED_TRACE("WebP");
-        batchObject& item = videoItem(QStringLiteral("WEBP"), QStringLiteral("WEBP"));
-        AdvancedObject& a = *item.EncodeAdvancedObject.front();
-        a.EncodeOptionWebpLossless = true;
-        a.EncodeOptionWebpCompressionLevel = 2;
-        a.EncodeOptionWebpPreset = 3;
-        const QString output = encode(QStringLiteral(" -c:v libwebp -an -frames:v 1"), QStringLiteral("still.webp"));
-        ASSERT_FALSE(output.isEmpty());
-        EXPECT_EQ(videoStream(output).value(QStringLiteral("codec_name")).toString(), QStringLiteral("webp"));
-    }
-    {
-        SCOPED_TRACE("FFV1");
-        batchObject& item = videoItem(QStringLiteral("FFV1"), QStringLiteral("MKV"));
-        AdvancedObject& a = *item.EncodeAdvancedObject.front();
-        a.EncodeOption_FFVCoder = 1;
-        a.EncodeOption_FFVContext = 1;
-        a.EncodeOption_FFVVersion = 1;
-        a.EncodeOption_ColorPrimaries = 7;
-        a.EncodeOption_ColorTransfert = 14;
-        a.EncodeOption_ColorSpace = 4;
-        a.EncodeOption_ColorRange = 2;
-        const QString output = encode(QStringLiteral(" -c:v ffv1 -an"), QStringLiteral("ffv1.mkv"));
-        ASSERT_FALSE(output.isEmpty());
-        const QJsonObject stream = videoStream(output);
-        EXPECT_EQ(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("ffv1"));
-        EXPECT_EQ(stream.value(QStringLiteral("color_primaries")).toString(), QStringLiteral("bt2020"));
-        EXPECT_EQ(stream.value(QStringLiteral("color_transfer")).toString(), QStringLiteral("smpte2084"));
-        EXPECT_EQ(stream.value(QStringLiteral("color_space")).toString(), QStringLiteral("bt2020nc"));
-        EXPECT_EQ(stream.value(QStringLiteral("color_range")).toString(), QStringLiteral("pc"));
-    }
+    if (!haveEncoder("libwebp"))
+        GTEST_SKIP() << "this ffmpeg has no libwebp encoder";
+    batchObject& item = videoItem(QStringLiteral("WEBP"), QStringLiteral("WEBP"));
+    AdvancedObject& a = *item.EncodeAdvancedObject.front();
+    a.EncodeOptionWebpLossless = true;
+    a.EncodeOptionWebpCompressionLevel = 2;
+    a.EncodeOptionWebpPreset = 3;
+    const QString output = encode(QStringLiteral(" -c:v libwebp -an -frames:v 1"), QStringLiteral("still.webp"));
+    ASSERT_FALSE(output.isEmpty());
+    EXPECT_TRUE(lastArguments.contains(QStringLiteral(" -lossless 1 -loop 0 -compression_level 2 -preset 2")))
+        << lastArguments.toStdString();
+    const QJsonObject stream = videoStream(output);
+    EXPECT_EQ(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("webp"));
+    EXPECT_EQ(stream.value(QStringLiteral("width")).toInt(), 320);
+}
+
+TEST_F(AdvancedFamiliesRunTest, Ffv1AndColourTags)
+{
+    batchObject& item = videoItem(QStringLiteral("FFV1"), QStringLiteral("MKV"));
+    AdvancedObject& a = *item.EncodeAdvancedObject.front();
+    a.EncodeOption_FFVCoder = 1;
+    a.EncodeOption_FFVContext = 1;
+    a.EncodeOption_FFVVersion = 1;
+    a.EncodeOption_ColorPrimaries = 7;
+    a.EncodeOption_ColorTransfert = 14;
+    a.EncodeOption_ColorSpace = 4;
+    a.EncodeOption_ColorRange = 2;
+    const QString output = encode(QStringLiteral(" -c:v ffv1 -an"), QStringLiteral("ffv1.mkv"));
+    ASSERT_FALSE(output.isEmpty());
+    const QJsonObject stream = videoStream(output);
+    EXPECT_EQ(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("ffv1"));
+    EXPECT_EQ(stream.value(QStringLiteral("color_primaries")).toString(), QStringLiteral("bt2020"));
+    EXPECT_EQ(stream.value(QStringLiteral("color_transfer")).toString(), QStringLiteral("smpte2084"));
+    EXPECT_EQ(stream.value(QStringLiteral("color_space")).toString(), QStringLiteral("bt2020nc"));
+    EXPECT_EQ(stream.value(QStringLiteral("color_range")).toString(), QStringLiteral("pc"));
+    EXPECT_TRUE(lastArguments.contains(QStringLiteral(" -coder 1 -context 1 -level 3"))) << lastArguments.toStdString();
 }
 
 TEST_F(AdvancedFamiliesRunTest, MpegTsWithPidsAndMuxrate)
@@ -206,19 +225,37 @@ TEST_F(AdvancedFamiliesRunTest, MpegTsWithPidsAndMuxrate)
     for (const QJsonValue& s : report.value(QStringLiteral("streams")).toArray())
         ids << s.toObject().value(QStringLiteral("id")).toString();
     EXPECT_EQ(ids, QStringList({ QStringLiteral("0x1200"), QStringLiteral("0x1201") }));
+    const QJsonArray programs = report.value(QStringLiteral("programs")).toArray();
+    ASSERT_EQ(programs.size(), 1);
+    EXPECT_EQ(programs.at(0).toObject().value(QStringLiteral("pmt_pid")).toInt(), 0x1100);
     // A constant mux rate pads the file to 4000 kbit/s.
     EXPECT_NEAR(
         report.value(QStringLiteral("format")).toObject().value(QStringLiteral("bit_rate")).toString().toDouble(),
         4000000, 400000);
 }
 
+// The loop count a GIF file carries in its NETSCAPE2.0 extension; -1 when
+// the file has none.
+int gifLoopCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = file.readAll();
+    const qsizetype at = data.indexOf("NETSCAPE2.0\x03\x01");
+    if (at < 0 || at + 15 > data.size())
+        return -1;
+    return quint8(data.at(at + 13)) | (quint8(data.at(at + 14)) << 8);
+}
+
 // The palette graph takes in the item's own video filter chain and stands in
-// its place as one -filter_complex.
+// its place as one -filter_complex, beside the item's own mapping.
 TEST_F(AdvancedFamiliesRunTest, GifPaletteAbsorbsTheFilterChain)
 {
     silenceCompilers();
     EncodeFunctions::SectionCompilers& compilers = EncodeFunctions::sectionCompilers();
     compilers.video = [](qint64) { return QStringLiteral(" -an -c:v gif"); };
+    compilers.mapping = EncodeFunctions::compileMapping;
     compilers.advanced = EncodeFunctions::compileAdvancedOptions;
     compilers.videoFilter = EncodeFunctions::compileVideoFilterOptions;
     for (const bool chain : { false, true }) {
@@ -226,6 +263,7 @@ TEST_F(AdvancedFamiliesRunTest, GifPaletteAbsorbsTheFilterChain)
         batchObject& item = videoItem(QStringLiteral("GIF"), QStringLiteral("GIF"));
         item.destinationPath = FileRef(folder + QStringLiteral("/out"));
         item.EncodeFileExtension = chain ? QStringLiteral(".chain.gif") : QStringLiteral(".gif");
+        item.VideoStreams = QStringLiteral("Stream #0:0: Video: ffv1, yuv420p, 320x240, 25 fps\n");
         if (chain)
             item.EncodeGeneralObject.front()->EncodeOption_CustomFilteroptions = QStringLiteral("scale=160:-2");
         AdvancedObject& a = *item.EncodeAdvancedObject.front();
@@ -236,11 +274,13 @@ TEST_F(AdvancedFamiliesRunTest, GifPaletteAbsorbsTheFilterChain)
         const QStringList args = words(line);
         EXPECT_EQ(args.count(QStringLiteral("-filter_complex")), 1) << line.toStdString();
         EXPECT_FALSE(args.contains(QStringLiteral("-vf"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral(" -map 0:0"))) << line.toStdString();
         const QString output = run(line, item.outputFile.path());
         ASSERT_FALSE(output.isEmpty());
         const QJsonObject stream = videoStream(output);
         EXPECT_EQ(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("gif"));
         EXPECT_EQ(stream.value(QStringLiteral("width")).toInt(), chain ? 160 : 320);
+        EXPECT_EQ(gifLoopCount(output), 3);
     }
 }
 

@@ -45,7 +45,7 @@ protected:
         quietGenericFamilies(a);
         if (c.setup)
             c.setup(item, a);
-        return withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex()));
+        return EncodeFunctions::compileAdvancedOptions(lastIndex());
     }
 
     template <size_t N> void checkAll(const Case (&cases)[N])
@@ -61,6 +61,91 @@ protected:
         }
     }
 };
+
+// Each gated family writes only for the keys of its gate: an equality test
+// compares the whole key, a containment test looks anywhere, letter case
+// aside; the transport-stream options test the container key.
+TEST_F(AdvancedFamiliesTest, FamiliesEnterOnlyForTheirOwnKeys)
+{
+    // What each family always writes once it is entered, with the settings
+    // below.
+    const struct {
+        const char* family;
+        const char* mark;
+    } marks[] = {
+        { "DNxHR", " -profile:v dnxhr" },
+        { "HAP", " -format hap" },
+        { "VVenC", " -period " },
+        { "GIF", " -gifflags " },
+        { "APNG", " -plays " },
+        { "VPX", " -auto-alt-ref " },
+        { "GOP", " -keyint_min " },
+        { "FFV1", " -context " },
+        { "AV1", " -denoise-block-size " },
+        { "WebP", " -compression_level " },
+        { "TS", " -f mpegts" },
+    };
+    const struct {
+        const char* codec;
+        const char* container;
+        QStringList families;
+    } rows[] = {
+        { "MPEG4", "MKV", { "GOP" } },
+        { "H266", "MKV", { "VVenC", "GOP" } },
+        { "H266X", "MKV", { "GOP" } },
+        { "gif", "GIF", { "GIF", "GOP" } },
+        { "APNG", "APNG", { "APNG", "GOP" } },
+        { "VP8", "WEBM", { "VPX", "GOP" } },
+        { "VP9", "WEBM", { "VPX", "GOP" } },
+        { "VP9X", "WEBM", { "GOP" } },
+        { "FFV1", "MKV", { "FFV1", "GOP" } },
+        { "AV1", "MKV", { "AV1", "GOP" } },
+        { "WEBP", "WEBP", { "WebP", "GOP" } },
+        { "DNxHR", "MOV", { "DNxHR" } },
+        { "HAP", "MOV", { "HAP" } },
+        { "H265", "MKV", {} },
+        { "MPEG2VIDEO", "MPEG TS", { "TS", "GOP" } },
+        { "MPEG2VIDEO", "AVCHD", { "TS", "GOP" } },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.codec) + " in " + r.container);
+        const Case c { "gates", r.codec,
+            [&](batchObject& item, AdvancedObject& a) {
+                item.EncodeContainer = QString::fromUtf8(r.container);
+                a.EncodeOption_GOPAutoSet = true;
+                a.EncodeOption_AV1Encoder = 0;
+            },
+            "" };
+        const QString text = compiled(c);
+        for (const auto& m : marks) {
+            EXPECT_EQ(text.contains(QLatin1String(m.mark)), r.families.contains(QLatin1String(m.family)))
+                << m.family << ": " << text.toStdString();
+        }
+    }
+}
+
+// What a software-encoded item writes while its advanced settings are those
+// of a new settings object: row 0 of trellis and of the scaler are real
+// choices, and the quantizer values differ from those that write nothing.
+TEST_F(AdvancedFamiliesTest, NewSettingsObject)
+{
+    const struct {
+        const char* codec;
+        const char* text;
+    } rows[] = {
+        { "MPEG4", " -trellis 0 -qsquish 0 -i_qfactor 0 -sws_flags fast_bilinear -sc_threshold 0" },
+        { "PRORES", " -qsquish 0 -i_qfactor 0 -sws_flags fast_bilinear" },
+        { "VP9",
+            " -cpu-used 0 -auto-alt-ref 0 -tile-rows 0 -tile-columns 0 -arnr-strength 0 -qsquish 0 -i_qfactor 0"
+            " -sws_flags fast_bilinear -sc_threshold 0" },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.codec);
+        clearModuleVariables();
+        videoItem(QString::fromUtf8(r.codec));
+        EXPECT_EQ(EncodeFunctions::compileAdvancedOptions(lastIndex()), QString::fromUtf8(r.text));
+    }
+}
 
 TEST_F(AdvancedFamiliesTest, VVenC)
 {
@@ -161,6 +246,64 @@ TEST_F(AdvancedFamiliesTest, GifAndApng)
             " -plays many\\ times" },
     };
     checkAll(cases);
+}
+
+// The palette graph of an animated GIF stands in for the item's video filter
+// chain: one -filter_complex that takes the chain in, never a second -vf. A
+// graph of the filters' own keeps its place, and the user hears why the GIF
+// gets no palette of its own.
+TEST_F(AdvancedFamiliesTest, GifPaletteTakesInTheFilterChain)
+{
+    static QString filters;
+    static bool copied = false;
+    silenceCompilers();
+    EncodeFunctions::SectionCompilers& compilers = EncodeFunctions::sectionCompilers();
+    compilers.video = [](qint64) {
+        EncodeFunctions::isVideoPassthru = copied;
+        return QStringLiteral(" -c:v gif");
+    };
+    compilers.advanced = EncodeFunctions::compileAdvancedOptions;
+    compilers.videoFilter = [](qint64) { return filters; };
+    const struct {
+        const char* name;
+        const char* filters;
+        bool palette;
+        bool copied;
+        const char* videoFilterPart; // as the line carries it
+        qsizetype messages;
+    } rows[] = {
+        { "no filters", "", true, false,
+            " -filter_complex '[0:v] split [a][b];[a] palettegen [p];[b][p] paletteuse' -sn", 0 },
+        { "a filter chain", " -vf 'scale=160:-2,hflip'", true, false,
+            " -filter_complex '[0:v] scale=160:-2,hflip,split [a][b];[a] palettegen [p];[b][p] paletteuse' -sn", 0 },
+        { "a chain with a quote", " -vf 'drawtext=text=Joe'\\''s'", true, false,
+            " -filter_complex '[0:v] drawtext=text=Joe'\\''s,split [a][b];[a] palettegen [p];[b][p] paletteuse' -sn",
+            0 },
+        { "palette off", " -vf 'scale=160:-2'", false, false, " -vf 'scale=160:-2' -sn", 0 },
+        { "a graph of the filters' own", " -filter_complex '[0:v]scale=160:-2[v]' -map '[v]'", true, false,
+            " -filter_complex '[0:v]scale=160:-2[v]' -map '[v]' -sn", 1 },
+        { "copied video", "", true, true, " -sn", 0 },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ScriptedDialogService dialogs;
+        filters = QString::fromUtf8(r.filters);
+        copied = r.copied;
+        batchObject& item = videoItem(QStringLiteral("GIF"));
+        item.EncodeContainer = QStringLiteral("GIF");
+        item.destinationPath = FileRef(folder + QStringLiteral("/out"));
+        item.EncodeFileExtension = QStringLiteral(".gif");
+        item.EncodeAdvancedObject.front()->EncodeOption_GIFAlpha = r.palette;
+        ASSERT_TRUE(EncodeFunctions::createCommandLine(lastIndex(), QString()));
+        const QString line = item.encode_FFmpegCommandLine;
+        EXPECT_TRUE(line.contains(QString::fromUtf8(r.videoFilterPart) + QStringLiteral(" -y "))) << line.toStdString();
+        const QStringList args = words(line);
+        EXPECT_EQ(args.count(QStringLiteral("-filter_complex")) + args.count(QStringLiteral("-vf")),
+            (*r.filters || (r.palette && !r.copied)) ? 1 : 0)
+            << line.toStdString();
+        EXPECT_EQ(dialogs.messages().size(), r.messages);
+    }
+    copied = false;
 }
 
 TEST_F(AdvancedFamiliesTest, Vpx)
@@ -342,7 +485,7 @@ TEST_F(AdvancedFamiliesTest, QuantizerAndFfv1)
             more(item, a);
         };
     };
-    const auto q = [](batchObject&, AdvancedObject& a) {
+    const auto quantizers = [](AdvancedObject& a) {
         a.EncodeOption_Qmin = 2;
         a.EncodeOption_Qmax = 31;
         a.EncodeOption_QDiff = 4;
@@ -350,6 +493,7 @@ TEST_F(AdvancedFamiliesTest, QuantizerAndFfv1)
         a.EncodeOption_QBlur = 0.5;
         a.EncodeOption_QConstant = 2;
     };
+    const auto q = [=](batchObject&, AdvancedObject& a) { quantizers(a); };
     const Case cases[] = {
         { "without constant quality", "MPEG4", q, " -qmin 2 -qmax 31 -qscale 2" },
         { "with constant quality", "MPEG4", crf(q), " -qmin 2 -qmax 31 -qdiff 4 -qcomp 0.6 -qblur 0.5 -qscale 2" },
@@ -360,11 +504,24 @@ TEST_F(AdvancedFamiliesTest, QuantizerAndFfv1)
             },
             " -qscale 3" },
         { "not-set values", "MPEG4", crf([](batchObject&, AdvancedObject& a) {
+             a.EncodeOption_Qmax = 31;
              a.EncodeOption_QDiff = 3;
              a.EncodeOption_Qcompress = 0.5;
              a.EncodeOption_QBlur = -1;
          }),
-            " -qmin 0 -qmax 0" },
+            " -qmin 0 -qmax 31" },
+        // ffmpeg's MPEG encoders refuse a largest quantizer of 0, and x264
+        // would encode losslessly: the limits of a new settings object are
+        // left out.
+        { "largest quantizer 0", "MPEG4", [](batchObject&, AdvancedObject& a) { a.EncodeOption_Qmin = 3; }, "" },
+        { "hardware encoder", "MPEG4",
+            [=](batchObject&, AdvancedObject& a) {
+                quantizers(a);
+                a.EncodeOption_HWVideoToolbox = true;
+                Properties::hash264videotoolboxSupport = true;
+            },
+            " -realtime 0" },
+        { "codecs without the generic quantizer", "DVVIDEO", q, "" },
         { "FFV1 version 3", "FFV1",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_FFVCoder = 1;
@@ -384,6 +541,7 @@ TEST_F(AdvancedFamiliesTest, QuantizerAndFfv1)
         c.setup(item, a);
         EXPECT_EQ(EncodeFunctions::compileAdvancedOptions(lastIndex()), QString::fromUtf8(c.text));
         EncodeFunctions::useCRF = false;
+        Properties::hash264videotoolboxSupport = false;
     }
 }
 

@@ -47,8 +47,7 @@ protected:
         batchObject& item = videoItem(QString::fromUtf8(c.codec));
         if (c.setup)
             c.setup(item, advanced(item));
-        EXPECT_EQ(withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex())),
-            QString::fromUtf8(c.text));
+        EXPECT_EQ(EncodeFunctions::compileAdvancedOptions(lastIndex()), QString::fromUtf8(c.text));
         EXPECT_EQ(EncodeFunctions::preOptionSection, QString::fromUtf8(c.preOptions));
     }
 
@@ -146,7 +145,7 @@ TEST_F(AdvancedOptionsTest, CopiedVideoDropsTheEncoderOptionsButKeepsTheDecoderO
         EncodeFunctions::isVideoPassthru = copied;
         batchObject& item = videoItem(QStringLiteral("PassThru"));
         encoderAndDecoderOptions(item, advanced(item));
-        EXPECT_EQ(withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex())),
+        EXPECT_EQ(EncodeFunctions::compileAdvancedOptions(lastIndex()),
             copied ? QString() : QStringLiteral(" -bsf:a aac_adtstoasc -quant_mat hq"));
         EXPECT_EQ(EncodeFunctions::preOptionSection, QStringLiteral(" -seek2any 1 -fflags +ignidx"));
     }
@@ -769,7 +768,7 @@ TEST_F(AdvancedOptionsTest, X265MasteringDisplayIsOneArgument)
     quietX265(advanced(item));
     advanced(item).EncodeOption_265MasterDisplay = true;
     advanced(item).EncodeOption_265MaxCLL = true;
-    const QStringList args = words(withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex())));
+    const QStringList args = words(EncodeFunctions::compileAdvancedOptions(lastIndex()));
     EXPECT_EQ(args,
         QStringList({ QStringLiteral("-x265-params"),
             QStringLiteral("me=dia:master-display=G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
@@ -781,7 +780,7 @@ TEST_F(AdvancedOptionsTest, X265DynamicHdrFileIsEscapedAsOneWord)
     batchObject& item = videoItem(QStringLiteral("H265"));
     quietX265(advanced(item));
     advanced(item).EncodeOption_265ToneMappingFile = FileRef(QStringLiteral("/media/hdr/Joe's meta $1.json"));
-    const QString text = withoutQuantizerLimits(EncodeFunctions::compileAdvancedOptions(lastIndex()));
+    const QString text = EncodeFunctions::compileAdvancedOptions(lastIndex());
     EXPECT_EQ(text, QStringLiteral(" -x265-params dhdr10-info=/media/hdr/Joe\\\\\\'s\\ meta\\ \\$1.json:me=dia"));
     // ffmpeg reads the list with its own quoting: \' is a quote, \\ a backslash.
     EXPECT_EQ(words(text).value(1), QStringLiteral("dhdr10-info=/media/hdr/Joe\\'s meta $1.json:me=dia"));

@@ -9,8 +9,6 @@
 
 #include "model/AdvancedObject.h"
 
-#include <QString>
-
 inline void quietGenericFamilies(AdvancedObject& a)
 {
     a.EncodeOption_Scaler = 16; // "Default"
@@ -19,7 +17,3 @@ inline void quietGenericFamilies(AdvancedObject& a)
     a.EncodeOption_PIQFactor = 80;
     a.EncodeOption_SCThreshold = -1;
 }
-
-// The quantizer limits are written for most codecs whatever their values;
-// the text without the limits of a new settings object.
-inline QString withoutQuantizerLimits(QString text) { return text.remove(QStringLiteral(" -qmin 0 -qmax 0")); }

@@ -16,6 +16,7 @@
 #include "forms/Kleuren.h"
 #include "forms/WindowAddFFmpeg.h"
 #include "forms/WindowIntroduction.h"
+#include "forms/WindowFFmpegPlayer.h"
 #include "model/Properties.h"
 
 #include <QCoreApplication>
@@ -31,12 +32,12 @@
 
 namespace {
 
-// The toolbar items besides "Add".
-const char* const kToolbarItems[]
-    = { "Remove", "Convert", "Tools", "Batch View", "Details View", "Display View", "Merge", "ExportSubtitles",
-          "ImagesToMovie", "ExportToImages", "Analyser", "Metrics", "Droplets", "Watch Folder", "FFmpeg Manager" };
-// Those that act on batch items, off while the list is empty or busy.
-const char* const kItemToolbarItems[] = { "Remove", "Convert", "Tools", "Merge" };
+// The toolbar items that ToolbarFadeIn disables in mode 1, and those it
+// leaves enabled; "Add" follows its own rule.
+const char* const kBatchToolbarItems[] = { "Remove", "Convert", "Tools", "Batch View", "Details View", "Merge",
+    "Extract Subtitles", "Images To Movie", "Movie To Images" };
+const char* const kToolToolbarItems[]
+    = { "Display View", "Analyser", "Metrics", "Droplets", "Watch Folder", "FFmpeg Manager" };
 
 // How a place follows its parent: the edges whose distance to the parent's
 // same edge stays fixed.
@@ -81,9 +82,21 @@ MainWindowForm::MainWindowForm()
     PushButton2.setCaption(QStringLiteral("Install FFmpeg"));
     PushButton2.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
     filecountLabel.setText(QStringLiteral("No Files"));
+    ImportProgressBar.setVisible(false);
+    ImportProgressBar.setEnabled(false);
+    PushButtonCancelImport.setCaption(QStringLiteral("Cancel"));
+    PushButtonCancelImport.setVisible(false);
+    PushButtonCancelImport.setChangeHandler([] { Properties::cancelImportingFiles = true; });
     ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
-    for (const char* item : kToolbarItems)
+    for (const char* item : kBatchToolbarItems)
         ToolbarItemEnabled.insert(QLatin1String(item), true);
+    for (const char* item : kToolToolbarItems)
+        ToolbarItemEnabled.insert(QLatin1String(item), true);
+    SwitchViewToZoneLater.setChangeHandler([this] { SwitchViewToZone(); });
+    timedsavepreferences.setChangeHandler([] { PreferencesFile::Preferences_Save(); });
+    // The preferences select the view switches' segments through the state.
+    MainWindowState::shared().segmentSelected
+        = [this](const QString& label, Integer segment) { myToolbar.SelectSegmentToolbarItem(label, segment); };
     SetImageToolbarItem(QStringLiteral("Convert"), 0, QStringLiteral("TBplay16"));
     SetImageToolbarItem(QStringLiteral("Convert"), 1, QStringLiteral("TBpause16"));
     // The places at the design size 1350 × 702 (left, top, width, height).
@@ -259,6 +272,27 @@ void MainWindowForm::FinishStartUp()
     ApplicationLog::Log_Load();
 }
 
+ListBox& MainWindowForm::shownBatchTable()
+{
+    return PagePanelThickAndThin.panelIndex() == 1 ? NSTableViewThin : NSTableViewThick;
+}
+
+int MainWindowForm::progressPeriodMs(Integer updateFrequencyRow)
+{
+    switch (updateFrequencyRow) {
+    case 0:
+        return 1000;
+    case 2:
+        return 250;
+    default:
+        return 500;
+    }
+}
+
+void MainWindowForm::updateCells() { m_cellObservers.tell(-1); }
+
+void MainWindowForm::rebuildCell(qsizetype row) { m_cellObservers.tell(int(row)); }
+
 void MainWindowForm::populateBatchListbox()
 {
     for (ListBox* table : { &NSTableViewThick, &NSTableViewThin }) {
@@ -370,16 +404,11 @@ void MainWindowForm::PushButtonTBThickThin_MouseExit() { showToolTip(QString(), 
 
 void MainWindowForm::highlightRow()
 {
-    ListBox& table = PagePanelThickAndThin.panelIndex() == 0 ? NSTableViewThick : NSTableViewThin;
-    table.setListIndex(int(Properties::selectedBatch));
-}
-
-void MainWindowForm::updateCells()
-{
-    if (Properties::batchList.isEmpty())
-        return;
-    if (refreshCells)
-        refreshCells();
+    // Only the table that shows; a row number that names no row selects none.
+    if (PagePanelThickAndThin.panelIndex() == 0)
+        NSTableViewThick.setListIndex(int(Properties::selectedBatch));
+    else if (PagePanelThickAndThin.panelIndex() == 1)
+        NSTableViewThin.setListIndex(int(Properties::selectedBatch));
 }
 
 void MainWindowForm::showToolTip(const QString& text, bool show)
@@ -524,16 +553,11 @@ void MainWindowForm::Event_Resized(qint64 width, qint64 height)
     placeProgressRing();
 }
 
-void MainWindowForm::populateSettingsListbox() { filterStackView.removeAll(); }
 
 void MainWindowForm::updateStatusDisplay()
 {
     if (Properties::batchList.isEmpty()) {
-        Label1.setText(LabelInstallFFmpeg.text());
-    PushButton1.setCaption(QStringLiteral("Show Detail Information"));
-    PushButton2.setCaption(QStringLiteral("Install FFmpeg"));
-    PushButton2.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
-    filecountLabel.setText(QStringLiteral("No Files"));
+        filecountLabel.setText(QStringLiteral("No Files"));
         return;
     }
     qsizetype queued = 0;
@@ -548,39 +572,53 @@ void MainWindowForm::updateStatusDisplay()
     filecountLabel.setText(line);
 }
 
+MainWindowForm::~MainWindowForm() { MainWindowState::shared().segmentSelected = nullptr; }
+
 void MainWindowForm::ToolbarFadeIn(Integer mode, bool withAdd)
 {
-    if (mode == 0) {
-        for (const char* item : kToolbarItems)
-            ToolbarItemEnabled[QLatin1String(item)] = true;
-        SearchFieldEnabled = true;
-        if (withAdd)
-            ToolbarItemEnabled[QStringLiteral("Add")] = true;
-        return;
-    }
-    for (const char* item : kItemToolbarItems)
-        ToolbarItemEnabled[QLatin1String(item)] = false;
-    SearchFieldEnabled = false;
-    ToolbarItemEnabled[QStringLiteral("Add")] = !withAdd;
+    for (const char* item : kBatchToolbarItems)
+        DisableToolBarItem(QLatin1String(item), mode == 0);
+    for (const char* item : kToolToolbarItems)
+        DisableToolBarItem(QLatin1String(item), true);
+    SearchFieldEnabled = mode == 0;
+    if (mode != 0)
+        DisableToolBarItem(QStringLiteral("Add"), !withAdd);
+    else if (withAdd)
+        DisableToolBarItem(QStringLiteral("Add"), true);
+}
+
+void MainWindowForm::DisableToolBarItem(const QString& label, bool enabled)
+{
+    ToolbarItemEnabled[label] = enabled;
+    myToolbar.DisableToolBarItem(label, enabled);
+}
+
+void MainWindowForm::SelectSegmentToolbarItem(const QString& label, Integer segment)
+{
+    MainWindowState::shared().SelectSegmentToolbarItem(label, segment);
 }
 
 void MainWindowForm::SetImageToolbarItem(const QString& label, Integer segment, const QString& picture)
 {
     ToolbarItemPictures[label][segment] = picture;
+    myToolbar.SetImageToolbarItem(label, segment, picture);
 }
 
-bool MainWindowForm::Event_CancelClose()
+bool MainWindowForm::Event_CancelClose(bool appQuitting)
 {
-    if (Properties::isSaving)
-        return true;
     for (const BatchItem& item : Properties::batchList) {
         if (item->isConverting())
             return true;
     }
+    if (Properties::isSaving)
+        return true;
     if (Properties::PrefClearLogAfterQuittingCache)
         ApplicationLog::Log_Save();
+    if (FormWindow::hasInstance<WindowFFmpegPlayer>())
+        FormWindow::instance<WindowFFmpegPlayer>().StopPreview();
     hide();
-    if (quitProgram)
+    // A quitting program leaves its event loop on its own.
+    if (!appQuitting && quitProgram)
         quitProgram(0);
     return false;
 }

@@ -17,6 +17,7 @@ const VariableCase kVariables[] = {
     { "batchList", "array of batchObject", 0 },
     { "selectedBatch", "integer", -1 },
     { "CopyPasteBuffer", "integer", {} },
+    { "CopyPasteItem", "reference to batchObject", {} },
     { "DefaultBatchSettings", "reference to batchObject", {} },
     { "mouserowDrag", "integer", {} },
     { "dontChange", "Boolean", {} },

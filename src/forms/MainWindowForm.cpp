@@ -300,6 +300,7 @@ void MainWindowForm::populateBatchListbox()
         for (qsizetype i = 0; i < Properties::batchList.size(); ++i)
             table->addRow({ Properties::batchList.at(i)->sourcePath.name() }, QVariant::fromValue(qint64(i)));
     }
+    updateStatusDisplay();
 }
 
 void MainWindowForm::FadeAndChangePanel(Integer page)
@@ -570,6 +571,7 @@ void MainWindowForm::updateStatusDisplay()
     if (encoding > 0)
         line += QStringLiteral("     %1 Encoding").arg(encoding);
     filecountLabel.setText(line);
+    updateCells();
 }
 
 MainWindowForm::~MainWindowForm() { MainWindowState::shared().segmentSelected = nullptr; }

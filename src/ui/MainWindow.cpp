@@ -7,13 +7,14 @@
 #include "ui/MainToolbarView.h"
 #include "ui/MainWindowCanvases.h"
 #include "ui/AddSectionButtonsView.h"
+#include "ui/BatchListModel.h"
+#include "ui/BatchListView.h"
 #include "ui/SettingsSidebarView.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
@@ -183,15 +184,10 @@ void MainWindow::build()
     auto* splitter = new SplitterBar(f.CanvasHorizontalSplitter, tablesPage);
     slot(Slot::DetailsPane)->setParent(tablesPage);
 
-    // Until the batch list's own views take these places, plain lists show
-    // the two tables.
-    for (auto [s, table] : { std::pair { Slot::BatchListThick, &f.NSTableViewThick },
-             std::pair { Slot::BatchListThin, &f.NSTableViewThin } }) {
-        auto* list = new QListWidget;
-        list->setFrameShape(QFrame::NoFrame);
-        FormBinding::bind(*table, list);
-        setSlotWidget(s, list);
-    }
+    // The batch list: one model, the thick and the thin rows.
+    auto* batchModel = new BatchListModel(this);
+    setSlotWidget(Slot::BatchListThick, new BatchListView(BatchListActions::Table::Thick, batchModel));
+    setSlotWidget(Slot::BatchListThin, new BatchListView(BatchListActions::Table::Thin, batchModel));
 
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));

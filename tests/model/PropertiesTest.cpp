@@ -38,6 +38,7 @@ const VariableCase kVariables[] = {
     { "hasMapChannelSupport", "Boolean", {} },
     { "displayRotationSupport", "Boolean", {} },
     { "setparamsChromaLocationSupport", "Boolean", {} },
+    { "curvesInterpSupport", "Boolean", {} },
     { "hasSTVParamsAvailable", "Boolean", {} },
     { "libopusAvailable", "Boolean", {} },
     { "Libsvtav1Support", "Boolean", {} },

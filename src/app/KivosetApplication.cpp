@@ -1,12 +1,18 @@
 #include "app/KivosetApplication.h"
 
+#include "codecsetup/setCodecWindows.h"
+#include "app/SingleInstance.h"
+
 #include "core/NotificationCenterDelegate.h"
 #include "encode/batch/MainEngine.h"
 #include "forms/MainWindowForm.h"
 #include "forms/WindowIntroduction.h"
 #include "ui/WindowViews.h"
+#include "tools/Functions_Import.h"
+#include "tools/OpenDocuments.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
+#include "ui/WindowDropletCreatorView.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -76,7 +82,9 @@ void KivosetApplication::start()
         m_previousDialogs = DialogService::install(m_dialogs.get());
     }
     NotificationCenterDelegate::install();
+    WindowDropletCreatorView::registerView();
     MainEngine::installBatchScheduler();
+    setCodecWindows::install();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
     // The window's start-up shows it, and the first-run wizard over it when
@@ -89,12 +97,24 @@ void KivosetApplication::start()
         if (wizard.shown() && !WindowViews::viewOf(wizard))
             wizard.hide();
     }
+    // The main window's start-up is done (preferences included): the
+    // documents the program was started with go to the import.
+    OpenDocuments::install();
+    Functions::installMainWindowHooks();
+    m_started = true;
+    for (const QString& path : takePendingOpenDocuments())
+        OpenDocuments::Event_OpenDocument(path);
 }
 
 void KivosetApplication::requestOpenDocument(const QString& path)
 {
-    if (!path.isEmpty())
-        m_pendingOpenDocuments << QFileInfo(path).absoluteFilePath();
+    if (path.isEmpty())
+        return;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (m_started)
+        OpenDocuments::Event_OpenDocument(absolute);
+    else
+        m_pendingOpenDocuments << absolute;
 }
 
 QStringList KivosetApplication::takePendingOpenDocuments() { return std::exchange(m_pendingOpenDocuments, {}); }
@@ -110,6 +130,15 @@ int KivosetApplication::run(int argc, char** argv)
     quitOnTerminationSignals(qtApp);
 
     KivosetApplication app(QApplication::arguments());
+    // A second start hands its documents to the running program and ends.
+    if (SingleInstance::forwardToRunningInstance(app.pendingOpenDocuments(), 2000))
+        return 0;
+    SingleInstance::listen(&qtApp, [](const QStringList& documents) {
+        if (KivosetApplication* running = KivosetApplication::instance()) {
+            for (const QString& path : documents)
+                running->requestOpenDocument(path);
+        }
+    });
     app.start();
     return QApplication::exec();
 }

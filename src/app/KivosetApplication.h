@@ -30,7 +30,9 @@ public:
     void start();
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
 
-    // Open-document requests, oldest first, as absolute paths.
+    // Open-document requests that wait for start() (it hands them to the
+    // file import, OpenDocuments), oldest first, as absolute paths. Requests
+    // made after start() go to the import at once.
     const QStringList& pendingOpenDocuments() const { return m_pendingOpenDocuments; }
     void requestOpenDocument(const QString& path);
     // Hands the waiting requests over and forgets them.
@@ -43,6 +45,7 @@ public:
 
 private:
     QStringList m_pendingOpenDocuments;
+    bool m_started = false;
     std::unique_ptr<ModalDialogService> m_dialogs;
     DialogService* m_previousDialogs = nullptr;
     std::unique_ptr<MainWindow> m_mainWindow;

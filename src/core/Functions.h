@@ -7,6 +7,8 @@
 #include "model/FieldTypes.h"
 #include "model/SettingsClone.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -73,9 +75,26 @@ FileRef freeFileName(const QString& folder, const QString& name, const QString& 
 
 // --- File kinds --------------------------------------------------------------
 
+// Whether the file is an audio file by its whole extension (.mp3, .m4a, .flac,
+// .wav, ...; letter case ignored): "clip.a" and "x.mp" are not.
+bool IsAudioFile(const FileRef& file);
+
 // Whether the file is a still image by its extension (.jpg, .png, .tiff, .exr,
 // ...; letter case ignored).
 bool IsImageFile(const FileRef& file);
+
+// --- Chapter metadata file ---------------------------------------------------
+
+// Exports the chapters of item `index`'s source into its chapter metadata
+// file (Paths::chapterMetadataFile) with ffmpeg, unless that file exists
+// already: edited chapters are kept. Nothing when the index names no item,
+// the item has no source or no ffmpeg program is set.
+void exportChapterTempFile(Integer index);
+
+// Removes the chapter metadata file of item `index`, when there is one. The
+// import calls it for each new item, so a file left by an earlier item of
+// the same source is not taken for the new one.
+void removeChapterTempFile(Integer index);
 
 // --- Language list -----------------------------------------------------------
 
@@ -128,6 +147,32 @@ bool checkIfEncoding();
 bool checkIfCeued();
 // Whether some item is converting or queued; false for an empty list.
 bool checkIfEncodingANDCue();
+
+// --- Launcher progress -------------------------------------------------------
+
+// What the launcher progress shows for a sum of percentages `total` of
+// `count` active items, with `ofCount` after the slash of the count text:
+// the average, whole and clamped to 0..99 (0 when `count` is 0), and where
+// the 128 x 128 picture draws it (x and baseline). The count text ("2/2")
+// shows from an `ofCount` of 2 on.
+struct DockProgressFigures {
+    Integer percent = 0;
+    QPoint percentAt;
+    QPoint percentSignAt;
+    bool countShown = false;
+    QString countText;
+    QPoint countAt;
+};
+DockProgressFigures dockProgressFigures(Integer total, Integer count, Integer ofCount);
+
+// The 128 x 128 progress picture of those figures on the program's own
+// background; the texts are drawn only where a GUI application runs.
+QImage dockProgressPicture(const DockProgressFigures& figures);
+
+// Draws the overall progress into Properties::DockIconpic (with its mask in
+// DockIconmask) and hands it to the desktop's launcher entry. The second and
+// third arguments are not read. A call while one is drawing is dropped.
+void DrawDockProgress(Integer total, Integer, Integer, Integer count, Integer ofCount);
 
 // --- System actions ----------------------------------------------------------
 

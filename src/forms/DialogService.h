@@ -7,7 +7,11 @@
 // every question is answered as if the user cancelled it.
 
 #include <QString>
+#include <QList>
+#include <QPoint>
 #include <QStringList>
+
+#include <optional>
 
 enum class DialogIcon {
     Note = 0,
@@ -35,6 +39,12 @@ struct MessageDialogRequest {
     bool alternateVisible = false;
     QString alternateCaption;
     QString title;
+    // The button that Return presses.
+    DialogButton defaultButton = DialogButton::Action;
+    // A check box under the message ("Don't show anymore") when its caption is
+    // not empty; the service writes its state into *checkBoxChecked.
+    QString checkBoxCaption;
+    bool* checkBoxChecked = nullptr;
 };
 
 enum class FileChooserKind {
@@ -54,6 +64,27 @@ struct FileChooserRequest {
     QStringList extensions; // without the dot; empty for any file
 };
 
+// A popup menu: entries with optional submenus; separators draw a line.
+struct PopupMenuEntry {
+    QString text;
+    QList<PopupMenuEntry> submenu;
+    bool separator = false;
+    bool enabled = true;
+
+    static PopupMenuEntry separatorEntry()
+    {
+        PopupMenuEntry entry;
+        entry.separator = true;
+        return entry;
+    }
+};
+
+struct PopupMenuRequest {
+    QList<PopupMenuEntry> entries;
+    // Where the menu opens, in screen coordinates; at the pointer when unset.
+    std::optional<QPoint> screenPosition;
+};
+
 class DialogService {
 public:
     virtual ~DialogService();
@@ -66,6 +97,9 @@ public:
     // Returns the chosen paths: none when the user cancelled, one for every
     // kind but OpenFiles.
     virtual QStringList chooseFiles(const FileChooserRequest& request) = 0;
+    // Pops up a menu and returns the texts from the top entry down to the
+    // chosen one; none when the menu was dismissed.
+    virtual QStringList showPopupMenu(const PopupMenuRequest& request) { return {}; }
 
     // The service installed now (never null).
     static DialogService& current();

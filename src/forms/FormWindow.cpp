@@ -100,3 +100,12 @@ void FormWindow::destroyAllInstances()
         last.reset();
     }
 }
+
+void FormWindow::ResizeWindow(int width, int height)
+{
+    if (width == m_width && height == m_height)
+        return;
+    m_width = width;
+    m_height = height;
+    notify(FormWindowChange::Size);
+}

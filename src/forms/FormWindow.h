@@ -22,6 +22,7 @@ enum class FormWindowChange {
     Shown = 0, // shown or hidden
     Title = 1,
     Destroyed = 2,
+    Size = 3,
 };
 
 class FormWindow {
@@ -43,6 +44,12 @@ public:
 
     const QString& title() const { return m_title; }
     void setTitle(const QString& title);
+
+    // The window's content size in points; 0 until someone sets it. Views
+    // follow ResizeWindow (animated when shown, directly otherwise).
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    void ResizeWindow(int width, int height);
 
     // The controls placed on this window, in the order they were made.
     const std::vector<Control*>& controls() const { return m_controls; }
@@ -81,6 +88,8 @@ private:
     static FormWindow* findInstance(std::type_index type);
 
     QString m_className;
+    int m_width = 0;
+    int m_height = 0;
     QString m_title;
     bool m_shown = false;
     bool m_viewMade = false;

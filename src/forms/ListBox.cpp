@@ -31,8 +31,10 @@ void ListBox::insertRow(int row, const QStringList& cells, const QVariant& tag)
 
 void ListBox::removeRow(int row)
 {
-    if (m_rows.remove(row))
-        notify(ControlChange::Rows);
+    if (!m_rows.remove(row))
+        return;
+    settleFirstSelected();
+    notify(ControlChange::Rows);
 }
 
 void ListBox::removeAllRows()
@@ -70,6 +72,48 @@ void ListBox::setRowTag(int row, const QVariant& tag)
 
 void ListBox::setSelectedRowIndex(int row)
 {
-    if (m_rows.select(row))
+    bool othersChanged = false;
+    for (int r = 0; r < m_rows.count(); ++r) {
+        const bool wanted = r == row;
+        if (m_rows.at(r).selected != wanted) {
+            m_rows.at(r).selected = wanted;
+            othersChanged = true;
+        }
+    }
+    if (m_rows.select(row) || othersChanged)
         changed();
+}
+
+int ListBox::SelCount() const
+{
+    return int(std::count_if(m_rows.all().begin(), m_rows.all().end(), [](const Row& r) { return r.selected; }));
+}
+
+void ListBox::setSelected(int row, bool selected)
+{
+    if (!m_rows.valid(row) || m_rows.at(row).selected == selected)
+        return;
+    m_rows.at(row).selected = selected;
+    settleFirstSelected();
+    changed();
+}
+
+QList<int> ListBox::selectedRows() const
+{
+    QList<int> rows;
+    for (int r = 0; r < m_rows.count(); ++r) {
+        if (m_rows.at(r).selected)
+            rows << r;
+    }
+    return rows;
+}
+
+bool ListBox::settleFirstSelected()
+{
+    int first = -1;
+    for (int r = 0; r < m_rows.count() && first < 0; ++r) {
+        if (m_rows.at(r).selected)
+            first = r;
+    }
+    return m_rows.select(first);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // A list box: rows of cells in columns, a tag per row, optional column
-// headings and the selected row (-1 for none). Selecting another row raises
-// the change handler; filling and emptying the list does not.
+// headings and the selected rows. SelectedRowIndex is the first selected row
+// (-1 for none); further rows can be added to the selection one by one.
+// Changing the selection raises the change handler; filling and emptying the
+// list does not.
 
 #include "forms/Control.h"
 #include "forms/SelectableRows.h"
@@ -42,8 +44,15 @@ public:
     void setRowTag(int row, const QVariant& tag);
 
     int SelectedRowIndex() const { return m_rows.selected(); }
-    // An index outside the rows selects nothing (-1).
+    // Selects that row alone; an index outside the rows selects nothing (-1).
     void setSelectedRowIndex(int row);
+    // The number of selected rows, and whether a row is one of them.
+    int SelCount() const;
+    bool Selected(int row) const { return m_rows.valid(row) && m_rows.at(row).selected; }
+    // Adds the row to the selection or takes it out; others stay as they are.
+    void setSelected(int row, bool selected);
+    // The selected rows, in row order.
+    QList<int> selectedRows() const;
     int ListIndex() const { return SelectedRowIndex(); }
     void setListIndex(int row) { setSelectedRowIndex(row); }
 
@@ -51,7 +60,10 @@ private:
     struct Row {
         QStringList cells;
         QVariant tag;
+        bool selected = false;
     };
+    // The first selected row becomes SelectedRowIndex; true when it changed.
+    bool settleFirstSelected();
     int m_columnCount;
     QStringList m_headings;
     SelectableRows<Row> m_rows;

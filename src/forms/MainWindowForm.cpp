@@ -16,6 +16,7 @@
 #include "forms/Kleuren.h"
 #include "forms/WindowAddFFmpeg.h"
 #include "forms/WindowIntroduction.h"
+#include "forms/WindowFFmpegPlayer.h"
 #include "model/Properties.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,11 @@ MainWindowForm::MainWindowForm()
     PushButton2.setCaption(QStringLiteral("Install FFmpeg"));
     PushButton2.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
     filecountLabel.setText(QStringLiteral("No Files"));
+    ImportProgressBar.setVisible(false);
+    ImportProgressBar.setEnabled(false);
+    PushButtonCancelImport.setCaption(QStringLiteral("Cancel"));
+    PushButtonCancelImport.setVisible(false);
+    PushButtonCancelImport.setChangeHandler([] { Properties::cancelImportingFiles = true; });
     ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
     for (const char* item : kToolbarItems)
         ToolbarItemEnabled.insert(QLatin1String(item), true);
@@ -259,6 +265,27 @@ void MainWindowForm::FinishStartUp()
     ApplicationLog::Log_Load();
 }
 
+ListBox& MainWindowForm::shownBatchTable()
+{
+    return PagePanelThickAndThin.panelIndex() == 1 ? NSTableViewThin : NSTableViewThick;
+}
+
+int MainWindowForm::progressPeriodMs(Integer updateFrequencyRow)
+{
+    switch (updateFrequencyRow) {
+    case 0:
+        return 1000;
+    case 2:
+        return 250;
+    default:
+        return 500;
+    }
+}
+
+void MainWindowForm::updateCells() { m_cellObservers.tell(-1); }
+
+void MainWindowForm::rebuildCell(qsizetype row) { m_cellObservers.tell(int(row)); }
+
 void MainWindowForm::populateBatchListbox()
 {
     for (ListBox* table : { &NSTableViewThick, &NSTableViewThin }) {
@@ -370,16 +397,11 @@ void MainWindowForm::PushButtonTBThickThin_MouseExit() { showToolTip(QString(), 
 
 void MainWindowForm::highlightRow()
 {
-    ListBox& table = PagePanelThickAndThin.panelIndex() == 0 ? NSTableViewThick : NSTableViewThin;
-    table.setListIndex(int(Properties::selectedBatch));
-}
-
-void MainWindowForm::updateCells()
-{
-    if (Properties::batchList.isEmpty())
-        return;
-    if (refreshCells)
-        refreshCells();
+    // Only the table that shows; a row number that names no row selects none.
+    if (PagePanelThickAndThin.panelIndex() == 0)
+        NSTableViewThick.setListIndex(int(Properties::selectedBatch));
+    else if (PagePanelThickAndThin.panelIndex() == 1)
+        NSTableViewThin.setListIndex(int(Properties::selectedBatch));
 }
 
 void MainWindowForm::showToolTip(const QString& text, bool show)
@@ -524,16 +546,11 @@ void MainWindowForm::Event_Resized(qint64 width, qint64 height)
     placeProgressRing();
 }
 
-void MainWindowForm::populateSettingsListbox() { filterStackView.removeAll(); }
 
 void MainWindowForm::updateStatusDisplay()
 {
     if (Properties::batchList.isEmpty()) {
-        Label1.setText(LabelInstallFFmpeg.text());
-    PushButton1.setCaption(QStringLiteral("Show Detail Information"));
-    PushButton2.setCaption(QStringLiteral("Install FFmpeg"));
-    PushButton2.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
-    filecountLabel.setText(QStringLiteral("No Files"));
+        filecountLabel.setText(QStringLiteral("No Files"));
         return;
     }
     qsizetype queued = 0;
@@ -569,18 +586,21 @@ void MainWindowForm::SetImageToolbarItem(const QString& label, Integer segment, 
     ToolbarItemPictures[label][segment] = picture;
 }
 
-bool MainWindowForm::Event_CancelClose()
+bool MainWindowForm::Event_CancelClose(bool appQuitting)
 {
-    if (Properties::isSaving)
-        return true;
     for (const BatchItem& item : Properties::batchList) {
         if (item->isConverting())
             return true;
     }
+    if (Properties::isSaving)
+        return true;
     if (Properties::PrefClearLogAfterQuittingCache)
         ApplicationLog::Log_Save();
+    if (FormWindow::hasInstance<WindowFFmpegPlayer>())
+        FormWindow::instance<WindowFFmpegPlayer>().StopPreview();
     hide();
-    if (quitProgram)
+    // A quitting program leaves its event loop on its own.
+    if (!appQuitting && quitProgram)
         quitProgram(0);
     return false;
 }

@@ -17,7 +17,9 @@
 #include "forms/FormWindow.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
+#include "forms/ObserverList.h"
 #include "forms/PagePanel.h"
+#include "forms/AddSectionButtons.h"
 #include "forms/ProgressBar.h"
 #include "forms/PushButton.h"
 #include "forms/SegmentedControl.h"
@@ -39,6 +41,11 @@ public:
     // Properties::batchList, in list order.
     ListBox NSTableViewThick { this, QStringLiteral("NSTableViewThick") };
     ListBox NSTableViewThin { this, QStringLiteral("NSTableViewThin") };
+    // 0 the thick table, 1 the thin one (the compact view); the view switch
+    // keeps Properties::ThickOrThin the same.
+    PagePanel PagePanelThickAndThin { this, QStringLiteral("PagePanelThickAndThin"), 2 };
+    // The table that is shown: the thin one on page 1, else the thick one.
+    ListBox& shownBatchTable();
     // 0 the batch list, 1 the home screen, 4 the drop-zone view.
     PagePanel PagePanelMainWindow { this, QStringLiteral("PagePanelMainWindow"), 5 };
     // 0 welcome, 1 item settings, 2 progress, 3 and 4 installation, 5 picture.
@@ -46,9 +53,6 @@ public:
     // The batch area: 0 the batch tables with the details pane; 3 the
     // "Images to Movie" page; 1 and 2 stay empty.
     PagePanel PagePanelListboxMergingISO { this, QStringLiteral("PagePanelListboxMergingISO"), 4 };
-    // 0 the full view (NSTableViewThick), 1 the compact view (NSTableViewThin);
-    // the same value as Properties::ThickOrThin.
-    PagePanel PagePanelThickAndThin { this, QStringLiteral("PagePanelThickAndThin"), 2 };
 
     // --- Start-up ---------------------------------------------------------
 
@@ -103,10 +107,6 @@ public:
     // Between the batch tables (before) and the details pane (after).
     imSplitter CanvasHorizontalSplitter { this, QStringLiteral("CanvasHorizontalSplitter") };
 
-    // The import status strip.
-    ProgressBar ImportProgressBar { this, QStringLiteral("ImportProgressBar"), 0 };
-    PushButton PushButtonCancelImport { this, QStringLiteral("PushButtonCancelImport") };
-
     // The compact-or-full toggle: segment 0 the full view, 1 the compact view.
     SegmentedControl PushButtonTBThickThin { this, QStringLiteral("PushButtonTBThickThin") };
 
@@ -155,10 +155,6 @@ public:
     Timer HighlightRowLater { this, QStringLiteral("HighlightRowLater"), 500 };
     // Selects row Properties::selectedBatch in the table that shows.
     void highlightRow();
-    // Refreshes the rows of the table that shows; nothing for an empty list.
-    void updateCells();
-    // The view's refresh of its rows.
-    std::function<void()> refreshCells;
 
     // --- Tooltips ---------------------------------------------------------
 
@@ -194,8 +190,8 @@ public:
     // The import's add-files dialog.
     std::function<void()> AddFiles;
 
-    // The import's drop handler. Until the import takes drops itself, the
-    // items wait in droppedItems.
+    // The import's drop handler (Functions::installMainWindowHooks); without
+    // one the items wait in droppedItems.
     std::function<void(const QList<FileRef>&)> ProccesDragItem;
     QList<FileRef> droppedItems;
 
@@ -204,6 +200,18 @@ public:
     // allows and sets the period back to 1000 ms. Its action is set by the
     // layer that runs the jobs.
     Timer BatchHandlerTimer { this, QStringLiteral("BatchHandlerTimer"), 1000 };
+    // The progress tick: the launcher progress and the list cells, while
+    // anything is queued or encoding. The scheduler switches it on and off;
+    // its period is the preference "Update frequency" (progressPeriodMs).
+    Timer ProgressUpdateTimer { this, QStringLiteral("ProgressUpdateTimer"), 500 };
+    // Starts the selected item once, 25 ms after a start button or menu item
+    // asked for it, outside the event that asked. Its action, like the
+    // scheduler's, is set by the layer that runs the jobs.
+    Timer StartEncodingTimer { this, QStringLiteral("StartEncodingTimer"), 25 };
+    // The period of ProgressUpdateTimer for a row of the preference "Update
+    // frequency": 0 "Normally (1 sec)", 1 "Often (0.5 sec)", 2 "Very often
+    // (0.25 sec)"; other rows take the designed 500 ms.
+    static int progressPeriodMs(Integer updateFrequencyRow);
     // Closes the window (and so ends the program) when it fires; the
     // after-finish action "Quit Kivoset" starts it once.
     Timer QuitFFmpeg { this, QStringLiteral("QuitFFmpeg"), 2000 };
@@ -212,8 +220,21 @@ public:
 
     // The batch row last chosen in either table; -1 for none.
     Integer ClickedRow = -1;
-    // Scroll position of NSTableViewThick in points; the view applies it.
+    // Scroll positions of the tables in points; the views apply them.
     Integer NSTableViewThickScrollPosition = 0;
+    Integer NSTableViewThinScrollPosition = 0;
+
+    // Redraws the cells of the batch table that is shown. The list views
+    // listen: `row` is -1 for every cell, or the row whose cached cell must be
+    // built anew (a converting row on each progress tick).
+    void updateCells();
+    void rebuildCell(qsizetype row);
+    int addCellObserver(std::function<void(int)> observer) { return m_cellObservers.add(std::move(observer)); }
+    void removeCellObserver(int id) { m_cellObservers.remove(id); }
+
+    // The launcher's progress as the window title shows it beside the
+    // program's name: "45%", "99% 2/2"; empty while nothing runs.
+    QString progressTitleText;
 
     // Beside the batch tables while no ffmpeg program is set; the button
     // chooses and installs one.
@@ -226,11 +247,17 @@ public:
     PushButton PushButton1 { this, QStringLiteral("PushButton1") };
     PushButton PushButton2 { this, QStringLiteral("PushButton2") };
 
-    // The settings sidebar of the selected item: one row per section, a
-    // header with the section's content below it.
+    // The settings sidebar of the selected item: one row per section, rebuilt
+    // whole by populateSettingsListbox().
     StackView filterStackView { this, QStringLiteral("filterStackView") };
     // "No Files", or the numbers of items, queued and encoding items.
     Label filecountLabel { this, QStringLiteral("filecountLabel") };
+
+    // Beside filecountLabel while an import run works: a busy bar, and for
+    // two files or more the "Cancel" button, which stops the run before its
+    // next file. The file import shows and hides both.
+    ProgressBar ImportProgressBar { this, QStringLiteral("ImportProgressBar"), 0 };
+    PushButton PushButtonCancelImport { this, QStringLiteral("PushButtonCancelImport") };
 
     // Enabled state of the toolbar items by label ("Add", "Remove", ...) and of
     // the option search field.
@@ -251,9 +278,12 @@ public:
     void FadeAndSwitchPanel(Integer page);
     // The same for PagePanelThickAndThin through TimerFaderThickThin.
     void FadeAndSwitchPanelThickThin(Integer page);
-    // Rebuilds the settings sidebar for Properties::selectedBatch; with no
-    // item selected it stays empty.
-    void populateSettingsListbox();
+    // Rebuilds the settings sidebar for Properties::selectedBatch: the rows
+    // G, D, then T, M, C where the item has them, then one row per video and
+    // audio stream, subtitle and filter. Only displays: the item is never
+    // changed. False when it only emptied the sidebar (no ffmpeg program set,
+    // no items).
+    bool populateSettingsListbox();
     // Rewrites filecountLabel from Properties::batchList.
     void updateStatusDisplay();
     // Mode 1, for an empty or busy batch list: the items that act on batch
@@ -262,13 +292,40 @@ public:
     // search field are enabled, "Add" only when `withAdd`.
     void ToolbarFadeIn(Integer mode, bool withAdd);
 
-    // The close request (the user's, or the program quitting): refused while
-    // an item is encoding or a file is being saved. Returns true when the
-    // close is refused. Otherwise the log is saved when the user asked it to be
-    // cleared after quitting, the window closes and the program quits.
-    bool Event_CancelClose();
+    // The add-section buttons of the item-settings page and their releases.
+    AddSectionButtons AddButtons;
+    void AddButtonSettings1_MouseUp(); // video stream
+    void AddButtonSettings2_MouseUp(); // audio stream
+    void AddButtonSettings3_MouseUp(); // subtitles menu
+    void AddButtonSettings4_MouseUp(); // filters menu
+    void AddButtonSettings5_MouseUp(); // metadata
+    void AddButtonSettings7_MouseUp(); // chapters
+    void AddButtonSettings8_MouseUp(); // cropping
+    void AddButtonSettings10_MouseUp(); // colour adjustments
+    void AddButtonSettings12_MouseUp(); // trimming
+    void AddButtonSettings13_MouseUp(); // overlay
+    // Runs the release of button `number`; false for a number without one.
+    bool releaseAddButton(int number);
+    // The editors that edit one video filter of the selected item.
+    void OpenCroppingWindow();
+    void OpenOverlayWindow();
+    void OpenDelogoWindow();
+    // Whether the selected item can take a video filter; refuses with the
+    // editor's three explanation lines. `button` is released first (0: none).
+    bool EditorOpeningChecks(int button, const std::array<QString, 3>& explanations);
+    // After a filter was added: rebuild the sidebar and, when the preference
+    // asks for it, select and load the last filter (false when it does not).
+    bool EditorHandOver();
+
+    // The close request: `appQuitting` is true when the whole program is
+    // quitting, false when only the window is being closed. Refused (true)
+    // without a message while an item is encoding or a file is being saved,
+    // so that no encode is ever stopped by a close or a quit. Otherwise the
+    // log is saved when the user keeps it after quitting, the live preview
+    // stops, the window closes and the program quits; the answer is false.
+    bool Event_CancelClose(bool appQuitting = false);
     // Closes the window through Event_CancelClose.
-    void Close() { Event_CancelClose(); }
+    void Close() { Event_CancelClose(false); }
     // Ends the program with that exit status; tests put a recorder here.
     std::function<void(int)> quitProgram;
 
@@ -278,4 +335,5 @@ private:
 
     qint64 m_windowWidth = kDesignWidth;
     qint64 m_windowHeight = kDesignHeight;
+    ObserverList<int> m_cellObservers;
 };

@@ -121,6 +121,27 @@ StackViewItem* StackView::insertView(qint64 index, StackViewContent* content, St
     return inserted;
 }
 
+StackViewItem* StackView::addView(std::unique_ptr<StackViewContent> content, std::unique_ptr<StackViewHeader> header)
+{
+    StackViewItem* item = addView(content.get(), header.get());
+    if (item) {
+        item->m_ownedContent = std::move(content);
+        item->m_ownedHeader = std::move(header);
+    }
+    return item;
+}
+
+void StackView::closeItem(std::unique_ptr<StackViewItem> item)
+{
+    item->viewHeader().setView(nullptr);
+    item->contentControl().setView(nullptr);
+    if (m_lastItem == item.get())
+        m_lastItem = nullptr;
+    if (m_lastContext == item.get())
+        m_lastContext = nullptr;
+    m_closed.push_back(std::move(item));
+}
+
 void StackView::removeView(qint64 index)
 {
     if (index < 0 || index >= count())
@@ -128,23 +149,24 @@ void StackView::removeView(qint64 index)
     StackViewItem& item = *m_views[size_t(index)];
     const qint64 size = m_orientation == vertical ? item.Height() : item.Width();
     moveItems(item, size, -size);
-    item.viewHeader().setView(nullptr);
-    item.contentControl().setView(nullptr);
-    if (m_lastItem == &item)
-        m_lastItem = nullptr;
+    if (s_running == 0)
+        m_closed.clear();
+    std::unique_ptr<StackViewItem> removed = std::move(m_views[size_t(index)]);
     m_views.erase(m_views.begin() + index);
+    closeItem(std::move(removed));
     updateScroller();
     tellRows();
 }
 
 bool StackView::removeAll()
 {
-    for (auto& item : m_views) {
-        item->viewHeader().setView(nullptr);
-        item->contentControl().setView(nullptr);
-    }
+    if (s_running == 0)
+        m_closed.clear();
+    std::vector<std::unique_ptr<StackViewItem>> removed;
+    removed.swap(m_views);
+    for (auto& item : removed)
+        closeItem(std::move(item));
     m_lastItem = nullptr;
-    m_views.clear();
     updateScroller();
     tellRows();
     return false;

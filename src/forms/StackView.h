@@ -9,6 +9,12 @@
 // the stack's own coordinates (Control::Left/Top/Width/Height), the scroll
 // extent and the expanded flags. The Qt view (ui/StackViewWidget) is a
 // scroll area that lays the rows' widgets where these places say.
+//
+// A stack may own its rows' headers and contents (the owning addView). A
+// header's own buttons may empty the stack they stand in (removing a section,
+// choosing a codec); so that a header never disappears under its running
+// handler, removed rows are kept aside and let go only by a later removal
+// that no HandlerScope is open around.
 
 #include "forms/Control.h"
 
@@ -84,6 +90,9 @@ private:
     StackView* m_stack;
     StackViewContent* m_content;
     StackViewHeader* m_header;
+    // Set when the stack owns them (the owning addView).
+    std::unique_ptr<StackViewContent> m_ownedContent;
+    std::unique_ptr<StackViewHeader> m_ownedHeader;
     Control m_contentView;
     bool m_expanded = false;
 };
@@ -102,6 +111,8 @@ public:
     // A new row for the content and the header at the end of the stack, after
     // the spacing; none when either is missing.
     StackViewItem* addView(StackViewContent* content, StackViewHeader* header);
+    // The same, the stack taking the content and the header.
+    StackViewItem* addView(std::unique_ptr<StackViewContent> content, std::unique_ptr<StackViewHeader> header);
     // A new row at `index` (0 to count − 1); the rows from there move back by
     // its size. None when either is missing or the index is out of range.
     StackViewItem* insertView(qint64 index, StackViewContent* content, StackViewHeader* header);
@@ -154,6 +165,16 @@ public:
     // Tells the view that rows came or went.
     void tellRows() { notify(ControlChange::Rows); }
 
+    // Held by a header while one of its handlers runs: removed rows are kept
+    // until no handler runs.
+    class HandlerScope {
+    public:
+        HandlerScope() { ++s_running; }
+        ~HandlerScope() { --s_running; }
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+    };
+
 private:
     friend class StackViewItem;
     std::unique_ptr<StackViewItem> newItem(StackViewContent* content, StackViewHeader* header);
@@ -165,8 +186,12 @@ private:
     void handle_itemBoundsChanged(StackViewItem& item);
     void handle_itemContext(StackViewItem& item);
     void moveItems(StackViewItem& item, qint64 newSize, qint64 offset);
+    // Takes a removed row aside (see HandlerScope).
+    void closeItem(std::unique_ptr<StackViewItem> item);
 
     std::vector<std::unique_ptr<StackViewItem>> m_views;
+    std::vector<std::unique_ptr<StackViewItem>> m_closed;
+    static inline int s_running = 0;
     qint64 m_headerWidth = 0;
     qint64 m_headerHeight = 0;
     bool m_init = false;

@@ -5,10 +5,16 @@
 
 #include "forms/ContainerControladvanced.h"
 #include "forms/FormWindow.h"
+#include "forms/PopupMenu.h"
 
 class WindowAdvancedSettings : public FormWindow {
 public:
     WindowAdvancedSettings();
+
+    // The pages by name; choosing a row, also from code, shows that page.
+    PopupMenu AdvancedPageSelector { this, QStringLiteral("AdvancedPageSelector") };
+    // The first page button is drawn highlighted.
+    bool active1 = false;
 
     ContainerControladvanced ContainerControladvanced1 { this };
 };

@@ -8,8 +8,18 @@
 // window itself.
 
 #include "forms/FormWindow.h"
+#include "forms/PopupMenu.h"
 
 class WindowAudioSettings : public FormWindow {
 public:
     WindowAudioSettings();
+
+    // The audio codec choices of the selected item's container, "PassThru"
+    // first. Choosing a row (also from code, unless Properties::dontChange is
+    // set) applies the codec to audio stream Properties::selectedAudioStream
+    // of the selected item.
+    PopupMenu Convert_AudioCodec { this, QStringLiteral("Convert_AudioCodec") };
+
+private:
+    void Convert_AudioCodecChanged();
 };

@@ -17,6 +17,9 @@ class WindowColorAdjustments : public QObject, public FormWindow {
 public:
     WindowColorAdjustments();
 
+    // Prepares the editor for the selected item's filter.
+    void Initialise() { }
+
     PushButton ButtonPreview { this, QStringLiteral("ButtonPreview") };
 
     // The position of the timeline in seconds, as decimal text.

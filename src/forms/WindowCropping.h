@@ -11,6 +11,11 @@ class WindowCropping : public FormWindow {
 public:
     WindowCropping();
 
+    // Grabs the still frame the editor shows; false when none could be had.
+    bool getMovieImage() { return false; }
+    // Redraws the crop rectangle over the frame.
+    void updateDisplay(bool /*refresh*/) { }
+
     PushButton ButtonPreview { this, QStringLiteral("ButtonPreview") };
 
     // The position of the timeline in seconds, as decimal text.

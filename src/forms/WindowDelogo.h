@@ -11,6 +11,9 @@ class WindowDelogo : public FormWindow {
 public:
     WindowDelogo();
 
+    // Prepares the editor for the selected item's filter.
+    void Initialise() { }
+
     PushButton ButtonPreview { this, QStringLiteral("ButtonPreview") };
 
     // The position of the timeline in seconds, as decimal text.

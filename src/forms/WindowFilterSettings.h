@@ -8,8 +8,12 @@
 // window itself.
 
 #include "forms/FormWindow.h"
+#include "forms/PagePanel.h"
 
 class WindowFilterSettings : public FormWindow {
 public:
     WindowFilterSettings();
+
+    // One page per filter kind; 38 is the metadata page.
+    PagePanel PagePanel1 { this, QStringLiteral("PagePanel1"), 64 };
 };

@@ -8,8 +8,12 @@
 // window itself.
 
 #include "forms/FormWindow.h"
+#include "forms/PagePanel.h"
 
 class WindowSettings : public FormWindow {
 public:
     WindowSettings();
+
+    // 1 general options, 5 chapters, 6 soft subtitles, 7 burnt-in subtitles.
+    PagePanel PagePanel1 { this, QStringLiteral("PagePanel1"), 8 };
 };

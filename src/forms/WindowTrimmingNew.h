@@ -12,4 +12,7 @@
 class WindowTrimmingNew : public FormWindow {
 public:
     WindowTrimmingNew();
+
+    // Prepares the window for the selected item (timeline, previews).
+    void initiate() { }
 };

@@ -56,6 +56,7 @@ void applyStartupValues(const FileRef& defaultOutputFolder)
     batchList.clear();
     selectedBatch = -1;
     CopyPasteBuffer = -1;
+    CopyPasteItem.reset();
     if (OutputPath.isAbsent())
         OutputPath = defaultOutputFolder;
     defaultSourceFolder = FileRef(QDir::homePath());

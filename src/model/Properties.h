@@ -32,6 +32,7 @@
     V(batchList, QList<BatchItem>, )                                                                                   \
     V(selectedBatch, Integer, -1)                                                                                      \
     V(CopyPasteBuffer, Integer, 0)                                                                                     \
+    V(CopyPasteItem, BatchItem, )                                                                                      \
     V(DefaultBatchSettings, BatchItem, )                                                                               \
     V(mouserowDrag, Integer, 0)                                                                                        \
     /* Editing state of the settings windows. */                                                                       \

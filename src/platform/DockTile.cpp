@@ -23,7 +23,16 @@ QDBusMessage updateMessage(const QVariantMap& properties)
     return message;
 }
 
-void resetProgress() { send({ { QStringLiteral("progress-visible"), false } }); }
+void setProgress(double fraction, qint64 count)
+{
+    send({ { QStringLiteral("progress"), qBound(0.0, fraction, 1.0) }, { QStringLiteral("progress-visible"), true },
+        { QStringLiteral("count"), count }, { QStringLiteral("count-visible"), count > 0 } });
+}
+
+void resetProgress()
+{
+    send({ { QStringLiteral("progress-visible"), false }, { QStringLiteral("count-visible"), false } });
+}
 
 void requestAttention() { send({ { QStringLiteral("urgent"), true } }); }
 

@@ -10,7 +10,10 @@
 
 namespace DockTile {
 
-// The launcher's progress bar off: the plain program icon again.
+// The launcher's progress bar at `fraction` (0 to 1) and, when `count` is
+// above 0, that number as its badge.
+void setProgress(double fraction, qint64 count);
+// The launcher's progress bar and badge off: the plain program icon again.
 void resetProgress();
 // Asks for the user's attention once (the entry is marked urgent).
 void requestAttention();

@@ -41,6 +41,12 @@ void SystemActions::suspend() { QDBusConnection::systemBus().send(logindMessage(
 
 void SystemActions::powerOff() { QDBusConnection::systemBus().send(logindMessage(QStringLiteral("PowerOff"))); }
 
+void SystemActions::openWebPage(const QString& url)
+{
+    // The address is one argument of xdg-open, never a command line.
+    QProcess::startDetached(QStringLiteral("xdg-open"), { url });
+}
+
 void SystemActions::reveal(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();

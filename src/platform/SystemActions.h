@@ -24,6 +24,8 @@ public:
     virtual void powerOff();
     // Shows the file or folder at `path` selected in its folder.
     virtual void reveal(const QString& path);
+    // Opens a web page in the desktop's default browser (xdg-open).
+    virtual void openWebPage(const QString& url);
 
     // ---- After a successful encode ----
     // Moves the file to the freedesktop Trash; false when it could not.

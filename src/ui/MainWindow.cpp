@@ -5,7 +5,8 @@
 #include "ui/ControlBinding.h"
 #include "ui/FormBinding.h"
 #include "ui/MainWindowCanvases.h"
-#include "ui/StackViewWidget.h"
+#include "ui/AddSectionButtonsView.h"
+#include "ui/SettingsSidebarView.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -101,7 +102,7 @@ MainWindow::~MainWindow()
     if (!m_formAlive)
         return;
     m_form.removeObserver(m_formObserver);
-    m_form.refreshCells = nullptr;
+    m_form.removeCellObserver(m_cellObserver);
     m_form.ToolTipMethode = nullptr;
 }
 
@@ -191,7 +192,8 @@ void MainWindow::build()
     }
 
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
-    setSlotWidget(Slot::SettingsSidebar, new StackViewWidget(f.filterStackView, nullptr));
+    setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
+    setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
 
     auto* home = new HomeScreenCanvas(f, homePage);
     followAlpha(f.frontscreenCanvas1, home);
@@ -331,10 +333,10 @@ void MainWindow::build()
             if (change == ControlChange::Appearance)
                 this->placeAll();
         });
-    f.refreshCells = [this] {
+    m_cellObserver = f.addCellObserver([this](int) {
         for (Slot s : { Slot::BatchListThick, Slot::BatchListThin })
             slot(s)->update();
-    };
+    });
 }
 
 void MainWindow::placeAll()

@@ -66,6 +66,7 @@ private:
     QToolBar* m_toolbar = nullptr;
     QList<QWidget*> m_slots;
     std::function<void()> m_placeAll;
+    int m_cellObserver = 0;
     int m_formObserver = 0;
     bool m_formAlive = true;
 };

@@ -1,6 +1,9 @@
 #include "ui/ModalDialogService.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,9 +49,23 @@ DialogButton ModalDialogService::showDialog(const MessageDialogRequest& request)
         cancel = request.cancelCaption.isEmpty() ? box.addButton(QMessageBox::Cancel)
                                                  : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
     }
-    box.setDefaultButton(action);
+    QPushButton* defaultButton = action;
+    if (request.defaultButton == DialogButton::Cancel && cancel)
+        defaultButton = cancel;
+    if (request.defaultButton == DialogButton::Alternate && alternate)
+        defaultButton = alternate;
+    box.setDefaultButton(defaultButton);
     box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : action);
+    QCheckBox* check = nullptr;
+    if (!request.checkBoxCaption.isEmpty()) {
+        check = new QCheckBox(request.checkBoxCaption, &box);
+        if (request.checkBoxChecked)
+            check->setChecked(*request.checkBoxChecked);
+        box.setCheckBox(check);
+    }
     box.exec();
+    if (check && request.checkBoxChecked)
+        *request.checkBoxChecked = check->isChecked();
     const QAbstractButton* clicked = box.clickedButton();
     if (clicked == action)
         return DialogButton::Action;
@@ -106,4 +123,33 @@ QStringList ModalDialogService::chooseFiles(const FileChooserRequest& request)
     if (request.kind != FileChooserKind::OpenFiles && chosen.size() > 1)
         chosen = chosen.mid(0, 1);
     return chosen;
+}
+
+namespace {
+
+void addEntries(QMenu& menu, const QList<PopupMenuEntry>& entries, const QStringList& path)
+{
+    for (const PopupMenuEntry& entry : entries) {
+        if (entry.separator) {
+            menu.addSeparator();
+        } else if (!entry.submenu.isEmpty()) {
+            QMenu* sub = menu.addMenu(entry.text);
+            sub->setEnabled(entry.enabled);
+            addEntries(*sub, entry.submenu, QStringList(path) << entry.text);
+        } else {
+            QAction* action = menu.addAction(entry.text);
+            action->setEnabled(entry.enabled);
+            action->setData(QStringList(path) << entry.text);
+        }
+    }
+}
+
+} // namespace
+
+QStringList ModalDialogService::showPopupMenu(const PopupMenuRequest& request)
+{
+    QMenu menu(QApplication::activeWindow());
+    addEntries(menu, request.entries, {});
+    QAction* chosen = menu.exec(request.screenPosition.value_or(QCursor::pos()));
+    return chosen ? chosen->data().toStringList() : QStringList();
 }

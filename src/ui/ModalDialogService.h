@@ -11,6 +11,7 @@ public:
     void showMessage(const QString& text) override;
     DialogButton showDialog(const MessageDialogRequest& request) override;
     QStringList chooseFiles(const FileChooserRequest& request) override;
+    QStringList showPopupMenu(const PopupMenuRequest& request) override;
 
     // Name filter of a file dialog for the given extensions (both letter
     // cases, since file names on Linux keep theirs).

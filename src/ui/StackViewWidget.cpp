@@ -94,8 +94,13 @@ void StackViewWidget::relayout()
             ++it;
             continue;
         }
-        if (it.value())
-            it.value()->deleteLater();
+        // Out of the document at once; deleted later, as one of its buttons
+        // may be handling the click that removed the row.
+        if (QWidget* row = it.value()) {
+            row->hide();
+            row->setParent(nullptr);
+            row->deleteLater();
+        }
         it = m_rows.erase(it);
     }
     for (auto it = m_widgets.begin(); it != m_widgets.end();) {

@@ -2,6 +2,8 @@
 // as open-document requests, and the program ends with status 0.
 
 #include "app/KivosetApplication.h"
+#include "app/SingleInstance.h"
+#include "model/Properties.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
@@ -13,6 +15,7 @@
 
 #include <csignal>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -38,8 +41,10 @@ TEST(KivosetApplicationTest, OpensTheMainWindowAndKeepsFileArgumentsAsRequests)
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_FALSE(app.mainWindow()->isVisible());
 
-        EXPECT_EQ(app.takePendingOpenDocuments().size(), 2);
-        EXPECT_TRUE(app.pendingOpenDocuments().isEmpty());
+        // The start-up handed them to the import, which waits for more.
+        EXPECT_TRUE(app.takePendingOpenDocuments().isEmpty());
+        ASSERT_EQ(Properties::globalFolderItem.size(), 2);
+        EXPECT_EQ(Properties::globalFolderItem.at(1).path(), "/media/two.mkv");
     }
     EXPECT_EQ(KivosetApplication::instance(), nullptr);
     EXPECT_EQ(&DialogService::current(), before);
@@ -52,6 +57,8 @@ TEST(KivosetApplicationTest, ProgramStartsAndQuitsCleanlyOnTermination)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_DATA_HOME", TestSupport::testFolder(QStringLiteral("data")));
+    // A temporary folder of its own: no other Kivoset takes its documents.
+    env.insert("TMPDIR", TestSupport::testFolder(QStringLiteral("terminated")));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(KIVOSET_BINARY_DIR "/bin/kivoset"), { "some file.mov" });
@@ -78,4 +85,36 @@ TEST(KivosetApplicationTest, ProgramStartsAndQuitsCleanlyOnTermination)
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+}
+
+TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
+{
+    // A short folder: socket paths must stay under about 100 bytes.
+    QTemporaryDir shortRoot(QDir::tempPath() + QStringLiteral("/kv-XXXXXX"));
+    ASSERT_TRUE(shortRoot.isValid());
+    const QString root = shortRoot.path();
+    Paths::setTemporaryRootOverride(root);
+    QStringList received;
+    {
+        QObject owner;
+        ASSERT_TRUE(SingleInstance::listen(&owner, [&received](const QStringList& d) { received += d; }));
+
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TMPDIR", root);
+        second.setProcessEnvironment(env);
+        second.setWorkingDirectory(root);
+        const QString hostile = QStringLiteral("/media/a \"b\" $(touch x).mkv +-+MP3 [.mp3]+-+0+-+1+-+°°°tmp+-+0");
+        second.start(QStringLiteral(KIVOSET_BINARY_DIR "/bin/kivoset"), { "clip one.mov", hostile });
+        ASSERT_TRUE(second.waitForStarted(10000));
+        // The second program ends by itself once the first has the documents.
+        ASSERT_TRUE(TestSupport::waitFor([&second] { return second.state() == QProcess::NotRunning; }, 60000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
+        EXPECT_EQ(received, (QStringList { root + QStringLiteral("/clip one.mov"), hostile }));
+    }
+    // Without a first program, a start does not find one.
+    EXPECT_FALSE(SingleInstance::forwardToRunningInstance({ QStringLiteral("/a.mov") }, 1000));
+    Paths::setTemporaryRootOverride(QString());
 }

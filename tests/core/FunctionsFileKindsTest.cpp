@@ -30,4 +30,29 @@ TEST(FunctionsFileKinds, IsImageFileByWholeExtension)
     }
 }
 
+TEST(FunctionsFileKinds, IsAudioFileByWholeExtension)
+{
+    const struct {
+        const char* path;
+        bool audio;
+    } cases[] = {
+        { "/a/Song.MP3", true },
+        { "/a/b.flac", true },
+        { "/a/take.2.wav", true },
+        { "/a/x.m4a", true },
+        { "/a/clip.a", false }, // only a piece of "caf" and others
+        { "/a/x.mp", false }, // only a piece of "mp3"
+        { "/a/clip.mov", false },
+        { "/a/picture.png", false },
+        { "/a/noextension", false },
+        { "/a/mp3", false },
+        { "/a/dot.", false },
+        { "", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Functions::IsAudioFile(FileRef(QString::fromLatin1(c.path))), c.audio);
+    }
+}
+
 } // namespace

@@ -301,3 +301,33 @@ TEST(ControlTest, ObserversHearTheFinalStateAndMayLeave)
     }
     EXPECT_TRUE(destroyedHeard);
 }
+
+TEST(ListBoxTest, SeveralSelectedRowsKeepTheFirstAsSelectedRowIndex)
+{
+    ListBox list(nullptr, "batch");
+    Spy spy(list);
+    for (const char* name : { "a", "b", "c", "d" })
+        list.addRow({ name });
+    list.setSelected(2, true);
+    list.setSelected(1, true);
+    EXPECT_EQ(list.SelCount(), 2);
+    EXPECT_EQ(list.SelectedRowIndex(), 1);
+    EXPECT_EQ(list.selectedRows(), QList<int>({ 1, 2 }));
+    EXPECT_EQ(spy.raised, 2);
+
+    // Removing the first selected row hands the part on; rows move with
+    // their selection.
+    list.removeRow(1);
+    EXPECT_EQ(list.selectedRows(), QList<int>({ 1 }));
+    EXPECT_EQ(list.SelectedRowIndex(), 1);
+    list.insertRow(0, { "new" });
+    EXPECT_TRUE(list.Selected(2));
+    EXPECT_EQ(list.SelectedRowIndex(), 2);
+
+    // Selecting one row alone clears the others.
+    list.setSelected(0, true);
+    list.setSelectedRowIndex(3);
+    EXPECT_EQ(list.selectedRows(), QList<int>({ 3 }));
+    list.setSelectedRowIndex(-1);
+    EXPECT_EQ(list.SelCount(), 0);
+}

@@ -17,6 +17,7 @@ const VariableCase kVariables[] = {
     { "batchList", "array of batchObject", 0 },
     { "selectedBatch", "integer", -1 },
     { "CopyPasteBuffer", "integer", {} },
+    { "CopyPasteItem", "reference to batchObject", {} },
     { "DefaultBatchSettings", "reference to batchObject", {} },
     { "mouserowDrag", "integer", {} },
     { "dontChange", "Boolean", {} },
@@ -142,7 +143,7 @@ TEST_F(PropertiesTest, EveryVariableHasItsNameKindAndProgramStartValue)
 {
     const auto& table = Properties::variables();
     ASSERT_EQ(table.size(), std::size(kVariables));
-    EXPECT_EQ(table.size(), 97u);
+    EXPECT_EQ(table.size(), 98u);
     for (size_t i = 0; i < table.size(); ++i) {
         const VariableCase& want = kVariables[i];
         SCOPED_TRACE(want.name);

@@ -20,7 +20,7 @@
 
 class ScriptedDialogService final : public DialogService {
 public:
-    enum class Kind { Message, Dialog, FileChooser };
+    enum class Kind { Message, Dialog, FileChooser, Menu };
 
     struct Record {
         Kind kind = Kind::Message;
@@ -28,7 +28,7 @@ public:
         MessageDialogRequest dialog;
         FileChooserRequest chooser;
         DialogButton button = DialogButton::Action; // the answer given to a dialog
-        QStringList files; // the answer given to a chooser
+        QStringList files; // the answer given to a chooser; the top entries of a menu
     };
 
     ScriptedDialogService()
@@ -41,7 +41,13 @@ public:
     void answer(DialogButton button) { m_buttons.push_back(button); }
     // Queues the answer to the next file chooser; no paths is a cancel.
     void answerFiles(const QStringList& paths) { m_files.push_back(paths); }
+    // Queues the choice in the next popup menu: the texts from the top entry
+    // down to the chosen one; none dismisses the menu.
+    void answerMenu(const QStringList& path) { m_menus.push_back(path); }
     void answerFile(const QString& path) { answerFiles(path.isEmpty() ? QStringList() : QStringList { path }); }
+    // Queues the state the user leaves the check box of the next dialog that
+    // has one in; without one queued it stays as the dialog offered it.
+    void answerCheckBox(bool checked) { m_checks.push_back(checked); }
 
     const std::vector<Record>& records() const { return m_records; }
     // The texts of all messages and dialogs, in order (dialogs: the message).
@@ -49,13 +55,13 @@ public:
     {
         QStringList texts;
         for (const Record& r : m_records) {
-            if (r.kind != Kind::FileChooser)
+            if (r.kind == Kind::Message || r.kind == Kind::Dialog)
                 texts << r.message;
         }
         return texts;
     }
     void clear() { m_records.clear(); }
-    bool answersLeft() const { return !m_buttons.empty() || !m_files.empty(); }
+    bool answersLeft() const { return !m_buttons.empty() || !m_files.empty() || !m_menus.empty(); }
 
     void showMessage(const QString& text) override
     {
@@ -78,6 +84,10 @@ public:
             r.button = m_buttons.front();
             m_buttons.pop_front();
         }
+        if (!request.checkBoxCaption.isEmpty() && request.checkBoxChecked && !m_checks.empty()) {
+            *request.checkBoxChecked = m_checks.front();
+            m_checks.pop_front();
+        }
         m_records.push_back(r);
         return r.button;
     }
@@ -98,9 +108,28 @@ public:
         return r.files;
     }
 
+    QStringList showPopupMenu(const PopupMenuRequest& request) override
+    {
+        Record r;
+        r.kind = Kind::Menu;
+        for (const PopupMenuEntry& entry : request.entries)
+            r.files << entry.text; // the top-level entries offered
+        QStringList chosen;
+        if (m_menus.empty()) {
+            ADD_FAILURE() << "Unexpected popup menu";
+        } else {
+            chosen = m_menus.front();
+            m_menus.pop_front();
+        }
+        m_records.push_back(r);
+        return chosen;
+    }
+
 private:
     DialogService* m_previous;
+    std::deque<QStringList> m_menus;
     std::deque<DialogButton> m_buttons;
     std::deque<QStringList> m_files;
+    std::deque<bool> m_checks;
     std::vector<Record> m_records;
 };

@@ -15,6 +15,7 @@ public:
     void suspend() override { calls << QStringLiteral("suspend"); }
     void powerOff() override { calls << QStringLiteral("powerOff"); }
     void reveal(const QString& path) override { calls << QStringLiteral("reveal ") + path; }
+    void openWebPage(const QString& url) override { calls << QStringLiteral("open ") + url; }
     bool moveToTrash(const QString& path) override
     {
         calls << QStringLiteral("trash ") + path;
@@ -24,7 +25,7 @@ public:
     void playFinishedSound() override { calls << QStringLiteral("sound"); }
     void playAlertSound() override { calls << QStringLiteral("alert"); }
 
-    // "suspend", "powerOff", "reveal <path>", "trash <path>", "music <path>",
+    // "suspend", "powerOff", "reveal <path>", "open <url>", "trash <path>", "music <path>",
     // "sound", "alert" in the order asked.
     QStringList calls;
 };

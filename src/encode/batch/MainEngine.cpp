@@ -123,6 +123,9 @@ void MainEngine::Initialize()
     runner.DVDCHAPTERS = DVDChapters;
     runner.AllSourceFiles = AllSourceFiles;
     runner.setObjectName(QStringLiteral("FFmpegEngine %1").arg(batchNumber));
+    // The end of the run is taken from the runner's thread at once; the poll
+    // timer stays as the fallback and keeps the displays current.
+    connect(&runner, &QThread::finished, this, pollAction, Qt::QueuedConnection);
     runner.Run();
 
     const bool isPreview = preview;
@@ -151,35 +154,6 @@ bool MainEngine::hasRunningEngine(const batchObject& item)
 bool MainEngine::waitsForScheduler(const batchObject& item)
 {
     return item.currentStatus() == batchObject::kStatusQueued && !hasRunningEngine(item);
-}
-
-void MainEngine::BatchHandlerTimerAction()
-{
-    MainWindowForm& mainWindow = FormWindow::instance<MainWindowForm>();
-    if (mainWindow.BatchHandlerTimer.Period() != kSchedulerPeriodMs)
-        mainWindow.BatchHandlerTimer.setPeriod(kSchedulerPeriodMs);
-    for (qsizetype row = 0; row < Properties::batchList.size(); ++row) {
-        if (Properties::BatchThreadCounter > Preferences::shared().PrefMaxBatchThreads)
-            break;
-        const BatchItem item = Properties::batchList.at(row);
-        if (!item || !waitsForScheduler(*item))
-            continue;
-        // Initialize() counts the job.
-        auto* engine = new MainEngine;
-        engine->batchNumber = row;
-        engine->ITM = item->ITM;
-        item->Engine = ObjectRef::adopt(engine);
-        engine->Initialize();
-        mainWindow.updateStatusDisplay();
-    }
-}
-
-void MainEngine::installBatchScheduler()
-{
-    Timer& scheduler = FormWindow::instance<MainWindowForm>().BatchHandlerTimer;
-    scheduler.setChangeHandler(&MainEngine::BatchHandlerTimerAction);
-    scheduler.setPeriod(kSchedulerPeriodMs);
-    scheduler.setRunMode(TimerMode::Multiple);
 }
 
 void MainEngine::TimerAction()

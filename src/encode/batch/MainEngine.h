@@ -87,14 +87,28 @@ public:
     // scheduler leaves such an item alone.
     static bool waitsForScheduler(const batchObject& item);
 
-    // ---- The batch scheduler ----
-    // The action of the main window's BatchHandlerTimer: starts the queued
-    // items, in list order, while the running count is not above the row of
-    // PrefMaxBatchThreads (row 0 allows one job), each with an engine of its
-    // own; then the timer goes back to its one-second period.
+    // ---- The batch scheduler and the progress tick (MainEngine_Scheduler.cpp) ----
+    // The action of the main window's BatchHandlerTimer: the timer goes back
+    // to its one-second period; the queued items start, in list order, while
+    // the running count is not above the row of PrefMaxBatchThreads (row 0
+    // allows one job), each with an engine of its own and the log entry
+    // "Start to process : "; the progress tick runs while anything is queued
+    // or encoding, and once nothing is, it stops with the busy animation and
+    // the launcher progress goes back to the plain icon.
     static void BatchHandlerTimerAction();
-    // Makes it the action of the timer, which then ticks every second.
+    // The action of ProgressUpdateTimer: the launcher progress (the average
+    // percent of the converting items over the queued and converting ones,
+    // when the preferences show it), the busy animation, and the list cells.
+    static void ProgressUpdateTimerAction();
+    // The action of StartEncodingTimer: starts the selected item.
+    static void StartEncodingTimerAction();
+    // Makes these the actions of the main window's timers; the scheduler
+    // then ticks every second.
     static void installBatchScheduler();
+    // A job has ended: the scheduler looks for the next queued item on the
+    // next turn of the event loop rather than on its next one-second tick.
+    // Nothing happens while the scheduler is not installed.
+    static void wakeBatchScheduler();
     static constexpr int kSchedulerPeriodMs = 1000;
 
     // ---- Timers ----

@@ -166,6 +166,8 @@ void MainEngine::closingStep(int step, JobEnd end)
         // tick.
         if (m_item->Engine.get() == this)
             m_item->Engine.reset();
+        // A finished job makes room at once.
+        wakeBatchScheduler();
         break;
     default:
         break;

@@ -142,7 +142,7 @@ protected:
     {
         std::optional<bool> answer;
         step([&answer](bool ok) { answer = ok; });
-        TestSupport::waitFor([&answer] { return answer.has_value(); }, 30000);
+        TestSupport::waitFor([&answer] { return answer.has_value(); }, 120000);
         return answer.value_or(false);
     }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// The codec choices that the container codec set-ups offer, reached from the
+// forms layer. The set-ups live above it (codecsetup/), which installs these
+// hooks at program start; until then nothing is offered and choosing a codec
+// applies no container defaults.
+
+#include "model/batchObject.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace CodecChoices {
+
+// The video codec rows, "PassThru" first, that the item's own container
+// offers.
+inline std::function<QStringList(const batchObject& item)> videoCodecRows;
+// The audio codec rows, "PassThru" first, that the item's own container
+// offers with the codec of its first output video stream.
+inline std::function<QStringList(const batchObject& item)> audioCodecRows;
+// Applies the defaults of a chosen video codec (and the audio choices that
+// follow it) for the selected item's container.
+inline std::function<void(const QString& codecKey)> applyVideoCodec;
+
+// The MOV video set-up of a codec key, which the add-video button uses for
+// any container.
+inline std::function<void(const QString& codecKey)> setMOVSettingsVideo;
+// Fills the audio window's choices for the container (mode 0: as for its
+// default video codec) and selects the row of stream
+// Properties::selectedAudioStream, which its handler writes unless
+// Properties::dontChange is set.
+inline std::function<void(const QString& containerKey, Integer mode)> setAudio;
+
+inline QStringList videoRowsFor(const batchObject& item)
+{
+    return videoCodecRows ? videoCodecRows(item) : QStringList();
+}
+inline QStringList audioRowsFor(const batchObject& item)
+{
+    return audioCodecRows ? audioCodecRows(item) : QStringList();
+}
+
+} // namespace CodecChoices

@@ -1,0 +1,6 @@
+#include "forms/WindowAbout.h"
+
+WindowAbout::WindowAbout()
+    : FormWindow(QStringLiteral("WindowAbout"))
+{
+}

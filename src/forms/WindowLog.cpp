@@ -1,0 +1,6 @@
+#include "forms/WindowLog.h"
+
+WindowLog::WindowLog()
+    : FormWindow(QStringLiteral("WindowLog"))
+{
+}

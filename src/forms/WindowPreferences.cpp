@@ -1,0 +1,6 @@
+#include "forms/WindowPreferences.h"
+
+WindowPreferences::WindowPreferences()
+    : FormWindow(QStringLiteral("WindowPreferences"))
+{
+}

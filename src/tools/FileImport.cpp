@@ -1,0 +1,443 @@
+#include "tools/FileImport.h"
+
+#include "codecsetup/setCodecWindows.h"
+#include "core/ApplicationLog.h"
+#include "core/FFmpegCapabilities.h"
+#include "core/Functions.h"
+#include "core/Preferences.h"
+#include "core/TextRules.h"
+#include "encode/commandline/EncodeFunctions.h"
+#include "forms/DialogService.h"
+#include "forms/MainWindowForm.h"
+#include "forms/MediaInfoImport.h"
+#include "forms/TerminalWindow.h"
+#include "forms/WindowAdvancedSettings.h"
+#include "forms/WindowFilterSettings.h"
+#include "model/Properties.h"
+#include "platform/Paths.h"
+#include "platform/RecentItems.h"
+#include "platform/ShellWords.h"
+#include "presets/Functions_UserPresetsLoad.h"
+#include "tools/Functions_Import.h"
+#include "tools/WindowSubtitlesWizard.h"
+#include "tools/WindowWizzard.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// The endings of side files, letter case ignored.
+const char* const kSideFileEndings[] = { ".ass", ".mks", ".srt", ".sup", ".rar", ".zip", ".sub", ".bup", ".ifo",
+    ".idx", ".txt", ".json", ".db" };
+
+bool isPresetFile(const FileRef& file) { return file.name().endsWith(QStringLiteral(".prf"), Qt::CaseInsensitive); }
+
+MainWindowForm& mainWindow() { return FormWindow::instance<MainWindowForm>(); }
+
+void setPassThru(QString& codec, bool passThru, const QString& otherwise)
+{
+    if (passThru)
+        codec = QStringLiteral("PassThru");
+    else if (TextRules::equals(codec, u"PassThru"))
+        codec = otherwise;
+}
+
+// The capability flags describe the program in use as long as its file is
+// the one probed last (same path, size and time of change); the probe, a few
+// runs of the program with test encodes, is then not repeated.
+bool programChangedSinceProbe()
+{
+    static QString probedPath;
+    static qint64 probedSize = -1;
+    static QDateTime probedTime;
+    const QFileInfo program(Properties::FFmpegPath.path());
+    const bool changed = program.absoluteFilePath() != probedPath || program.size() != probedSize
+        || program.lastModified() != probedTime;
+    probedPath = program.absoluteFilePath();
+    probedSize = program.size();
+    probedTime = program.lastModified();
+    return changed;
+}
+
+} // namespace
+
+FileImport& FileImport::shared()
+{
+    static FileImport* import = new FileImport();
+    return *import;
+}
+
+FileImport::FileImport()
+{
+    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &FileImport::scheduleStep);
+    DropTimer.setChangeHandler([this] {
+        Properties::bestanden = m_dropped;
+        m_dropped.clear();
+        if (Properties::bestanden.isEmpty())
+            mainWindow().updateStatusDisplay();
+        Functions::ProcesDroppedFiles();
+    });
+    HighlightTimer.setChangeHandler([] { mainWindow().highlightRow(); });
+}
+
+bool FileImport::isSideFile(const FileRef& file)
+{
+    const QString name = file.name();
+    if (name.contains(QStringLiteral(".DS_Store"), Qt::CaseInsensitive))
+        return true;
+    for (const char* ending : kSideFileEndings) {
+        if (name.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+FileImport::Request FileImport::requestFromProperties()
+{
+    Request r;
+    r.files = Properties::bestanden;
+    r.selection = NewBatchItem::PresetSelection::current();
+    r.fromDroplet = Properties::addFromDroplet;
+    r.fromWatchFolder = Properties::addFromWatchFolder;
+    r.startAfterDroplet = Properties::startEncodingAfterDroplet;
+    r.startAfterDropzone = Properties::startEncodingAfterDropzone;
+    r.outputFolder = Properties::DropletOutputPath;
+    Properties::addFromDroplet = false;
+    Properties::addFromWatchFolder = false;
+    Properties::startEncodingAfterDroplet = false;
+    Properties::startEncodingAfterDropzone = false;
+    Properties::DropletOutputPath = FileRef();
+    return r;
+}
+
+void FileImport::start(const Request& request)
+{
+    if (m_active) {
+        m_waiting.append(request);
+        return;
+    }
+    beginRun(request);
+}
+
+void FileImport::addDroppedFiles(const QList<FileRef>& files)
+{
+    m_dropped += files;
+    // Every drop restarts the wait, so drops close together make one run.
+    DropTimer.setRunMode(TimerMode::Single);
+}
+
+void FileImport::beginRun(const Request& request)
+{
+    m_active = true;
+    m_request = request;
+    m_entries.clear();
+    m_index = 0;
+    m_presetCopied = false;
+    m_added.clear();
+    m_cancelled = std::make_shared<std::atomic_bool>(false);
+
+    Properties::PassthruForAllNextItems = 0;
+    Properties::doAudioPassThru = false;
+    Properties::doVideoPassThru = false;
+    Properties::doforAllFiles = false;
+    Properties::cancelImportingFiles = false;
+    Properties::isImportingFiles = true;
+
+    // The selected item's settings become those of every item this run adds.
+    const Integer selected = Properties::selectedBatch;
+    if (selected >= 0 && selected < Properties::batchList.size())
+        Functions::cloneBatchListtoDefaultObject(*Properties::batchList.at(selected));
+
+    MainWindowForm& main = mainWindow();
+    main.ImportProgressBar.setVisible(true);
+    main.ImportProgressBar.setEnabled(true);
+    main.PushButtonCancelImport.setVisible(request.files.size() >= 2);
+
+    const bool haveFFmpeg = !Properties::FFmpegPath.isAbsent();
+    if (haveFFmpeg && programChangedSinceProbe())
+        FFmpegCapabilities::GetFFmpegInfo(true);
+
+    // The probes start at once, on the workers; the items follow in order.
+    const NewBatchItem::ProbeSettings settings = NewBatchItem::currentProbeSettings();
+    for (const FileRef& file : request.files) {
+        Entry entry;
+        entry.file = file;
+        if (isSideFile(file)) {
+            entry.kind = EntryKind::Side;
+        } else if (isPresetFile(file)) {
+            entry.kind = EntryKind::Preset;
+        } else if (haveFFmpeg) {
+            const auto cancelled = m_cancelled;
+            const QString path = file.path();
+            entry.probe = QtConcurrent::run(&m_pool, [settings, path, cancelled] {
+                if (cancelled->load())
+                    return NewBatchItem::SourceProbe();
+                return NewBatchItem::probeSource(settings, path);
+            });
+        }
+        m_entries.append(entry);
+    }
+    scheduleStep();
+}
+
+void FileImport::scheduleStep()
+{
+    // Between two files the event loop runs: redraws, timers and the cancel
+    // button are served.
+    if (m_stepPending)
+        return;
+    m_stepPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_stepPending = false;
+        step();
+    });
+}
+
+void FileImport::step()
+{
+    // A modal question inside a file lets the event loop run; the file after
+    // it waits until the question is answered.
+    if (!m_active || m_inStep)
+        return;
+    m_inStep = true;
+    const auto leave = qScopeGuard([this] { m_inStep = false; });
+
+    while (m_index < m_entries.size()) {
+        if (Properties::cancelImportingFiles) {
+            m_cancelled->store(true);
+            break;
+        }
+        const Entry& entry = m_entries.at(m_index);
+        if (entry.kind == EntryKind::Side) {
+            ++m_index;
+            continue;
+        }
+        if (entry.kind == EntryKind::Preset) {
+            // Copied over a preset of that name, like "cp -f"; a failure is
+            // not reported.
+            const QString target = Paths::applicationDataFolder() + u'/' + entry.file.name();
+            if (QFileInfo(entry.file.path()).canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
+                QFile::remove(target);
+                QFile::copy(entry.file.path(), target);
+            }
+            m_presetCopied = true;
+            ++m_index;
+            continue;
+        }
+        mainWindow().filecountLabel.setText(
+            QStringLiteral("Scanning file .. %1/%2").arg(m_index + 1).arg(m_entries.size()));
+        if (Properties::FFmpegPath.isAbsent()) {
+            // Without ffmpeg, the mediainfo tool reads the first file alone.
+            MediaInfoImport::ReadMediaFile1(ShellWords::escape(entry.file.path()), false);
+            m_index = int(m_entries.size());
+            break;
+        }
+        if (!entry.probe.isFinished()) {
+            m_watcher.setFuture(entry.probe);
+            return;
+        }
+        const Entry current = entry;
+        ++m_index;
+        handleProbedFile(current);
+        if (m_index < m_entries.size()) {
+            scheduleStep();
+            return;
+        }
+    }
+    finishRun();
+}
+
+void FileImport::handleProbedFile(const Entry& entry)
+{
+    const NewBatchItem::SourceProbe probe = entry.probe.result();
+    const MediaProbe::ProbeReading reading
+        = MediaProbe::readProbeReport(probe.report, Preferences::shared().PrefShowExtendendInfo);
+    if (!reading.readable()) {
+        DialogService::message(MediaProbe::unreadableFileMessage(entry.file.name()));
+        return;
+    }
+
+    const FileRef destination = m_request.outputFolder.isAbsent() ? Properties::OutputPath : m_request.outputFolder;
+    const BatchItem item = NewBatchItem::makeItem(
+        entry.file, reading, probe.sizeBytes, probe.mediaInfoLines, m_request.selection, destination);
+    auto* terminal = new TerminalWindow();
+    terminal->hide();
+    item->newTerminalWindows = ObjectRef::adopt(terminal);
+    Properties::batchList.append(item);
+    m_added.append(item);
+    Functions::removeChapterTempFile(Properties::batchList.size() - 1);
+
+    applyPresetAndDefaults(*item);
+    addSidecarSubtitle(*item);
+
+    RecentItems::addToRecentMenu(entry.file.path());
+    ApplicationLog::addEntry(QStringLiteral("Added source file : ") + item->sourcePath.path());
+    emit itemAdded(Properties::batchList.indexOf(item));
+}
+
+void FileImport::applyPresetAndDefaults(batchObject& item)
+{
+    // The preset loader writes into the selected item.
+    Properties::selectedBatch = Properties::batchList.size() - 1;
+    Properties::dontChange = false;
+    Functions::UserPresets_Load(item.EncodePresetName, item.EncodePresetLoadMethode);
+
+    if (!m_request.fromWatchFolder && Properties::DefaultBatchSettings)
+        Functions::cloneDefaulttoBatchObject(item);
+    item.EncodeTrimming = false;
+
+    const Preferences& prefs = Preferences::shared();
+    const bool ordinaryImport = !prefs.PrefEnableWatchFolder && !m_request.fromDroplet;
+    if (ordinaryImport && mainWindow().shown() && prefs.PrefShowPassthruWizard) {
+        if (!Properties::doforAllFiles) {
+            FormWindow::instance<WindowWizzard>().InitialiseWizard(true);
+        } else {
+            // "Apply to all": the first answer of the run, without the wizard.
+            if (!item.EncodeAudioStreamsObjects.empty())
+                setPassThru(item.EncodeAudioStreamsObjects.front()->codec, Properties::doAudioPassThru,
+                    Properties::defaultAudioCodec);
+            if (!item.EncodeVideoStreamsObjects.empty())
+                setPassThru(item.EncodeVideoStreamsObjects.front()->codec, Properties::doVideoPassThru,
+                    Properties::defaultVideoCodec);
+        }
+    }
+    if (ordinaryImport && !item.VideoRotateMetadata.isEmpty() && prefs.PrefEditMessageMetadataRotate
+        && !item.EncodeGeneralObject.empty())
+        item.EncodeGeneralObject.front()->EncodeOption_MetadataRotate = true;
+}
+
+void FileImport::addSidecarSubtitle(batchObject& item)
+{
+    const auto row = [] { return Preferences::shared().PrefSubsAutoAdding; };
+    if (row() < 1)
+        return;
+    const QFileInfo source(item.sourcePath.path());
+    const QString base = source.dir().filePath(source.completeBaseName());
+    FileRef sidecar;
+    if (QFileInfo(base + QStringLiteral(".srt")).isFile())
+        sidecar = FileRef(base + QStringLiteral(".srt"));
+    else if (QFileInfo(base + QStringLiteral(".ass")).isFile())
+        sidecar = FileRef(base + QStringLiteral(".ass"));
+    if (sidecar.isAbsent())
+        return;
+
+    if (row() == 1) {
+        WindowSubtitlesWizard& dialog = FormWindow::instance<WindowSubtitlesWizard>();
+        Properties::AddAsHardSubtitle = false;
+        Properties::AddAsSoftSubtitle = false;
+        dialog.LabelDescription.setText(QStringLiteral("Associated subtitle file found.\n"
+                                                       "Do you want to use this as Hardburning subtitles or Soft "
+                                                       "Subtitles?"));
+        dialog.PushButtonAudioPassthru.setEnabled(true);
+        dialog.ShowModal();
+    }
+    if (row() == 2) {
+        Properties::AddAsSoftSubtitle = true;
+        Properties::AddAsHardSubtitle = false;
+    }
+    if (row() == 3) {
+        Properties::AddAsSoftSubtitle = false;
+        Properties::AddAsHardSubtitle = true;
+    }
+    // The sidecar subtitle replaces the subtitles the preset or template gave.
+    const auto replaceSubtitles = [&item] {
+        std::erase_if(item.EncodeSubtitleObjects, [](const std::shared_ptr<SubtitleObject>& s) {
+            return TextRules::equals(s->Type, u"Hard") || TextRules::equals(s->Type, u"Soft");
+        });
+    };
+    if (Properties::AddAsHardSubtitle) {
+        replaceSubtitles();
+        Functions::addHardSubtitle(item, sidecar);
+    }
+    if (Properties::AddAsSoftSubtitle) {
+        replaceSubtitles();
+        Functions::addSoftSubtitle(item, sidecar);
+    }
+    // "Ignore" leaves this item without the sidecar; the run goes on.
+}
+
+void FileImport::finishRun()
+{
+    m_watcher.setFuture(QFuture<NewBatchItem::SourceProbe>());
+    MainWindowForm& main = mainWindow();
+    Properties::isImportingFiles = false;
+    main.ImportProgressBar.setVisible(false);
+    main.ImportProgressBar.setEnabled(false);
+    main.PushButtonCancelImport.setVisible(false);
+
+    if (m_presetCopied)
+        DialogService::message(
+            QStringLiteral("Found Kivoset .prf files !\n\nThe presets files are copied to "
+                           "../Application Support/Kivoset/ folder and are now available in the preset menu."));
+
+    if (!Properties::batchList.isEmpty()) {
+        Properties::selectedBatch = Properties::batchList.size() - 1;
+        Properties::PassthruForAllNextItems = 0;
+        {
+            DontChangeGuard guard(true);
+            FormWindow::instance<WindowFilterSettings>().hide();
+            FormWindow::instance<WindowAdvancedSettings>().hide();
+            const batchObject& selected = *Properties::batchList.last();
+            if (!selected.EncodeVideoStreamsObjects.empty())
+                setCodecWindows::setWindow(selected.EncodeContainer, 1);
+            else
+                setCodecWindows::setWindowAudioOnly(selected.EncodeContainer);
+            main.populateBatchListbox();
+        }
+        Properties::dontChange = false;
+        main.NSTableViewThick.setSelectedRowIndex(int(Properties::selectedBatch));
+        main.ClickedRow = Properties::selectedBatch;
+        main.populateSettingsListbox();
+
+        const bool haveFFmpeg = !Properties::FFmpegPath.isAbsent();
+        if (main.NSTableViewThick.rowCount() >= 1) {
+            const int page = main.PagePanelMainWindow.panelIndex();
+            if (page == 1) {
+                main.FadeAndChangePanel(0);
+                if (haveFFmpeg)
+                    main.ToolbarFadeIn(0, true);
+                else
+                    main.PagePanelRight.setPanelIndex(3);
+            } else if (page == 4) {
+                main.PagePanelRight.setPanelIndex(haveFFmpeg ? 0 : 3);
+            } else {
+                main.PagePanelRight.setPanelIndex(haveFFmpeg ? 1 : 3);
+            }
+        }
+        HighlightTimer.setRunMode(TimerMode::Single);
+
+        // Auto start: only the items this run added, and no still images.
+        const bool autoStart = Preferences::shared().PrefStartEncodingAfterAddingFiles || m_request.startAfterDroplet
+            || m_request.startAfterDropzone;
+        if (autoStart && haveFFmpeg) {
+            for (const BatchItem& item : m_added) {
+                const qsizetype index = Properties::batchList.indexOf(item);
+                if (index < 0 || item->IsConverted || Functions::IsImageFile(item->sourcePath))
+                    continue;
+                if (!item->isConverting() && item->currentStatus() == batchObject::kStatusIdle)
+                    EncodeFunctions::startEncoding(index);
+            }
+        }
+    }
+    main.updateStatusDisplay();
+
+    m_lastRunItems = m_added;
+    m_added.clear();
+    m_entries.clear();
+    if (m_waiting.isEmpty()) {
+        m_active = false;
+        emit runFinished();
+        return;
+    }
+    // The next request keeps the import busy, so nothing overtakes it.
+    emit runFinished();
+    const Request next = m_waiting.takeFirst();
+    QTimer::singleShot(0, this, [this, next] { beginRun(next); });
+}

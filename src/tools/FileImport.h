@@ -1,0 +1,124 @@
+#pragma once
+
+// The import run: source files becoming batch items. Every way in ends here:
+// the add-files dialog, drops on the main window and on batch rows, open
+// documents and droplets, drop zones and watch folders. Their starters fill
+// Properties::bestanden (and, where it applies, the current preset selection,
+// the droplet and drop-zone flags) and call Functions::ProcesDroppedFiles
+// (Functions_Import.h), which hands them here as one request.
+//
+// One run at a time. A request that arrives while a run works waits and
+// becomes the next run. Each run:
+// - captures the selected item's settings as the default template, probes
+//   the ffmpeg program's capabilities, shows the import progress;
+// - passes over side files (subtitles, archives, DVD index files, ".json",
+//   ".txt", ".db", ".DS_Store"), copies ".prf" presets into the
+//   application-data folder;
+// - probes the other files on worker threads, several at once, and makes
+//   them into items on the main thread in the order they were given, each
+//   whole before it enters the batch list (a file ffmpeg cannot read gets a
+//   message and no item);
+// - gives each item the request's preset, the template (not for watch
+//   folders and drop zones), the import wizard's passthru answers, the
+//   rotation option and a sidecar subtitle as the preferences say, and
+//   records it in Open Recent and the log;
+// - checks its cancel flag (the "Cancel" button) before each file;
+// - finishes by selecting the last item, rebuilding the lists and, when the
+//   preference, the droplet or the drop zone asks, queueing the items it
+//   added.
+// Everything but the probes runs on the main thread.
+
+#include "core/NewBatchItem.h"
+#include "forms/Timer.h"
+#include "model/batchObject.h"
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QList>
+#include <QObject>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+class FileImport : public QObject {
+    Q_OBJECT
+public:
+    // The files of one run and what their starter asked for them.
+    struct Request {
+        QList<FileRef> files;
+        NewBatchItem::PresetSelection selection;
+        bool fromDroplet = false; // no wizard, no rotation option
+        bool fromWatchFolder = false; // no default template
+        bool startAfterDroplet = false;
+        bool startAfterDropzone = false;
+        FileRef outputFolder; // every item's output folder; absent: Properties::OutputPath
+    };
+
+    static FileImport& shared();
+
+    // The request the starter left in Properties: the waiting files, the
+    // current preset selection and the droplet and drop-zone state. The
+    // one-request flags and the droplet's output folder are cleared, so a
+    // later plain import does not inherit them.
+    static Request requestFromProperties();
+
+    // Runs the request now, or after the run that is working.
+    void start(const Request& request);
+    bool isRunning() const { return m_active; }
+    // Requests waiting for the working run to end.
+    int waitingRequests() const { return int(m_waiting.size()); }
+
+    // Dropped files wait 200 ms for more drops; then one run takes them all.
+    void addDroppedFiles(const QList<FileRef>& files);
+    // The 200 ms wait of drops, and the row highlight 500 ms after a run.
+    Timer DropTimer { nullptr, QStringLiteral("DropTimer"), 200 };
+    Timer HighlightTimer { nullptr, QStringLiteral("HighlightTimer"), 500 };
+
+    // The items the last finished run added, in order.
+    const QList<BatchItem>& lastRunItems() const { return m_lastRunItems; }
+
+    // Whether a file is passed over by every run (and can only join an item
+    // as its sidecar subtitle).
+    static bool isSideFile(const FileRef& file);
+
+signals:
+    // A file has become the batch item at `index` (the list's last).
+    void itemAdded(qsizetype index);
+    // A run has ended (finished, cancelled or refused every file).
+    void runFinished();
+
+private:
+    FileImport();
+
+    enum class EntryKind { Side = 0, Preset = 1, Media = 2 };
+    struct Entry {
+        FileRef file;
+        EntryKind kind = EntryKind::Media;
+        QFuture<NewBatchItem::SourceProbe> probe;
+    };
+
+    void beginRun(const Request& request);
+    void scheduleStep();
+    void step();
+    void handleProbedFile(const Entry& entry);
+    void applyPresetAndDefaults(batchObject& item);
+    void addSidecarSubtitle(batchObject& item);
+    void finishRun();
+
+    QList<Request> m_waiting;
+    QList<FileRef> m_dropped;
+
+    bool m_active = false;
+    bool m_inStep = false;
+    bool m_stepPending = false;
+    Request m_request;
+    QList<Entry> m_entries;
+    int m_index = 0;
+    bool m_presetCopied = false;
+    QList<BatchItem> m_added;
+    QList<BatchItem> m_lastRunItems;
+    std::shared_ptr<std::atomic_bool> m_cancelled;
+    QThreadPool m_pool;
+    QFutureWatcher<NewBatchItem::SourceProbe> m_watcher;
+};

@@ -1,0 +1,519 @@
+// The import run on real folders with lavfi clips: drops, folders, the
+// template, sidecar subtitles, droplet requests, cancelling, auto start and
+// files that arrive while a run works.
+
+#include "core/ApplicationLog.h"
+#include "core/Preferences.h"
+#include "forms/MainWindowForm.h"
+#include "model/Properties.h"
+#include "platform/Paths.h"
+#include "platform/RecentItems.h"
+#include "support/MediaClips.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TestSupport.h"
+#include "tools/FileImport.h"
+#include "tools/Functions_Import.h"
+#include "tools/WindowSubtitlesWizard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Import : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            GTEST_SKIP() << "ffmpeg is not installed";
+        m_folder = TestSupport::testFolder(QStringLiteral("import"));
+        Paths::setTemporaryRootOverride(m_folder + QStringLiteral("/tmp"));
+        Paths::setApplicationDataFolderOverride(m_folder + QStringLiteral("/appdata"));
+        Properties::resetToProgramStart();
+        Properties::applyStartupValues(FileRef(m_folder + QStringLiteral("/out")));
+        Properties::FFmpegPath = FileRef(ffmpeg);
+        Preferences::shared() = Preferences();
+        Preferences::shared().PrefSubsAutoAdding = 0;
+        RecentItems::clear();
+        m_clip = MediaClips::numberedClip(1);
+        ASSERT_FALSE(m_clip.isEmpty());
+    }
+    void TearDown() override
+    {
+        TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 60000);
+        FormWindow::destroyAllInstances();
+        Properties::resetToProgramStart();
+        Preferences::shared() = Preferences();
+        Paths::setTemporaryRootOverride(QString());
+        Paths::setApplicationDataFolderOverride(QString());
+    }
+
+    // A copy of the test clip at `relative` in the test's folder.
+    QString clipAt(const QString& relative)
+    {
+        const QString path = m_folder + u'/' + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(QFile::copy(m_clip, path));
+        return path;
+    }
+    QString textFileAt(const QString& relative, const QByteArray& content = "1\n00:00:00,000 --> 00:00:01,000\nHi\n")
+    {
+        const QString path = m_folder + u'/' + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    static bool waitForRuns()
+    {
+        return TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 120000);
+    }
+    // Imports the files as the add-files dialog and the watch folders do.
+    static void importFiles(const QStringList& paths)
+    {
+        Properties::bestanden.clear();
+        for (const QString& p : paths)
+            Properties::bestanden.append(FileRef(p));
+        Functions::ProcesDroppedFiles();
+        ASSERT_TRUE(waitForRuns());
+    }
+    static QStringList sources()
+    {
+        QStringList paths;
+        for (const BatchItem& item : Properties::batchList)
+            paths << item->sourcePath.path();
+        return paths;
+    }
+
+    QString m_folder;
+    QString m_clip;
+};
+
+TEST_F(Import, DropOfFilesAndANestedFolderInOrder)
+{
+    const QString first = clipAt(QStringLiteral("drop/first.mp4"));
+    const QString a = clipAt(QStringLiteral("drop/top/a.mp4"));
+    const QString b = clipAt(QStringLiteral("drop/top/sub/b.mov"));
+    const QString c = clipAt(QStringLiteral("drop/top/sub/deeper/c.mp4"));
+    textFileAt(QStringLiteral("drop/top/readme.txt"));
+    textFileAt(QStringLiteral("drop/top/noextension"));
+    ASSERT_TRUE(QFile::link(m_folder + QStringLiteral("/drop/top"), m_folder + QStringLiteral("/drop/top/sub/loop")));
+    const QString later = clipAt(QStringLiteral("drop/later.mp4"));
+
+    ScriptedDialogService dialogs;
+    int runs = 0;
+    const auto connection = QObject::connect(&FileImport::shared(), &FileImport::runFinished, [&runs] { ++runs; });
+    Properties::mouserowDrag = -1;
+    Functions::ProccesDragItem({ FileRef(first), FileRef(m_folder + QStringLiteral("/drop/top")) });
+    EXPECT_EQ(FormWindow::instance<MainWindowForm>().filecountLabel.text(), "Importing..");
+    // A second drop within the wait joins the first run.
+    Functions::ProccesDragItem({ FileRef(later) });
+    ASSERT_TRUE(TestSupport::waitFor([&runs] { return runs > 0; }, 120000));
+    ASSERT_TRUE(waitForRuns());
+    QObject::disconnect(connection);
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(sources(), QStringList({ first, a, b, c, later }));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(Properties::selectedBatch, 4);
+    EXPECT_EQ(FormWindow::instance<MainWindowForm>().NSTableViewThick.rowCount(), 5);
+    EXPECT_EQ(FormWindow::instance<MainWindowForm>().filecountLabel.text(), "5 Files     0 Queued");
+    EXPECT_FALSE(Properties::isImportingFiles);
+    // Registered in the log and in Open Recent, in order.
+    EXPECT_EQ(RecentItems::entries().first(), later);
+    EXPECT_EQ(Properties::KivosetLog.count(QStringLiteral("Added source file : ")), 5);
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("Added source file : ") + b));
+    // Every item is whole: sections, terminal window, the run's preset.
+    for (const BatchItem& item : Properties::batchList) {
+        EXPECT_EQ(item->EncodeGeneralObject.size(), 1u);
+        EXPECT_EQ(item->EncodeVideoStreamsObjects.size(), 1u);
+        EXPECT_FALSE(item->newTerminalWindows.isAbsent());
+        EXPECT_EQ(item->EncodeContainer, "MOV");
+        EXPECT_EQ(item->destinationPath.path(), m_folder + QStringLiteral("/out"));
+    }
+}
+
+TEST_F(Import, WhatADropMeans)
+{
+    ScriptedDialogService dialogs;
+    const QString clip = clipAt(QStringLiteral("kinds/clip.mp4"));
+    MainWindowForm& main = FormWindow::instance<MainWindowForm>();
+
+    // An application first: the whole drop is ignored.
+    main.filecountLabel.setText(QStringLiteral("No Files"));
+    Functions::ProccesDragItem({ FileRef(m_folder + QStringLiteral("/Some.App")), FileRef(clip) });
+    EXPECT_EQ(main.filecountLabel.text(), "No Files");
+    EXPECT_EQ(FileImport::shared().DropTimer.RunMode(), TimerMode::Off);
+
+    // A file without extension is named and skipped; a subtitle file dropped
+    // outside the rows is a side file like any other.
+    const QString noExtension = textFileAt(QStringLiteral("kinds/README"));
+    const QString subtitle = textFileAt(QStringLiteral("kinds/clip.srt"));
+    Properties::mouserowDrag = -1;
+    Functions::ProccesDragItem({ FileRef(noExtension), FileRef(subtitle), FileRef(clip) });
+    ASSERT_TRUE(TestSupport::waitFor([] { return Properties::batchList.size() == 1; }, 120000));
+    ASSERT_TRUE(waitForRuns());
+    EXPECT_EQ(dialogs.messages(), QStringList({ "README has no extention.\n\nSkipping File." }));
+    EXPECT_EQ(sources(), QStringList({ clip }));
+}
+
+TEST_F(Import, SubtitleDroppedOnARow)
+{
+    ScriptedDialogService dialogs;
+    importFiles({ clipAt(QStringLiteral("row/movie.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    batchObject& item = *Properties::batchList.first();
+    const QString srt = textFileAt(QStringLiteral("row/words.srt"));
+    const QString idx = textFileAt(QStringLiteral("row/pictures.idx"));
+    const QString sub = textFileAt(QStringLiteral("row/pictures.sub"));
+    Properties::mouserowDrag = 0;
+
+    // Text subtitles may be burnt in; a second burn-in is refused.
+    dialogs.answer(DialogButton::Alternate);
+    Functions::ProccesDragItem({ FileRef(srt), FileRef(m_clip) });
+    ASSERT_EQ(item.EncodeSubtitleObjects.size(), 1u);
+    EXPECT_EQ(item.EncodeSubtitleObjects[0]->Type, "Hard");
+    EXPECT_EQ(item.EncodeSubtitleObjects[0]->ExternalHardburningSubtitleFile.path(), srt);
+    EXPECT_TRUE(item.EncodeSubtitleObjects[0]->HardburningUseExternalFile);
+    EXPECT_EQ(item.EncodeSubtitleObjects[0]->CharsetEncoding, "UTF-8");
+    EXPECT_EQ(dialogs.records().at(0).message,
+        "Subtitles file dropped on movie.mp4\nDo you want to use this as Hardburning subtitles or Soft Subtitles?");
+    EXPECT_TRUE(dialogs.records().at(0).dialog.alternateVisible);
+    dialogs.answer(DialogButton::Alternate);
+    Functions::ProccesDragItem({ FileRef(srt) });
+    EXPECT_EQ(item.EncodeSubtitleObjects.size(), 1u);
+    EXPECT_EQ(dialogs.messages().last(), "There is already a hardburning subtitle.");
+
+    // Image subtitles are offered as soft ones only.
+    dialogs.clear();
+    dialogs.answer(DialogButton::Action);
+    Functions::ProccesDragItem({ FileRef(idx) });
+    EXPECT_FALSE(dialogs.records().at(0).dialog.alternateVisible);
+    ASSERT_EQ(item.EncodeSubtitleObjects.size(), 2u);
+    EXPECT_EQ(item.EncodeSubtitleObjects[1]->Type, "Soft");
+    EXPECT_EQ(item.EncodeSubtitleObjects[1]->ExternalSoftSubtitleFile.path(), idx);
+    EXPECT_TRUE(item.EncodeSubtitleObjects[1]->SoftUseExternalFile);
+
+    // A VOB target takes a .sub file as soft subtitles, no text subtitles.
+    item.EncodeContainer = QStringLiteral("VOB");
+    dialogs.clear();
+    dialogs.answer(DialogButton::Action);
+    Functions::ProccesDragItem({ FileRef(srt) });
+    EXPECT_EQ(dialogs.messages().last(),
+        "FFmpeg (and Kivoset) does not support adding text based soft subtitles for VOB containers.\n\n"
+        "Please use hardburn subtitles instead.");
+    EXPECT_EQ(item.EncodeSubtitleObjects.size(), 2u);
+    dialogs.answer(DialogButton::Action);
+    Functions::ProccesDragItem({ FileRef(sub) });
+    EXPECT_EQ(item.EncodeSubtitleObjects.size(), 3u);
+
+    // "Ignore" adds nothing; no import follows a subtitle drop.
+    dialogs.answer(DialogButton::Cancel);
+    Functions::ProccesDragItem({ FileRef(srt) });
+    EXPECT_EQ(item.EncodeSubtitleObjects.size(), 3u);
+    EXPECT_EQ(FileImport::shared().DropTimer.RunMode(), TimerMode::Off);
+    EXPECT_FALSE(dialogs.answersLeft());
+}
+
+TEST_F(Import, SideFilesPresetsAndUnreadableFiles)
+{
+    ScriptedDialogService dialogs;
+    const QString one = clipAt(QStringLiteral("mixed/one.mp4"));
+    const QString two = clipAt(QStringLiteral("mixed/two.mp4"));
+    const QString broken = textFileAt(QStringLiteral("mixed/broken.mov"), "no frames here\n");
+    const QString preset = textFileAt(QStringLiteral("mixed/My Preset.prf"), "<key>EncodeContainer MKV</key>\n");
+    const QString preset2 = textFileAt(QStringLiteral("mixed/Other.PRF"), "<key>EncodeContainer MP4</key>\n");
+    QStringList files = { one, preset, broken, preset2, two };
+    for (const char* side : { "MOVIE.SRT", "notes.TXT", "data.json", "index.db", "clip.DS_Store.mov", "a.rar" })
+        files << textFileAt(QStringLiteral("mixed/") + QLatin1String(side));
+    importFiles(files);
+
+    EXPECT_EQ(sources(), QStringList({ one, two }));
+    EXPECT_TRUE(QFile::exists(Paths::applicationDataFolder() + QStringLiteral("/My Preset.prf")));
+    EXPECT_TRUE(QFile::exists(Paths::applicationDataFolder() + QStringLiteral("/Other.PRF")));
+    EXPECT_EQ(dialogs.messages(),
+        QStringList({ "FFmpeg could not read file broken.mov\n\nThis is not a media file or the file is damaged.",
+            "Found Kivoset .prf files !\n\nThe presets files are copied to ../Application Support/Kivoset/ folder "
+            "and are now available in the preset menu." }));
+    EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("broken.mov")));
+}
+
+TEST_F(Import, TemplateForNewItemsButNotForWatchFolders)
+{
+    importFiles({ clipAt(QStringLiteral("template/first.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    batchObject& selected = *Properties::batchList.first();
+    selected.EncodeAudioNormalisation = true;
+    selected.EncodeTrimming = true;
+    selected.EncodeTrimmingStop = QStringLiteral("00:00:00.500");
+    Properties::selectedBatch = 0;
+
+    importFiles({ clipAt(QStringLiteral("template/second.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 2);
+    const batchObject& second = *Properties::batchList.at(1);
+    EXPECT_TRUE(second.EncodeAudioNormalisation);
+    EXPECT_FALSE(second.EncodeTrimming);
+    EXPECT_EQ(second.EncodeTrimmingStop, "00:00:00.500");
+
+    // A watch folder: its preset only.
+    Properties::selectedBatch = 0;
+    Properties::addFromWatchFolder = true;
+    Properties::CurrentEncodeContainer = QStringLiteral("MKV");
+    Properties::CurrentEncodepresetName = QStringLiteral("MATROSKA Container [.mkv]");
+    importFiles({ clipAt(QStringLiteral("template/watched.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 3);
+    const batchObject& watched = *Properties::batchList.at(2);
+    EXPECT_FALSE(watched.EncodeAudioNormalisation);
+    EXPECT_EQ(watched.EncodeTrimmingStop, "");
+    EXPECT_EQ(watched.EncodeContainer, "MKV");
+    EXPECT_FALSE(Properties::addFromWatchFolder);
+}
+
+TEST_F(Import, SidecarSubtitlesFollowThePreference)
+{
+    const QString clip = clipAt(QStringLiteral("side/clip.mp4"));
+    const QString srt = textFileAt(QStringLiteral("side/clip.srt"));
+    textFileAt(QStringLiteral("side/clip.ass"));
+    const QString other = clipAt(QStringLiteral("side/other.mp4"));
+    const QString otherAss = textFileAt(QStringLiteral("side/other.ass"));
+    clipAt(QStringLiteral("side/lang.mp4"));
+    textFileAt(QStringLiteral("side/lang.en.srt")); // not this source's name
+    Preferences& prefs = Preferences::shared();
+    const auto subtitlesOf = [](qsizetype index) {
+        QStringList kinds;
+        for (const auto& s : Properties::batchList.at(index)->EncodeSubtitleObjects)
+            kinds << s->Type + u':'
+                    + QFileInfo((s->Type == "Hard" ? s->ExternalHardburningSubtitleFile : s->ExternalSoftSubtitleFile)
+                                    .path())
+                          .fileName();
+        return kinds;
+    };
+
+    struct Case {
+        const char* name;
+        int row;
+        std::vector<DialogButton> answers;
+        QStringList clipSubtitles;
+        QStringList otherSubtitles;
+    };
+    const std::vector<Case> cases = {
+        { "ignore", 0, {}, {}, {} },
+        { "soft", 2, {}, { "Soft:clip.srt" }, { "Soft:other.ass" } },
+        { "hard", 3, {}, { "Hard:clip.srt" }, { "Hard:other.ass" } },
+        { "ask: soft, then hard", 1, { DialogButton::Action, DialogButton::Alternate }, { "Soft:clip.srt" },
+            { "Hard:other.ass" } },
+        { "ask: ignore goes on with the next file", 1, { DialogButton::Cancel, DialogButton::Action }, {},
+            { "Soft:other.ass" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties::batchList.clear();
+        Properties::selectedBatch = -1;
+        prefs.PrefSubsAutoAdding = c.row;
+        prefs.PrefSubsCharsetEncoding = 0; // "Auto"
+        ScriptedDialogService dialogs;
+        for (DialogButton b : c.answers)
+            dialogs.answer(b);
+        // A subtitle named otherwise than the source ("lang.en.srt") is none
+        // of its sidecars; one run looks for it.
+        const bool withLang = c.row == 2;
+        QStringList files = { clip, other };
+        if (withLang)
+            files << m_folder + QStringLiteral("/side/lang.mp4");
+        importFiles(files);
+        ASSERT_EQ(Properties::batchList.size(), files.size());
+        EXPECT_EQ(subtitlesOf(0), c.clipSubtitles);
+        EXPECT_EQ(subtitlesOf(1), c.otherSubtitles);
+        if (withLang)
+            EXPECT_EQ(subtitlesOf(2), QStringList());
+        EXPECT_FALSE(dialogs.answersLeft());
+        for (const auto& record : dialogs.records())
+            EXPECT_EQ(record.message,
+                "Associated subtitle file found.\nDo you want to use this as Hardburning subtitles or Soft Subtitles?");
+        if (!c.clipSubtitles.isEmpty()) {
+            const auto& s = *Properties::batchList.at(0)->EncodeSubtitleObjects.at(0);
+            EXPECT_EQ(s.Type == "Hard" ? s.CharsetEncoding : s.ExternalSubtitleCharEncoding, "Auto");
+        }
+    }
+
+    // "Don't show anymore": this file gets its answer, later ones no question.
+    Properties::batchList.clear();
+    prefs.PrefSubsAutoAdding = 1;
+    ScriptedDialogService dialogs;
+    dialogs.answer(DialogButton::Action);
+    dialogs.answerCheckBox(true);
+    importFiles({ clip, other });
+    EXPECT_EQ(subtitlesOf(0), QStringList({ "Soft:clip.srt" }));
+    EXPECT_EQ(subtitlesOf(1), QStringList());
+    EXPECT_EQ(prefs.PrefSubsAutoAdding, 0);
+    EXPECT_EQ(dialogs.records().size(), 1u);
+    EXPECT_EQ(dialogs.records().at(0).dialog.checkBoxCaption, "Don't show anymore");
+    EXPECT_EQ(dialogs.records().at(0).dialog.defaultButton, DialogButton::Cancel);
+    Q_UNUSED(srt);
+    Q_UNUSED(otherAss);
+}
+
+TEST_F(Import, SidecarReplacesThePresetsSubtitles)
+{
+    const QString clip = clipAt(QStringLiteral("replace/clip.mp4"));
+    textFileAt(QStringLiteral("replace/clip.srt"));
+    importFiles({ clipAt(QStringLiteral("replace/first.mp4")) });
+    // The selected item's subtitles travel with the template.
+    batchObject& selected = *Properties::batchList.first();
+    for (const char* type : { "Soft", "Soft", "Hard" }) {
+        auto s = std::make_shared<SubtitleObject>();
+        s->Type = QLatin1String(type);
+        selected.EncodeSubtitleObjects.push_back(s);
+    }
+    Properties::selectedBatch = 0;
+    Preferences::shared().PrefSubsAutoAdding = 2;
+    importFiles({ clip });
+    const auto& subtitles = Properties::batchList.at(1)->EncodeSubtitleObjects;
+    ASSERT_EQ(subtitles.size(), 1u);
+    EXPECT_EQ(subtitles[0]->Type, "Soft");
+    EXPECT_TRUE(subtitles[0]->ExternalSoftSubtitleFile.path().endsWith(QStringLiteral("replace/clip.srt")));
+}
+
+TEST_F(Import, CancelStopsBetweenFiles)
+{
+    QStringList files;
+    for (int i = 1; i <= 5; ++i)
+        files << clipAt(QStringLiteral("cancel/%1.mp4").arg(i));
+    MainWindowForm& main = FormWindow::instance<MainWindowForm>();
+    const auto connection = QObject::connect(&FileImport::shared(), &FileImport::itemAdded, [&main](qsizetype index) {
+        EXPECT_TRUE(main.PushButtonCancelImport.visible());
+        EXPECT_TRUE(main.ImportProgressBar.visible());
+        if (index == 1)
+            main.PushButtonCancelImport.press();
+    });
+    importFiles(files);
+    QObject::disconnect(connection);
+    EXPECT_EQ(sources(), files.mid(0, 2));
+    EXPECT_FALSE(main.PushButtonCancelImport.visible());
+    EXPECT_FALSE(main.ImportProgressBar.visible());
+    EXPECT_EQ(Properties::selectedBatch, 1);
+
+    // One file shows no cancel button.
+    bool cancelShown = true;
+    const auto single = QObject::connect(&FileImport::shared(), &FileImport::itemAdded,
+        [&main, &cancelShown](qsizetype) { cancelShown = main.PushButtonCancelImport.visible(); });
+    importFiles({ files.last() });
+    QObject::disconnect(single);
+    EXPECT_FALSE(cancelShown);
+    EXPECT_EQ(Properties::batchList.size(), 3);
+}
+
+TEST_F(Import, DropletRequestGivesEveryFileItsFolderAndPreset)
+{
+    const QString outFolder = m_folder + QStringLiteral("/droplet out");
+    QDir().mkpath(outFolder);
+    Preferences::shared().PrefShowPassthruWizard = true;
+    FormWindow::instance<MainWindowForm>().show();
+    Properties::addFromDroplet = true;
+    Properties::DropletOutputPath = FileRef(outFolder);
+    Properties::CurrentEncodeContainer = QStringLiteral("MP4");
+    Properties::CurrentEncodepresetName = QStringLiteral("MP4 Container [.mp4]");
+    importFiles({ clipAt(QStringLiteral("droplet/1.mp4")), clipAt(QStringLiteral("droplet/2.mp4")),
+        clipAt(QStringLiteral("droplet/3.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 3);
+    for (const BatchItem& item : Properties::batchList) {
+        EXPECT_EQ(item->destinationPath.path(), outFolder);
+        EXPECT_EQ(item->EncodeContainer, "MP4");
+    }
+    EXPECT_FALSE(Properties::addFromDroplet);
+    EXPECT_TRUE(Properties::DropletOutputPath.isAbsent());
+
+    // The next plain import takes the default folder again.
+    importFiles({ clipAt(QStringLiteral("droplet/4.mp4")) });
+    EXPECT_EQ(Properties::batchList.last()->destinationPath.path(), m_folder + QStringLiteral("/out"));
+}
+
+TEST_F(Import, AutoStartQueuesOnlyThisRunsItems)
+{
+    importFiles({ clipAt(QStringLiteral("auto/old.mp4")) });
+    const QString picture = TestSupport::makeMedia(
+        QStringLiteral("still.png"), { "-f", "lavfi", "-i", "testsrc2=size=64x48:duration=1", "-frames:v", "1" });
+    ASSERT_FALSE(picture.isEmpty());
+    Preferences::shared().PrefStartEncodingAfterAddingFiles = true;
+    importFiles({ clipAt(QStringLiteral("auto/new.mp4")), picture });
+    ASSERT_EQ(Properties::batchList.size(), 3);
+    EXPECT_EQ(Properties::batchList.at(0)->currentStatus(), batchObject::kStatusIdle);
+    EXPECT_EQ(Properties::batchList.at(1)->currentStatus(), batchObject::kStatusQueued);
+    EXPECT_EQ(Properties::batchList.at(2)->currentStatus(), batchObject::kStatusIdle);
+
+    // A drop zone asks for a start of its own files.
+    Preferences::shared().PrefStartEncodingAfterAddingFiles = false;
+    Properties::startEncodingAfterDropzone = true;
+    importFiles({ clipAt(QStringLiteral("auto/zone.mp4")) });
+    EXPECT_EQ(Properties::batchList.at(3)->currentStatus(), batchObject::kStatusQueued);
+    importFiles({ clipAt(QStringLiteral("auto/plain.mp4")) });
+    EXPECT_EQ(Properties::batchList.at(4)->currentStatus(), batchObject::kStatusIdle);
+}
+
+TEST_F(Import, FilesArrivingDuringARunWaitForTheNext)
+{
+    QStringList files;
+    for (int i = 1; i <= 3; ++i)
+        files << clipAt(QStringLiteral("during/%1.mp4").arg(i));
+    const QString late = clipAt(QStringLiteral("during/late.mp4"));
+    bool sent = false;
+    const auto connection
+        = QObject::connect(&FileImport::shared(), &FileImport::itemAdded, [&sent, late](qsizetype) {
+              if (sent)
+                  return;
+              sent = true;
+              Properties::mouserowDrag = -1;
+              Functions::ProccesDragItem({ FileRef(late) });
+              // The add-files dialog stays closed while a run works.
+              Functions::AddFiles();
+          });
+    ScriptedDialogService dialogs; // a chooser opened now would fail the test
+    importFiles(files);
+    ASSERT_TRUE(TestSupport::waitFor([] { return Properties::batchList.size() == 4; }, 120000));
+    ASSERT_TRUE(waitForRuns());
+    QObject::disconnect(connection);
+    EXPECT_EQ(sources(), files + QStringList { late });
+}
+
+TEST_F(Import, AddFilesDialog)
+{
+    ScriptedDialogService dialogs;
+    Properties::defaultSourceFolder = FileRef(m_folder);
+    dialogs.answerFiles({});
+    Functions::AddFiles();
+    EXPECT_FALSE(FileImport::shared().isRunning());
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    const FileChooserRequest& request = dialogs.records().at(0).chooser;
+    EXPECT_EQ(request.kind, FileChooserKind::OpenFiles);
+    EXPECT_EQ(request.initialFolder, m_folder);
+    EXPECT_TRUE(request.extensions.contains(QStringLiteral("mov")));
+
+    const QString a = clipAt(QStringLiteral("add/a.mp4"));
+    const QString b = clipAt(QStringLiteral("add/deeper/b.mp4"));
+    dialogs.answerFiles({ a, b });
+    Functions::AddFiles();
+    ASSERT_TRUE(waitForRuns());
+    EXPECT_EQ(sources(), QStringList({ a, b }));
+    EXPECT_EQ(Properties::defaultSourceFolder.path(), m_folder + QStringLiteral("/add/deeper"));
+}
+
+TEST_F(Import, WithoutFFmpegTheFirstFileIsReadByMediaInfo)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("mediainfo")).isEmpty())
+        GTEST_SKIP() << "mediainfo is not installed";
+    Properties::FFmpegPath = FileRef();
+    const QString preset = textFileAt(QStringLiteral("plain/late.prf"), "<key>EncodeContainer MKV</key>\n");
+    importFiles({ clipAt(QStringLiteral("plain/1.mp4")), clipAt(QStringLiteral("plain/2.mp4")), preset });
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    EXPECT_TRUE(Properties::batchList.first()->sourcePath.path().endsWith(QStringLiteral("plain/1.mp4")));
+    EXPECT_FALSE(QFile::exists(Paths::applicationDataFolder() + QStringLiteral("/late.prf")));
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // its command line compiled and run through the real ffmpeg, and the output
 // judged with ffprobe.
 
+#include "core/FFmpegCapabilities.h"
 #include "core/NewBatchItem.h"
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
@@ -175,6 +176,7 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
         { "RealMedia Container [.rm]", ".rm", "rv20", "ac3" },
         { "Animated GIF [.gif]", ".gif", "gif", "" },
         { "Animated PNG [.APNG]", ".apng", "apng", "" },
+        { "Animated AVIF [.AVIF]", ".avif", "av1", "" },
         { "AAC [.m4a]", ".m4a", "", "aac" },
         { "MP3 [.mp3]", ".mp3", "", "mp3" },
         { "AC3 [.ac3]", ".ac3", "", "ac3" },
@@ -193,6 +195,8 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
         shipped.removeOne(QString::fromUtf8(c.preset) + QStringLiteral(".prf"));
     EXPECT_TRUE(shipped.isEmpty()) << shipped.join(u'\n').toStdString();
 
+    // What the import learns of the program: its encoders.
+    FFmpegCapabilities::GetFFmpegInfo(true);
     // The clip is probed once; each preset gets a new item as the import
     // makes it, selected, with the preset loaded.
     const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);

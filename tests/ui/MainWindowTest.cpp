@@ -225,3 +225,22 @@ TEST_F(MainWindowTest, TheBatchListShowsRealRowsInBothViews)
     EXPECT_TRUE(thin->selectionModel()->isRowSelected(2, QModelIndex()));
     screenshot(QStringLiteral("mainwindow-batch-thin.png"));
 }
+
+TEST_F(MainWindowTest, BatchAreaFillsItsPageWhenThePageFirstShowsLater)
+{
+    // Start-up shows the home screen; the batch page is sized by its stack
+    // only when the list first shows it, after the window was laid out.
+    window->form().PagePanelMainWindow.setPanelIndex(1);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    window->form().PagePanelMainWindow.setPanelIndex(0);
+    QApplication::processEvents();
+    QStackedWidget* mainPages = stack("PagePanelMainWindow");
+    QStackedWidget* batchArea = stack("PagePanelListboxMergingISO");
+    ASSERT_NE(batchArea, nullptr);
+    EXPECT_EQ(batchArea->size(), mainPages->currentWidget()->size());
+    QStackedWidget* tables = stack("PagePanelThickAndThin");
+    EXPECT_EQ(tables->height(), int(window->form().PagePanelThickAndThin.Height()));
+    EXPECT_GT(tables->height(), 200);
+}

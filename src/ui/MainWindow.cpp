@@ -7,8 +7,12 @@
 #include "ui/MainToolbarView.h"
 #include "ui/MainWindowCanvases.h"
 #include "ui/AddSectionButtonsView.h"
+#include "ui/DetailsPane.h"
+#include "forms/ContainerDetails.h"
+#include "forms/DropZonePage.h"
 #include "ui/BatchListModel.h"
 #include "ui/BatchListView.h"
+#include "ui/DropZonePageView.h"
 #include "ui/SettingsSidebarView.h"
 
 #include <QCloseEvent>
@@ -214,6 +218,8 @@ void MainWindow::build()
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
     setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
+    setSlotWidget(Slot::DetailsPane, new DetailsPane(FormWindow::instance<ContainerDetails>()));
+    setSlotWidget(Slot::DropZones, new DropZonePageView(DropZonePage::shared()));
 
     auto* home = new HomeScreenCanvas(f, homePage);
     followAlpha(f.frontscreenCanvas1, home);

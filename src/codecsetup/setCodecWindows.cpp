@@ -1,5 +1,9 @@
 #include "codecsetup/setCodecWindows.h"
 
+#include "codecsetup/AudioOnlySetups.h"
+#include "codecsetup/AudioSetup.h"
+#include "codecsetup/SetMOVSettingsAudio.h"
+
 #include "core/TextRules.h"
 #include "forms/CodecChoices.h"
 #include "forms/FormFunctions.h"
@@ -40,13 +44,6 @@ namespace {
 
     QStringList mp4Video() { return { "PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1" }; }
 
-    // The audio list the MOV set-up offers with most video codecs.
-    QStringList movAudio()
-    {
-        return { "PassThru", "AAC", "AC3", "EAC3", "PCM_S8", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "ALAC",
-            "DTS", "MP2", "MP3" };
-    }
-
     // Copying, and the codec the stream has, for a container without its lists.
     QStringList passThruAnd(const QString& current)
     {
@@ -82,7 +79,7 @@ QStringList videoCodecRows(const QString& containerKey)
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
-        return movAudio();
+        return movAudioCodecRows(videoCodecKey);
     return {};
 }
 
@@ -106,10 +103,8 @@ namespace {
     };
 
     // The video containers in the order they are tried.
-    // The MOV audio set-up (SetMOVSettingsAudio) comes from its own file; until
-    // it is there the MOV route has no audio set-up.
     const std::array<ContainerRoute, 21> kContainers { {
-        { u"MOV", SetMOVSettingsVideo, nullptr, nullptr /* SetMOVSettingsAudio */, u"H264" },
+        { u"MOV", SetMOVSettingsVideo, nullptr, SetMOVSettingsAudio, u"H264" },
         { u"MP4", nullptr /* SetMP4SettingsVideo */, u"H264", nullptr /* SetMP4SettingsAudio */, u"H264" },
         { u"MKV", nullptr /* SetMKVSettingsVideo */, u"H264", nullptr /* SetMKVSettingsAudio */, u"H264" },
         { u"MPEG", nullptr /* SetMPEGSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGSettingsAudio */,
@@ -145,16 +140,16 @@ namespace {
     // The audio-only formats in the order they are tried. Their set-ups come from
     // their own file; until they are there a format gets no set-up.
     const std::array<AudioOnlyRoute, 10> kAudioOnly { {
-        { u"MP3", nullptr /* SetMP3SettingsAudio */ },
-        { u"AAC", nullptr /* SetAACSettingsAudio */ },
-        { u"WAV", nullptr /* SetWAVSettingsAudio */ },
-        { u"OGG", nullptr /* SetOGGAUDIOSettingsAudio */ },
-        { u"AC3", nullptr /* SetAC3SettingsAudio */ },
-        { u"EAC3", nullptr /* SetEAC3SettingsAudio */ },
-        { u"ALAC", nullptr /* SetALACSettingsAudio */ },
-        { u"FLAC", nullptr /* SetFLACSettingsAudio */ },
-        { u"WMA2", nullptr /* SetWMASettingsAudio */ },
-        { u"CAF", nullptr /* SetCAFAUDIOSettingsAudio */ },
+        { u"MP3", SetMP3SettingsAudio },
+        { u"AAC", SetAACSettingsAudio },
+        { u"WAV", SetWAVSettingsAudio },
+        { u"OGG", SetOGGAUDIOSettingsAudio },
+        { u"AC3", SetAC3SettingsAudio },
+        { u"EAC3", SetEAC3SettingsAudio },
+        { u"ALAC", SetALACSettingsAudio },
+        { u"FLAC", SetFLACSettingsAudio },
+        { u"WMA2", SetWMASettingsAudio },
+        { u"CAF", SetCAFAUDIOSettingsAudio },
     } };
 
     bool isAudioOnlyKey(const QString& key)
@@ -268,34 +263,9 @@ bool setWindowAudioOnly(const QString& containerKey)
     return false;
 }
 
-// The audio window's codec choices for the selected item; the row of stream
-// Properties::selectedAudioStream's codec is chosen, or row 1 when the
-// container does not offer it, and the window's handler writes it unless
-// Properties::dontChange is set.
-static void setAudio(const QString& containerKey, Integer mode)
-{
-    const BatchItem item = Functions::selectedItem();
-    if (!item || item->EncodeAudioStreamsObjects.empty())
-        return;
-    auto& window = FormWindow::instance<WindowAudioSettings>();
-    const Integer stream = Properties::selectedAudioStream;
-    const QString videoCodec = mode == 0 ? QStringLiteral("H264") : firstVideoCodec(*item);
-    QStringList rows = audioCodecRows(containerKey, videoCodec);
-    if (rows.isEmpty())
-        rows = CodecChoices::audioRowsFor(*item);
-    {
-        DontChangeGuard quiet;
-        window.Convert_AudioCodec.setRows(rows);
-    }
-    int row = -1;
-    if (stream >= 0 && stream < Integer(item->EncodeAudioStreamsObjects.size()))
-        row = window.Convert_AudioCodec.findRow(item->EncodeAudioStreamsObjects[size_t(stream)]->codec);
-    window.Convert_AudioCodec.setSelectedRowIndex(row >= 0 ? row : std::min(1, int(rows.size()) - 1));
-}
-
 void install()
 {
-    CodecChoices::setAudio = setAudio;
+    CodecChoices::setAudio = [](const QString& containerKey, Integer mode) { setAudio(containerKey, mode); };
     CodecChoices::setDNxHDOptions = [] { setDNxHDOptions(); };
     CodecChoices::setDVVIDEOSettings = [] { setDVVIDEOSettings(); };
     CodecChoices::setMOVSettingsVideo = [](const QString& codecKey) { SetMOVSettingsVideo(codecKey, false); };

@@ -3,6 +3,8 @@
 #include "core/TextRules.h"
 #include "forms/DialogService.h"
 #include "forms/FormFunctions.h"
+#include "forms/FormWindow.h"
+#include "forms/WindowAudioSettings.h"
 #include "forms/WindowSettings.h"
 #include "forms/WindowVideoSettings.h"
 #include "model/AdvancedObject.h"
@@ -56,6 +58,7 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     , VideoX265ME(window, QStringLiteral("VideoX265ME"))
     , VideoX265SUBME(window, QStringLiteral("VideoX265SUBME"))
     , VideoHWVideoToolbox(window, QStringLiteral("VideoHWVideoToolbox"))
+    , VideoHWCoreAudio(window, QStringLiteral("VideoHWCoreAudio"))
 {
     Convert_AdvancedTrellis.setRows({ QStringLiteral("Disabled"), QStringLiteral("Only on final encode of a MB"),
         QStringLiteral("On all mode decisions") });
@@ -66,6 +69,7 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     VideoMotionEstimation.setRows({ "EPZS motion estimation", "Full motion estimation", "ESA motion estimation",
         "TESA motion estimation", "DIA motion estimation", "PHODS motion estimation", "X1 motion estimation",
         "HEX motion estimation", "UMH motion estimation", "ITER motion estimation", "ZERO motion estimation" });
+    VideoMotionEstimation.setSelectedRowIndex(0);
     VideoDirectPrediction.setRows({ "None", "Spatial", "Temporal", "Auto" });
     VideoDirectPrediction.setSelectedRowIndex(0);
     Convert_AdvancedGOPAutoSet.setCaption(QStringLiteral("Auto set GOP size and length"));
@@ -79,6 +83,7 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     VideoX265ME.setRows({ "DIA", "HEX", "UMH", "STAR", "FULL" });
     VideoX265SUBME.setRows({ "0", "1", "2", "3", "4", "5", "6", "7" });
     VideoHWVideoToolbox.setCaption(QStringLiteral("VideoToolbox (h264, h265 and Prores)"));
+    VideoHWCoreAudio.setCaption(QStringLiteral("CoreAudio (AAC and ALAC)"));
 
     writes(Convert_AdvancedTrellis,
         [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_Trellis = c.SelectedRowIndex(); });
@@ -105,6 +110,23 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     writes(VideoX265ME, [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_265ME = c.SelectedRowIndex(); });
     writes(VideoX265SUBME, [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_265SUBME = c.SelectedRowIndex(); });
     VideoHWVideoToolbox.setChangeHandler([this] { VideoHWVideoToolboxChanged(); });
+    VideoHWCoreAudio.setChangeHandler([this] { VideoHWCoreAudioValueChanged(); });
+}
+
+AdvancedObject* ContainerControladvanced::editedOptions() { return selectedAdvanced(); }
+
+void ContainerControladvanced::VideoHWCoreAudioValueChanged()
+{
+    const bool on = VideoHWCoreAudio.value();
+    FormWindow::instance<WindowAudioSettings>().Convert_AudioHardwareAccelerated.setValue(on);
+    if (Properties::dontChange)
+        return;
+    if (on && !Properties::hasAACAudioCoreSuppport) {
+        DialogService::message(QStringLiteral("The installed FFmpeg version does not support Apple CoreAudio.\n\n"
+                                              "The FFmpeg native AAC encoder is used instead."));
+    }
+    if (AdvancedObject* options = editedOptions())
+        options->EncodeOption_HWCoreAudio = on;
 }
 
 void ContainerControladvanced::Convert_AdvancedGOPAutoSetChanged()

@@ -15,6 +15,7 @@
 #include "forms/SliderHUD.h"
 #include "forms/TextField.h"
 
+class AdvancedObject;
 class FormWindow;
 
 class ContainerControladvanced {
@@ -48,8 +49,15 @@ public:
 
     // Hardware encoding: "VideoToolbox (h264, h265 and Prores)".
     CheckBox VideoHWVideoToolbox;
+    // "CoreAudio (AAC and ALAC)": EncodeOption_HWCoreAudio. The audio
+    // window's hardware-encoding box always shows the same state.
+    CheckBox VideoHWCoreAudio;
 
 private:
     void Convert_AdvancedGOPAutoSetChanged();
     void VideoHWVideoToolboxChanged();
+    void VideoHWCoreAudioValueChanged();
+
+    // Element 0 of the selected item's advanced settings; none without it.
+    static AdvancedObject* editedOptions();
 };

@@ -21,12 +21,7 @@ WindowSettings::WindowSettings()
         { QStringLiteral("1 Pass encoding"), QStringLiteral("2 Pass encoding"), QStringLiteral("3 Pass encoding") });
     Convert_XPassEncodig.setSelectedRowIndex(0);
 
-    Convert_FileExtension.setChangeHandler([this] {
-        if (Properties::dontChange)
-            return;
-        if (const BatchItem item = Functions::selectedItem())
-            item->EncodeFileExtension = Convert_FileExtension.text();
-    });
+    Convert_FileExtension.setChangeHandler([this] { Convert_FileExtensionChanged(); });
     VideoFOURCC.setChangeHandler([this] {
         if (GeneralObject* general = selectedGeneral(); general && !Properties::dontChange)
             general->EncodeOption_FOURCC = VideoFOURCC.text();
@@ -35,4 +30,12 @@ WindowSettings::WindowSettings()
         if (GeneralObject* general = selectedGeneral(); general && !Properties::dontChange)
             general->EncodeOption_XPassEncoding = Convert_XPassEncodig.SelectedRowIndex();
     });
+}
+
+void WindowSettings::Convert_FileExtensionChanged()
+{
+    if (Properties::dontChange)
+        return;
+    if (const BatchItem item = Functions::selectedItem())
+        item->EncodeFileExtension = Convert_FileExtension.text();
 }

@@ -16,10 +16,16 @@ public:
     // 1 general options, 5 chapters, 6 soft subtitles, 7 burnt-in subtitles.
     PagePanel PagePanel1 { this, QStringLiteral("PagePanel1"), 8 };
 
-    // The output extensions of the item's container (EncodeFileExtension).
+    // "Container Extension": the output extensions of the item's container,
+    // which the codec set-ups fill without choosing one. A choice, also from
+    // code, becomes the item's EncodeFileExtension unless
+    // Properties::dontChange is set.
     PopupMenu Convert_FileExtension { this, QStringLiteral("Convert_FileExtension") };
     // The FOURCC tag given to ffmpeg as -vtag; any text, the empty one too.
     TextField VideoFOURCC { this, QStringLiteral("VideoFOURCC") };
     // "1 Pass encoding", "2 Pass encoding", "3 Pass encoding".
     PopupMenu Convert_XPassEncodig { this, QStringLiteral("Convert_XPassEncodig") };
+
+private:
+    void Convert_FileExtensionChanged();
 };

@@ -6,13 +6,16 @@
 // values that no MOV codec default uses, and the windows are loaded from it,
 // so every default a set-up applies shows as a change.
 
+#include "codecsetup/SetMOVSettingsAudio.h"
 #include "codecsetup/setCodecWindows.h"
 #include "forms/FormFunctions.h"
 #include "forms/MainWindowForm.h"
 #include "forms/WindowAdvancedSettings.h"
+#include "forms/WindowAudioSettings.h"
 #include "forms/WindowSettings.h"
 #include "forms/WindowVideoSettings.h"
 #include "model/AdvancedObject.h"
+#include "model/AudioObject.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"

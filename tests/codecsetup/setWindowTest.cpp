@@ -210,3 +210,57 @@ TEST_F(CodecSetupTest, TheQualityFactorReachesTheItemWhateverFamilyWasShownBefor
     EXPECT_EQ(stream(h265).CRF, 20);
     EXPECT_EQ(stream(h265).videomode, 2);
 }
+
+TEST_F(CodecSetupTest, TheMovAudioSetupGetsTheItemsCodecOnlyWhenAskedFor)
+{
+    ASSERT_NE(setCodecWindows::movAudioCodecRows(QStringLiteral("H264")),
+        setCodecWindows::movAudioCodecRows(QStringLiteral("PRORES")));
+    for (const Integer useItemCodec : { 0, 1 }) {
+        SCOPED_TRACE(useItemCodec);
+        const BatchItem item = selectItem(QStringLiteral("PRORES"));
+        item->EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
+        setCodecWindows::setWindow(QStringLiteral("MOV"), useItemCodec);
+        // The video defaults are ProRes's either way.
+        EXPECT_EQ(stream(item).PixelFormat, "YUV422p10le");
+        const QStringList rows
+            = setCodecWindows::movAudioCodecRows(useItemCodec ? QStringLiteral("PRORES") : QStringLiteral("H264"));
+        auto& audio = FormWindow::instance<WindowAudioSettings>();
+        EXPECT_EQ(audio.Convert_AudioCodec.rows(), rows);
+        EXPECT_EQ(item->EncodeAudioStreamsObjects[0]->codec, audio.Convert_AudioCodec.text());
+        EXPECT_FALSE(audio.Convert_AudioCodec.text().isEmpty());
+    }
+}
+
+TEST_F(CodecSetupTest, AudioOnlyKeysRunTheirFormatsSetupForItemsWithAudio)
+{
+    struct Case {
+        const char* key;
+        bool video;
+        bool audio;
+        QStringList extensions; // empty: no set-up ran
+    };
+    const Case cases[] {
+        { "EAC3", false, true, { ".eac3" } },
+        { "eac3", true, true, { ".eac3" } },
+        { "MP3", false, false, {} }, // no audio stream: no set-up
+        // "OGG" is the audio format for an item without video, the video
+        // container (whose set-up is not built yet) for one with video.
+        { "OGG", false, true, { ".ogg", ".oga", ".opus", ".mka" } },
+        { "OGG", true, true, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.video ? " with video" : ""));
+        const BatchItem item = selectItem(QStringLiteral("H264"));
+        if (!c.video)
+            item->EncodeVideoStreamsObjects.clear();
+        if (c.audio)
+            item->EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
+        settings().Convert_FileExtension.setRows({ QStringLiteral(".keep") });
+        EXPECT_FALSE(setCodecWindows::setWindow(QString::fromLatin1(c.key), 1));
+        EXPECT_EQ(
+            settings().Convert_FileExtension.rows(), c.extensions.isEmpty() ? QStringList { ".keep" } : c.extensions);
+        // The video defaults never ran.
+        if (c.video)
+            EXPECT_EQ(gen(item).EncodeOption_FOURCC, "abcd");
+    }
+}

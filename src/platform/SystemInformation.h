@@ -7,4 +7,8 @@ namespace SystemInformation {
 // platform cannot tell.
 int processorCount();
 
+// Tests stand in a count of their own (0 for a platform that cannot tell);
+// a negative count gives the machine's own back.
+void setProcessorCountOverride(int count);
+
 } // namespace SystemInformation

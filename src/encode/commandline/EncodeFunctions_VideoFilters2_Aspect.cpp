@@ -1,32 +1,50 @@
 // Aspect ratio and telecine filters: branches of the second half of the video filter chain.
+#include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
+#include "encode/commandline/FilterEscape.h"
+
+#include "core/TextRules.h"
+#include "model/Rows.h"
+
+#include <array>
 
 namespace EncodeFunctions {
 
-// Not built yet: these kinds add nothing to the chain.
+namespace {
 
-void branchSetSar(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+    constexpr std::array kDetelecineFirstField { "first_field=0:", "first_field=1:" };
+
+    // A ratio as typed ("16:9", "2.35:1") in ffmpeg's form: its first colon
+    // becomes "/", the rest stays as typed inside the option.
+    QString ratioValue(const QString& ratio)
+    {
+        return FilterEscape::filterValue(TextRules::replaceFirst(ratio, u":", u"/"));
+    }
+
+} // namespace
+
+void branchSetSar(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    result.add(QStringLiteral("setsar=") + ratioValue(filter.SetSAR) + QStringLiteral(":max=1000"));
 }
 
-void branchSetDar(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchSetDar(qint64, batchObject& item, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    result.add(QStringLiteral("setdar=") + ratioValue(filter.SetDAR) + QStringLiteral(":max=1000"));
+    // The "Original" aspect row would set the source's ratio again after
+    // this filter: its option goes.
+    if (firstVideoStream(item).aspectratio == 1)
+        videoSection = TextRules::replaceFirst(videoSection, ScreenAspectRatioBuffer, u"");
 }
 
-void branchDetelecine(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchDetelecine(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    // A first-field row the window does not offer leaves the option out
+    // (ffmpeg's top field first), not the filter's name.
+    result.add(QStringLiteral("detelecine=")
+        + QLatin1String(Rows::literal(kDetelecineFirstField, filter.DeTelecineFirstField)) + QStringLiteral("pattern=")
+        + FilterEscape::filterValue(filter.DeTelecinePatern) + QStringLiteral(":start_frame=")
+        + integerText(filter.DeTelecineStartFrame));
 }
 
 } // namespace EncodeFunctions

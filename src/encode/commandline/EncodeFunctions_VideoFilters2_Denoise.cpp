@@ -1,32 +1,56 @@
 // Denoising filters: branches of the second half of the video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
+#include "model/Rows.h"
+
+#include <array>
+
 namespace EncodeFunctions {
 
-// Not built yet: these kinds add nothing to the chain.
+namespace {
 
-void branchRemoveGrain(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+    constexpr std::array kVagueMethods { ":method=hard", ":method=soft", ":method=garrote" };
+    // Row 0 filters every plane, ffmpeg's default.
+    constexpr std::array kVaguePlanes { "", ":planes=1", ":planes=2" };
+
+} // namespace
+
+void branchRemoveGrain(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    // The fields count the planes from 1, ffmpeg's options from 0.
+    result.add(QStringLiteral("removegrain=m0=") + integerText(filter.removegrainMode1) + QStringLiteral(":m1=")
+        + integerText(filter.removegrainMode2) + QStringLiteral(":m2=") + integerText(filter.removegrainMode3)
+        + QStringLiteral(":m3=") + integerText(filter.removegrainMode4));
 }
 
-void branchVaguedenoiser(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchVaguedenoiser(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    result.add(QStringLiteral("vaguedenoiser=threshold=") + integerText(filter.VaguedenoiserThreshold)
+        + QLatin1String(Rows::literal(kVagueMethods, filter.VaguedenoiserMethode)) + QStringLiteral(":nsteps=")
+        + integerText(filter.VaguedenoiserNsteps) + QStringLiteral(":percent=")
+        + integerText(filter.VaguedenoiserPercent)
+        + QLatin1String(Rows::literal(kVaguePlanes, filter.VaguedenoiserPlanes)));
 }
 
-void branchBlockMatchingDenoiser(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchBlockMatchingDenoiser(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    // The patch size and the two thresholds are left out at the values a new
+    // filter holds, so that ffmpeg's own defaults apply.
+    QString text = QStringLiteral("bm3d=sigma=") + integerText(filter.bm3dSigma);
+    if (filter.bm3dBlock != 4)
+        text += QStringLiteral(":block=") + integerText(filter.bm3dBlock);
+    text += QStringLiteral(":bstep=") + integerText(filter.bm3dBstep) + QStringLiteral(":group=")
+        + integerText(filter.bm3dGroup) + QStringLiteral(":range=") + integerText(filter.bm3dRange)
+        + QStringLiteral(":mstep=") + integerText(filter.bm3dMstep);
+    if (filter.bm3dThmse != 1)
+        text += QStringLiteral(":thmse=") + integerText(filter.bm3dThmse);
+    if (filter.bm3dHdthr != 1)
+        text += QStringLiteral(":hdthr=") + integerText(filter.bm3dHdthr);
+    if (filter.bm3dEstim == 1)
+        text += QStringLiteral(":estim=1");
+    if (filter.bm3dRef)
+        text += QStringLiteral(":ref=1");
+    result.add(text);
 }
 
 } // namespace EncodeFunctions

@@ -1,32 +1,24 @@
 // Reverse, pixel format and field extraction: branches of the second half of the video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
+#include "encode/commandline/FilterEscape.h"
 
 namespace EncodeFunctions {
 
-// Not built yet: these kinds add nothing to the chain.
-
-void branchVideoReverse(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchVideoReverse(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    if (filter.VideoReverse)
+        result.add(QStringLiteral("reverse"));
 }
 
-void branchPixelFormat(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchPixelFormat(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    // The popup's names carry capitals; ffmpeg's are lower case.
+    result.add(QStringLiteral("format=pix_fmts=") + FilterEscape::filterValue(filter.FormatPixelFormat.toLower()));
 }
 
-void branchExtractField(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchExtractField(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    result.add(QStringLiteral("field=type=") + integerText(filter.Field));
 }
 
 } // namespace EncodeFunctions

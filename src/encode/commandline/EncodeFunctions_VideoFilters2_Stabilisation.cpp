@@ -1,24 +1,61 @@
 // Video stabilisation and deshake: branches of the second half of the video filter chain.
+#include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
+#include "encode/commandline/FilterEscape.h"
+
+#include "model/Properties.h"
 
 namespace EncodeFunctions {
 
-// Not built yet: these kinds add nothing to the chain.
-
-void branchVideoStabilization(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchVideoStabilization(qint64, batchObject& item, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    if (!Properties::LibVidStabAvailable) {
+        missingFeatureMessage(QStringLiteral("libvidstab"), QStringLiteral("Video Stabilization"));
+        return;
+    }
+    // Values at vidstabtransform's own defaults are left out; every piece
+    // ends with ":" so that the input option follows directly.
+    QString options;
+    auto add = [&](const char* name, const QString& value) {
+        options += QLatin1String(name) + QLatin1Char('=') + value + QLatin1Char(':');
+    };
+    if (filter.VidStabSmoothing != 10)
+        add("smoothing", integerText(filter.VidStabSmoothing));
+    if (filter.VidStabMaxshift >= 0)
+        add("maxshift", integerText(filter.VidStabMaxshift));
+    if (filter.VidStabMaxangle >= 0)
+        add("maxangle", integerText(filter.VidStabMaxangle));
+    if (filter.VidStabOptalgo == 1)
+        add("optalgo", QStringLiteral("avg"));
+    if (filter.VidStabCrop == 1)
+        add("crop", QStringLiteral("black"));
+    if (filter.VidStabZoom != 100)
+        add("zoom", integerText(filter.VidStabZoom - 100));
+    if (filter.VidStabZoomspeed != 25)
+        add("zoomspeed", realText(double(filter.VidStabZoomspeed) / 100));
+    if (filter.VidStabOptZoom != 1)
+        add("optzoom", integerText(filter.VidStabOptZoom));
+    if (filter.VidStabInterpol != 2)
+        add("interpol", integerText(filter.VidStabInterpol));
+    if (filter.VidStabInvert)
+        add("invert", QStringLiteral("1"));
+    if (filter.VidStabRelative)
+        add("relative", QStringLiteral("1"));
+    if (filter.VidStabVirtualTripod)
+        add("tripod", QStringLiteral("1"));
+    // The motion file of this item, which its analysis pass writes first.
+    result.add(QStringLiteral("vidstabtransform=") + options + QStringLiteral("input=")
+        + FilterEscape::filePath(stabilisationFile(item)));
 }
 
-void branchDeshake(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchDeshake(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    result.add(QStringLiteral("deshake=x=") + FilterEscape::filterValue(filter.DeShakeLeft) + QStringLiteral(":y=")
+        + FilterEscape::filterValue(filter.DeShakeTop) + QStringLiteral(":w=")
+        + FilterEscape::filterValue(filter.DeShakeWidth) + QStringLiteral(":h=")
+        + FilterEscape::filterValue(filter.DeShakeHeight) + QStringLiteral(":edge=") + integerText(filter.DeShakeEdge)
+        + QStringLiteral(":blocksize=") + integerText(filter.DeShakeBlockSize) + QStringLiteral(":contrast=")
+        + integerText(filter.DeShakeContrast) + QStringLiteral(":search=") + integerText(filter.DeShakeSearch));
 }
 
 } // namespace EncodeFunctions

@@ -1,24 +1,83 @@
 // Zscale conversion and tone mapping: branches of the second half of the video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
+#include "model/FilterTables.h"
+#include "model/Properties.h"
+#include "model/Rows.h"
+
+#include <array>
+
 namespace EncodeFunctions {
 
-// Not built yet: these kinds add nothing to the chain.
+namespace {
 
-void branchZscale(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+    constexpr std::array kToneMappings { "", "tonemap=tonemap=clip", "tonemap=tonemap=linear", "tonemap=tonemap=gamma",
+        "tonemap=tonemap=reinhard", "tonemap=tonemap=hable", "tonemap=tonemap=mobius" };
+
+    // "name=" and the row's literal; nothing for a row outside the table, so
+    // that no empty option stands between two ":".
+    template <std::size_t N>
+    void addOption(QStringList& options, const char* name, const std::array<const char*, N>& table, Integer value,
+        Integer rows = Integer(N))
+    {
+        if (value < 0 || value >= rows)
+            return;
+        options << QLatin1String(name) + QLatin1Char('=') + QLatin1String(Rows::literal(table, value));
+    }
+
+    QString hundredths(qint64 value) { return realText(double(value) / 100); }
+
+} // namespace
+
+void branchZscale(qint64, batchObject& item, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    if (!Properties::zscalesupport) {
+        missingFeatureMessage(QStringLiteral("Zscale"), QStringLiteral("Scale"));
+        return;
+    }
+    using namespace FilterTables;
+    QStringList options;
+    if (filter.ZscaleWidth >= 1 && filter.ZscaleHeight >= 1)
+        options << QStringLiteral("size=") + integerText(filter.ZscaleWidth) + QLatin1Char('x')
+                + integerText(filter.ZscaleHeight);
+    addOption(options, "dither", kZscaleDither, filter.ZscaleDither);
+    addOption(options, "filter", kZscaleFilter, filter.ZscaleFilter);
+    addOption(options, "range", kZscaleRange, filter.ZscaleRange);
+    addOption(options, "primaries", kZscalePrimaries, filter.ZscalePrimaries);
+    addOption(options, "transfer", kZscaleTransfer, filter.ZscaleTransfer);
+    addOption(options, "matrix", kZscaleMatrix, filter.ZscaleMatrix);
+    addOption(options, "rangein", kZscaleRange, filter.ZscaleRangeIn);
+    addOption(options, "primariesin", kZscalePrimaries, filter.ZscalePrimariesIn);
+    addOption(options, "transferin", kZscaleTransfer, filter.ZscaleTransferIn, kZscaleTransferInRows);
+    addOption(options, "matrixin", kZscaleMatrix, filter.ZscaleMatrixIn);
+    addOption(options, "chromal", kZscaleChromaLocation, filter.ZscaleChromal);
+    addOption(options, "chromalin", kZscaleChromaLocation, filter.ZscaleChromalin);
+    result.add(QStringLiteral("zscale=") + options.join(QLatin1Char(':')));
+    // The filter sets the frame: the video options' size goes, and for the
+    // "Original" aspect row the aspect too.
+    sizeAndAspectCleanup(item);
 }
 
-void branchTonemap(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+void branchTonemap(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    Q_UNUSED(itemIndex);
-    Q_UNUSED(item);
-    Q_UNUSED(filter);
-    Q_UNUSED(result);
+    // Type 0 maps nothing; a type beyond the table names no algorithm, and a
+    // linearising zscale alone would leave a dangling "," in the chain.
+    const QLatin1String algorithm(Rows::literal(kToneMappings, filter.TonemapType));
+    if (algorithm.isEmpty())
+        return;
+    // The tone mapping works on linear light, which zscale gives it.
+    if (!Properties::zscalesupport) {
+        missingFeatureMessage(QStringLiteral("Zscale"), QStringLiteral("Tonemap"));
+        return;
+    }
+    QString text = QStringLiteral("zscale=transfer=linear,") + algorithm;
+    if (filter.TonemapTune != 100)
+        text += QStringLiteral(":param=") + hundredths(filter.TonemapTune);
+    if (filter.TonemapDesaturation != 200)
+        text += QStringLiteral(":desat=") + hundredths(filter.TonemapDesaturation);
+    if (filter.TonemapPeak >= 1)
+        text += QStringLiteral(":peak=") + hundredths(filter.TonemapPeak);
+    result.add(text);
 }
 
 } // namespace EncodeFunctions

@@ -3,6 +3,7 @@
 #include "core/Functions.h"
 #include "core/TextRules.h"
 #include "encode/commandline/EncodeFunctions.h"
+#include "encode/commandline/FilterEscape.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "model/FilterTables.h"
 #include "model/batchObject.h"
@@ -44,8 +45,6 @@ namespace {
         const qsizetype blank = rest.indexOf(u' ');
         return blank < 0 ? rest : rest.left(blank);
     }
-
-    QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 } // namespace
 
@@ -330,12 +329,14 @@ QString vidStabDetectFilter(const FilterObject& filter, const QString& motionFil
         add("mincontrast", fractionText(filter.VidStabMincontrast, 100));
     if (filter.VidStabTripod >= 1)
         add("tripod", QString::number(filter.VidStabTripod));
-    return QStringLiteral("vidstabdetect=") + options + QStringLiteral("result=") + quoted(motionFile);
+    // The path as a value inside the filter, like the transform that reads it.
+    return QStringLiteral("vidstabdetect=") + options + QStringLiteral("result=") + FilterEscape::filePath(motionFile);
 }
 
 QString vidStabDetectArguments(const QString& source, const QString& filter)
 {
-    return QStringLiteral(" -i ") + source + QStringLiteral(" -vf ") + filter + QStringLiteral(" -f null -sn -");
+    return QStringLiteral(" -i ") + source + QStringLiteral(" -vf ") + FilterEscape::argument(filter)
+        + QStringLiteral(" -f null -sn -");
 }
 
 } // namespace FFmpegAnalysis

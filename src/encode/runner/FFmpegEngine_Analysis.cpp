@@ -275,11 +275,14 @@ FFmpegEngine::Outcome FFmpegEngine::stabilisationPass()
 
     // Without the motion data an encode whose transform filter reads it
     // cannot run; an encode that does not read it goes on unstabilised.
+    // The lines name the file escaped for the filter syntax; its own name is
+    // the item's and holds no character that escaping changes.
+    const QString motionFileName = QFileInfo(motionFile).fileName();
     bool needed = false;
     item->withRunLock([&](const batchObject& b) {
         for (const Text* line :
             { &b.encode_FFmpegCommandLinePass1, &b.encode_FFmpegCommandLinePass3, &b.encode_FFmpegCommandLine })
-            needed = needed || line->contains(motionFile);
+            needed = needed || line->contains(motionFileName);
     });
     if (!needed)
         return Outcome::Running;

@@ -234,6 +234,48 @@ TEST_F(AdvancedFamiliesRunTest, MpegTsWithPidsAndMuxrate)
         4000000, 400000);
 }
 
+// The source's timecode, taken from its data stream by its stream number, and
+// a new timecode with the time scale of the video track.
+TEST_F(AdvancedFamiliesRunTest, TimecodesAndTimeScale)
+{
+    source = TestSupport::makeMedia(QStringLiteral("advanced timecode source.mov"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc2=size=160x120:rate=25:duration=1"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+            QStringLiteral("-timecode"), QStringLiteral("10:00:00:00") });
+    ASSERT_FALSE(source.isEmpty());
+    {
+        SCOPED_TRACE("copied from the data stream");
+        batchObject& item = videoItem(QStringLiteral("PassThru"), QStringLiteral("MKV"));
+        item.DataStreams = QStringLiteral("0:1(eng)\n");
+        item.EncodeAdvancedObject.front()->EncodeOption_CopyTimeCode = true;
+        const QString output = encode(QStringLiteral(" -map 0:0 -c:v copy"), QStringLiteral("copied timecode.mkv"));
+        ASSERT_FALSE(output.isEmpty());
+        EXPECT_TRUE(lastArguments.contains(QStringLiteral(" -map_metadata 0:s:1"))) << lastArguments.toStdString();
+        EXPECT_EQ(probe(output)
+                      .value(QStringLiteral("format"))
+                      .toObject()
+                      .value(QStringLiteral("tags"))
+                      .toObject()
+                      .value(QStringLiteral("TIMECODE"))
+                      .toString(),
+            QStringLiteral("10:00:00:00"));
+    }
+    {
+        SCOPED_TRACE("a new timecode");
+        batchObject& item = videoItem(QStringLiteral("MPEG4"), QStringLiteral("MOV"));
+        AdvancedObject& a = *item.EncodeAdvancedObject.front();
+        a.EncodeOption_WriteTimeCode = true;
+        a.EncodeOption_TimeCodeStart = QStringLiteral("01:02:03:04");
+        a.EncodeOption_VideoTrackTimescale = QStringLiteral("90000");
+        const QString output = encode(QStringLiteral(" -map 0:0 -c:v mpeg4"), QStringLiteral("new timecode.mov"));
+        ASSERT_FALSE(output.isEmpty());
+        const QJsonObject stream = videoStream(output);
+        EXPECT_EQ(stream.value(QStringLiteral("tags")).toObject().value(QStringLiteral("timecode")).toString(),
+            QStringLiteral("01:02:03:04"));
+        EXPECT_EQ(stream.value(QStringLiteral("time_base")).toString(), QStringLiteral("1/90000"));
+    }
+}
+
 // The loop count a GIF file carries in its NETSCAPE2.0 extension; -1 when
 // the file has none.
 int gifLoopCount(const QString& path)

@@ -781,26 +781,29 @@ TEST_F(AdvancedFamiliesTest, TimestampsAndTimecodes)
 
 TEST_F(AdvancedFamiliesTest, ThreadsAndSlices)
 {
-    const int processors = SystemInformation::processorCount();
-    ASSERT_GE(processors, 1);
     struct Row {
+        int processors; // 0: the platform cannot tell
         Integer row;
         const char* codec;
-        QString threads;
+        const char* threads; // empty for no -threads
     };
     const Row rows[] = {
-        { 0, "MPEG4", QString() },
-        { 1, "MPEG4", QString::number(processors) },
-        { 1, "H265", QStringLiteral("16") },
-        { 5, "MPEG4", QStringLiteral("4") },
-        { 20, "H265", QStringLiteral("16") },
-        { 20, "MPEG4", QStringLiteral("19") },
-        { 5, "MJPEG", QString() },
-        { 5, "WMV2", QString() },
-        { 5, "RV10", QStringLiteral("4") },
+        { 8, 0, "MPEG4", "" },
+        { 8, 1, "MPEG4", "8" },
+        { 8, 1, "H265", "16" },
+        { 32, 1, "H265", "16" },
+        { 0, 1, "MPEG4", "24" },
+        { 8, 5, "MPEG4", "4" },
+        { 8, 20, "H265", "16" },
+        { 8, 20, "MPEG4", "19" },
+        { 8, 5, "MJPEG", "" },
+        { 8, 5, "WMV2", "" },
+        { 8, 5, "RV20", "" },
+        { 8, 5, "RV10", "4" },
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.row) + " " + r.codec);
+        SCOPED_TRACE(std::to_string(r.processors) + " processors, row " + std::to_string(r.row) + ", " + r.codec);
+        SystemInformation::setProcessorCountOverride(r.processors);
         Preferences::shared().PrefCoreSelecting = r.row;
         const Case c { "threads", r.codec,
             [](batchObject&, AdvancedObject& a) {
@@ -809,13 +812,18 @@ TEST_F(AdvancedFamiliesTest, ThreadsAndSlices)
             },
             "" };
         const QString expected = QStringLiteral(" -thread_type slice -slices 16")
-            + (r.threads.isEmpty() ? QString() : QStringLiteral(" -threads ") + r.threads);
-        EXPECT_TRUE(compiled(c).endsWith(expected)) << compiled(c).toStdString();
+            + (*r.threads ? QStringLiteral(" -threads ") + QLatin1String(r.threads) : QString());
+        const QString text = compiled(c);
+        EXPECT_TRUE(text.endsWith(expected)) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral(" -threads ")), *r.threads ? 1 : 0);
     }
+    SystemInformation::setProcessorCountOverride(-1);
     Preferences::shared().PrefCoreSelecting = 0;
     const Case disabled { "slices disabled", "MPEG4",
         [](batchObject&, AdvancedObject& a) { a.EncodeOption_ThreadSlides = QStringLiteral("Disable"); }, "" };
     EXPECT_EQ(compiled(disabled), QString());
+    // The machine's own count: at least one processor.
+    EXPECT_GE(SystemInformation::processorCount(), 1);
 }
 
 } // namespace

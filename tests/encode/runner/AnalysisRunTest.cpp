@@ -436,6 +436,51 @@ TEST_F(AnalysisRun, TwoStabilisedItemsRunAtOnceWithTheirOwnMotionFiles)
     EXPECT_NE(EncodeFunctions::stabilisationFile(*items[0]), EncodeFunctions::stabilisationFile(*items[1]));
 }
 
+TEST_F(AnalysisRun, TheCompiledStabilisationChainReadsTheMotionFileOfTheAnalysis)
+{
+    ASSERT_FALSE(shakyPan().isEmpty());
+    if (!ffmpegSays({ "-filters" }).contains(QStringLiteral("vidstabtransform")))
+        GTEST_SKIP() << "this ffmpeg has no vidstab filters";
+    Properties::LibVidStabAvailable = true;
+    // The usual temporary folder, and one whose name has characters of the
+    // filter syntax.
+    const QString roots[] = { folder + QStringLiteral("/tmp"), folder + QStringLiteral("/tmp: it's [x], a;b") };
+    int n = 0;
+    for (const QString& root : roots) {
+        SCOPED_TRACE(root.toStdString());
+        QDir().mkpath(root);
+        Paths::setTemporaryRootOverride(root);
+        const BatchItem item = makeItem(shakyPan(), QString(), QStringLiteral("stabilised-%1.mp4").arg(++n));
+        auto f = addFilter(*item, "Video Stabilization");
+        f->filterEnabled = true;
+        f->VidStabShakiness = 5;
+        f->VidStabAccuracy = 15;
+        f->VidStabStepsize = 6;
+        f->VidStabMincontrast = 30;
+        // Smoothing, zoom, optimal zoom and interpolation off their defaults.
+        f->VidStabSmoothing = 15;
+        f->VidStabMaxshift = -1;
+        f->VidStabMaxangle = -1;
+        f->VidStabCrop = 1;
+        f->VidStabZoom = 105;
+        f->VidStabZoomspeed = 25;
+        f->VidStabOptZoom = 0;
+        f->VidStabInterpol = 3;
+        const QString chain = EncodeFunctions::compileVideoFilterOptions(Properties::batchList.indexOf(item));
+        ASSERT_TRUE(chain.contains(
+            QStringLiteral("vidstabtransform=smoothing=15:crop=black:zoom=5:optzoom=0:interpol=3:input=")))
+            << chain.toStdString();
+        item->encode_FFmpegCommandLine
+            = expand(*item, QStringLiteral(" -i CLIP") + chain + QStringLiteral(" -c:v mpeg4 -y OUT"));
+        auto engine = start(item);
+        QStringList texts;
+        ASSERT_EQ(finish(*engine, item, &texts), Outcome::Succeeded) << item->terminalOutput().toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Analyzing video stabilization/deshaking (First pass)..")));
+        EXPECT_GT(QFileInfo(EncodeFunctions::stabilisationFile(*item)).size(), 0);
+        EXPECT_NEAR(duration(item->outputFile.path()), 2.0, 0.1);
+    }
+}
+
 TEST_F(AnalysisRun, AFailedStabilisationAnalysisFailsTheEncodeThatNeedsIt)
 {
     // A source without video gives vidstabdetect nothing to analyse.

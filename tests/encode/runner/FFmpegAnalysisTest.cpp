@@ -3,6 +3,7 @@
 
 #include "encode/runner/FFmpegAnalysis.h"
 #include "encode/commandline/EncodeFunctions.h"
+#include "encode/commandline/FilterEscape.h"
 #include "model/FilterObject.h"
 #include "model/batchObject.h"
 
@@ -82,7 +83,7 @@ TEST(FFmpegAnalysis, StabilisationFilesAreTheItemsOwn)
     EXPECT_EQ(plan.stabilisationFile, EncodeFunctions::stabilisationFile(first));
     EXPECT_EQ(EncodeFunctions::stabilisationFile(first), EncodeFunctions::stabilisationFile(first));
     EXPECT_NE(EncodeFunctions::stabilisationFile(first), EncodeFunctions::stabilisationFile(second));
-    EXPECT_TRUE(plan.vidStabDetect->endsWith(QLatin1Char('"') + plan.stabilisationFile + QLatin1Char('"')));
+    EXPECT_TRUE(plan.vidStabDetect->endsWith(QStringLiteral("result=") + plan.stabilisationFile));
 }
 
 TEST(FFmpegAnalysis, VidStabDetectWritesOnlyChangedSettings)
@@ -93,11 +94,11 @@ TEST(FFmpegAnalysis, VidStabDetectWritesOnlyChangedSettings)
         const char* expected;
     };
     const Case cases[] = {
-        { "defaults", 5, 15, 6, 30, 0, "vidstabdetect=result=\"/t/m.trf\"" },
-        { "shakiness and tripod", 8, 15, 6, 30, 2, "vidstabdetect=shakiness=8:tripod=2:result=\"/t/m.trf\"" },
-        { "contrast in hundredths", 5, 15, 6, 25, 0, "vidstabdetect=mincontrast=0.25:result=\"/t/m.trf\"" },
+        { "defaults", 5, 15, 6, 30, 0, "vidstabdetect=result=/t/m.trf" },
+        { "shakiness and tripod", 8, 15, 6, 30, 2, "vidstabdetect=shakiness=8:tripod=2:result=/t/m.trf" },
+        { "contrast in hundredths", 5, 15, 6, 25, 0, "vidstabdetect=mincontrast=0.25:result=/t/m.trf" },
         { "all", 1, 10, 50, 100, 10,
-            "vidstabdetect=shakiness=1:accuracy=10:stepsize=50:mincontrast=1:tripod=10:result=\"/t/m.trf\"" },
+            "vidstabdetect=shakiness=1:accuracy=10:stepsize=50:mincontrast=1:tripod=10:result=/t/m.trf" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +110,17 @@ TEST(FFmpegAnalysis, VidStabDetectWritesOnlyChangedSettings)
         f.VidStabTripod = c.tripod;
         EXPECT_EQ(vidStabDetectFilter(f, QStringLiteral("/t/m.trf")), QString::fromLatin1(c.expected));
     }
+    // The file is a value inside the filter, and the filter one word of the
+    // line.
+    FilterObject f;
+    f.VidStabShakiness = 5;
+    f.VidStabAccuracy = 15;
+    f.VidStabStepsize = 6;
+    f.VidStabMincontrast = 30;
+    const QString detect = vidStabDetectFilter(f, QStringLiteral("/t: it's [x], a;b/m.trf"));
+    EXPECT_EQ(detect, QStringLiteral("vidstabdetect=result=/t\\\\: it\\\\\\'s \\[x\\]\\, a\\;b/m.trf"));
+    EXPECT_EQ(vidStabDetectArguments(QStringLiteral("/s.mp4"), detect),
+        QStringLiteral(" -i /s.mp4 -vf ") + FilterEscape::argument(detect) + QStringLiteral(" -f null -sn -"));
 }
 
 TEST(FFmpegAnalysis, BlackFrameRuns)

@@ -14,6 +14,7 @@
 #include "model/VideoObject.h"
 #include "platform/Paths.h"
 #include "platform/ShellWords.h"
+#include "platform/SystemInformation.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -41,6 +42,7 @@ protected:
     void TearDown() override
     {
         Paths::setTemporaryRootOverride(QString());
+        SystemInformation::setProcessorCountOverride(-1);
         EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
         FormWindow::destroyAllInstances();
         Properties::resetToProgramStart();

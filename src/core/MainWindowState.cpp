@@ -1,5 +1,7 @@
 #include "core/MainWindowState.h"
 
+#include "core/TextRules.h"
+
 MainWindowState& MainWindowState::shared()
 {
     static MainWindowState state;
@@ -8,12 +10,17 @@ MainWindowState& MainWindowState::shared()
 
 void MainWindowState::SelectSegmentToolbarItem(const QString& label, Integer segment)
 {
-    if (label == QLatin1String("Batch View"))
+    // Labels compare without regard to letter case.
+    if (TextRules::equals(label, u"Batch View"))
         BatchViewSegment = segment;
-    else if (label == QLatin1String("Details View"))
+    else if (TextRules::equals(label, u"Details View"))
         DetailsViewSegment = segment;
-    else if (label == QLatin1String("Display View"))
+    else if (TextRules::equals(label, u"Display View"))
         DisplayViewSegment = segment;
+    else
+        return;
+    if (segmentSelected)
+        segmentSelected(label, segment);
 }
 
 void MainWindowState::MoveSplitter(Integer dx, Integer dy)

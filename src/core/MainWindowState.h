@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class MainWindowState {
 public:
     static MainWindowState& shared();
@@ -44,6 +46,8 @@ public:
     // Selects a segment of the toolbar item with that label; other labels
     // are left alone.
     void SelectSegmentToolbarItem(const QString& label, Integer segment);
+    // The toolbar's own switches follow: the main window sets this.
+    std::function<void(const QString& label, Integer segment)> segmentSelected;
 
     // Moves of the horizontal splitter (CanvasHorizontalSplitter) asked for,
     // in order, as vertical offsets in points. The splitter's own rules decide

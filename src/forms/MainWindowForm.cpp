@@ -32,12 +32,12 @@
 
 namespace {
 
-// The toolbar items besides "Add".
-const char* const kToolbarItems[]
-    = { "Remove", "Convert", "Tools", "Batch View", "Details View", "Display View", "Merge", "ExportSubtitles",
-          "ImagesToMovie", "ExportToImages", "Analyser", "Metrics", "Droplets", "Watch Folder", "FFmpeg Manager" };
-// Those that act on batch items, off while the list is empty or busy.
-const char* const kItemToolbarItems[] = { "Remove", "Convert", "Tools", "Merge" };
+// The toolbar items that ToolbarFadeIn disables in mode 1, and those it
+// leaves enabled; "Add" follows its own rule.
+const char* const kBatchToolbarItems[] = { "Remove", "Convert", "Tools", "Batch View", "Details View", "Merge",
+    "Extract Subtitles", "Images To Movie", "Movie To Images" };
+const char* const kToolToolbarItems[]
+    = { "Display View", "Analyser", "Metrics", "Droplets", "Watch Folder", "FFmpeg Manager" };
 
 // How a place follows its parent: the edges whose distance to the parent's
 // same edge stays fixed.
@@ -88,8 +88,15 @@ MainWindowForm::MainWindowForm()
     PushButtonCancelImport.setVisible(false);
     PushButtonCancelImport.setChangeHandler([] { Properties::cancelImportingFiles = true; });
     ToolbarItemEnabled.insert(QStringLiteral("Add"), true);
-    for (const char* item : kToolbarItems)
+    for (const char* item : kBatchToolbarItems)
         ToolbarItemEnabled.insert(QLatin1String(item), true);
+    for (const char* item : kToolToolbarItems)
+        ToolbarItemEnabled.insert(QLatin1String(item), true);
+    SwitchViewToZoneLater.setChangeHandler([this] { SwitchViewToZone(); });
+    timedsavepreferences.setChangeHandler([] { PreferencesFile::Preferences_Save(); });
+    // The preferences select the view switches' segments through the state.
+    MainWindowState::shared().segmentSelected
+        = [this](const QString& label, Integer segment) { myToolbar.SelectSegmentToolbarItem(label, segment); };
     SetImageToolbarItem(QStringLiteral("Convert"), 0, QStringLiteral("TBplay16"));
     SetImageToolbarItem(QStringLiteral("Convert"), 1, QStringLiteral("TBpause16"));
     // The places at the design size 1350 × 702 (left, top, width, height).
@@ -565,25 +572,36 @@ void MainWindowForm::updateStatusDisplay()
     filecountLabel.setText(line);
 }
 
+MainWindowForm::~MainWindowForm() { MainWindowState::shared().segmentSelected = nullptr; }
+
 void MainWindowForm::ToolbarFadeIn(Integer mode, bool withAdd)
 {
-    if (mode == 0) {
-        for (const char* item : kToolbarItems)
-            ToolbarItemEnabled[QLatin1String(item)] = true;
-        SearchFieldEnabled = true;
-        if (withAdd)
-            ToolbarItemEnabled[QStringLiteral("Add")] = true;
-        return;
-    }
-    for (const char* item : kItemToolbarItems)
-        ToolbarItemEnabled[QLatin1String(item)] = false;
-    SearchFieldEnabled = false;
-    ToolbarItemEnabled[QStringLiteral("Add")] = !withAdd;
+    for (const char* item : kBatchToolbarItems)
+        DisableToolBarItem(QLatin1String(item), mode == 0);
+    for (const char* item : kToolToolbarItems)
+        DisableToolBarItem(QLatin1String(item), true);
+    SearchFieldEnabled = mode == 0;
+    if (mode != 0)
+        DisableToolBarItem(QStringLiteral("Add"), !withAdd);
+    else if (withAdd)
+        DisableToolBarItem(QStringLiteral("Add"), true);
+}
+
+void MainWindowForm::DisableToolBarItem(const QString& label, bool enabled)
+{
+    ToolbarItemEnabled[label] = enabled;
+    myToolbar.DisableToolBarItem(label, enabled);
+}
+
+void MainWindowForm::SelectSegmentToolbarItem(const QString& label, Integer segment)
+{
+    MainWindowState::shared().SelectSegmentToolbarItem(label, segment);
 }
 
 void MainWindowForm::SetImageToolbarItem(const QString& label, Integer segment, const QString& picture)
 {
     ToolbarItemPictures[label][segment] = picture;
+    myToolbar.SetImageToolbarItem(label, segment, picture);
 }
 
 bool MainWindowForm::Event_CancelClose(bool appQuitting)

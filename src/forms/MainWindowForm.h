@@ -17,6 +17,7 @@
 #include "forms/FormWindow.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
+#include "forms/MyNSToolbarMBS.h"
 #include "forms/ObserverList.h"
 #include "forms/PagePanel.h"
 #include "forms/AddSectionButtons.h"
@@ -36,6 +37,7 @@
 class MainWindowForm : public FormWindow {
 public:
     MainWindowForm();
+    ~MainWindowForm() override;
 
     // The batch list with thick rows and with thin rows, one row per item of
     // Properties::batchList, in list order.
@@ -259,9 +261,23 @@ public:
     ProgressBar ImportProgressBar { this, QStringLiteral("ImportProgressBar"), 0 };
     PushButton PushButtonCancelImport { this, QStringLiteral("PushButtonCancelImport") };
 
-    // Enabled state of the toolbar items by label ("Add", "Remove", ...) and of
-    // the option search field.
+    // The toolbar's items, found by their labels (forms/MyNSToolbarMBS.h).
+    MyNSToolbarMBS myToolbar;
+    // Enabled state of the toolbar items by label ("Add", "Remove", ...), as
+    // last set through DisableToolBarItem, and of the option search field.
     QMap<QString, bool> ToolbarItemEnabled;
+    // Enables (true) or disables (false) the toolbar item with that label.
+    void DisableToolBarItem(const QString& label, bool enabled);
+    // Selects a segment of the view switch with that label ("Batch View",
+    // "Details View", "Display View"); its action does not run.
+    void SelectSegmentToolbarItem(const QString& label, Integer segment);
+    // The drop-zone view's right-hand page: the progress page while an item
+    // is encoding or queued, else the welcome page. The display switch calls
+    // it 500 ms after it showed the drop-zone view.
+    void SwitchViewToZone();
+    Timer SwitchViewToZoneLater { this, QStringLiteral("SwitchViewToZoneLater"), 500 };
+    // Saves the preferences once, a second after a click on the display switch.
+    Timer timedsavepreferences { this, QStringLiteral("timedsavepreferences"), 1000 };
     bool SearchFieldEnabled = true;
     // The pictures of the toolbar items' segments by label, then segment:
     // the names of the program's toolbar pictures ("TBplay16", "TBpause16",
@@ -286,10 +302,13 @@ public:
     bool populateSettingsListbox();
     // Rewrites filecountLabel from Properties::batchList.
     void updateStatusDisplay();
-    // Mode 1, for an empty or busy batch list: the items that act on batch
-    // items ("Remove", "Convert", "Tools", "Merge") and the search field are
-    // disabled, "Add" is enabled unless `withAdd`. Mode 0: every item and the
-    // search field are enabled, "Add" only when `withAdd`.
+    // Mode 1, for a page without the batch list or a whole-batch tool at
+    // work: "Remove", "Convert", "Tools", "Batch View", "Details View",
+    // "Merge", "Extract Subtitles", "Images To Movie", "Movie To Images" and
+    // the search field are disabled, "Add" is enabled unless `withAdd`, and
+    // "Display View", "Analyser", "Metrics", "Droplets", "Watch Folder" and
+    // "FFmpeg Manager" are enabled. Mode 0: all these items and the search
+    // field are enabled, "Add" only when `withAdd`.
     void ToolbarFadeIn(Integer mode, bool withAdd);
 
     // The add-section buttons of the item-settings page and their releases.

@@ -1,5 +1,7 @@
 #include "forms/WindowIMT.h"
 
+#include "forms/FormFunctions.h"
+
 WindowIMT::WindowIMT()
     : FormWindow(QStringLiteral("WindowIMT"))
 {
@@ -13,4 +15,13 @@ WindowIMT::WindowIMT()
         QStringLiteral("5 seconds"), QStringLiteral("10 seconds"), QStringLiteral("20 seconds"),
         QStringLiteral("30 seconds"), QStringLiteral("60 seconds") });
     ImageSourceLength.setSelectedRowIndex(0);
+}
+
+void WindowIMT::initialise()
+{
+    const BatchItem item = Functions::selectedItem();
+    if (!item)
+        return;
+    item->ITMInputFileForITM = item->sourcePath.path();
+    show();
 }

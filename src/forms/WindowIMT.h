@@ -12,6 +12,12 @@ class WindowIMT : public FormWindow {
 public:
     WindowIMT();
 
+    // The toolbar's images-to-movie: reads the selected item (one must be
+    // selected), stores the job's input in its ITMInputFileForITM and shows
+    // the window. So far the input is the item's own image; scanning the
+    // sequence it belongs to comes with the tool.
+    void initialise();
+
     // Frames per second of the movie: rows "1" to "30"; its text counts.
     ComboBox ImageSourceFPS { this, QStringLiteral("ImageSourceFPS") };
     // "Movie Length": "Default", "0.5 seconds", ... "60 seconds"; its text counts.

@@ -1,5 +1,8 @@
 #include "forms/WindowMerging.h"
 
+#include "forms/MainWindowForm.h"
+#include "model/Properties.h"
+
 WindowMerging::WindowMerging()
     : FormWindow(QStringLiteral("WindowMerging"))
 {
@@ -10,4 +13,13 @@ WindowMerging::WindowMerging()
     MergingCopySubtitles.setValue(true);
     MergingCopyAllStreams.setCaption(QStringLiteral("Include All Streams"));
     HUDButtonStartMakeISO.setCaption(QStringLiteral("Start"));
+    HUDButtonStopMakeISO.setCaption(QStringLiteral("Stop"));
+    HUDButtonCancelMakeISO.setCaption(QStringLiteral("Cancel"));
+    HUDButtonCancelMakeISO.setChangeHandler([this] {
+        Properties::isMakeISOorMerging = false;
+        FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
+        close();
+    });
+    MergingSameFormatAsSource.setCaption(QStringLiteral("Same Format as Source file"));
+    HUDButtonStartMakeISO1111.setCaption(QStringLiteral("Choose Format"));
 }

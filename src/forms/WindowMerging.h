@@ -21,6 +21,20 @@ public:
     CheckBox MergingCopySubtitles { this, QStringLiteral("MergingCopySubtitles") }; // on at first
     CheckBox MergingCopyAllStreams { this, QStringLiteral("MergingCopyAllStreams") }; // off at first
     PushButton HUDButtonStartMakeISO { this, QStringLiteral("HUDButtonStartMakeISO") };
+    PushButton HUDButtonStopMakeISO { this, QStringLiteral("HUDButtonStopMakeISO") }; // "Stop"
+    // "Cancel": no merge in preparation any more, the toolbar released, the
+    // window closed.
+    PushButton HUDButtonCancelMakeISO { this, QStringLiteral("HUDButtonCancelMakeISO") };
+    // "Same Format as Source file", checked by the toolbar's merge.
+    CheckBox MergingSameFormatAsSource { this, QStringLiteral("MergingSameFormatAsSource") };
+    PushButton HUDButtonStartMakeISO1111 { this, QStringLiteral("HUDButtonStartMakeISO1111") }; // "Choose Format"
+    // The summary of the batch: files, codecs, resolution, frame rate, preset.
+    Label mergeFilesLabel { this, QStringLiteral("mergeFilesLabel") };
+    Label mergeVideoCodecLabel { this, QStringLiteral("mergeVideoCodecLabel") };
+    Label mergerresolutionLabel { this, QStringLiteral("mergerresolutionLabel") };
+    Label mergeFPSLabel { this, QStringLiteral("mergeFPSLabel") };
+    Label mergeAudioCodecLabel { this, QStringLiteral("mergeAudioCodecLabel") };
+    Label mergePresetLabel { this, QStringLiteral("mergePresetLabel") };
 
     // The running merge, written by its batch engine on every tick.
     ProgressBar MergeProgressBar { this, QStringLiteral("MergeProgressBar") };

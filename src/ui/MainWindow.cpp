@@ -4,6 +4,7 @@
 #include "forms/MainWindowForm.h"
 #include "ui/ControlBinding.h"
 #include "ui/FormBinding.h"
+#include "ui/MainToolbarView.h"
 #include "ui/MainWindowCanvases.h"
 #include "ui/AddSectionButtonsView.h"
 #include "ui/SettingsSidebarView.h"
@@ -132,6 +133,7 @@ void MainWindow::build()
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
+    MainToolbarView::build(m_toolbar, f.myToolbar);
 
     // The content area is the window of the design: 1350 × 702 at the start,
     // never smaller than 1330 × 475.

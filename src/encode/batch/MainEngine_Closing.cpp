@@ -108,6 +108,8 @@ void MainEngine::closingStep(int step, JobEnd end)
         if (!Functions::checkIfEncoding()) {
             mainWindow.SetImageToolbarItem(QStringLiteral("Convert"), 0, QStringLiteral("TBplay16"));
             mainWindow.SetImageToolbarItem(QStringLiteral("Convert"), 1, QStringLiteral("TBpause16"));
+            // The next pause click pauses again, whatever ended the last run.
+            Properties::isPaused = false;
         }
         break;
     case 7:

@@ -8,11 +8,25 @@
 #include "forms/MainWindowForm.h"
 #include "forms/WindowIntroduction.h"
 #include "ui/WindowViews.h"
+#include "tools/DetailsActions.h"
 #include "tools/Functions_Import.h"
 #include "tools/OpenDocuments.h"
+#include "platform/RecentItems.h"
+#include "forms/MHMouseTip.h"
+#include "forms/OptionSearch.h"
+#include "ui/MHMouseTipView.h"
+#include "ui/MainMenuBarView.h"
+#include "ui/OptionSearchView.h"
+#include "ui/TextPrinting.h"
+#include "ui/WindowLogView.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalDialogService.h"
+#include "ui/ToolWindowViews.h"
 #include "ui/WindowDropletCreatorView.h"
+#include "ui/WindowAboutView.h"
+#include "ui/WindowAddFFmpegView.h"
+#include "ui/WindowIntroductionView.h"
+#include "forms/DialogService.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -83,10 +97,22 @@ void KivosetApplication::start()
     }
     NotificationCenterDelegate::install();
     WindowDropletCreatorView::registerView();
+    WindowIntroductionView::registerView();
+    WindowAboutView::registerView();
+    WindowAddFFmpegView::registerView();
+    ToolWindowViews::install();
+    WindowLogView::registerView();
+    MHMouseTipView::install();
+    TextPrinting::install();
+    WindowViews::install();
     MainEngine::installBatchScheduler();
     setCodecWindows::install();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
+    RecentItems::keepIn(RecentItems::defaultFilePath());
+    MainMenuBarView::install(*m_mainWindow);
+    m_mainWindow->setSlotWidget(MainWindow::Slot::OptionSearch, new OptionSearchView(OptionSearch::shared()));
+    m_mainWindow->form().ToolTipMethode = [](const QString& text) { MHMouseTip::instance().Show(text, 0); };
     // The window's start-up shows it, and the first-run wizard over it when
     // no ffmpeg program is set or the preferences are new.
     m_mainWindow->form().StartUp();
@@ -101,9 +127,18 @@ void KivosetApplication::start()
     // documents the program was started with go to the import.
     OpenDocuments::install();
     Functions::installMainWindowHooks();
+    DetailsActions::install();
+    Event_Open();
     m_started = true;
     for (const QString& path : takePendingOpenDocuments())
         OpenDocuments::Event_OpenDocument(path);
+}
+
+void KivosetApplication::Event_Open()
+{
+    // Hiding the bundle's parts and the disk-image warning have nothing to do
+    // here: the program is installed by the system's packages.
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 void KivosetApplication::requestOpenDocument(const QString& path)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class MainWindow;
+class QMenu;
 class ModalDialogService;
 class DialogService;
 
@@ -26,8 +27,15 @@ public:
     // The one application object, null before it is made.
     static KivosetApplication* instance();
 
-    // Start-up: installs the modal dialog service and opens the main window.
+    // Start-up: installs the modal dialog service and the windows' views,
+    // opens the main window (whose start-up shows the first-run wizard when
+    // it must), then the open event and the documents that waited.
     void start();
+
+    // The application's open event, once per launch after the main window's
+    // start-up: the program quits when its last window closes. (Open Recent
+    // comes with the menu bar.)
+    void Event_Open();
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
 
     // Open-document requests that wait for start() (it hands them to the

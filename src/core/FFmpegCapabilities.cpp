@@ -103,6 +103,8 @@ QString GetFFmpegInfo(bool fullProbe)
     // The setparams filter learnt to set the chroma location after 5.1.
     Properties::setparamsChromaLocationSupport
         = has(answer(program, QStringLiteral("-hide_banner -h filter=setparams")), "chroma_location");
+    // The curves filter learnt to choose its interpolation after 5.1.
+    Properties::curvesInterpSupport = has(answer(program, QStringLiteral("-hide_banner -h filter=curves")), "interp");
 
     // The banner and codec listing of the first call end where the banner of
     // the second call begins.

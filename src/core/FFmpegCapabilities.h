@@ -17,6 +17,9 @@
 //                              current ffmpeg)
 //   hasMapChannelSupport       the program still accepts -map_channel
 //   displayRotationSupport     the program accepts -display_rotation
+//   setparamsChromaLocationSupport, curvesInterpSupport
+//                              the filter's help names chroma_location /
+//                              interp
 //   hasAACAudioCoreSuppport, hash264videotoolboxSupport,
 //   hash265videotoolboxSupport the AudioToolbox and VideoToolbox encoders,
 //                              which no Linux build has: always false here

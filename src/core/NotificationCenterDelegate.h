@@ -8,7 +8,8 @@
 
 namespace NotificationCenterDelegate {
 
-// Connects the answer to the notifications once; later calls do nothing.
+// Connects the answer to the notifications and sends the quiet failures of
+// the desktop services to the application log, once; later calls do nothing.
 void install();
 
 void didActivate(const QString& placeholder, Notifications::Activation activation);

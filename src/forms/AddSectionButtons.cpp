@@ -1,9 +1,9 @@
 #include "forms/AddSectionButtons.h"
 
-const std::array<AddButtonSpec, 10>& AddSectionButtons::buttons()
+const std::array<AddButtonPlace, 10>& AddSectionButtons::buttons()
 {
     using P = AddButtonPair;
-    static const std::array<AddButtonSpec, 10> table { {
+    static const std::array<AddButtonPlace, 10> table { {
         { 1, "Add Video Stream", QRect(1082, 39, 40, 34), P::Video, "video22", QPoint(13, 5), QPoint(28, 21), 0 },
         { 2, "Add Audio Stream", QRect(1139, 39, 36, 34), P::Audio, "volume22", QPoint(7, 5), QPoint(23, 21), 0 },
         { 3, "Add Subtitles", QRect(1192, 39, 36, 34), P::Subtitles, "comment22", QPoint(5, 6), QPoint(22, 21), 0 },
@@ -18,9 +18,9 @@ const std::array<AddButtonSpec, 10>& AddSectionButtons::buttons()
     return table;
 }
 
-const AddButtonSpec* AddSectionButtons::spec(int number)
+const AddButtonPlace* AddSectionButtons::place(int number)
 {
-    for (const AddButtonSpec& button : buttons()) {
+    for (const AddButtonPlace& button : buttons()) {
         if (button.number == number)
             return &button;
     }
@@ -29,7 +29,7 @@ const AddButtonSpec* AddSectionButtons::spec(int number)
 
 void AddSectionButtons::set(std::array<bool, 7>& flags, int number, bool value)
 {
-    if (const AddButtonSpec* button = spec(number)) {
+    if (const AddButtonPlace* button = place(number)) {
         flags[size_t(button->pair)] = value;
         m_observers.tell(number);
     }
@@ -48,7 +48,7 @@ void AddSectionButtons::release(int number) { set(m_pressed, number, false); }
 
 int AddSectionButtons::transparency(int number) const
 {
-    const AddButtonSpec* button = spec(number);
+    const AddButtonPlace* button = place(number);
     if (!button)
         return 0;
     if (!highlighted(button->pair))

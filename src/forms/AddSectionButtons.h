@@ -19,7 +19,7 @@
 
 enum class AddButtonPair { Video = 0, Audio = 1, Subtitles = 2, Metadata = 3, Chapters = 4, Filters = 5, Trimming = 6 };
 
-struct AddButtonSpec {
+struct AddButtonPlace {
     int number; // AddButtonSettings<number>
     const char* tooltip;
     QRect frame; // window design coordinates
@@ -33,9 +33,9 @@ struct AddButtonSpec {
 class AddSectionButtons {
 public:
     // In layout order: the top row left to right, then the bottom row.
-    static const std::array<AddButtonSpec, 10>& buttons();
+    static const std::array<AddButtonPlace, 10>& buttons();
     // The button with that number; null for 6, 9, 11 and others.
-    static const AddButtonSpec* spec(int number);
+    static const AddButtonPlace* place(int number);
 
     bool highlighted(AddButtonPair pair) const { return m_highlighted[size_t(pair)]; }
     bool pressed(AddButtonPair pair) const { return m_pressed[size_t(pair)]; }

@@ -62,6 +62,10 @@ struct FileChooserRequest {
     QString initialFolder; // empty for the chooser's own choice
     QString proposedName; // save choosers only
     QStringList extensions; // without the dot; empty for any file
+    QString nameFieldLabel; // save choosers: the label of the name field, empty for the standard one
+    // When set, the chooser stays in this folder: moving elsewhere brings it
+    // straight back (SavePanel::directoryDidChange). It offers no new folders.
+    QString pinnedFolder;
 };
 
 // A popup menu: entries with optional submenus; separators draw a line.

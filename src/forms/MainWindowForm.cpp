@@ -1,6 +1,7 @@
 #include "forms/MainWindowForm.h"
 
 #include "core/ApplicationLog.h"
+#include "forms/ContainerDetails.h"
 #include "core/MainWindowState.h"
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
@@ -16,6 +17,7 @@
 #include "forms/Kleuren.h"
 #include "forms/WindowAddFFmpeg.h"
 #include "forms/WindowIntroduction.h"
+#include "forms/DropZonePage.h"
 #include "forms/WindowFFmpegPlayer.h"
 #include "model/Properties.h"
 
@@ -268,6 +270,7 @@ void MainWindowForm::FinishStartUp()
     FormWindow::instance<WindowAudioSettings>();
     FormWindow::instance<WindowVideoSettings>();
     FormWindow::instance<WindowAdvancedSettings>();
+    DropZonePage::shared().InitiateDropZone();
     Functions::initialiseSearchDataBase();
     ApplicationLog::Log_Load();
 }
@@ -300,6 +303,7 @@ void MainWindowForm::populateBatchListbox()
         for (qsizetype i = 0; i < Properties::batchList.size(); ++i)
             table->addRow({ Properties::batchList.at(i)->sourcePath.name() }, QVariant::fromValue(qint64(i)));
     }
+    updateStatusDisplay();
 }
 
 void MainWindowForm::FadeAndChangePanel(Integer page)
@@ -570,6 +574,8 @@ void MainWindowForm::updateStatusDisplay()
     if (encoding > 0)
         line += QStringLiteral("     %1 Encoding").arg(encoding);
     filecountLabel.setText(line);
+    updateCells();
+    Functions::updateStatusDetailDisplay(Properties::selectedBatch);
 }
 
 MainWindowForm::~MainWindowForm() { MainWindowState::shared().segmentSelected = nullptr; }
@@ -580,6 +586,8 @@ void MainWindowForm::ToolbarFadeIn(Integer mode, bool withAdd)
         DisableToolBarItem(QLatin1String(item), mode == 0);
     for (const char* item : kToolToolbarItems)
         DisableToolBarItem(QLatin1String(item), true);
+    // The list-view switch needs no batch item.
+    PushButtonTBThickThin.setEnabled(true);
     SearchFieldEnabled = mode == 0;
     if (mode != 0)
         DisableToolBarItem(QStringLiteral("Add"), !withAdd);

@@ -285,7 +285,7 @@ public:
     QMap<QString, QMap<Integer, QString>> ToolbarItemPictures;
     void SetImageToolbarItem(const QString& label, Integer segment, const QString& picture);
 
-    // Rebuilds both batch tables from Properties::batchList.
+    // Rebuilds both batch tables from Properties::batchList, then the counter.
     void populateBatchListbox();
     // Fades PagePanelMainWindow and PagePanelRight out and shows `page` of
     // PagePanelMainWindow through TimerFader, even when it shows already.

@@ -44,8 +44,8 @@ std::shared_ptr<FilterObject> appendFilter(batchObject& item, const QString& kin
 
 bool MainWindowForm::EditorOpeningChecks(int button, const std::array<QString, 3>& explanations)
 {
-    if (const AddButtonSpec* spec = AddSectionButtons::spec(button))
-        AddButtons.release(spec->number);
+    if (const AddButtonPlace* place = AddSectionButtons::place(button))
+        AddButtons.release(place->number);
     const BatchItem item = Functions::selectedItem();
     if (!item)
         return false;

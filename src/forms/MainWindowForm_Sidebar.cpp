@@ -39,7 +39,7 @@ struct ContentSpec {
 };
 
 // What one row shows.
-struct RowSpec {
+struct RowLook {
     QString tag;
     QString headerTitle;
     QString itemTitle;
@@ -57,54 +57,54 @@ struct RowSpec {
 // The common row pattern: the header is prepared, then the row added and
 // given its tag and title, collapsed. The header's actions answer only once
 // the row stands in the stack.
-void addRow(StackView& stack, Integer pos, const RowSpec& spec)
+void addRow(StackView& stack, Integer pos, const RowLook& look)
 {
     auto header = std::make_unique<SideBarHeader>();
     header->pos = pos;
-    header->posTag = spec.tag;
-    header->HeaderTitle.setText(spec.headerTitle);
-    header->removeButton.setVisible(spec.remove);
-    header->PopupMenuCodec.setVisible(spec.codec);
-    header->PushButtonAdvanced.setVisible(spec.codec);
-    header->CanvasSwitch.setVisible(spec.filterSwitch);
-    if (spec.filterSwitch)
-        header->CanvasSwitch.setState(spec.switchOn);
-    if (spec.codec) {
-        header->PopupMenuCodec.setRows(spec.codecRows);
+    header->posTag = look.tag;
+    header->HeaderTitle.setText(look.headerTitle);
+    header->removeButton.setVisible(look.remove);
+    header->PopupMenuCodec.setVisible(look.codec);
+    header->PushButtonAdvanced.setVisible(look.codec);
+    header->CanvasSwitch.setVisible(look.filterSwitch);
+    if (look.filterSwitch)
+        header->CanvasSwitch.setState(look.switchOn);
+    if (look.codec) {
+        header->PopupMenuCodec.setRows(look.codecRows);
         // The last row that names the stored codec; none when the container
         // does not offer it (the item keeps its codec until the user picks).
         int selected = -1;
-        for (int j = 0; j < spec.codecRows.size(); ++j) {
-            if (TextRules::equals(spec.codecRows.at(j), spec.codec_))
+        for (int j = 0; j < look.codecRows.size(); ++j) {
+            if (TextRules::equals(look.codecRows.at(j), look.codec_))
                 selected = j;
         }
         header->PopupMenuCodec.setSelectedRowIndex(selected);
     }
-    header->Icon = spec.icon.forAppearance();
-    header->height = spec.height;
-    header->setBounds(0, 0, 280, spec.height);
+    header->Icon = look.icon.forAppearance();
+    header->height = look.height;
+    header->setBounds(0, 0, 280, look.height);
     SideBarHeader& added = *header;
-    StackViewItem* item = stack.addView(std::make_unique<SideBarContent>(spec.content.className, spec.content.title,
-                                            spec.content.width, spec.content.height),
+    StackViewItem* item = stack.addView(std::make_unique<SideBarContent>(look.content.className, look.content.title,
+                                            look.content.width, look.content.height),
         std::move(header));
     if (!item)
         return;
-    item->tag = spec.tag;
-    item->title = spec.itemTitle;
+    item->tag = look.tag;
+    item->title = look.itemTitle;
     added.arm();
 }
 
-RowSpec fixedRow(const char* tag, const char* title, Icon icon, const char* contentClass, const char* contentTitle,
+RowLook fixedRow(const char* tag, const char* title, Icon icon, const char* contentClass, const char* contentTitle,
     bool remove = true, int contentHeight = 2)
 {
-    RowSpec spec;
-    spec.tag = QLatin1String(tag);
-    spec.headerTitle = spec.itemTitle = QLatin1String(title);
-    spec.icon = icon;
-    spec.height = kFixedRowHeight;
-    spec.remove = remove;
-    spec.content = { QLatin1String(contentClass), QLatin1String(contentTitle), 280, contentHeight };
-    return spec;
+    RowLook look;
+    look.tag = QLatin1String(tag);
+    look.headerTitle = look.itemTitle = QLatin1String(title);
+    look.icon = icon;
+    look.height = kFixedRowHeight;
+    look.remove = remove;
+    look.content = { QLatin1String(contentClass), QLatin1String(contentTitle), 280, contentHeight };
+    return look;
 }
 
 } // namespace
@@ -129,53 +129,53 @@ bool MainWindowForm::populateSettingsListbox()
     // Video row n stands for output video stream n.
     const QStringList videoRows = CodecChoices::videoRowsFor(*item);
     for (size_t i = 0; i < item->EncodeVideoStreamsObjects.size(); ++i) {
-        RowSpec spec;
-        spec.tag = QStringLiteral("V%1").arg(i);
-        spec.codec_ = item->EncodeVideoStreamsObjects[i]->codec;
-        spec.headerTitle = spec.itemTitle = QStringLiteral("Video (%1)").arg(spec.codec_);
-        spec.icon = kVideoIcon;
-        spec.codec = true;
-        spec.codecRows = videoRows;
-        spec.content = { QStringLiteral("ContainerVideo"), QStringLiteral("Video") };
-        addRow(stack, stack.count(), spec);
+        RowLook look;
+        look.tag = QStringLiteral("V%1").arg(i);
+        look.codec_ = item->EncodeVideoStreamsObjects[i]->codec;
+        look.headerTitle = look.itemTitle = QStringLiteral("Video (%1)").arg(look.codec_);
+        look.icon = kVideoIcon;
+        look.codec = true;
+        look.codecRows = videoRows;
+        look.content = { QStringLiteral("ContainerVideo"), QStringLiteral("Video") };
+        addRow(stack, stack.count(), look);
     }
 
     const QStringList audioRows = CodecChoices::audioRowsFor(*item);
     for (size_t i = 0; i < item->EncodeAudioStreamsObjects.size(); ++i) {
-        RowSpec spec;
-        spec.tag = QStringLiteral("A%1").arg(i);
-        spec.codec_ = item->EncodeAudioStreamsObjects[i]->codec;
-        spec.headerTitle = spec.itemTitle = QStringLiteral("Audio %1 (%2)").arg(i + 1).arg(spec.codec_);
-        spec.icon = kVolumeIcon;
-        spec.codec = true;
-        spec.codecRows = audioRows;
-        spec.content = { QStringLiteral("ContainerAudio"), QStringLiteral("Audio") };
-        addRow(stack, stack.count(), spec);
+        RowLook look;
+        look.tag = QStringLiteral("A%1").arg(i);
+        look.codec_ = item->EncodeAudioStreamsObjects[i]->codec;
+        look.headerTitle = look.itemTitle = QStringLiteral("Audio %1 (%2)").arg(i + 1).arg(look.codec_);
+        look.icon = kVolumeIcon;
+        look.codec = true;
+        look.codecRows = audioRows;
+        look.content = { QStringLiteral("ContainerAudio"), QStringLiteral("Audio") };
+        addRow(stack, stack.count(), look);
     }
 
     for (size_t i = 0; i < item->EncodeSubtitleObjects.size(); ++i) {
-        RowSpec spec;
-        spec.tag = QStringLiteral("S%1").arg(i);
-        spec.headerTitle = spec.itemTitle
+        RowLook look;
+        look.tag = QStringLiteral("S%1").arg(i);
+        look.headerTitle = look.itemTitle
             = QStringLiteral("Subtitle %1 (%2)").arg(i + 1).arg(item->EncodeSubtitleObjects[i]->Type);
-        spec.icon = kCommentIcon;
-        spec.height = kFixedRowHeight;
-        spec.content = { QStringLiteral("ContainerSubtitles"), QStringLiteral("Subtitles") };
-        addRow(stack, stack.count(), spec);
+        look.icon = kCommentIcon;
+        look.height = kFixedRowHeight;
+        look.content = { QStringLiteral("ContainerSubtitles"), QStringLiteral("Subtitles") };
+        addRow(stack, stack.count(), look);
     }
 
     for (size_t i = 0; i < item->EncodeFilterObjects.size(); ++i) {
         const FilterObject& filter = *item->EncodeFilterObjects[i];
-        RowSpec spec;
-        spec.tag = QStringLiteral("F%1").arg(i);
-        spec.headerTitle = filter.filterType;
-        spec.itemTitle = QStringLiteral("Filter %1 %2").arg(i + 1).arg(filter.filterType);
-        spec.icon = kPluginIcon;
-        spec.height = kFilterRowHeight;
-        spec.filterSwitch = true;
-        spec.switchOn = filter.filterEnabled;
-        spec.content = { QStringLiteral("ContainerFilter"), QStringLiteral("Filter") };
-        addRow(stack, stack.count(), spec);
+        RowLook look;
+        look.tag = QStringLiteral("F%1").arg(i);
+        look.headerTitle = filter.filterType;
+        look.itemTitle = QStringLiteral("Filter %1 %2").arg(i + 1).arg(filter.filterType);
+        look.icon = kPluginIcon;
+        look.height = kFilterRowHeight;
+        look.filterSwitch = true;
+        look.switchOn = filter.filterEnabled;
+        look.content = { QStringLiteral("ContainerFilter"), QStringLiteral("Filter") };
+        addRow(stack, stack.count(), look);
     }
 
     // The quality slider that fits the first video stream's codec family.

@@ -3,5 +3,6 @@
 TerminalWindow::TerminalWindow()
     : FormWindow(QStringLiteral("TerminalWindow"))
 {
+    setTitle(QStringLiteral("Terminal FFmpeg Output"));
     TerminalScreen.setReadOnly(true);
 }

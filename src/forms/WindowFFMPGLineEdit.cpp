@@ -1,7 +1,9 @@
 #include "forms/WindowFFMPGLineEdit.h"
 
 #include "forms/MainWindowForm.h"
+#include "forms/DialogService.h"
 #include "model/Properties.h"
+#include "platform/ShellWords.h"
 
 namespace {
 
@@ -48,21 +50,31 @@ WindowFFMPGLineEdit::ModalPresenter WindowFFMPGLineEdit::setModalPresenter(Modal
 void WindowFFMPGLineEdit::ShowModal()
 {
     PushButtonRevert.setVisible(false);
+    m_answered = false;
     show();
     if (presenter())
         presenter()(*this);
     // The window can only be left through its buttons; a presenter that
-    // returns with the window still open leaves the line unconfirmed.
-    if (shown())
+    // returns with the window still open, or a window closed by other means,
+    // leaves the line unconfirmed.
+    if (!m_answered)
         PushButtonCancel.press();
 }
 
 void WindowFFMPGLineEdit::runPressed()
 {
-    if (const BatchItem item = editedItem(batchnumber)) {
-        const QString line = FFmpegCommandLineText.text();
-        item->withRunLock([&](batchObject& it) { it.encode_FFmpegCommandLine = line; });
+    const QString line = FFmpegCommandLineText.text();
+    const ShellWords::SplitResult split = ShellWords::split(line);
+    if (!split.ok()) {
+        MessageDialogRequest request;
+        request.icon = DialogIcon::Caution;
+        request.message = split.error;
+        DialogService::current().showDialog(request);
+        return;
     }
+    if (const BatchItem item = editedItem(batchnumber))
+        item->withRunLock([&](batchObject& it) { it.encode_FFmpegCommandLine = line; });
+    m_answered = true;
     close();
 }
 
@@ -70,6 +82,7 @@ void WindowFFMPGLineEdit::cancelPressed()
 {
     Properties::abortFFmpegEdit = true;
     FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
+    m_answered = true;
     close();
 }
 

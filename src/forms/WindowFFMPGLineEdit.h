@@ -7,6 +7,12 @@
 // toolbar again and closes the window; "Revert", shown once the user has
 // changed the text, puts the item's line back.
 //
+// A line is only taken when the POSIX splitter accepts it (ShellWords): a
+// typed ";", "|", "$(" or an open quote would otherwise reach ffmpeg as
+// something else than the user sees. "Run" on such a line says why and keeps
+// the window open. Leaving the window any other way than by its buttons
+// counts as "Cancel".
+//
 // ShowModal() returns when the window has closed. The GUI installs the
 // presenter that shows the window and runs its modal loop; tests install one
 // that edits the text and presses a button. Without a presenter (no GUI)
@@ -31,6 +37,12 @@ public:
     // Index in Properties::batchList of the item whose line is edited.
     Integer batchnumber = -1;
 
+    // Layout for the view.
+    static constexpr int kWidth = 620;
+    static constexpr int kHeight = 300;
+    static constexpr int kMinimumWidth = 400;
+    static constexpr int kMinimumHeight = 200;
+
     // Shows the window and returns once "Run" or "Cancel" closed it.
     void ShowModal();
 
@@ -43,4 +55,7 @@ private:
     void runPressed();
     void cancelPressed();
     void revertPressed();
+
+    // Whether "Run" or "Cancel" ended the current showing.
+    bool m_answered = false;
 };

@@ -23,4 +23,11 @@ public:
     QString timeCode;
     // The item being previewed.
     Integer previewBatchnumber = 0;
+
+    // Loads the selected item into the window: its source (in shell form),
+    // frame rate and play time set up the timeline.
+    void Initiate();
+    QString sourceShellPath;
+    QString sourceFPS;
+    QString sourcePlayTime;
 };

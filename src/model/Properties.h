@@ -55,6 +55,7 @@
     V(hasMapChannelSupport, Boolean, false)                                                                            \
     V(displayRotationSupport, Boolean, false)                                                                          \
     V(setparamsChromaLocationSupport, Boolean, false)                                                                  \
+    V(curvesInterpSupport, Boolean, false)                                                                             \
     V(hasSTVParamsAvailable, Boolean, false)                                                                           \
     V(libopusAvailable, Boolean, false)                                                                                \
     V(Libsvtav1Support, Boolean, false)                                                                                \

@@ -1,5 +1,7 @@
 #include "platform/DockTile.h"
 
+#include "platform/QuietFailures.h"
+
 #include <QDBusConnection>
 
 namespace DockTile {
@@ -9,8 +11,12 @@ namespace {
     void send(const QVariantMap& properties)
     {
         QDBusConnection bus = QDBusConnection::sessionBus();
-        if (bus.isConnected())
-            bus.send(updateMessage(properties));
+        if (!bus.isConnected()) {
+            QuietFailures::reportOnce(QStringLiteral("launcher"),
+                QStringLiteral("Launcher progress not shown: no desktop session bus"));
+            return;
+        }
+        bus.send(updateMessage(properties));
     }
 
 } // namespace

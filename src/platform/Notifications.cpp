@@ -1,5 +1,7 @@
 #include "platform/Notifications.h"
 
+#include "platform/QuietFailures.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
@@ -48,8 +50,11 @@ void Notifications::post(const QString& title, const QString& informativeText, c
         return;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        QuietFailures::report(QStringLiteral("Notification not shown, no desktop session bus: ") + title
+            + QStringLiteral(" ") + informativeText);
         return;
+    }
     if (!m_listening) {
         bus.connect(
             kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
@@ -61,7 +66,10 @@ void Notifications::post(const QString& title, const QString& informativeText, c
         = new QDBusPendingCallWatcher(bus.asyncCall(notifyMessage(title, informativeText, !placeholder.isEmpty())));
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, placeholder](QDBusPendingCallWatcher* call) {
         const QDBusPendingReply<uint> reply = *call;
-        if (!reply.isError() && !placeholder.isEmpty())
+        if (reply.isError())
+            QuietFailures::report(
+                QStringLiteral("Notification not shown: ") + reply.error().message());
+        else if (!placeholder.isEmpty())
             notificationShown(reply.value(), placeholder);
         call->deleteLater();
     });

@@ -21,7 +21,8 @@ public:
     static Notifications& instance();
 
     // Shows a notification. With a non-empty `placeholder` it gets the "Show"
-    // button. Does nothing where no session bus exists.
+    // button. Where no session bus or notification server exists, the
+    // notification is reported to the log (QuietFailures) and dropped.
     void post(const QString& title, const QString& informativeText, const QString& placeholder = {});
 
     // While set, posts go here instead of to the bus (tests record them); an

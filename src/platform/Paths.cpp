@@ -198,6 +198,8 @@ QString resourcesFolder()
 #endif
 }
 
+QString lutsFolder() { return resourcesFolder() + QStringLiteral("/luts"); }
+
 void setApplicationDataFolderOverride(const QString& path)
 {
     std::lock_guard lock(overrideMutex());

@@ -40,6 +40,9 @@ QString musicFolder();
 // <folder of the executable>/../share/kivoset; when that is missing (a test
 // binary outside the build's bin folder) the copy in the source tree.
 QString resourcesFolder();
+// <resources>/luts: the built-in lookup tables (.cube) of the colour
+// adjustment window, made at build time by scripts/make_luts.py.
+QString lutsFolder();
 
 // Makes sure that `path` is a folder owned by this user that nobody else may
 // read or enter: creates it with mode 0700, or tightens the mode of an own

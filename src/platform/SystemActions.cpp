@@ -1,5 +1,7 @@
 #include "platform/SystemActions.h"
 
+#include "platform/QuietFailures.h"
+
 #include "platform/Paths.h"
 
 #include <QDBusConnection>
@@ -17,7 +19,11 @@ namespace {
 
 SystemActions* g_replacement = nullptr;
 
-void openFolder(const QString& folder) { QProcess::startDetached(QStringLiteral("xdg-open"), { folder }); }
+void openFolder(const QString& folder)
+{
+    if (!QProcess::startDetached(QStringLiteral("xdg-open"), { folder }))
+        QuietFailures::report(QStringLiteral("Could not show the folder ") + folder);
+}
 
 // Plays event `id` of the desktop's sound theme: libcanberra where it is
 // installed, else the freedesktop sound file `fileName` through

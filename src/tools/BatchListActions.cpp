@@ -7,6 +7,7 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/BatchListCells.h"
 #include "forms/DialogService.h"
+#include "forms/FormFunctions.h"
 #include "forms/FormWindow.h"
 #include "forms/MainWindowForm.h"
 #include "forms/PasteSettings.h"
@@ -28,6 +29,7 @@
 #include "platform/Paths.h"
 #include "platform/ShellWords.h"
 #include "tools/AppCommands.h"
+#include "tools/WindowWizzard.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +128,19 @@ namespace {
         return true;
     }
 
+    // Something converts, or an engine still holds its item (its stop is
+    // pending): no row moves meanwhile.
+    bool anyRunning()
+    {
+        if (Functions::checkIfEncoding())
+            return true;
+        for (const BatchItem& item : std::as_const(Properties::batchList)) {
+            if (MainEngine::hasRunningEngine(*item))
+                return true;
+        }
+        return false;
+    }
+
     BatchListCells::DoublePress& doublePress()
     {
         static BatchListCells::DoublePress press;
@@ -154,31 +169,11 @@ ListBox& table(Table which)
 
 Table shownTable() { return mainWindow().PagePanelThickAndThin.panelIndex() == 1 ? Table::Thin : Table::Thick; }
 
-void populateBatchListbox()
-{
-    MainWindowForm& window = mainWindow();
-    window.populateBatchListbox();
-    window.updateStatusDisplay();
-}
+void populateBatchListbox() { mainWindow().populateBatchListbox(); }
 
-void highlightRow()
-{
-    table(shownTable()).setSelectedRowIndex(int(Properties::selectedBatch));
-}
+void highlightRow() { table(shownTable()).setSelectedRowIndex(int(Properties::selectedBatch)); }
 
-void CloseAllWindows()
-{
-    closeIfShown<WindowSettings>();
-    closeIfShown<WindowVideoSettings>();
-    closeIfShown<WindowAudioSettings>();
-    closeIfShown<WindowFilterSettings>();
-    closeIfShown<WindowAdvancedSettings>();
-    closeIfShown<WindowCropping>();
-    closeIfShown<WindowColorAdjustments>();
-    closeIfShown<WindowOverlay>();
-    closeIfShown<WindowDelogo>();
-    closeIfShown<WindowPreview>();
-}
+void CloseAllWindows() { Functions::CloseAllWindows(); }
 
 bool removeSelectedRows(Table which)
 {
@@ -294,17 +289,17 @@ void KeyUp(Table which, Key key)
     }
     if (!keyUporDownPressed())
         return;
-    const int row = own.SelectedRowIndex();
-    const BatchItem item = itemAt(row);
-    if (!item)
-        return;
     MainWindowForm& window = mainWindow();
-    Properties::selectedBatch = row;
-    window.ClickedRow = row;
-    closeItemEditors();
-    prepareSettingsWindows(item);
-    window.updateStatusDisplay();
-    showPageFor(*item);
+    const int row = own.SelectedRowIndex();
+    if (const BatchItem item = itemAt(row)) {
+        Properties::selectedBatch = row;
+        window.ClickedRow = row;
+        closeItemEditors();
+        prepareSettingsWindows(item);
+        window.updateStatusDisplay();
+        showPageFor(*item);
+    }
+    window.populateSettingsListbox();
 }
 
 bool DragRow(int row)
@@ -317,7 +312,7 @@ bool DragRow(int row)
 
 void draggingSessionEnded(int targetRow)
 {
-    if (Functions::checkIfEncoding() || table(Table::Thick).SelCount() >= 2)
+    if (anyRunning() || table(Table::Thick).SelCount() >= 2)
         return;
     const qsizetype source = sourceDragRow();
     if (targetRow < 0 || targetRow >= table(Table::Thick).rowCount() || targetRow >= Properties::batchList.size()
@@ -471,14 +466,46 @@ void StripRelease(int row, int x)
         if (const BatchItem item = selected(); item && !item->isConverting())
             Functions::RevealInFinder(item->sourcePath);
         return;
+    case StripTool::PassthruWizard:
+        if (!selectRow(row, Selecting::Row))
+            return;
+        if (const BatchItem item = selected(); item && !item->isConverting()) {
+            FormWindow::instance<WindowWizzard>().InitialiseWizard(true);
+            mainWindow().populateSettingsListbox();
+        }
+        return;
     case StripTool::Analyse:
     case StripTool::QualityMetrics:
-    case StripTool::PassthruWizard:
-        // The analysis, quality-metrics and passthru windows come with their
-        // tools; the press selects the item meanwhile.
-        selectRow(row, *tool == StripTool::PassthruWizard ? Selecting::Row : Selecting::Bare);
+        // The analysis and quality-metrics windows come with their tools;
+        // the press selects the item meanwhile.
+        selectRow(row, Selecting::Bare);
         return;
     }
+}
+
+void StripMove(int row, int x)
+{
+    MainWindowForm& window = mainWindow();
+    const BatchItem item = itemAt(row);
+    const bool hasOutput = item && !item->outputFile.isAbsent();
+    if (BatchListCells::stripMoveCancelsLabel(x, hasOutput))
+        window.showToolTip(QString(), false);
+    if (const std::optional<QString> label = BatchListCells::stripLabelAt(x, hasOutput))
+        window.showToolTip(*label, true);
+}
+
+void StripExit() { mainWindow().showToolTip(QString(), false); }
+
+void DropOnRow(int row, const QList<FileRef>& files)
+{
+    if (files.isEmpty() || files.first().isAbsent())
+        return;
+    Properties::mouserowDrag = row;
+    MainWindowForm& window = mainWindow();
+    if (window.ProccesDragItem)
+        window.ProccesDragItem(files);
+    else
+        window.droppedItems << files;
 }
 
 bool PresetPressed(Table which, int row)

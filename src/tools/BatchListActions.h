@@ -12,8 +12,11 @@
 
 #include "model/FieldTypes.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class ListBox;
 
@@ -85,10 +88,24 @@ void ContextMenuAction(Table which, const QString& entry);
 void StartCancel(Table which, int row, bool optionHeld);
 // A release on the thick row's action strip at x (from the strip's left).
 void StripRelease(int row, int x);
+// The pointer over the strip at x: schedules the tool's label (shown 1.5 s
+// later through the main window's tooltip) or cancels the one scheduled;
+// leaving the strip cancels it.
+void StripMove(int row, int x);
+void StripExit();
+// Files dropped on a row, in drag order: handed to the import's drop handler
+// with that row as the target (subtitle files join its item). A drop whose
+// first entry carries no file does nothing.
+void DropOnRow(int row, const QList<FileRef>& files);
 // The preset area of a thin row and the preset button of a thick row: select
 // the item; true when the container and preset menu may open for it (not
 // while it is converting or queued).
 bool PresetPressed(Table which, int row);
+// The container and preset menu that a preset press opens, at a point on
+// the screen (x at the preset control's left edge, y at the press); it
+// applies the chosen container or preset to the selected item itself. Set by
+// the menu's owner; without one the press only selects.
+inline std::function<void(int screenX, int screenY)> Show_Codec_Menu;
 // The thick row's Save As button: the save dialog, whose choice becomes the
 // item's output file.
 void SaveAsReleased(int row);

@@ -1,5 +1,7 @@
 #include "tools/Functions_Import.h"
 
+#include "tools/AppCommands.h"
+
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "forms/DialogService.h"
@@ -201,6 +203,8 @@ void installMainWindowHooks()
 {
     MainWindowForm& window = FormWindow::instance<MainWindowForm>();
     window.AddFiles = [] { AddFiles(); };
+    // The menu's Add File and a double press on the empty list ask the same.
+    AppCommands::addFiles = [] { AddFiles(); };
     window.ProccesDragItem = [](const QList<FileRef>& items) { ProccesDragItem(items); };
 }
 

@@ -10,6 +10,7 @@
 // The wizard's pages come with their own work; until a view is installed in
 // runModal, a wizard asked to show counts as skipped.
 
+#include "forms/Canvas.h"
 #include "forms/FormWindow.h"
 
 #include <functional>
@@ -30,4 +31,7 @@ public:
 
     // What the skip button does: no stream is copied.
     void Skip();
+
+    // The picture of the item's source; repainted when its thumbnail is in.
+    Canvas Canvas2 { this, QStringLiteral("Canvas2") };
 };

@@ -25,14 +25,14 @@ QImage iconOf(const char* table)
 
 class ButtonCanvas : public QWidget {
 public:
-    ButtonCanvas(MainWindowForm& form, const AddButtonSpec& spec, QWidget* parent)
+    ButtonCanvas(MainWindowForm& form, const AddButtonPlace& place, QWidget* parent)
         : QWidget(parent)
         , m_form(form)
-        , m_spec(spec)
+        , m_place(place)
     {
-        setObjectName(QStringLiteral("AddButtonSettings%1").arg(spec.number));
-        setToolTip(QLatin1String(spec.tooltip));
-        setGeometry(spec.frame.translated(-kOriginLeft, -kOriginTop));
+        setObjectName(QStringLiteral("AddButtonSettings%1").arg(place.number));
+        setToolTip(QLatin1String(place.tooltip));
+        setGeometry(place.frame.translated(-kOriginLeft, -kOriginTop));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
     }
@@ -42,32 +42,32 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setOpacity(1.0 - m_form.AddButtons.transparency(m_spec.number) / 100.0);
-        const QImage icon = iconOf(m_spec.iconTable);
+        painter.setOpacity(1.0 - m_form.AddButtons.transparency(m_place.number) / 100.0);
+        const QImage icon = iconOf(m_place.iconTable);
         if (!icon.isNull())
-            painter.drawImage(QRect(m_spec.icon, icon.size() / icon.devicePixelRatio()), icon);
-        if (m_spec.plusSign) {
+            painter.drawImage(QRect(m_place.icon, icon.size() / icon.devicePixelRatio()), icon);
+        if (m_place.plusSign) {
             const QImage plus = ImagesArray::picture(QStringLiteral("plus_sign22"));
             if (!plus.isNull())
-                painter.drawImage(QRect(*m_spec.plusSign, QSize(8, 8)), plus);
+                painter.drawImage(QRect(*m_place.plusSign, QSize(8, 8)), plus);
         }
     }
-    void enterEvent(QEnterEvent*) override { m_form.AddButtons.mouseEnter(m_spec.number); }
-    void leaveEvent(QEvent*) override { m_form.AddButtons.mouseExit(m_spec.number); }
+    void enterEvent(QEnterEvent*) override { m_form.AddButtons.mouseEnter(m_place.number); }
+    void leaveEvent(QEvent*) override { m_form.AddButtons.mouseExit(m_place.number); }
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
-            m_form.AddButtons.mouseDown(m_spec.number);
+            m_form.AddButtons.mouseDown(m_place.number);
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
-            m_form.releaseAddButton(m_spec.number);
+            m_form.releaseAddButton(m_place.number);
     }
 
 private:
     MainWindowForm& m_form;
-    const AddButtonSpec& m_spec;
+    const AddButtonPlace& m_place;
 };
 
 } // namespace
@@ -77,8 +77,8 @@ AddSectionButtonsView::AddSectionButtonsView(MainWindowForm& form, QWidget* pare
     , m_form(form)
 {
     setObjectName(QStringLiteral("AddSectionButtons"));
-    for (const AddButtonSpec& spec : AddSectionButtons::buttons())
-        new ButtonCanvas(form, spec, this);
+    for (const AddButtonPlace& place : AddSectionButtons::buttons())
+        new ButtonCanvas(form, place, this);
     setMinimumSize(1339 - kOriginLeft, 107 - kOriginTop);
     m_observer = form.AddButtons.addObserver([this](int number) {
         if (QWidget* canvas = button(number))

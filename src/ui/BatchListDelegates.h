@@ -4,7 +4,8 @@
 // thumbnail, the source facts and the target block with its progress) and
 // the thin row (30 pixels: a thumbnail band, the name, the percent, the
 // preset and the caption). They read the item and what the model worked out
-// for the row; they never touch the disk or start a program.
+// for the row; they never touch the disk or start a program. Colours are the
+// theme colours (Kleuren), pictures the light or dark ones of ImagesArray.
 
 #include <QStyledItemDelegate>
 
@@ -14,6 +15,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // 166 pixels in the colour set "Color set Classic", else 170.
+    static int thickRowHeight();
 };
 
 class BatchListThinDelegate : public QStyledItemDelegate {

@@ -1,6 +1,7 @@
 #include "ui/BatchListModel.h"
 
 #include "core/Functions.h"
+#include "core/Preferences.h"
 #include "forms/FormWindow.h"
 #include "forms/MainWindowForm.h"
 #include "model/Properties.h"
@@ -57,9 +58,17 @@ Qt::ItemFlags BatchListModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+QString BatchListModel::factsKey(const batchObject& item)
+{
+    const QChar gap(u'\x1f');
+    return item.sourcePath.path() + gap + item.outputFile.path() + gap + item.destinationPath.path() + gap
+        + item.EncodeFileExtension + gap + QChar(Preferences::shared().PrefOutputFolderSameAsSource ? u'1' : u'0');
+}
+
 BatchListModel::RowFacts BatchListModel::factsOf(const batchObject& item, int row) const
 {
     RowFacts facts;
+    facts.key = factsKey(item);
     const FileRef output
         = item.outputFile.isAbsent() ? Functions::createOutputFileGlobal(item.sourcePath, row) : item.outputFile;
     // Without a folder to write to, the output is named after the source.
@@ -81,21 +90,30 @@ void BatchListModel::resetFromBatchList()
     endResetModel();
 }
 
+void BatchListModel::refreshFacts(int row)
+{
+    const batchObject& item = *Properties::batchList.at(row);
+    // A converting row shows no output name.
+    if (item.isConverting())
+        return;
+    const auto it = m_facts.constFind(&item);
+    if (it == m_facts.constEnd() || it->key != factsKey(item))
+        m_facts.insert(&item, factsOf(item, row));
+}
+
 void BatchListModel::rowChanged(int row)
 {
     const int count = rowCount();
-    if (count == 0)
+    if (count == 0 || row >= count)
         return;
-    if (row < 0) {
-        emit dataChanged(index(0), index(count - 1));
+    if (row >= 0) {
+        refreshFacts(row);
+        emit dataChanged(index(row), index(row));
         return;
     }
-    if (row >= count)
-        return;
-    // A converting row shows no output name; the progress tick asks for it
-    // often.
-    const batchObject& item = *Properties::batchList.at(row);
-    if (!item.isConverting())
-        m_facts.insert(&item, factsOf(item, row));
-    emit dataChanged(index(row), index(row));
+    // Every row: only the items whose naming settings changed touch the
+    // disk again.
+    for (int i = 0; i < count; ++i)
+        refreshFacts(i);
+    emit dataChanged(index(0), index(count - 1));
 }

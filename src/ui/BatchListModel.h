@@ -6,7 +6,8 @@
 // model, and the cell redraws (MainWindowForm::updateCells and rebuildCell)
 // become dataChanged. What a row shows that would need the disk (the output
 // name an item gets by default, whether its source folder is still there) is
-// worked out here when the rows change, never while painting.
+// worked out here when the rows change or the item's naming settings change,
+// never while painting.
 
 #include "model/batchObject.h"
 
@@ -36,10 +37,14 @@ public:
 
 private:
     struct RowFacts {
+        QString key; // the settings the facts were worked out from
         QString outputName;
         QString sourceFolder;
     };
+    static QString factsKey(const batchObject& item);
     RowFacts factsOf(const batchObject& item, int row) const;
+    // Works the facts of the row out again when its naming settings changed.
+    void refreshFacts(int row);
 
     QHash<const batchObject*, RowFacts> m_facts;
     int m_rowsObserver = 0;

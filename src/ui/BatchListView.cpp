@@ -11,12 +11,14 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDateTime>
-#include <QHelpEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
-#include <QToolTip>
+#include <QUrl>
 
 using BatchListActions::Table;
 
@@ -27,7 +29,10 @@ MainWindowForm& mainWindow() { return FormWindow::instance<MainWindowForm>(); }
 // Sixtieths of a second, as the double press counts them.
 qint64 nowTicks() { return QDateTime::currentMSecsSinceEpoch() * 60 / 1000; }
 
-bool inside(const QPoint& p, int x, int y, int w, int h) { return p.x() >= x && p.x() < x + w && p.y() >= y && p.y() < y + h; }
+bool inside(const QPoint& p, int x, int y, int w, int h)
+{
+    return p.x() >= x && p.x() < x + w && p.y() >= y && p.y() < y + h;
+}
 
 } // namespace
 
@@ -48,6 +53,8 @@ BatchListView::BatchListView(Table table, BatchListModel* model, QWidget* parent
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
     // The rows draw the selection themselves.
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
@@ -55,6 +62,9 @@ BatchListView::BatchListView(Table table, BatchListModel* model, QWidget* parent
     m_tableObserver = BatchListActions::table(table).addObserver([this](ControlChange change) {
         if (change == ControlChange::Value || change == ControlChange::Rows)
             selectionFromTable();
+        // A row chosen from code (the highlight) brings the keyboard here.
+        if (change == ControlChange::Value && isVisible() && !m_syncing && !hasFocus())
+            setFocus(Qt::OtherFocusReason);
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionToTable(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { selectionFromTable(); });
@@ -110,38 +120,60 @@ bool BatchListView::rowButtonPressed(int row, const QPoint& p, Qt::KeyboardModif
             return true;
         }
         if (inside(p, thinPresetAreaX(width), 6, 260, 20)) {
-            BatchListActions::PresetPressed(Table::Thin, row);
+            if (BatchListActions::PresetPressed(Table::Thin, row))
+                openCodecMenu(row, thinPresetAreaX(width), p.y());
             return true;
         }
         return false;
     }
     if (inside(p, kStripLeft, kStripTop, width - 40, kStripHeight)) {
-        m_stripPressRow = row;
+        m_pending = Pending::Strip;
+        m_pendingRow = row;
         return true;
     }
     if (inside(p, thickPresetButtonX(width), 5, 19, 20)) {
-        BatchListActions::PresetPressed(Table::Thick, row);
+        if (BatchListActions::PresetPressed(Table::Thick, row))
+            openCodecMenu(row, thickPresetButtonX(width), p.y());
         return true;
     }
     if (inside(p, thickSaveAsButtonX(width), 39, 20, 19)) {
-        BatchListActions::SaveAsReleased(row);
+        m_pending = Pending::SaveAs;
+        m_pendingRow = row;
         return true;
     }
+    // The cross takes a press only on the selected row.
     if (inside(p, thickRemoveButtonX(width), 8, 13, 13) && row == Properties::selectedBatch) {
-        BatchListActions::RemoveReleased(row);
+        m_pending = Pending::Remove;
+        m_pendingRow = row;
         return true;
     }
     return false;
 }
 
+void BatchListView::openCodecMenu(int row, int x, int y)
+{
+    if (BatchListActions::Show_Codec_Menu) {
+        const QPoint at = viewport()->mapToGlobal(visualRect(model()->index(row, 0)).topLeft() + QPoint(x, y));
+        BatchListActions::Show_Codec_Menu(at.x(), at.y());
+    }
+    viewport()->update();
+}
+
 void BatchListView::mousePressEvent(QMouseEvent* event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    const int row = index.isValid() ? index.row() : -1;
-    m_stripPressRow = -1;
+    m_pending = Pending::None;
+    m_pendingRow = -1;
     m_dragRow = -1;
     m_dragging = false;
-    if (event->button() == Qt::LeftButton && row >= 0) {
+    // The context menu acts on the selection as it is: a right press
+    // selects nothing.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const int row = index.isValid() ? index.row() : -1;
+    if (row >= 0) {
         const QPoint inRow = event->position().toPoint() - visualRect(index).topLeft();
         if (rowButtonPressed(row, inRow, event->modifiers()))
             return;
@@ -150,47 +182,92 @@ void BatchListView::mousePressEvent(QMouseEvent* event)
     if (row >= 0)
         QListView::mousePressEvent(event);
     BatchListActions::CellClick(m_table, row);
-    if (m_table == Table::Thick && row >= 0 && event->button() == Qt::LeftButton) {
+    if (m_table == Table::Thick && row >= 0) {
         m_dragRow = row;
         m_pressPos = event->position().toPoint();
     }
+}
+
+void BatchListView::pointerAt(const QPoint& pos)
+{
+    if (m_table != Table::Thick)
+        return;
+    const QModelIndex index = indexAt(pos);
+    bool onStrip = false;
+    if (index.isValid()) {
+        const QPoint inRow = pos - visualRect(index).topLeft();
+        onStrip = inside(inRow, BatchListCells::kStripLeft, BatchListCells::kStripTop,
+            viewport()->width() - 2 * BatchListCells::kStripLeft, BatchListCells::kStripHeight);
+        if (onStrip)
+            BatchListActions::StripMove(index.row(), inRow.x() - BatchListCells::kStripLeft);
+    }
+    if (!onStrip && m_overStrip)
+        BatchListActions::StripExit();
+    m_overStrip = onStrip;
 }
 
 void BatchListView::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragRow >= 0 && (event->buttons() & Qt::LeftButton)) {
         if (!m_dragging
-            && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
+            && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
             m_dragging = !BatchListActions::DragRow(m_dragRow);
+            if (m_dragging)
+                viewport()->setCursor(Qt::ClosedHandCursor);
+        }
         return;
     }
+    if (!(event->buttons() & Qt::LeftButton))
+        pointerAt(event->position().toPoint());
     QListView::mouseMoveEvent(event);
 }
 
 void BatchListView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (m_stripPressRow >= 0) {
-        const int row = m_stripPressRow;
-        m_stripPressRow = -1;
-        const QRect rect = visualRect(model()->index(row, 0));
-        BatchListActions::StripRelease(row, int(event->position().x()) - rect.left() - BatchListCells::kStripLeft);
+    if (m_pending != Pending::None) {
+        const Pending pending = m_pending;
+        const int row = m_pendingRow;
+        m_pending = Pending::None;
+        m_pendingRow = -1;
+        if (pending == Pending::Strip) {
+            const QRect rect = visualRect(model()->index(row, 0));
+            BatchListActions::StripRelease(row, int(event->position().x()) - rect.left() - BatchListCells::kStripLeft);
+        } else if (pending == Pending::SaveAs) {
+            BatchListActions::SaveAsReleased(row);
+        } else {
+            BatchListActions::RemoveReleased(row);
+        }
         return;
     }
     if (m_dragging) {
         m_dragging = false;
         m_dragRow = -1;
-        BatchListActions::draggingSessionEnded(index.isValid() ? index.row() : -1);
+        viewport()->unsetCursor();
+        // Only the height of the end point counts: a drag that ends beside
+        // the rows still targets the row at that height.
+        const QModelIndex target = indexAt(QPoint(1, int(event->position().y())));
+        BatchListActions::draggingSessionEnded(target.isValid() ? target.row() : -1);
         return;
     }
     m_dragRow = -1;
     QListView::mouseReleaseEvent(event);
 }
 
+void BatchListView::leaveEvent(QEvent* event)
+{
+    if (m_overStrip)
+        BatchListActions::StripExit();
+    m_overStrip = false;
+    viewport()->update();
+    QListView::leaveEvent(event);
+}
+
 void BatchListView::keyPressEvent(QKeyEvent* event)
 {
-    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-    BatchListActions::KeyDown(m_table, arrow);
+    // Any key counts as an arrow press while an arrow key is held.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        m_arrowsHeld.insert(event->key());
+    BatchListActions::KeyDown(m_table, !m_arrowsHeld.isEmpty());
     QListView::keyPressEvent(event);
 }
 
@@ -200,6 +277,16 @@ void BatchListView::keyReleaseEvent(QKeyEvent* event)
         return;
     const bool remove = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
     BatchListActions::KeyUp(m_table, remove ? BatchListActions::Key::Delete : BatchListActions::Key::Other);
+    m_arrowsHeld.remove(event->key());
+    if (remove)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void BatchListView::focusOutEvent(QFocusEvent* event)
+{
+    // Releases elsewhere never reach us.
+    m_arrowsHeld.clear();
+    QListView::focusOutEvent(event);
 }
 
 void BatchListView::contextMenuEvent(QContextMenuEvent* event)
@@ -213,9 +300,9 @@ void BatchListView::contextMenuEvent(QContextMenuEvent* event)
         QAction* action = menu.addAction(entry);
         // Only the thick rows show the keys of copy and paste.
         if (m_table == Table::Thick && entry == QLatin1String("Copy Settings"))
-            action->setShortcut(QKeySequence::Copy);
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
         if (m_table == Table::Thick && entry == QLatin1String("Paste Settings"))
-            action->setShortcut(QKeySequence::Paste);
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     }
     if (QAction* chosen = menu.exec(event->globalPos()))
         BatchListActions::ContextMenuAction(m_table, chosen->text());
@@ -223,27 +310,57 @@ void BatchListView::contextMenuEvent(QContextMenuEvent* event)
 
 bool BatchListView::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && m_table == Table::Thick) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QModelIndex index = indexAt(help->pos());
-        if (index.isValid()) {
-            const QRect rect = visualRect(index);
-            const QPoint inRow = help->pos() - rect.topLeft();
-            const int x = inRow.x() - BatchListCells::kStripLeft;
-            const bool onStrip = inRow.y() >= BatchListCells::kStripTop
-                && inRow.y() < BatchListCells::kStripTop + BatchListCells::kStripHeight;
-            const BatchItem item = Properties::batchList.value(index.row());
-            if (onStrip && item) {
-                if (const auto label = BatchListCells::stripLabelAt(x, !item->outputFile.isAbsent())) {
-                    QToolTip::showText(help->globalPos(), *label, this);
-                    return true;
-                }
-            }
-        }
-        QToolTip::hideText();
+    // The thick strip's labels come from the main window's tooltip, 1.5 s
+    // after the pointer rests; the rows have no tooltips of their own.
+    if (event->type() == QEvent::ToolTip)
         return true;
-    }
     return QListView::viewportEvent(event);
+}
+
+namespace {
+
+QList<FileRef> droppedFiles(const QMimeData* mime)
+{
+    QList<FileRef> files;
+    if (!mime || !mime->hasUrls())
+        return files;
+    for (const QUrl& url : mime->urls())
+        files << (url.isLocalFile() ? FileRef(url.toLocalFile()) : FileRef());
+    return files;
+}
+
+} // namespace
+
+void BatchListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void BatchListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void BatchListView::dropEvent(QDropEvent* event)
+{
+    const QList<FileRef> files = droppedFiles(event->mimeData());
+    if (files.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    // Below the rows the drop is the window's.
+    if (index.isValid())
+        BatchListActions::DropOnRow(index.row(), files);
+    else
+        mainWindow().Event_DropObject(files);
 }
 
 BatchListPanel::BatchListPanel(QWidget* parent)

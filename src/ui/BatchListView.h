@@ -11,6 +11,7 @@
 #include "tools/BatchListActions.h"
 
 #include <QListView>
+#include <QSet>
 #include <QStackedWidget>
 
 class BatchListModel;
@@ -29,8 +30,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Takes the table's selection into the view, and the view's into the
@@ -39,13 +45,27 @@ private:
     void selectionToTable();
     // A press on one of the row's own buttons; true when it took the press.
     bool rowButtonPressed(int row, const QPoint& inRow, Qt::KeyboardModifiers modifiers);
+    // The container and preset menu at x of the row and the press's y.
+    void openCodecMenu(int row, int x, int y);
 
     BatchListActions::Table m_table;
     int m_tableObserver = 0;
     bool m_syncing = false;
-    // A press on the thick strip waits for its release; a press on a row may
-    // become a drag of that row.
-    int m_stripPressRow = -1;
+    // The pointer over the thick strip: its label is scheduled or cancelled.
+    void pointerAt(const QPoint& pos);
+
+    // The thick row's strip, Save As button and remove cross act on their
+    // release; a press on a row may become a drag of that row.
+    enum class Pending {
+        None = 0,
+        Strip = 1,
+        SaveAs = 2,
+        Remove = 3,
+    };
+    Pending m_pending = Pending::None;
+    int m_pendingRow = -1;
+    bool m_overStrip = false;
+    QSet<int> m_arrowsHeld;
     int m_dragRow = -1;
     bool m_dragging = false;
     QPoint m_pressPos;

@@ -7,13 +7,18 @@
 #include "ui/MainToolbarView.h"
 #include "ui/MainWindowCanvases.h"
 #include "ui/AddSectionButtonsView.h"
+#include "ui/DetailsPane.h"
+#include "forms/ContainerDetails.h"
+#include "forms/DropZonePage.h"
+#include "ui/BatchListModel.h"
+#include "ui/BatchListView.h"
+#include "ui/DropZonePageView.h"
 #include "ui/SettingsSidebarView.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
@@ -30,41 +35,62 @@ namespace {
 const char* const kSlotNames[] = { "BatchListThickSlot", "BatchListThinSlot", "DetailsPaneSlot", "SettingsSidebarSlot",
     "AddSectionButtonsSlot", "OptionSearchSlot", "PresetRowSlot", "DropZonesSlot" };
 
+// Lays `content` over the whole of `page`, inside the margins, whatever size
+// the page gets later (a page of a stack is sized only when it first shows).
+void fillWith(QWidget* page, QWidget* content, const QMargins& margins = {})
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(margins);
+    layout->setSpacing(0);
+    if (content)
+        layout->addWidget(content);
+}
+
 // An empty place that lays its one child over its whole area.
 QWidget* makeSlot(const char* name, QWidget* parent)
 {
     auto* place = new QWidget(parent);
     place->setObjectName(QLatin1String(name));
-    auto* layout = new QVBoxLayout(place);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    fillWith(place, nullptr);
     return place;
 }
 
 // The opacity of a widget follows its control's AlphaValue with a short
-// animation; at full opacity the effect is switched off.
+// animation. A fading canvas paints itself fainter; any other widget gets an
+// opacity effect that is switched off at full opacity.
 void followAlpha(Control& control, QWidget* widget)
 {
-    auto* effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(control.AlphaValue());
-    effect->setEnabled(control.AlphaValue() < 1.0);
-    widget->setGraphicsEffect(effect);
-    auto* animation = new QPropertyAnimation(effect, "opacity", widget);
+    QObject* target = widget;
+    const char* property = "paintOpacity";
+    QGraphicsOpacityEffect* effect = nullptr;
+    if (!qobject_cast<FadingCanvas*>(widget)) {
+        effect = new QGraphicsOpacityEffect(widget);
+        effect->setEnabled(control.AlphaValue() < 1.0);
+        widget->setGraphicsEffect(effect);
+        target = effect;
+        property = "opacity";
+    }
+    target->setProperty(property, control.AlphaValue());
+    auto* animation = new QPropertyAnimation(target, property, target);
     animation->setDuration(250);
-    QObject::connect(animation, &QPropertyAnimation::finished, effect, [effect] {
-        if (effect->opacity() >= 1.0)
-            effect->setEnabled(false);
-    });
-    QPointer<QGraphicsOpacityEffect> guard(effect);
-    new ControlBinding(control, { widget }, [&control, guard, animation](ControlChange change) {
+    if (effect) {
+        QObject::connect(animation, &QPropertyAnimation::finished, effect, [effect] {
+            if (effect->opacity() >= 1.0)
+                effect->setEnabled(false);
+        });
+    }
+    QPointer<QObject> guard(target);
+    new ControlBinding(control, { widget }, [&control, guard, effect, property, animation](ControlChange change) {
         if (change != ControlChange::Appearance || !guard)
             return;
         const double target = control.AlphaValue();
-        if (qFuzzyCompare(guard->opacity(), target) && animation->state() != QAbstractAnimation::Running)
+        const double now = guard->property(property).toDouble();
+        if (qFuzzyCompare(now, target) && animation->state() != QAbstractAnimation::Running)
             return;
         animation->stop();
-        guard->setEnabled(true);
-        animation->setStartValue(guard->opacity());
+        if (effect)
+            effect->setEnabled(true);
+        animation->setStartValue(now);
         animation->setEndValue(target);
         animation->start();
     });
@@ -168,7 +194,8 @@ void MainWindow::build()
     batchArea->addWidget(new QWidget(batchArea));
     auto* imagesPage = new QWidget(batchArea);
     batchArea->addWidget(imagesPage);
-    new ImagesToMovieCanvas(imagesPage);
+    fillWith(imagesPage, new ImagesToMovieCanvas(imagesPage));
+    fillWith(batchPage, batchArea);
     FormBinding::bind(f.PagePanelListboxMergingISO, batchArea);
 
     auto* tables = new QStackedWidget(tablesPage);
@@ -183,23 +210,20 @@ void MainWindow::build()
     auto* splitter = new SplitterBar(f.CanvasHorizontalSplitter, tablesPage);
     slot(Slot::DetailsPane)->setParent(tablesPage);
 
-    // Until the batch list's own views take these places, plain lists show
-    // the two tables.
-    for (auto [s, table] : { std::pair { Slot::BatchListThick, &f.NSTableViewThick },
-             std::pair { Slot::BatchListThin, &f.NSTableViewThin } }) {
-        auto* list = new QListWidget;
-        list->setFrameShape(QFrame::NoFrame);
-        FormBinding::bind(*table, list);
-        setSlotWidget(s, list);
-    }
+    // The batch list: one model, the thick and the thin rows.
+    auto* batchModel = new BatchListModel(this);
+    setSlotWidget(Slot::BatchListThick, new BatchListView(BatchListActions::Table::Thick, batchModel));
+    setSlotWidget(Slot::BatchListThin, new BatchListView(BatchListActions::Table::Thin, batchModel));
 
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
     setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
+    setSlotWidget(Slot::DetailsPane, new DetailsPane(FormWindow::instance<ContainerDetails>()));
+    setSlotWidget(Slot::DropZones, new DropZonePageView(DropZonePage::shared()));
 
     auto* home = new HomeScreenCanvas(f, homePage);
     followAlpha(f.frontscreenCanvas1, home);
-    slot(Slot::DropZones)->setParent(zonesPage);
+    fillWith(zonesPage, slot(Slot::DropZones), QMargins(7, 30, 7, 0));
 
     // Right: the column with its page panel and the status strip.
     auto* column = new BackdropCanvas(m_content);
@@ -293,14 +317,11 @@ void MainWindow::build()
         const int height = m_content->height();
         const int columnLeft = width - int(MainWindowForm::kRightColumnWidth);
         mainPages->setGeometry(0, 0, columnLeft, height);
-        batchArea->setGeometry(batchPage->rect());
         const QPoint areaOrigin(int(g.PagePanelListboxMergingISO.Left()), int(g.PagePanelListboxMergingISO.Top()));
         placeAt(tables, g.PagePanelThickAndThin, areaOrigin);
         placeAt(splitter, g.CanvasHorizontalSplitter, areaOrigin);
         placeAt(slot(Slot::DetailsPane), g.ContainerDetails1, areaOrigin);
-        imagesPage->findChild<ImagesToMovieCanvas*>()->setGeometry(imagesPage->rect());
         placeAt(home, g.frontscreenCanvas1, QPoint(int(g.PagePanelMainWindow.Left()), int(g.PagePanelMainWindow.Top())));
-        slot(Slot::DropZones)->setGeometry(zonesPage->rect().adjusted(7, 30, -7, 0));
 
         column->setGeometry(columnLeft, 0, int(MainWindowForm::kRightColumnWidth), height);
         const QPoint columnOrigin(int(g.Canvas16Transparant.Left()), 0);

@@ -44,7 +44,7 @@ QString versionText()
 } // namespace
 
 HomeScreenCanvas::HomeScreenCanvas(MainWindowForm& form, QWidget* parent)
-    : QWidget(parent)
+    : FadingCanvas(parent)
     , m_form(form)
 {
     setObjectName(QStringLiteral("frontscreenCanvas1"));
@@ -55,6 +55,7 @@ HomeScreenCanvas::HomeScreenCanvas(MainWindowForm& form, QWidget* parent)
 void HomeScreenCanvas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.setOpacity(paintOpacity());
     p.setRenderHint(QPainter::Antialiasing);
     const double w = width();
     const double h = height();
@@ -144,14 +145,23 @@ void ImagesToMovieCanvas::paintEvent(QPaintEvent*)
     p.drawText(QPointF(width() / 2.0 - 400, height() / 2.0 - 160), QStringLiteral("Images to Movie"));
 }
 
+void FadingCanvas::setPaintOpacity(qreal opacity)
+{
+    if (qFuzzyCompare(opacity, m_paintOpacity))
+        return;
+    m_paintOpacity = opacity;
+    update();
+}
+
 ProgressSquare::ProgressSquare(QWidget* parent)
-    : QWidget(parent)
+    : FadingCanvas(parent)
 {
 }
 
 void ProgressSquare::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.setOpacity(paintOpacity());
     p.fillRect(rect(), QColor(100, 100, 100));
 }
 

@@ -18,9 +18,24 @@ QFont textFont(double pointSize, QFont::Weight weight = QFont::Normal);
 
 } // namespace MainWindowCanvases
 
+// A canvas that fades by painting itself with less opacity. Qt cannot draw a
+// graphics effect inside another one (the outer page's fade), so canvases
+// that sit inside fading pages and carry an opacity of their own use this.
+class FadingCanvas : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(qreal paintOpacity READ paintOpacity WRITE setPaintOpacity)
+public:
+    using QWidget::QWidget;
+    qreal paintOpacity() const { return m_paintOpacity; }
+    void setPaintOpacity(qreal opacity);
+
+private:
+    qreal m_paintOpacity = 1.0;
+};
+
 // Page 1 of the main page panel: a downward arrow and "Import Media"; a click
 // opens the add-files dialog unless an import runs.
-class HomeScreenCanvas : public QWidget {
+class HomeScreenCanvas : public FadingCanvas {
     Q_OBJECT
 public:
     HomeScreenCanvas(MainWindowForm& form, QWidget* parent);
@@ -66,7 +81,7 @@ protected:
 };
 
 // One square of the busy ring: plain grey; the animation fades it.
-class ProgressSquare : public QWidget {
+class ProgressSquare : public FadingCanvas {
     Q_OBJECT
 public:
     explicit ProgressSquare(QWidget* parent);

@@ -1,5 +1,7 @@
 #include "ui/ModalDialogService.h"
 
+#include "forms/SavePanel.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -117,6 +119,21 @@ QStringList ModalDialogService::chooseFiles(const FileChooserRequest& request)
         dialog.setNameFilter(nameFilter(request.extensions));
     if (!request.prompt.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    if (!request.nameFieldLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, request.nameFieldLabel);
+    if (!request.pinnedFolder.isEmpty()) {
+        // Qt's own dialog, whose folder changes can be answered; read-only,
+        // so it offers no new folders. The file is still written by the program.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::ReadOnly);
+        dialog.setDirectory(request.pinnedFolder);
+        const QString pinned = request.pinnedFolder;
+        QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, pinned](const QString& path) {
+            const QString back = SavePanel::directoryDidChange(path, pinned);
+            if (!back.isEmpty())
+                dialog.setDirectory(back);
+        });
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     QStringList chosen = dialog.selectedFiles();

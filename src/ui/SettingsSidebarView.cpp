@@ -1,5 +1,6 @@
 #include "ui/SettingsSidebarView.h"
 
+#include "forms/ImagesArray.h"
 #include "forms/SideBarHeader.h"
 #include "forms/StackView.h"
 #include "ui/FormBinding.h"
@@ -39,7 +40,11 @@ QPixmap iconPixmap(const QString& picture, const QPalette& palette)
     const QIcon themed = QIcon::fromTheme(themeIconFor(picture));
     if (!themed.isNull())
         return themed.pixmap(26, 26);
-    // Without an icon theme: the picture's initial in a rounded square.
+    // Without an icon theme: the program's own picture of that name.
+    const QImage own = ImagesArray::picture(picture);
+    if (!own.isNull())
+        return QPixmap::fromImage(own);
+    // Without either: the picture's initial in a rounded square.
     QPixmap pixmap(26, 26);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -11,16 +11,19 @@ namespace WindowViews {
 
 namespace {
 
+    // Both tables outlive every window: the shared windows go at the very
+    // end of the program, after the statics made later than theirs, and a
+    // window going away still looks up its view here.
     QHash<QString, Maker>& makers()
     {
-        static QHash<QString, Maker> table;
-        return table;
+        static auto* table = new QHash<QString, Maker>;
+        return *table;
     }
 
     QHash<const FormWindow*, QPointer<QWidget>>& views()
     {
-        static QHash<const FormWindow*, QPointer<QWidget>> table;
-        return table;
+        static auto* table = new QHash<const FormWindow*, QPointer<QWidget>>;
+        return *table;
     }
 
     void makeView(FormWindow& form)

@@ -40,6 +40,7 @@ void setFlag(const char* name, bool value)
         { "hasMapChannelSupport", &Properties::hasMapChannelSupport },
         { "hash264videotoolboxSupport", &Properties::hash264videotoolboxSupport },
         { "setparamsChromaLocationSupport", &Properties::setparamsChromaLocationSupport },
+        { "curvesInterpSupport", &Properties::curvesInterpSupport },
     };
     ASSERT_TRUE(flags.contains(QString::fromLatin1(name))) << name;
     *flags.value(QString::fromLatin1(name)) = value;
@@ -49,7 +50,7 @@ const char* const kAllFlags[] = { "hasSTVParamsAvailable", "x26510bitsupport", "
     "LibVorbisAvailable", "libopusAvailable", "LibVidStabAvailable", "hasAACAudioCoreSuppport",
     "hash264videotoolboxSupport", "hash265videotoolboxSupport", "Libsvtav1Support", "HardburnSupport", "zscalesupport",
     "drawtextsupport", "mcdeintsupport", "hasMapChannelSupport", "displayRotationSupport",
-    "setparamsChromaLocationSupport" };
+    "setparamsChromaLocationSupport", "curvesInterpSupport" };
 
 // What a pretend ffmpeg answers to each probe call. The libx265 encodes
 // answer that the picture is missing when it is.
@@ -72,6 +73,7 @@ struct FakeAnswers {
     QString mapChannel = QStringLiteral("Missing argument for option 'map_channel'.\n");
     QString rotation = QStringLiteral("[out#0/null] video:0KiB audio:0KiB\n");
     QString setparams = QStringLiteral("   colorspace <int> ..FV.......\n   chroma_location <int> ..FV.......\n");
+    QString curves = QStringLiteral("   psfile <string> ..FV.......\n   interp <int> ..FV.....T.\n");
 };
 
 QString heredoc(const QString& text) { return QStringLiteral("cat <<'END'\n%1\nEND\n").arg(text); }
@@ -93,10 +95,11 @@ QString writeFakeFFmpeg(const QString& path, const FakeAnswers& a)
                        "-map_channel) %6 ;;\n"
                        "*display_rotation*) %7 ;;\n"
                        "'-hide_banner -h filter=setparams') %8 ;;\n"
+                       "'-hide_banner -h filter=curves') %9 ;;\n"
                        "*) echo \"unexpected call: $*\" >> \"$0.calls\" ;;\n"
                        "esac\n")
             .arg(heredoc(a.codecs), heredoc(a.svtav1), x265(a.tenBit), x265(a.twelveBit), heredoc(a.filters),
-                heredoc(a.mapChannel), heredoc(a.rotation), heredoc(a.setparams)));
+                heredoc(a.mapChannel), heredoc(a.rotation), heredoc(a.setparams), heredoc(a.curves)));
 }
 
 class FFmpegCapabilitiesTest : public ::testing::Test {
@@ -133,7 +136,7 @@ TEST_F(FFmpegCapabilitiesTest, DebianFFmpegIsProbedThoroughly)
         EXPECT_TRUE(flag(name));
     }
     for (const char* name : { "hasAACAudioCoreSuppport", "hash264videotoolboxSupport", "hash265videotoolboxSupport",
-             "displayRotationSupport", "setparamsChromaLocationSupport" }) {
+             "displayRotationSupport", "setparamsChromaLocationSupport", "curvesInterpSupport" }) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(flag(name));
     }
@@ -197,6 +200,7 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
         { "hasMapChannelSupport", true },
         { "displayRotationSupport", true },
         { "setparamsChromaLocationSupport", true },
+        { "curvesInterpSupport", true },
     };
     const Case cases[] = {
         { "full featured", {}, {}, {} },
@@ -234,11 +238,13 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
                 a.rotation = QStringLiteral("Unrecognized option 'display_rotation'.\n"
                                             "Error splitting the argument list: Option not found");
                 a.setparams = QStringLiteral("   colorspace <int> ..FV.......\n");
+                a.curves = QStringLiteral("   psfile <string> ..FV.......\n");
             },
-            { { "drawtextsupport", true }, { "setparamsChromaLocationSupport", true } },
+            { { "drawtextsupport", true }, { "setparamsChromaLocationSupport", true },
+                { "curvesInterpSupport", true } },
             { { "hasSTVParamsAvailable", false }, { "drawtextsupport", false }, { "mcdeintsupport", false },
                 { "hasMapChannelSupport", false }, { "displayRotationSupport", false },
-                { "setparamsChromaLocationSupport", false } } },
+                { "setparamsChromaLocationSupport", false }, { "curvesInterpSupport", false } } },
         { "configuration in capitals",
             [](FakeAnswers& a) {
                 a.codecs.replace(QStringLiteral("--enable-libass"), QStringLiteral("--enable-LIBASS"));

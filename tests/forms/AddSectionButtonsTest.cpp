@@ -70,8 +70,8 @@ TEST_F(AddSectionButtonsTest, LooksFollowThePointerAndTheSharedFlags)
     EXPECT_EQ(buttons.transparency(1), 80);
     main().AddButtonSettings1_MouseUp(); // nothing selected: only released
     EXPECT_EQ(buttons.transparency(1), 40);
-    EXPECT_EQ(AddSectionButtons::spec(10)->tooltip, QStringLiteral("Color Adjustments"));
-    EXPECT_EQ(AddSectionButtons::spec(6), nullptr);
+    EXPECT_EQ(AddSectionButtons::place(10)->tooltip, QStringLiteral("Color Adjustments"));
+    EXPECT_EQ(AddSectionButtons::place(6), nullptr);
 }
 
 TEST_F(AddSectionButtonsTest, EditorOpenersRefuseWhatCannotTakeAVideoFilter)

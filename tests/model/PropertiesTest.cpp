@@ -38,6 +38,7 @@ const VariableCase kVariables[] = {
     { "hasMapChannelSupport", "Boolean", {} },
     { "displayRotationSupport", "Boolean", {} },
     { "setparamsChromaLocationSupport", "Boolean", {} },
+    { "curvesInterpSupport", "Boolean", {} },
     { "hasSTVParamsAvailable", "Boolean", {} },
     { "libopusAvailable", "Boolean", {} },
     { "Libsvtav1Support", "Boolean", {} },
@@ -143,7 +144,7 @@ TEST_F(PropertiesTest, EveryVariableHasItsNameKindAndProgramStartValue)
 {
     const auto& table = Properties::variables();
     ASSERT_EQ(table.size(), std::size(kVariables));
-    EXPECT_EQ(table.size(), 98u);
+    EXPECT_EQ(table.size(), 99u);
     for (size_t i = 0; i < table.size(); ++i) {
         const VariableCase& want = kVariables[i];
         SCOPED_TRACE(want.name);

@@ -71,9 +71,7 @@ TEST_F(ListActions, ADraggedRowMovesToTheRowItEndsOnAndStaysSelected)
         Integer selected;
     };
     const Case cases[] = {
-        { 0, 2, "B,C,A,D", 2 },
-        { 3, 1, "A,D,B,C", 1 },
-        { 1, 1, "A,B,C,D", 1 },
+        { 0, 2, "B,C,A,D", 2 }, { 3, 1, "A,D,B,C", 1 }, { 1, 1, "A,B,C,D", 1 },
         { 0, 4, "A,B,C,D", -1 }, // below the last row
     };
     for (const Case& c : cases) {
@@ -157,6 +155,12 @@ TEST_F(ListActions, ARowWhoseEngineStillRunsIsNeverRemovedOrMoved)
     // but its engine still holds it.
     running->requestStop();
 
+    // No row moves while its engine runs.
+    select(Table::Thick, { 0 });
+    DragRow(0);
+    draggingSessionEnded(3);
+    EXPECT_EQ(names(), "A,B,C,D");
+
     select(Table::Thick, { 0, 1, 2, 3 });
     ContextMenuAction(Table::Thick, QStringLiteral("Remove"));
     EXPECT_EQ(names(), "A,B,C");
@@ -166,8 +170,7 @@ TEST_F(ListActions, ARowWhoseEngineStillRunsIsNeverRemovedOrMoved)
 
 TEST_F(ListActions, ContextMenuCopiesAndPastesTheSelectedItem)
 {
-    EXPECT_EQ(contextMenuEntries(),
-        QStringList({ "Remove", "-", "Copy Settings", "Paste Settings", "Paste to All" }));
+    EXPECT_EQ(contextMenuEntries(), QStringList({ "Remove", "-", "Copy Settings", "Paste Settings", "Paste to All" }));
     Properties::selectedBatch = 1;
     select(Table::Thin, { 1 });
     ContextMenuAction(Table::Thin, QStringLiteral("Copy Settings"));
@@ -252,6 +255,91 @@ TEST_F(ListActions, StartCancelStepsTheRowOn)
     EXPECT_EQ(window().StartEncodingTimer.RunMode(), TimerMode::Off);
     StartCancel(Table::Thin, 2, false);
     EXPECT_EQ(window().StartEncodingTimer.RunMode(), TimerMode::Single);
+}
+
+TEST_F(ListActions, SaveAsChoosesTheItemsOutputFile)
+{
+    Properties::OutputPath = FileRef(folder + QStringLiteral("/movies"));
+    Properties::selectedBatch = 0;
+    // Row 2 has no output file yet: the chooser offers its default name in
+    // the default output folder, and the choice is kept as typed.
+    dialogs.answerFile(folder + QStringLiteral("/mine/new name"));
+    SaveAsReleased(2);
+    EXPECT_EQ(Properties::selectedBatch, 2);
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    const FileChooserRequest& asked = dialogs.records().back().chooser;
+    EXPECT_EQ(asked.title, "Save As");
+    EXPECT_EQ(asked.kind, FileChooserKind::SaveFile);
+    EXPECT_EQ(asked.proposedName, "C");
+    EXPECT_EQ(asked.initialFolder, folder + QStringLiteral("/movies"));
+    EXPECT_EQ(Properties::batchList[2]->outputFile.path(), folder + QStringLiteral("/mine/new name"));
+
+    // Now it opens in that file's folder; a cancel keeps the file.
+    dialogs.answerFile(QString());
+    SaveAsReleased(2);
+    EXPECT_EQ(dialogs.records().back().chooser.initialFolder, folder + QStringLiteral("/mine"));
+    EXPECT_EQ(Properties::batchList[2]->outputFile.path(), folder + QStringLiteral("/mine/new name"));
+
+    // A converting item is left alone; so is everything without ffmpeg.
+    Properties::batchList[2]->setConverting(true);
+    SaveAsReleased(2);
+    Properties::batchList[2]->setConverting(false);
+    Properties::FFmpegPath = FileRef();
+    SaveAsReleased(1);
+    EXPECT_EQ(dialogs.records().size(), 2u);
+    EXPECT_EQ(Properties::selectedBatch, 2);
+}
+
+TEST_F(ListActions, TheStripSchedulesItsLabelsAndCancelsThem)
+{
+    struct Step {
+        int x;
+        bool hasOutput;
+        const char* label; // scheduled afterwards; nullptr: none pending
+    };
+    const Step steps[] = {
+        { 1, false, "Analyse File" },
+        { 40, false, "Analyse File" }, // a gap keeps the label scheduled
+        { 45, false, "Show Source Detailed Information" },
+        { 350, false, nullptr }, // the start button's gap cancels
+        { 170, false, nullptr }, // no output file: no metrics label
+        { 170, true, "Video Quality Metrics" },
+        { 347, true, "Show Passthru Wizard" },
+        { 400, true, nullptr },
+    };
+    MainWindowForm& w = window();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.x);
+        Properties::batchList[1]->outputFile = step.hasOutput ? FileRef(QStringLiteral("/tmp/out.mov")) : FileRef();
+        StripMove(1, step.x);
+        if (!step.label) {
+            EXPECT_EQ(w.ToolTipTimer.RunMode(), TimerMode::Off);
+            continue;
+        }
+        EXPECT_EQ(w.ToolTipTimer.RunMode(), TimerMode::Single);
+        EXPECT_EQ(w.PendingToolTip, QLatin1String(step.label));
+    }
+    StripExit();
+    EXPECT_EQ(w.ToolTipTimer.RunMode(), TimerMode::Off);
+    EXPECT_EQ(Properties::selectedBatch, -1); // hovering selects nothing
+}
+
+TEST_F(ListActions, FilesDroppedOnARowGoToTheImportWithThatRow)
+{
+    QList<FileRef> received;
+    window().ProccesDragItem = [&](const QList<FileRef>& items) { received = items; };
+    const QList<FileRef> files { FileRef(QStringLiteral("/m/a.srt")), FileRef(QStringLiteral("/m/b.mov")),
+        FileRef(QStringLiteral("/m/c.mov")) };
+    DropOnRow(3, files);
+    EXPECT_EQ(Properties::mouserowDrag, 3);
+    ASSERT_EQ(received.size(), 3);
+    EXPECT_EQ(received[2].path(), "/m/c.mov");
+
+    received.clear();
+    DropOnRow(1, { FileRef(), FileRef(QStringLiteral("/m/d.mov")) });
+    EXPECT_EQ(Properties::mouserowDrag, 3);
+    EXPECT_TRUE(received.isEmpty());
+    window().ProccesDragItem = nullptr;
 }
 
 } // namespace

@@ -50,12 +50,12 @@ TEST_F(AddSectionButtonsViewTest, ClickingTheAudioButtonAddsAStreamAndPaintsTheB
     AddSectionButtonsView view(main);
     view.resize(266, 70);
     view.show();
-    for (const AddButtonSpec& spec : AddSectionButtons::buttons()) {
-        QWidget* canvas = view.button(spec.number);
-        ASSERT_NE(canvas, nullptr) << spec.number;
-        EXPECT_EQ(canvas->size(), spec.frame.size());
-        EXPECT_TRUE(view.rect().contains(canvas->geometry())) << spec.number;
-        EXPECT_EQ(canvas->toolTip(), QLatin1String(spec.tooltip));
+    for (const AddButtonPlace& place : AddSectionButtons::buttons()) {
+        QWidget* canvas = view.button(place.number);
+        ASSERT_NE(canvas, nullptr) << place.number;
+        EXPECT_EQ(canvas->size(), place.frame.size());
+        EXPECT_TRUE(view.rect().contains(canvas->geometry())) << place.number;
+        EXPECT_EQ(canvas->toolTip(), QLatin1String(place.tooltip));
     }
 
     QImage before(view.size(), QImage::Format_ARGB32);

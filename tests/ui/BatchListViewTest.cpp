@@ -3,19 +3,24 @@
 // show, the selected row looks different), the panel follows the thick/thin
 // page.
 
+#include "ui/BatchListView.h"
 #include "forms/FormWindow.h"
+#include "forms/ImagesArray.h"
+#include "forms/Kleuren.h"
 #include "forms/MainWindowForm.h"
+#include "forms/WindowSettings.h"
 #include "model/AudioObject.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
+#include "support/ScriptedDialogService.h"
 #include "ui/BatchListDelegates.h"
 #include "ui/BatchListModel.h"
-#include "ui/BatchListView.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +33,14 @@ protected:
         Properties::resetToProgramStart();
         FormWindow::destroyAllInstances();
         Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+        // Dark text on a light row.
+        Kleuren::SetColors(true, 0);
     }
     void TearDown() override
     {
         FormWindow::destroyAllInstances();
         Properties::resetToProgramStart();
+        Kleuren::resetToStartValues();
     }
 
     static BatchItem addFixtureItem(const QString& name)
@@ -159,11 +167,94 @@ TEST_F(BatchListViewTest, ThePanelShowsTheTableOfThePage)
     // table.
     window.NSTableViewThin.setSelectedRowIndex(0);
     EXPECT_TRUE(panel.thinView()->selectionModel()->isRowSelected(0, QModelIndex()));
-    panel.thickView()->selectionModel()->select(
-        panel.model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    panel.thickView()->selectionModel()->select(panel.model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     EXPECT_TRUE(window.NSTableViewThick.Selected(0));
 
     QImage shot(panel.size(), QImage::Format_ARGB32_Premultiplied);
     panel.render(&shot);
     EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(BatchListViewTest, PressesKeysAndADragOnTheViewsReachTheList)
+{
+    for (const char* name : { "A.mp4", "B.mp4", "C.mp4", "D.mp4" })
+        addFixtureItem(QString::fromLatin1(name));
+    MainWindowForm& window = FormWindow::instance<MainWindowForm>();
+    window.populateBatchListbox();
+    BatchListPanel panel;
+    panel.resize(900, 4 * 170 + 20);
+    panel.show();
+    BatchListView* thick = panel.thickView();
+    QWidget* rows = thick->viewport();
+    const auto names = [] {
+        QStringList list;
+        for (const BatchItem& item : std::as_const(Properties::batchList))
+            list << item->sourcePath.name().left(1);
+        return list.join(QLatin1Char(','));
+    };
+    const auto rowPoint = [&](int row, int x, int y) {
+        return thick->visualRect(panel.model()->index(row, 0)).topLeft() + QPoint(x, y);
+    };
+
+    // A press on a row (away from its buttons) selects its item.
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rowPoint(1, 100, 60));
+    EXPECT_EQ(Properties::selectedBatch, 1);
+    EXPECT_TRUE(window.NSTableViewThick.Selected(1));
+    EXPECT_EQ(window.NSTableViewThin.SelectedRowIndex(), 1);
+
+    // Dragging A onto C: B, C, A, D with A selected at its new place.
+    QTest::mousePress(rows, Qt::LeftButton, {}, rowPoint(0, 100, 60));
+    QMouseEvent move(QEvent::MouseMove, rowPoint(1, 100, 60), rows->mapToGlobal(rowPoint(1, 100, 60)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rows, &move);
+    QTest::mouseRelease(rows, Qt::LeftButton, {}, rowPoint(2, 100, 60));
+    EXPECT_EQ(names(), "B,C,A,D");
+    EXPECT_EQ(Properties::selectedBatch, 2);
+    EXPECT_TRUE(thick->selectionModel()->isRowSelected(2, QModelIndex()));
+
+    // The remove cross of the selected row, on its release.
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rowPoint(2, 900 - 24 + 6, 14));
+    EXPECT_EQ(names(), "B,C,D");
+    EXPECT_EQ(Properties::selectedBatch, 2);
+
+    // Delete removes the selected rows, but never a converting item.
+    Properties::batchList[1]->setConverting(true);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rowPoint(0, 100, 60));
+    QTest::keyClick(thick, Qt::Key_Delete);
+    EXPECT_EQ(names(), "B,C,D");
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rowPoint(2, 100, 60));
+    QTest::keyClick(thick, Qt::Key_Delete);
+    EXPECT_EQ(names(), "B,C");
+    Properties::batchList[1]->setConverting(false);
+
+    // The start button of the strip asks the start timer, on its release.
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rowPoint(0, 20 + 420, 145));
+    EXPECT_EQ(Properties::selectedBatch, 0);
+    EXPECT_EQ(window.StartEncodingTimer.RunMode(), TimerMode::Single);
+}
+
+TEST_F(BatchListViewTest, TheThickRowPaintsItsPictures)
+{
+    ImagesArray::InitialiseImages();
+    const BatchItem item = addFixtureItem(QStringLiteral("pictures.mp4"));
+    item->VideoCodec = QStringLiteral("h264");
+    item->VideoDisplayInfo = QStringLiteral("H264 1280x720 25 fps");
+    item->SubtitlesStreamsLanguages = QStringLiteral("N/A");
+    item->IsConverted = true;
+    BatchListModel model;
+    BatchListThickDelegate thick;
+    Properties::selectedBatch = 0;
+    const QImage row = paintRow(thick, model, 0, QSize(900, 170));
+    row.save(QStringLiteral(KIVOSET_BINARY_DIR "/batchlist-thick-row.png"));
+    // The video picture of the source column, the output file's tools and
+    // the terminal picture of the strip, the remove cross.
+    EXPECT_GT(darkPixels(row, QRect(200, 60, 20, 20)), 5);
+    EXPECT_GT(darkPixels(row, QRect(900 - 320, 138, 16, 16)), 5);
+    EXPECT_GT(darkPixels(row, QRect(900 - 120, 138, 16, 16)), 5);
+    EXPECT_GT(darkPixels(row, QRect(900 - 24, 8, 13, 13)), 5);
+    // Without an ffmpeg program the target block stays empty.
+    Properties::FFmpegPath = FileRef();
+    Properties::selectedBatch = -1;
+    const QImage bare = paintRow(thick, model, 0, QSize(900, 170));
+    EXPECT_EQ(darkPixels(bare, QRect(900 - 340, 32, 330, 130)), 0);
 }

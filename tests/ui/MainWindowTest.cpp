@@ -4,10 +4,13 @@
 
 #include "ui/MainWindow.h"
 
+#include "forms/ImagesArray.h"
 #include "forms/Kleuren.h"
 #include "forms/MainWindowForm.h"
 #include "model/Properties.h"
+#include "model/VideoObject.h"
 #include "support/TestSupport.h"
+#include "ui/BatchListView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -158,4 +162,85 @@ TEST_F(MainWindowTest, ScreenshotsOfTheEmptyWindowAndOfTwoItems)
     form.TimerFader.tick();
     const QImage items = screenshot(QStringLiteral("mainwindow-two-items.png"));
     EXPECT_NE(items, empty);
+}
+
+TEST_F(MainWindowTest, TheBatchListShowsRealRowsInBothViews)
+{
+    Kleuren::SetColors(true, 0);
+    if (ImagesArray::video22.isEmpty())
+        ImagesArray::InitialiseImages();
+    MainWindowForm& form = window->form();
+    auto* thick = window->slot(MainWindow::Slot::BatchListThick)->findChild<BatchListView*>();
+    auto* thin = window->slot(MainWindow::Slot::BatchListThin)->findChild<BatchListView*>();
+    ASSERT_NE(thick, nullptr);
+    ASSERT_NE(thin, nullptr);
+    EXPECT_EQ(thick->model(), thin->model());
+
+    for (const char* name : { "/media/first clip.mov", "/media/second clip.mkv", "/media/third clip.mp4" }) {
+        auto item = std::make_shared<batchObject>();
+        item->sourcePath = FileRef(QString::fromUtf8(name));
+        item->Filesize = QStringLiteral("4.20 MB");
+        item->PlayTime = QStringLiteral("00:00:02");
+        item->VideoCodec = QStringLiteral("h264");
+        item->VideoDisplayInfo = QStringLiteral("H264 1280x720 25 fps");
+        item->AudioCodec = QStringLiteral("aac");
+        item->AudioDisplayInfo = QStringLiteral("AAC 48000 Hz stereo");
+        item->SubtitlesStreamsLanguages = QStringLiteral("N/A");
+        item->EncodeFileExtension = QStringLiteral(".mp4");
+        item->EncodePresetName = QStringLiteral("MP4 Container [.mp4]");
+        auto video = std::make_shared<VideoObject>();
+        video->codec = QStringLiteral("H264");
+        video->resolution = QStringLiteral("Original");
+        video->fps = QStringLiteral("Original");
+        item->EncodeVideoStreamsObjects.push_back(video);
+        Properties::batchList.append(item);
+    }
+    Properties::batchList[1]->setConverting(true);
+    Properties::batchList[1]->setStatus(batchObject::kStatusEncoding);
+    Properties::batchList[1]->Encoding_Progress = 45.4;
+    Properties::batchList[1]->setStatusText(QStringLiteral("Encoding.."));
+    Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+    window->show();
+    form.populateBatchListbox();
+    form.updateStatusDisplay();
+    form.FadeAndChangePanel(0);
+    form.TimerFader.tick();
+    EXPECT_EQ(thick->model()->rowCount(), 3);
+    EXPECT_EQ(form.filecountLabel.text(), "3 Files     0 Queued     1 Encoding");
+
+    // A press on the third row makes it the selected item in both tables.
+    QApplication::processEvents();
+    thick->scrollTo(thick->model()->index(2, 0));
+    const QRect third = thick->visualRect(thick->model()->index(2, 0));
+    QTest::mouseClick(thick->viewport(), Qt::LeftButton, {}, third.topLeft() + QPoint(100, 60));
+    EXPECT_EQ(Properties::selectedBatch, 2);
+    EXPECT_EQ(form.NSTableViewThin.SelectedRowIndex(), 2);
+    screenshot(QStringLiteral("mainwindow-batch-thick.png"));
+
+    // The compact view shows the same rows.
+    form.PushButtonTBThickThin_Action(1);
+    form.TimerFaderThickThin.tick();
+    QApplication::processEvents();
+    EXPECT_TRUE(thin->isVisible());
+    EXPECT_TRUE(thin->selectionModel()->isRowSelected(2, QModelIndex()));
+    screenshot(QStringLiteral("mainwindow-batch-thin.png"));
+}
+
+TEST_F(MainWindowTest, BatchAreaFillsItsPageWhenThePageFirstShowsLater)
+{
+    // Start-up shows the home screen; the batch page is sized by its stack
+    // only when the list first shows it, after the window was laid out.
+    window->form().PagePanelMainWindow.setPanelIndex(1);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    window->form().PagePanelMainWindow.setPanelIndex(0);
+    QApplication::processEvents();
+    QStackedWidget* mainPages = stack("PagePanelMainWindow");
+    QStackedWidget* batchArea = stack("PagePanelListboxMergingISO");
+    ASSERT_NE(batchArea, nullptr);
+    EXPECT_EQ(batchArea->size(), mainPages->currentWidget()->size());
+    QStackedWidget* tables = stack("PagePanelThickAndThin");
+    EXPECT_EQ(tables->height(), int(window->form().PagePanelThickAndThin.Height()));
+    EXPECT_GT(tables->height(), 200);
 }

@@ -248,5 +248,11 @@ KIVOSET_BRANCH(branchVideoNoise);
 // The colour-adjustment chain
 KIVOSET_BRANCH(branchImageFx);
 #undef KIVOSET_BRANCH
+// The built-in LUT file of a name of the colour adjustment window's LUT popup.
+QString imageFxLutFile(const QString& name);
+// Whether a stored text has the form the curves editor writes:
+// ",curves=interp=pchip:" and one or more terms key='x/y x/y ...' (keys m, r,
+// g, b, all) joined by ":". Only such a text joins the chain.
+bool isCurvesEditorText(const QString& text);
 
 } // namespace EncodeFunctions

@@ -291,12 +291,13 @@ int gifLoopCount(const QString& path)
 }
 
 // The palette graph takes in the item's own video filter chain and stands in
-// its place as one -filter_complex, beside the item's own mapping.
+// its place as one -filter_complex, beside the item's own mapping and video
+// options.
 TEST_F(AdvancedFamiliesRunTest, GifPaletteAbsorbsTheFilterChain)
 {
     silenceCompilers();
     EncodeFunctions::SectionCompilers& compilers = EncodeFunctions::sectionCompilers();
-    compilers.video = [](qint64) { return QStringLiteral(" -an -c:v gif"); };
+    compilers.video = EncodeFunctions::compileVideoOptions;
     compilers.mapping = EncodeFunctions::compileMapping;
     compilers.advanced = EncodeFunctions::compileAdvancedOptions;
     compilers.videoFilter = EncodeFunctions::compileVideoFilterOptions;

@@ -124,6 +124,57 @@ TEST_F(AdvancedFamiliesTest, FamiliesEnterOnlyForTheirOwnKeys)
     }
 }
 
+// The families follow one another in their fixed order, the thread count
+// last.
+TEST_F(AdvancedFamiliesTest, FamiliesFollowTheirFixedOrder)
+{
+    Properties::hasSTVParamsAvailable = true;
+    Preferences::shared().PrefCoreSelecting = 3;
+    const auto everything = [](const char* container) {
+        return [=](batchObject& item, AdvancedObject& a) {
+            item.EncodeContainer = QString::fromUtf8(container);
+            a.EncodeOption_FieldDominance = 1;
+            a.EncodeOption_Trellis = 1;
+            a.EncodeOption_KeepQuantizerBetween = 0.7;
+            a.EncodeOption_BitExact = true;
+            a.EncodeOption_Scaler = 9;
+            a.EncodeOption_SCThreshold = 40;
+            a.EncodeOption_GOPSize = QStringLiteral("250");
+            a.EncodeOption_Qmin = 2;
+            a.EncodeOption_Qmax = 31;
+            a.EncodeOption_ColorPrimaries = 1;
+            a.EncodeOption_MPEG2SeqDispExt = 1;
+            a.EncodeOption_CopyTimestamp = true;
+            a.EncodeOption_ThreadType = 2;
+        };
+    };
+    const Case cases[] = {
+        { "MPEG-4 in a transport stream", "MPEG4", everything("MPEG TS"),
+            " -top 1 -trellis 1 -qsquish 0.7 -flags bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2"
+            " -qmax 31 -color_primaries bt709 -f mpegts -seq_disp_ext 0  -copyts -thread_type frame -threads 2" },
+        { "GIF", "GIF", everything("GIF"),
+            " -top 1 -trellis 1 -gifflags  -offsetting-transdiff -qsquish 0.7 -flags bitexact -sws_flags lanczos"
+            " -sc_threshold 40 -g 250 -qmin 2 -qmax 31 -color_primaries bt709 -seq_disp_ext 0  -copyts"
+            " -thread_type frame -threads 2" },
+        { "VP9", "VP9", everything("WEBM"),
+            " -top 1 -cpu-used 0 -auto-alt-ref 0 -tile-rows 0 -tile-columns 0 -arnr-strength 0 -qsquish 0.7"
+            " -flags bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2 -qmax 31 -color_primaries bt709"
+            " -seq_disp_ext 0  -copyts -thread_type frame -threads 2" },
+        { "AV1", "AV1", everything("MKV"),
+            " -top 1 -qsquish 0.7 -flags bitexact -sws_flags lanczos -g 250 -svtav1-params"
+            " hierarchical-levels=4:tile-columns=0:tile-rows=0:profile=0 -color_primaries bt709 -seq_disp_ext 0"
+            "  -copyts -thread_type frame -threads 2" },
+        { "WebP", "WEBP", everything("WEBP"),
+            " -top 1 -trellis 1 -qsquish 0.7 -flags bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2"
+            " -qmax 31 -lossless 0 -loop 0 -compression_level 4 -preset -1 -color_primaries bt709 -seq_disp_ext 0"
+            "  -copyts -thread_type frame -threads 2" },
+        { "FFV1", "FFV1", everything("MKV"),
+            " -top 1 -trellis 1 -qsquish 0.7 -flags bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -coder 0"
+            " -context 0 -level 1 -color_primaries bt709 -seq_disp_ext 0  -copyts -thread_type frame -threads 2" },
+    };
+    checkAll(cases);
+}
+
 // What a software-encoded item writes while its advanced settings are those
 // of a new settings object: row 0 of trellis and of the scaler are real
 // choices, and the quantizer values differ from those that write nothing.

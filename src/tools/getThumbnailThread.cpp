@@ -1,0 +1,55 @@
+#include "tools/getThumbnailThread.h"
+
+#include "encode/commandline/FilterEscape.h"
+#include "platform/Process.h"
+#include "platform/ShellWords.h"
+
+getThumbnailThread::getThumbnailThread(QString ffmpegPath, QString sourcePath, QObject* parent)
+    : QThread(parent)
+    , m_ffmpegPath(std::move(ffmpegPath))
+    , m_sourcePath(std::move(sourcePath))
+{
+}
+
+QString getThumbnailThread::commandLine(const QString& sourcePath)
+{
+    // Landscape: 300 wide; portrait or square: 216 high.
+    const QString width = QStringLiteral("if(gt(iw,ih),300,trunc(216*iw/ih/2)*2)");
+    const QString height = QStringLiteral("if(gt(iw,ih),trunc(300*ih/iw/2)*2,216)");
+    const QString graph = QStringLiteral("thumbnail,scale=iw*sar:ih,setsar=1,scale=w=") + FilterEscape::filterValue(width)
+        + QStringLiteral(":h=") + FilterEscape::filterValue(height);
+    return QStringLiteral("-nostdin -v error -i ") + ShellWords::escape(sourcePath)
+        + QStringLiteral(" -an -sn -dn -vf ") + FilterEscape::argument(graph)
+        + QStringLiteral(" -frames:v 1 -f image2pipe -c:v bmp pipe:1");
+}
+
+QImage getThumbnailThread::picture() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_picture;
+}
+
+void getThumbnailThread::run()
+{
+    Command command;
+    command.program = m_ffmpegPath;
+    command.arguments = commandLine(m_sourcePath);
+    Process ffmpeg;
+    if (!ffmpeg.start(command, Process::Output::StdoutApart, Process::Input::None))
+        return;
+    QByteArray bytes;
+    // Look every 200 ms whether ffmpeg has ended or the item let go.
+    while (!ffmpeg.waitForFinished(200)) {
+        bytes += ffmpeg.readStdout();
+        if (isInterruptionRequested()) {
+            ffmpeg.stop();
+            return;
+        }
+    }
+    bytes += ffmpeg.readStdout();
+    QImage decoded;
+    if (ffmpeg.exitCode() == 0)
+        decoded = QImage::fromData(bytes, "BMP");
+    QMutexLocker lock(&m_lock);
+    m_picture = decoded;
+}

@@ -175,7 +175,39 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         EXPECT_EQ(Properties::batchList[i]->sourcePath.path(), clips[i]);
     screenshot(window, QStringLiteral("road-1-listed.png"));
 
+    // 2. Start on the toolbar (the Convert item's first segment) converts all
+    // three.
+    auto* start = window->toolbar()->findChild<QToolButton*>(QStringLiteral("ConvertSegment0"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->isVisible() && start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const BatchItem& item : Properties::batchList) {
+                if (!item->runSnapshot().IsConverted)
+                    return false;
+            }
+            return true;
+        },
+        120000))
+        << "first line: " << Properties::batchList[0]->encode_FFmpegCommandLine.toStdString()
+        << "\nstatus: " << Properties::batchList[0]->runSnapshot().StatusText.toStdString();
     QSet<QString> expectedOutputs = outputsBefore;
+    for (int i = 0; i < 3; ++i) {
+        const BatchItem& item = Properties::batchList[i];
+        const QString output = item->outputFile.path();
+        SCOPED_TRACE(output.toStdString());
+        ASSERT_TRUE(QFileInfo(output).isFile());
+        EXPECT_TRUE(output.startsWith(outputFolder + QLatin1Char('/')));
+        const Probe facts = probe(output);
+        EXPECT_EQ(facts.streams, (QStringList { "video", "audio" }));
+        EXPECT_NEAR(facts.duration, i == 2 ? 2.0 : 1.0, 0.2);
+        expectedOutputs.insert(QDir(outputFolder).relativeFilePath(output));
+    }
+    EXPECT_EQ(filesBelow(outputFolder), expectedOutputs);
+    EXPECT_EQ(filesBelow(clipsFolder()), clipsBefore);
+    EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + QStringLiteral("/pwned")));
+    screenshot(window, QStringLiteral("road-2-converted.png"));
 
     // 4. A droplet request from a second start lands in its own folder.
     const QString dropletFolder = root() + QStringLiteral("/droplet out");

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -173,6 +174,7 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
     EXPECT_EQ(form.NSTableViewThin.rowCount(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Properties::batchList[i]->sourcePath.path(), clips[i]);
+    QTest::qWait(1500); // the list page fades in
     screenshot(window, QStringLiteral("road-1-listed.png"));
 
     // 2. Start on the toolbar (the Convert item's first segment) converts all
@@ -181,15 +183,17 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(start->isVisible() && start->isEnabled());
     QTest::mouseClick(start, Qt::LeftButton);
+    // Done when every item is converted, or when none is queued or encoding
+    // any more (a failed run ends the wait at once).
+    QTest::qWait(500);
     ASSERT_TRUE(waitFor(
         [&] {
-            for (const BatchItem& item : Properties::batchList) {
-                if (!item->runSnapshot().IsConverted)
-                    return false;
-            }
-            return true;
+            return std::none_of(Properties::batchList.begin(), Properties::batchList.end(),
+                [](const BatchItem& item) { return item->status == batchObject::kStatusQueued || item->isConverting(); });
         },
-        120000))
+        120000));
+    ASSERT_TRUE(std::all_of(Properties::batchList.begin(), Properties::batchList.end(),
+        [](const BatchItem& item) { return item->runSnapshot().IsConverted; }))
         << "first line: " << Properties::batchList[0]->encode_FFmpegCommandLine.toStdString()
         << "\nstatus: " << Properties::batchList[0]->runSnapshot().StatusText.toStdString();
     QSet<QString> expectedOutputs = outputsBefore;

@@ -345,9 +345,15 @@ void MainWindow::build()
         slot(Slot::OptionSearch)->setGeometry(1082 - 1070, 12 - 9, 259, 22);
         slot(Slot::AddSectionButtons)->setGeometry(1078 - 1070, 39 - 9, 266, 70);
         slot(Slot::PresetRow)->setGeometry(1078 - 1070, 112 - 9, 264, 23);
+        // Its size comes from the page, never from the stack's own size: the
+        // sidebar's view sizes the stack to itself, and reading that back
+        // kept the view at whatever size it had before it was first placed
+        // (wider than the page, where it did not show at all).
+        const int sidebarLeft = int(g.filterStackView.Left()) - pageLeft;
+        const int sidebarTop = int(g.filterStackView.Top()) - pageOrigin.y();
         slot(Slot::SettingsSidebar)
-            ->setGeometry(int(g.filterStackView.Left()) - pageLeft, int(g.filterStackView.Top()) - pageOrigin.y(),
-                int(g.filterStackView.Width()), int(g.filterStackView.Height()));
+            ->setGeometry(sidebarLeft, sidebarTop, std::max(0, int(g.PagePanelRight.Width()) - sidebarLeft),
+                std::max(0, int(g.PagePanelRight.Height()) - sidebarTop));
     };
     m_placeAll = placeAll;
     for (Control* c : std::initializer_list<Control*> { &f.frontscreenCanvas1, &f.CanvasHorizontalSplitter,

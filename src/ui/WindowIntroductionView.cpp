@@ -56,10 +56,17 @@ namespace {
             path.addRoundedRect(QRectF(rect()), 5, 5);
             p.fillPath(path, QColor(0x94, 0x37, 0xFF));
             p.setPen(Qt::white);
-            p.setFont(thinFont(14));
-            const int left = m_textLeft >= 0
-                ? m_textLeft
-                : (width() - QFontMetrics(p.font()).horizontalAdvance(text())) / 2;
+            // The caption keeps its designed place while it fits; a wider
+            // face is set smaller and centred rather than cut.
+            QFont font = thinFont(14);
+            int advance = QFontMetrics(font).horizontalAdvance(text());
+            while (advance > width() - 12 && font.pointSize() > 8) {
+                font.setPointSize(font.pointSize() - 1);
+                advance = QFontMetrics(font).horizontalAdvance(text());
+            }
+            p.setFont(font);
+            const int left
+                = m_textLeft >= 0 && m_textLeft + advance <= width() - 4 ? m_textLeft : (width() - advance) / 2;
             p.drawText(QPoint(left, 18 + (height() - 28) / 2), text());
         }
 
@@ -85,9 +92,52 @@ namespace {
         }
     };
 
+    // A label whose text is set smaller until it fits its box: the system's
+    // sans face is wider than the designed thin face, and a text cut in the
+    // middle of a word (or running under the next line) says nothing.
+    class FittingLabel : public QLabel {
+    public:
+        FittingLabel(int points, QWidget* parent)
+            : QLabel(parent)
+            , m_points(points)
+        {
+        }
+
+    protected:
+        void paintEvent(QPaintEvent* event) override
+        {
+            if (m_fittedText != text() || m_fittedSize != size()) {
+                m_fittedText = text();
+                m_fittedSize = size();
+                QFont fitted = font();
+                fitted.setPointSize(m_points);
+                while (fitted.pointSize() > 8 && !fits(fitted))
+                    fitted.setPointSize(fitted.pointSize() - 1);
+                if (fitted != font())
+                    setFont(fitted);
+            }
+            QLabel::paintEvent(event);
+        }
+
+    private:
+        bool fits(const QFont& candidate) const
+        {
+            const QFontMetrics metrics(candidate);
+            if (!wordWrap())
+                return metrics.horizontalAdvance(text()) <= width();
+            const QRect needed
+                = metrics.boundingRect(QRect(0, 0, width(), 100000), Qt::TextWordWrap | alignment(), text());
+            return needed.height() <= height();
+        }
+
+        int m_points;
+        QString m_fittedText;
+        QSize m_fittedSize;
+    };
+
     QLabel* label(Label& control, QWidget* page, QRect place, int points, bool wrap = false)
     {
-        auto* widget = new QLabel(page);
+        auto* widget = new FittingLabel(wrap ? points - 3 : points, page);
         widget->setGeometry(place);
         // The long texts are set a little smaller: the system's sans face is
         // wider than the designed thin face and must fit the same box.
@@ -177,8 +227,8 @@ QWidget* make(FormWindow& form)
     logo(page[1], { 321, 24, 103, 107 },
         QIcon::fromTheme(QStringLiteral("applications-multimedia"), programLogo()));
     label(wizard.Label12, page[1], { 0, 126, 744, 56 }, 34);
-    label(wizard.Label11, page[1], { 20, 185, 713, 150 }, 16, true);
-    label(wizard.Label3, page[1], { 277, 330, 190, 31 }, 18);
+    label(wizard.Label11, page[1], { 20, 185, 713, 143 }, 16, true);
+    label(wizard.Label3, page[1], { 18, 330, 706, 31 }, 18);
     label(wizard.Label4, page[1], { 18, 356, 706, 30 }, 16);
     label(wizard.LabelSystemFFmpeg, page[1], { 18, 386, 706, 22 }, 11);
     button(wizard.CanvasInstallFFmpegText, page[1], { 46, 414, 130, 28 }, 24);

@@ -85,7 +85,7 @@ TEST_F(OpenDocumentRequests, ThreeRequestsMakeOneRunWithTheLastPreset)
     OpenDocuments::Event_OpenDocument(request(clipAt(QStringLiteral("a.mp4")), QStringLiteral("MOV Container [.mov]")));
     OpenDocuments::Event_OpenDocument(request(clipAt(QStringLiteral("b c.mp4")), QStringLiteral("AVI Container [.avi]")));
     OpenDocuments::Event_OpenDocument(
-        request(clipAt(QStringLiteral("d.mp4")), QStringLiteral("h265 main profile [.mp4]"), true));
+        request(clipAt(QStringLiteral("d.mp4")), QStringLiteral("mp4 container [.mp4]"), true));
     EXPECT_EQ(Properties::selectedBatch, -1);
     EXPECT_EQ(Properties::defaultSourceFolder.path(), QDir::homePath());
     EXPECT_EQ(Properties::globalFolderItem.size(), 3);
@@ -97,7 +97,8 @@ TEST_F(OpenDocumentRequests, ThreeRequestsMakeOneRunWithTheLastPreset)
     EXPECT_TRUE(Properties::batchList.at(1)->sourcePath.path().endsWith(QStringLiteral("/b c.mp4")));
     for (const BatchItem& item : Properties::batchList) {
         EXPECT_EQ(item->EncodeContainer, "MP4");
-        EXPECT_EQ(item->EncodePresetName, "h265 main profile [.mp4]");
+        // The built-in preset, found whatever the letter case, names itself.
+        EXPECT_EQ(item->EncodePresetName, "MP4 Container [.mp4]");
         EXPECT_EQ(item->destinationPath.path(), m_outFolder);
         EXPECT_EQ(item->currentStatus(), batchObject::kStatusQueued); // the last request starts encoding
     }

@@ -76,6 +76,8 @@ TEST_F(UserPresetSavingTest, AColonStaysInTheItemsNameButNotInTheFileName)
 
     // The reader takes the target back from the file.
     auto other = std::make_shared<batchObject>();
+    other->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+    other->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
     Properties::batchList.append(other);
     Properties::selectedBatch = 1;
     EXPECT_TRUE(Functions::UserPresets_Load(QStringLiteral("WebHD"), 0));

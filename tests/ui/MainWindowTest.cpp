@@ -244,3 +244,25 @@ TEST_F(MainWindowTest, BatchAreaFillsItsPageWhenThePageFirstShowsLater)
     EXPECT_EQ(tables->height(), int(window->form().PagePanelThickAndThin.Height()));
     EXPECT_GT(tables->height(), 200);
 }
+
+TEST_F(MainWindowTest, SettingsSidebarStaysInsideItsPage)
+{
+    // The sidebar's view sizes its stack to itself; the window must not take
+    // that size back as the sidebar's place, or a view made at a default size
+    // before the window was laid out stays too wide to show.
+    QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("SettingsSidebarSlot"));
+    ASSERT_NE(sidebar, nullptr);
+    for (const QSize size : { QSize(1350, 755), QSize(1500, 900), QSize(1350, 755) }) {
+        window->resize(size);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        // The item settings page is as large as its page panel.
+        const QRect page = stack("PagePanelRight")->rect();
+        SCOPED_TRACE(size.width());
+        EXPECT_TRUE(page.contains(sidebar->geometry())) << sidebar->x() << "," << sidebar->y() << " "
+                                                        << sidebar->width() << "x" << sidebar->height();
+        EXPECT_EQ(sidebar->width(), 280);
+        EXPECT_GT(sidebar->height(), 300);
+    }
+}

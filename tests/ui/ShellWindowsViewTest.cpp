@@ -103,6 +103,20 @@ TEST_F(ShellWindowsViewTest, TheWizardShowsItsPagesAndButtonsAct)
     picture(view, QStringLiteral("wizard-appearance.png"));
     wizard.PagePanelIntroduction.setPanelIndex(WindowIntroduction::kInstallFFmpegPage);
     picture(view, QStringLiteral("wizard-install.png"));
+    // Every text of the install page is whole in its box, in whatever face
+    // the system has: none is cut or runs under the next.
+    for (const QLabel* label : pages->widget(WindowIntroduction::kInstallFFmpegPage)->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisible())
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        const QFontMetrics metrics(label->font());
+        if (label->wordWrap())
+            EXPECT_LE(metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text())
+                          .height(),
+                label->height());
+        else
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
+    }
 
     // The cross quits the normal way: the wizard closes with its view.
     wizard.Canvas12.press();

@@ -1,0 +1,228 @@
+// The built-in presets on the main road: a clip is imported with a preset,
+// its command line compiled and run through the real ffmpeg, and the output
+// judged with ffprobe.
+
+#include "core/FFmpegCapabilities.h"
+#include "core/NewBatchItem.h"
+#include "core/Preferences.h"
+#include "encode/commandline/EncodeFunctions.h"
+#include "forms/FormWindow.h"
+#include "model/Properties.h"
+#include "platform/Paths.h"
+#include "platform/ProcessRunner.h"
+#include "platform/RecentItems.h"
+#include "presets/Functions_UserPresetsLoad.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TestSupport.h"
+#include "tools/FileImport.h"
+#include "tools/Functions_Import.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BuiltInPresetRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty() || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
+            GTEST_SKIP() << "ffmpeg and ffprobe are needed";
+        m_folder = TestSupport::testFolder(QStringLiteral("builtinpresets"));
+        Paths::setTemporaryRootOverride(m_folder + QStringLiteral("/tmp"));
+        Paths::setApplicationDataFolderOverride(m_folder + QStringLiteral("/appdata"));
+        Properties::resetToProgramStart();
+        // The start-up selection: "MOV" / "MOV Container [.mov]", built in.
+        Properties::applyStartupValues(FileRef(m_folder + QStringLiteral("/out")));
+        QDir().mkpath(m_folder + QStringLiteral("/out"));
+        Properties::FFmpegPath = FileRef(ffmpeg);
+        Preferences::shared() = Preferences();
+        Preferences::shared().PrefSubsAutoAdding = 0;
+        RecentItems::clear();
+        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
+        // Mono audio at 44.1 kHz, so the presets that need another rate or
+        // layout must ask for it.
+        m_clip = TestSupport::makeMedia(QStringLiteral("preset source.mp4"),
+            { "-f", "lavfi", "-i", QStringLiteral("testsrc2=size=160x120:rate=25:duration=1"), "-f", "lavfi", "-i",
+                "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libx264", "-c:a", "aac", "-shortest" });
+        ASSERT_FALSE(m_clip.isEmpty());
+    }
+    void TearDown() override
+    {
+        TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 60000);
+        FormWindow::destroyAllInstances();
+        Properties::resetToProgramStart();
+        Preferences::shared() = Preferences();
+        Paths::setTemporaryRootOverride(QString());
+        Paths::setApplicationDataFolderOverride(QString());
+    }
+
+    // Imports the clip as the add-files dialog does, into an empty list (no
+    // selected item lends its settings), and returns the new item.
+    BatchItem importClip()
+    {
+        Properties::batchList.clear();
+        Properties::selectedBatch = -1;
+        Properties::DefaultBatchSettings.reset();
+        Properties::bestanden = { FileRef(m_clip) };
+        Functions::ProcesDroppedFiles();
+        EXPECT_TRUE(TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 120000));
+        return Properties::batchList.isEmpty() ? BatchItem() : Properties::batchList.last();
+    }
+
+    // Compiles the item's line, runs it and returns the output file; empty
+    // after a failure.
+    static QString encode(const BatchItem& item)
+    {
+        const qint64 index = Properties::batchList.indexOf(item);
+        if (!EncodeFunctions::createCommandLine(index, QString())) {
+            ADD_FAILURE() << "no command line";
+            return {};
+        }
+        const QString line = item->encode_FFmpegCommandLine;
+        Command command;
+        command.program = QStringLiteral("ffmpeg");
+        command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + line;
+        const ProcessRunner::RunResult run = ProcessRunner::run(command, 180000);
+        if (!run.succeeded()) {
+            ADD_FAILURE() << line.toStdString() << "\n" << run.output.toStdString();
+            return {};
+        }
+        return item->outputFile.path();
+    }
+
+    static QJsonObject probe(const QString& file)
+    {
+        const QString json = TestSupport::runProgram(QStringLiteral("ffprobe"),
+            { "-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", file });
+        return QJsonDocument::fromJson(json.toUtf8()).object();
+    }
+
+    // The codec of the output's first stream of that kind; empty when it has none.
+    static QString codecOf(const QJsonObject& report, const QString& kind)
+    {
+        for (const QJsonValue& stream : report.value(QStringLiteral("streams")).toArray())
+            if (stream.toObject().value(QStringLiteral("codec_type")).toString() == kind)
+                return stream.toObject().value(QStringLiteral("codec_name")).toString();
+        return {};
+    }
+
+    QString m_folder;
+    QString m_clip;
+};
+
+TEST_F(BuiltInPresetRun, ANewItemTakesTheDefaultMovPresetAndEncodes)
+{
+    ScriptedDialogService dialogs;
+    const BatchItem item = importClip();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->EncodePresetName, "MOV Container [.mov]");
+    EXPECT_EQ(item->EncodePresetLoadMethode, 1);
+    EXPECT_EQ(item->EncodeContainer, "MOV");
+    EXPECT_EQ(item->EncodeFileExtension, ".mov");
+    ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1u);
+    EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->codec, "H264");
+    ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 1u);
+    EXPECT_EQ(item->EncodeAudioStreamsObjects[0]->codec, "AAC");
+    EXPECT_EQ(Properties::CurrentEncodepresetName, "MOV Container [.mov]");
+
+    const QString output = encode(item);
+    ASSERT_FALSE(output.isEmpty());
+    EXPECT_TRUE(output.endsWith(QStringLiteral(".mov"))) << output.toStdString();
+    const QString line = item->encode_FFmpegCommandLine;
+    EXPECT_TRUE(line.contains(QStringLiteral(" -c:v libx264"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral(" -c:a aac"))) << line.toStdString();
+    const QJsonObject report = probe(output);
+    EXPECT_EQ(codecOf(report, QStringLiteral("video")), "h264");
+    EXPECT_EQ(codecOf(report, QStringLiteral("audio")), "aac");
+    // A QuickTime file, not an MP4 one.
+    const QJsonObject tags = report.value(QStringLiteral("format")).toObject().value(QStringLiteral("tags")).toObject();
+    EXPECT_EQ(tags.value(QStringLiteral("major_brand")).toString().trimmed(), "qt");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
+}
+
+TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
+{
+    struct Case {
+        const char* preset;
+        const char* extension;
+        const char* video; // codec ffprobe names, "" for none
+        const char* audio;
+    };
+    const Case cases[] = {
+        { "MP4 Container [.mp4]", ".mp4", "h264", "aac" },
+        { "MOV Container [.mov]", ".mov", "h264", "aac" },
+        { "MATROSKA Container [.mkv]", ".mkv", "h264", "aac" },
+        { "AVI Container [.avi]", ".avi", "mpeg4", "mp3" },
+        { "MPEG Container [.mpg]", ".mpg", "mpeg2video", "mp2" },
+        { "MPEG TS Container [.ts]", ".ts", "h264", "aac" },
+        { "MPEG PS Container [.ps]", ".ps", "mpeg2video", "mp2" },
+        { "AVCHD Container [.m2ts]", ".m2ts", "h264", "ac3" },
+        { "VOB Container [.vob]", ".vob", "mpeg2video", "ac3" },
+        { "MXF Container [.mxf]", ".mxf", "mpeg2video", "pcm_s16le" },
+        { "WEBM Container [.webm]", ".webm", "vp9", "opus" },
+        { "WEBP Container [.webp]", ".webp", "webp", "" },
+        { "GXF Container [.gxf]", ".gxf", "mpeg2video", "pcm_s16le" },
+        { "FLV Container [.flv]", ".flv", "h264", "aac" },
+        { "OGG Container [.ogg]", ".ogg", "theora", "vorbis" },
+        { "3GP Container [.3gp]", ".3gp", "h264", "aac" },
+        { "ASF Container [.asf]", ".asf", "wmv2", "wmav2" },
+        { "RealMedia Container [.rm]", ".rm", "rv20", "ac3" },
+        { "Animated GIF [.gif]", ".gif", "gif", "" },
+        { "Animated PNG [.APNG]", ".apng", "apng", "" },
+        { "Animated AVIF [.AVIF]", ".avif", "av1", "" },
+        { "AAC [.m4a]", ".m4a", "", "aac" },
+        { "MP3 [.mp3]", ".mp3", "", "mp3" },
+        { "AC3 [.ac3]", ".ac3", "", "ac3" },
+        { "EAC3 [.eac3]", ".eac3", "", "eac3" },
+        { "OGG [.ogg]", ".ogg", "", "vorbis" },
+        { "WAV [.wav]", ".wav", "", "pcm_s16le" },
+        { "FLAC [.flac]", ".flac", "", "flac" },
+        { "ALAC [.m4a]", ".m4a", "", "alac" },
+        { "WMA2 [.wma]", ".wma", "", "wmav2" },
+        { "CAF [.caf]", ".caf", "", "pcm_s16le" },
+    };
+    // Every file in the resources has its row here.
+    QStringList shipped = QDir(Paths::resourcesFolder() + QStringLiteral("/Presets"))
+                              .entryList({ QStringLiteral("*.prf") }, QDir::Files, QDir::Name);
+    for (const Case& c : cases)
+        shipped.removeOne(QString::fromUtf8(c.preset) + QStringLiteral(".prf"));
+    EXPECT_TRUE(shipped.isEmpty()) << shipped.join(u'\n').toStdString();
+
+    // What the import learns of the program: its encoders.
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    // The clip is probed once; each preset gets a new item as the import
+    // makes it, selected, with the preset loaded.
+    const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);
+    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(source.report, false);
+    ASSERT_TRUE(reading.readable());
+    ScriptedDialogService dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        NewBatchItem::PresetSelection selection;
+        selection.presetName = QString::fromUtf8(c.preset);
+        selection.loadMethod = 1;
+        const BatchItem item = NewBatchItem::makeItem(FileRef(m_clip), reading, source.sizeBytes, source.mediaInfoLines,
+            selection, FileRef(m_folder + QStringLiteral("/out")));
+        Properties::batchList.append(item);
+        Properties::selectedBatch = Properties::batchList.size() - 1;
+        ASSERT_TRUE(Functions::UserPresets_Load(item->EncodePresetName, item->EncodePresetLoadMethode));
+        EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(c.extension));
+        const QString output = encode(item);
+        if (output.isEmpty())
+            continue;
+        EXPECT_TRUE(output.endsWith(QString::fromUtf8(c.extension))) << output.toStdString();
+        const QJsonObject report = probe(output);
+        EXPECT_EQ(codecOf(report, QStringLiteral("video")), QString::fromUtf8(c.video));
+        EXPECT_EQ(codecOf(report, QStringLiteral("audio")), QString::fromUtf8(c.audio));
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 
 #include "app/KivosetApplication.h"
 #include "app/SingleInstance.h"
+#include "core/Preferences.h"
 #include "forms/FormWindow.h"
 #include "forms/MainWindowForm.h"
 #include "model/Properties.h"
@@ -151,6 +152,7 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         makeClip(QStringLiteral("second clip 'quoted' \"double\" $(touch pwned).mov"), 1),
         makeClip(QStringLiteral("third.mkv"), 2) };
     const QString dropletClip = makeClip(QStringLiteral("droplet source.mp4"), 1);
+    const QString longClip = makeClip(QStringLiteral("long.mp4"), 30, QStringLiteral("1280x720"));
     const QSet<QString> clipsBefore = filesBelow(clipsFolder());
 
     // 1. The program starts with three files as its arguments.
@@ -213,6 +215,37 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
     EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + QStringLiteral("/pwned")));
     screenshot(window, QStringLiteral("road-2-converted.png"));
 
+    // 3. A longer encode is cancelled half-way with its row's Cancel, clicked
+    // where the row paints it.
+    program.requestOpenDocument(longClip);
+    ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 4 && !Properties::isImportingFiles; }, 60000));
+    const BatchItem longItem = Properties::batchList[3];
+    auto* thick = window->findChild<QAbstractItemView*>(QStringLiteral("NSTableViewThick"));
+    ASSERT_NE(thick, nullptr);
+    ASSERT_TRUE(thick->isVisible());
+    const QModelIndex longRow = thick->model()->index(3, 0);
+    thick->scrollTo(longRow);
+    QApplication::processEvents();
+    const QRect rowRect = thick->visualRect(longRow);
+    // The row's own Start (the others, converted already, stay as they are).
+    QTest::mouseClick(thick->viewport(), Qt::LeftButton, Qt::NoModifier,
+        rowRect.topLeft() + QPoint(rowRect.width() - 69 + 12, 145));
+    ASSERT_TRUE(waitFor(
+        [&] { return longItem->isConverting() && longItem->runSnapshot().Encoding_Progress >= 5; }, 60000))
+        << longItem->runSnapshot().StatusText.toStdString();
+    ASSERT_LT(longItem->runSnapshot().Encoding_Progress, 90);
+    EXPECT_EQ(ffmpegProcessesWriting(outputFolder), 1);
+    const QPoint cancelAt = rowRect.topLeft() + QPoint(rowRect.width() - 74 + 12, 145);
+    screenshot(window, QStringLiteral("road-3-encoding.png"));
+    QTest::mouseClick(thick->viewport(), Qt::LeftButton, Qt::NoModifier, cancelAt);
+    ASSERT_TRUE(waitFor([&] { return !longItem->isConverting() && longItem->status == batchObject::kStatusIdle; }, 60000));
+    EXPECT_FALSE(longItem->runSnapshot().IsConverted);
+    EXPECT_TRUE(waitFor([&] { return ffmpegProcessesWriting(outputFolder) == 0; }, 10000));
+    // The preference (on by default) removes what a cancelled encode wrote.
+    ASSERT_TRUE(Preferences::shared().PrefDeleteTargetFile);
+    EXPECT_EQ(filesBelow(outputFolder), expectedOutputs);
+    EXPECT_EQ(filesBelow(clipsFolder()), clipsBefore);
+
     // 4. A droplet request from a second start lands in its own folder.
     const QString dropletFolder = root() + QStringLiteral("/droplet out");
     ASSERT_TRUE(QDir().mkpath(dropletFolder));
@@ -227,8 +260,8 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
     EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
     ASSERT_TRUE(waitFor(
         [&] {
-            return !filesBelow(dropletFolder).isEmpty() && Properties::batchList.size() == 4
-                && Properties::batchList[3]->runSnapshot().IsConverted;
+            return !filesBelow(dropletFolder).isEmpty() && Properties::batchList.size() == 5
+                && Properties::batchList[4]->runSnapshot().IsConverted;
         },
         120000))
         << "items: " << Properties::batchList.size() << ", last status: "

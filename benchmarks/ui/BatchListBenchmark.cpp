@@ -67,6 +67,14 @@ BatchItem makeItem(int n, const QString& folder)
     item->EncodeContainer = QStringLiteral("MOV");
     item->EncodeFileExtension = QStringLiteral(".mov");
     item->EncodePresetName = QStringLiteral("MOV Container [.mov]");
+    // Rows in sight have their thumbnails; a row without one would start a
+    // thumbnail job at its first paint.
+    static const QImage thumbnail = [] {
+        QImage picture(300, 168, QImage::Format_RGB32);
+        picture.fill(QColor(40, 90, 160));
+        return picture;
+    }();
+    item->screenshot = QVariant::fromValue(thumbnail);
     auto video = std::make_shared<VideoObject>();
     video->codec = QStringLiteral("H264");
     video->resolution = QStringLiteral("Original");

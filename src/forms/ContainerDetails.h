@@ -19,6 +19,9 @@
 #include "forms/PushButton.h"
 #include "model/FieldTypes.h"
 
+#include <QHash>
+#include <QRect>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -105,6 +108,20 @@ public:
     // Keeps the middle column centred: each of its eight values goes to its
     // caption's left + caption width / 2 + 75, cut to a whole number.
     void ShiftLabels();
+
+    // Where the view shows the labels of the two groups when its texts are
+    // as wide as `textWidth` says in its font (which is wider than the
+    // design's): every caption stays right-aligned on the right edge of its
+    // place (the middle column's on its value's left less the side columns'
+    // gap) and is at least as wide as its whole text; a caption that would
+    // reach out of its group moves right, and its value with it. Each value
+    // keeps its left and ends before the text of the caption to its right
+    // (and inside its group), so the view cuts it only at its right end. The
+    // path and output-name labels start after their group's title, which the
+    // group draws `titleIndent` from its left. The designed places (the
+    // controls' bounds) stay as they are. Keys are the labels' names.
+    using TextWidth = std::function<qint64(const QString&)>;
+    QHash<QString, QRect> fittedLabelPlaces(const TextWidth& textWidth, qint64 titleIndent) const;
 
     // What the view's own paint shows: the faint picture and "Select Batch
     // File to Edit" exactly while Properties::selectedBatch is -1.

@@ -32,6 +32,17 @@ bool MainEngineThumbnail::request(const BatchItem& item)
     return true;
 }
 
+bool MainEngineThumbnail::request(const batchObject& item)
+{
+    // Most paints find the job already there: no search for those.
+    if (!item.ThumbnailCreator.isAbsent() || !item.screenshot.value<QImage>().isNull())
+        return false;
+    for (const BatchItem& listed : std::as_const(Properties::batchList))
+        if (listed.get() == &item)
+            return request(listed);
+    return false;
+}
+
 void MainEngineThumbnail::Initialize(const BatchItem& item)
 {
     m_item = item;

@@ -29,6 +29,9 @@ public:
     // item has no job yet, makes one, stores it in the item and starts it.
     // True when a job was started.
     static bool request(const BatchItem& item);
+    // The same for a view that paints from the list's items: the item is
+    // found in Properties::batchList; one that is no longer there gets no job.
+    static bool request(const batchObject& item);
     // The text a view draws while the picture is not there yet.
     static QString creatingText() { return QStringLiteral("Creating Thumbnail.."); }
 

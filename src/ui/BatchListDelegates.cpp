@@ -7,6 +7,7 @@
 #include "forms/Kleuren.h"
 #include "forms/WindowPreview.h"
 #include "model/Properties.h"
+#include "tools/MainEngineThumbnail.h"
 #include "ui/BatchListModel.h"
 #include "ui/MainWindowCanvases.h"
 
@@ -208,6 +209,8 @@ void BatchListThickDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
         const QLine corners[] = { { 28, 51, 48, 51 }, { 28, 51, 28, 71 }, { 28, 131, 28, 111 }, { 28, 131, 48, 131 },
             { 168, 51, 148, 51 }, { 168, 51, 168, 71 }, { 168, 131, 148, 131 }, { 168, 111, 168, 131 } };
         p->drawLines(corners, 8);
+        // The first paint of an item without a picture has it made.
+        MainEngineThumbnail::request(*item);
     } else {
         const int w = int(thumbnail.width() * 0.5);
         const int h = int(thumbnail.height() * 0.5);
@@ -356,6 +359,7 @@ void BatchListThinDelegate::paint(QPainter* p, const QStyleOptionViewItem& optio
     if (thumbnail.isNull()) {
         font.size(11);
         drawText(p, 32, 20, QStringLiteral("Creating Thumbnail.."));
+        MainEngineThumbnail::request(*item);
     } else {
         // Only the width is halved: the row shows a band of the picture.
         const double pw = thumbnail.width();

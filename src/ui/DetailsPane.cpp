@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -67,11 +69,12 @@ protected:
             return;
         QPainter p(this);
         QFont font = QGuiApplication::font();
-        font.setPointSizeF(12);
+        font.setPixelSize(12);
         p.setFont(font);
         p.setPen(palette().color(QPalette::ButtonText));
-        const QString text = p.fontMetrics().elidedText(item->EncodePresetName, Qt::ElideRight, 205);
-        p.drawText(QPoint(10, 12 + p.fontMetrics().ascent() / 2 - 2), text);
+        const QFontMetrics metrics = p.fontMetrics();
+        const QString text = metrics.elidedText(item->EncodePresetName, Qt::ElideRight, 205);
+        p.drawText(QPoint(10, (height() + metrics.ascent() - metrics.descent()) / 2), text);
     }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -82,6 +85,40 @@ protected:
 
 private:
     ContainerDetails& m_form;
+};
+
+// A value: one line from its left, cut with an ellipsis at its right end
+// when it is longer than its place.
+class ValueLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QRect area = contentsRect();
+        const QFontMetrics metrics(font());
+        if (metrics.horizontalAdvance(text()) <= area.width()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        style()->drawItemText(&p, area, int(alignment()), palette(), isEnabled(),
+            metrics.elidedText(text(), Qt::ElideRight, area.width()), foregroundRole());
+    }
+};
+
+// A group box that tells where its title begins.
+class GroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    int titleLeft() const
+    {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).left();
+    }
 };
 
 // The group a control stands in (1 "Source", 2 "Destination"), 0 for none:
@@ -103,6 +140,14 @@ int groupOf(const QString& name)
     return 0;
 }
 
+bool isCaption(const QString& name)
+{
+    for (const ContainerDetails::CaptionRow& row : ContainerDetails::captionRows())
+        if (name == QLatin1String(row.caption))
+            return true;
+    return false;
+}
+
 } // namespace
 
 DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
@@ -110,12 +155,16 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
     , m_form(form)
 {
     setObjectName(QStringLiteral("ContainerDetails1"));
+    // Labels and group titles in the design's 11 (points of the design are
+    // pixels here, as everywhere in the main window); buttons, the popup and
+    // "Preset" in the default size.
+    const QFont standard = font();
     QFont small = font();
-    small.setPointSizeF(11);
+    small.setPixelSize(11);
 
     // Group boxes first, so everything else lies on top of them.
     for (Label* group : { &form.GroupBox1, &form.GroupBox2 }) {
-        auto* box = new QGroupBox(group->text(), this);
+        auto* box = new GroupBox(group->text(), this);
         box->setObjectName(group->name());
         box->setFont(small);
         new ControlBinding(*group, { box }, [box, group](ControlChange change) {
@@ -128,6 +177,7 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
 
     auto* popup = new QComboBox(m_groups[1]);
     popup->setObjectName(form.PopupMenuDetails.name());
+    popup->setFont(standard);
     FormBinding::bind(form.PopupMenuDetails, popup);
     m_placed << qMakePair(static_cast<QWidget*>(popup), static_cast<const Control*>(&form.PopupMenuDetails));
 
@@ -144,7 +194,7 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
             new ControlBinding(*control, { canvas }, [canvas](ControlChange) { canvas->update(); });
             widget = canvas;
         } else if (auto* label = dynamic_cast<Label*>(control)) {
-            auto* view = new QLabel(parentFor(*label));
+            auto* view = isCaption(label->name()) ? new QLabel(parentFor(*label)) : new ValueLabel(parentFor(*label));
             view->setObjectName(label->name());
             view->setFont(small);
             FormBinding::bind(*label, view);
@@ -152,6 +202,7 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
         } else if (auto* button = dynamic_cast<PushButton*>(control)) {
             auto* view = new QPushButton(parentFor(*button));
             view->setObjectName(button->name());
+            view->setFont(standard);
             view->setFocusPolicy(Qt::NoFocus);
             if (button == &form.PushButtonDetailStart) {
                 // The Option key of the original is Alt here; read before the press.
@@ -164,18 +215,19 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
         if (widget)
             m_placed << qMakePair(widget, static_cast<const Control*>(control));
     }
-    // Alignment: captions of the side columns to the right, the middle ones
-    // centred, values to the left, the two labels under the picture centred.
+    // Alignment: captions to the right (the middle column's leading blanks
+    // did that in the design's type), values to the left, the two labels
+    // under the picture centred.
     for (const ContainerDetails::CaptionRow& row : ContainerDetails::captionRows()) {
         if (auto* caption = findChild<QLabel*>(QLatin1String(row.caption)))
-            caption->setAlignment((row.column == 1 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+            caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (const char* name : { "LabelPlayTime", "LabelFilesize" })
         if (auto* label = findChild<QLabel*>(QLatin1String(name)))
             label->setAlignment(Qt::AlignCenter);
     if (auto* preset = findChild<QLabel*>(QStringLiteral("LabelDetailsPreset"))) {
         preset->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        preset->setFont(font());
+        preset->setFont(standard);
     }
     // The preset canvas covers the popup.
     if (auto* canvas = findChild<QWidget*>(QStringLiteral("CanvasDetailedPreset")))
@@ -203,14 +255,35 @@ QWidget* DetailsPane::parentFor(const Control& control) const
 
 void DetailsPane::placeAll()
 {
+    // The labels of the groups where their texts fit in our type; the groups
+    // are placed first, and their titles measured in their own font.
+    QHash<QString, QRect> fitted;
+    const auto fit = [&] {
+        const QFontMetrics metrics(m_groups.at(0)->font());
+        const int titleIndent = static_cast<GroupBox*>(m_groups.at(0))->titleLeft();
+        fitted = m_form.fittedLabelPlaces(
+            [&metrics](const QString& text) { return qint64(metrics.horizontalAdvance(text)); }, titleIndent);
+    };
     // Places are kept in the pane's coordinates; a group's members stand in
     // the group's.
     for (const auto& [widget, control] : std::as_const(m_placed)) {
         QPoint origin;
-        if (const int group = groupOf(control->name()); group != 0 && widget != m_groups.at(group - 1))
+        const int group = groupOf(control->name());
+        if (group != 0 && widget != m_groups.at(group - 1))
             origin = m_groups.at(group - 1)->pos();
-        widget->setGeometry(int(control->Left()) - origin.x(), int(control->Top()) - origin.y(), int(control->Width()),
-            int(control->Height()));
+        QRect place(int(control->Left()), int(control->Top()), int(control->Width()), int(control->Height()));
+        if (qobject_cast<QLabel*>(widget)) {
+            if (fitted.isEmpty())
+                fit();
+            place = fitted.value(control->name(), place);
+        } else if (qobject_cast<QPushButton*>(widget)) {
+            // A button is at least as wide as its caption needs; it grows
+            // to the left, as all of them follow the right edge.
+            const int needed = widget->sizeHint().width();
+            if (needed > place.width())
+                place.setLeft(place.right() + 1 - needed);
+        }
+        widget->setGeometry(place.translated(-origin));
     }
 }
 

@@ -322,3 +322,43 @@ TEST_F(ContainerDetailsTest, MiddleColumnStaysCentred)
     EXPECT_EQ(d.captionLabel("Label10")->text(), QStringLiteral("             Color Primaries:"));
     EXPECT_EQ(d.captionLabel("Label4")->text(), QStringLiteral("                      Channels:"));
 }
+
+TEST_F(ContainerDetailsTest, LabelsFitTextsWiderThanTheDesign)
+{
+    ContainerDetails& d = details();
+    d.Event_Resized(1073, 420);
+    // Seven pixels a character: wider than the design's type.
+    const auto sevenEach = [](const QString& text) { return qint64(text.size()) * 7; };
+    const QHash<QString, QRect> places = d.fittedLabelPlaces(sevenEach, 8);
+
+    // Side captions keep their right edge and grow to the left.
+    EXPECT_EQ(places.value("Label1"), QRect(339, 33, 84, 20)); // "Video Codec:"
+    EXPECT_EQ(places.value("Label3"), QRect(345, 73, 78, 20)); // "Size:" keeps its width
+    EXPECT_EQ(places.value("Label19").right() + 1, 899); // "Audio Samplerate:"
+    EXPECT_EQ(places.value("Label19").width(), 119);
+    // A middle caption ends 12 before its value and holds its whole text,
+    // blanks and all; the value stays where the centring put it.
+    EXPECT_EQ(places.value("Label10"), QRect(696 - 29 * 7, 33, 29 * 7, 20));
+    EXPECT_EQ(places.value("LabelColorPrimaries").left(), 708);
+    // Values end 8 before the text of the caption to their right:
+    // "Transfer Characteristics:" begins at 696 - 175.
+    EXPECT_EQ(places.value("LabelSarDar"), QRect(435, 93, 696 - 175 - 8 - 435, 20));
+    EXPECT_EQ(places.value("LabelVideo").width(), 125); // room enough
+    EXPECT_EQ(places.value("LabelColorPrimaries").right() + 1, 899 - 12 * 7 - 8); // before "Audio Codec:"
+    EXPECT_EQ(places.value("LabelPixelFormat").width(), 154); // nothing to its right
+    // The path keeps its place while the title "Source" ends before it.
+    EXPECT_EQ(places.value("LabelSourceFile"), QRect(399, 6, 735 - 75, 20));
+
+    // Much wider type: a left caption that would leave its group moves
+    // right, its value with it.
+    const auto twelveEach = [](const QString& text) { return qint64(text.size()) * 12; };
+    const QHash<QString, QRect> wide = d.fittedLabelPlaces(twelveEach, 8);
+    const QRect caption = wide.value("Label15"); // "Video Bitrate:", 168 wide
+    EXPECT_EQ(caption.right() + 1 - 168, 321 + 6);
+    EXPECT_EQ(wide.value("LabelVideoBitrate").left(), caption.right() + 1 + 12);
+    // The path starts after the title, 8 + 72 + 8 from the group's left.
+    EXPECT_EQ(wide.value("LabelSourceFile"), QRect(409, 6, 735 - 75 - 10, 20));
+    // The designed places stay.
+    EXPECT_EQ(d.captionLabel("Label1")->Width(), 78);
+    EXPECT_EQ(d.LabelSourceFile.Left(), 399);
+}

@@ -8,6 +8,7 @@
 #include "ui/DetailsPane.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -135,4 +136,101 @@ TEST_F(DetailsPaneTest, NoSelectionPaintsTheMessageOnly)
         for (int y = 235; y < 260 && !drawn; ++y)
             drawn = empty.pixelColor(x, y) != corner;
     EXPECT_TRUE(drawn);
+}
+
+TEST_F(DetailsPaneTest, CaptionsFitTheirTextsAndValuesEndBeforeTheNextCaption)
+{
+    // What the import writes for a 640x360 H.264/AAC clip, and a long path.
+    auto item = std::make_shared<batchObject>();
+    item->sourcePath = FileRef(QStringLiteral("/home/someone/Videos/Holidays 2026/a rather long folder name/"
+                                              "the day at the lake, second take.mp4"));
+    item->EncodeFileExtension = QStringLiteral(".mov");
+    item->EncodePresetName = QStringLiteral("MOV Container [.mov]");
+    item->PlayTime = QStringLiteral("00:00:01.00");
+    item->Filesize = QStringLiteral("103.78 KB");
+    item->VideoCodec = QStringLiteral("H264 (HIGH)");
+    item->VideoBitrate = QStringLiteral("740 KB/S");
+    item->VideoResolution = QStringLiteral("640X360");
+    item->VideoSARDAR = QStringLiteral("SAR 1:1 DAR 16:9");
+    item->VideoFPS = QStringLiteral("25 FPS");
+    item->VideoPixelFormat = QStringLiteral("YUV420P");
+    item->ScanType = QStringLiteral("Progressive");
+    item->VideoColorPrimaries = QStringLiteral("BT.709");
+    item->VideoColorRange = QStringLiteral("Limited");
+    item->VideoMatrixCoefficients = QStringLiteral("BT.709");
+    item->VideoTransferCharacteristics = QStringLiteral("BT.709");
+    item->AudioCodec = QStringLiteral("AAC (LC) (MP4A)");
+    item->AudioBitrate = QStringLiteral("70 KB/S (DEFAULT)");
+    item->AudioSampleRate = QStringLiteral("44100 HZ");
+    item->AudioChannels = QStringLiteral("Mono");
+    auto video = std::make_shared<VideoObject>();
+    video->codec = QStringLiteral("H264");
+    video->resolution = QStringLiteral("Original");
+    video->fps = QStringLiteral("Original");
+    video->videomode = 0;
+    video->bitrateManual = QStringLiteral("5000");
+    item->EncodeVideoStreamsObjects.push_back(video);
+    auto audio = std::make_shared<AudioObject>();
+    audio->codec = QStringLiteral("AAC");
+    audio->channels = QStringLiteral("Original");
+    audio->sampelrate = QStringLiteral("Original");
+    audio->bitrate = QStringLiteral("Original");
+    item->EncodeAudioStreamsObjects.push_back(audio);
+    Properties::batchList.append(item);
+    Properties::selectedBatch = 0;
+
+    pane = std::make_unique<DetailsPane>(form());
+    pane->show();
+    Functions::updateStatusDetailDisplay(0);
+
+    // The pane's size in the main window, the designed size and a wide one.
+    for (const QSize size : { QSize(1073, 420), QSize(1148, 396), QSize(1500, 420) }) {
+        SCOPED_TRACE(size.width());
+        pane->resize(size);
+        const QImage shot = render(QStringLiteral("details-pane-fit-%1.png").arg(size.width()));
+        EXPECT_EQ(shot.size(), size);
+
+        // Where each caption's text begins, in the pane.
+        QHash<QString, int> textLeft;
+        for (const ContainerDetails::CaptionRow& row : ContainerDetails::captionRows()) {
+            SCOPED_TRACE(row.caption);
+            auto* caption = pane->findChild<QLabel*>(QLatin1String(row.caption));
+            ASSERT_NE(caption, nullptr);
+            const QFontMetrics metrics(caption->font());
+            EXPECT_GE(caption->width(), metrics.horizontalAdvance(caption->text()));
+            EXPECT_TRUE(caption->alignment() & Qt::AlignRight);
+            const QRect inPane(caption->mapTo(pane.get(), QPoint(0, 0)), caption->size());
+            textLeft.insert(QLatin1String(row.caption),
+                inPane.right() + 1 - metrics.horizontalAdvance(caption->text().trimmed()));
+            // The text lies inside its group.
+            const QWidget* group = caption->parentWidget();
+            EXPECT_GE(caption->x() + caption->width() - metrics.horizontalAdvance(caption->text().trimmed()), 0);
+            EXPECT_LE(caption->x() + caption->width(), group->width());
+        }
+        for (const ContainerDetails::CaptionRow& row : ContainerDetails::captionRows()) {
+            SCOPED_TRACE(row.value);
+            auto* value = pane->findChild<QLabel*>(QLatin1String(row.value));
+            auto* caption = pane->findChild<QLabel*>(QLatin1String(row.caption));
+            const QRect inPane(value->mapTo(pane.get(), QPoint(0, 0)), value->size());
+            // Beside its own caption, before the next caption's text.
+            EXPECT_GT(inPane.left(), caption->mapTo(pane.get(), QPoint(caption->width(), 0)).x());
+            for (const ContainerDetails::CaptionRow& next : ContainerDetails::captionRows())
+                if (next.group == row.group && next.row == row.row && next.column == row.column + 1)
+                    EXPECT_LT(inPane.right(), textLeft.value(QLatin1String(next.caption)));
+            EXPECT_LE(value->x() + value->width(), value->parentWidget()->width());
+            // The facts of an ordinary clip are shown whole.
+            EXPECT_GE(value->width(), QFontMetrics(value->font()).horizontalAdvance(value->text())) << value->text().toStdString();
+        }
+        // The path begins after the group's title and is cut at the pane's
+        // right edge.
+        auto* path = pane->findChild<QLabel*>(QStringLiteral("LabelSourceFile"));
+        auto* source = pane->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+        EXPECT_GE(path->x(), source->x() + 8 + QFontMetrics(source->font()).horizontalAdvance(source->title()));
+        EXPECT_LE(path->x() + path->width(), pane->width());
+        // Buttons hold their captions.
+        for (auto* button : pane->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_GE(button->width(), button->sizeHint().width());
+        }
+    }
 }

@@ -1,5 +1,8 @@
 #include "codecsetup/setCodecWindows.h"
 
+#include "codecsetup/AudioSetup.h"
+#include "codecsetup/SetMOVSettingsAudio.h"
+
 #include "core/TextRules.h"
 #include "forms/CodecChoices.h"
 #include "forms/FormFunctions.h"
@@ -33,13 +36,6 @@ QStringList mkvVideo()
 }
 
 QStringList mp4Video() { return { "PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1" }; }
-
-// The audio list the MOV set-up offers with most video codecs.
-QStringList movAudio()
-{
-    return { "PassThru", "AAC", "AC3", "EAC3", "PCM_S8", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "ALAC",
-        "DTS", "MP2", "MP3" };
-}
 
 // Copying, and the codec the stream has, for a container without its lists.
 QStringList passThruAnd(const QString& current)
@@ -76,7 +72,7 @@ QStringList videoCodecRows(const QString& containerKey)
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
-        return movAudio();
+        return movAudioCodecRows(videoCodecKey);
     return {};
 }
 
@@ -96,34 +92,9 @@ bool setWindowAudioOnly(const QString& containerKey)
     return true;
 }
 
-// The audio window's codec choices for the selected item; the row of stream
-// Properties::selectedAudioStream's codec is chosen, or row 1 when the
-// container does not offer it, and the window's handler writes it unless
-// Properties::dontChange is set.
-static void setAudio(const QString& containerKey, Integer mode)
-{
-    const BatchItem item = Functions::selectedItem();
-    if (!item || item->EncodeAudioStreamsObjects.empty())
-        return;
-    auto& window = FormWindow::instance<WindowAudioSettings>();
-    const Integer stream = Properties::selectedAudioStream;
-    const QString videoCodec = mode == 0 ? QStringLiteral("H264") : firstVideoCodec(*item);
-    QStringList rows = audioCodecRows(containerKey, videoCodec);
-    if (rows.isEmpty())
-        rows = CodecChoices::audioRowsFor(*item);
-    {
-        DontChangeGuard quiet;
-        window.Convert_AudioCodec.setRows(rows);
-    }
-    int row = -1;
-    if (stream >= 0 && stream < Integer(item->EncodeAudioStreamsObjects.size()))
-        row = window.Convert_AudioCodec.findRow(item->EncodeAudioStreamsObjects[size_t(stream)]->codec);
-    window.Convert_AudioCodec.setSelectedRowIndex(row >= 0 ? row : std::min(1, int(rows.size()) - 1));
-}
-
 void install()
 {
-    CodecChoices::setAudio = setAudio;
+    CodecChoices::setAudio = [](const QString& containerKey, Integer mode) { setAudio(containerKey, mode); };
     CodecChoices::videoCodecRows = [](const batchObject& item) {
         QStringList rows = videoCodecRows(item.EncodeContainer);
         return rows.isEmpty() ? passThruAnd(firstVideoCodec(item)) : rows;

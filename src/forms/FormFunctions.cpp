@@ -217,11 +217,26 @@ bool Load_WindowAudioOptions(Integer itemIndex, Integer audioStream)
     Properties::selectedAudioStream = audioStream;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowAudioSettings>();
-    window.Convert_AudioCodec.setRows(CodecChoices::audioRowsFor(*item));
-    if (audioStream >= 0 && audioStream < Integer(item->EncodeAudioStreamsObjects.size())) {
-        window.Convert_AudioCodec.setSelectedRowIndex(
-            window.Convert_AudioCodec.findRow(item->EncodeAudioStreamsObjects[size_t(audioStream)]->codec));
+    if (item->EncodeAudioSyncType >= 0 && item->EncodeAudioSyncType < window.Convert_AudioSync.rowCount())
+        window.Convert_AudioSync.setSelectedRowIndex(int(item->EncodeAudioSyncType));
+    if (audioStream < 0 || audioStream >= Integer(item->EncodeAudioStreamsObjects.size())) {
+        window.Convert_AudioCodec.setRows(CodecChoices::audioRowsFor(*item));
+        return true;
     }
+    const AudioObject& stream = *item->EncodeAudioStreamsObjects[size_t(audioStream)];
+    // The codec set-ups fill the lists for the item's container; the
+    // container's own codec rows stand in when the window's rows lack the
+    // stream's codec (another item's lists, or none yet).
+    if (window.Convert_AudioCodec.findRow(stream.codec) < 0)
+        window.Convert_AudioCodec.setRows(CodecChoices::audioRowsFor(*item));
+    window.Convert_AudioCodec.setSelectedRowIndex(window.Convert_AudioCodec.findRow(stream.codec));
+    window.Convert_AudioSampleRate.setString(stream.sampelrate);
+    const int bitrateRow = window.Convert_AudioBitrate.findRow(stream.bitrate);
+    if (bitrateRow >= 0)
+        window.Convert_AudioBitrate.setSelectedRowIndex(bitrateRow);
+    else
+        window.Convert_AudioBitrate.setText(stream.bitrate);
+    window.Convert_AudioChannels.setString(stream.channels);
     return true;
 }
 

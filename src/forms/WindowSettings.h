@@ -9,6 +9,7 @@
 
 #include "forms/FormWindow.h"
 #include "forms/PagePanel.h"
+#include "forms/PopupMenu.h"
 
 class WindowSettings : public FormWindow {
 public:
@@ -16,4 +17,13 @@ public:
 
     // 1 general options, 5 chapters, 6 soft subtitles, 7 burnt-in subtitles.
     PagePanel PagePanel1 { this, QStringLiteral("PagePanel1"), 8 };
+
+    // "Container Extension": the output extensions of the item's container,
+    // which the codec set-ups fill without choosing one. A choice, also from
+    // code, becomes the item's EncodeFileExtension unless
+    // Properties::dontChange is set.
+    PopupMenu Convert_FileExtension { this, QStringLiteral("Convert_FileExtension") };
+
+private:
+    void Convert_FileExtensionChanged();
 };

@@ -13,6 +13,7 @@
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/RecentItems.h"
+#include "support/MediaClips.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 #include "tools/FileImport.h"
@@ -185,4 +186,32 @@ TEST_F(ItemThumbnailsTest, ImportedClipsGetTheirPicturesInTheListAndTheDetails)
     const QImage details = render(m_pane.get(), QStringLiteral("thumbnails-details.png"));
     EXPECT_GT(details.pixelColor(13 + 150, 28 + 112).red(), 200);
     EXPECT_LT(details.pixelColor(13 + 150, 28 + 112).blue(), 60);
+}
+
+TEST_F(ItemThumbnailsTest, AThinRowStartsOneJobAndAnUnreadableSourceGetsThePlaceholder)
+{
+    // An item as the import would keep it, whose file ffmpeg cannot read.
+    auto item = std::make_shared<batchObject>();
+    item->sourcePath = FileRef(MediaClips::notAMediaFile());
+    item->EncodePresetName = QStringLiteral("MOV Container [.mov]");
+    Properties::batchList.append(item);
+    FormWindow::instance<MainWindowForm>().populateBatchListbox();
+
+    BatchListModel model;
+    BatchListView thin(BatchListActions::Table::Thin, &model);
+    thin.resize(900, 200);
+    thin.show();
+    render(thin.viewport(), QStringLiteral("thumbnails-thin-waiting.png"));
+    auto* job = item->ThumbnailCreator.as<MainEngineThumbnail>();
+    ASSERT_NE(job, nullptr);
+    render(thin.viewport(), QStringLiteral("thumbnails-thin-waiting.png"));
+    EXPECT_EQ(item->ThumbnailCreator.as<MainEngineThumbnail>(), job);
+
+    ASSERT_TRUE(TestSupport::waitFor([job] { return job->mTimer.RunMode() == TimerMode::Off; }, 30000));
+    EXPECT_EQ(pictureOf(*item), MediaInfoImport::noimageX1());
+    // The row draws the placeholder's band where the text stood.
+    const QImage row = render(thin.viewport(), QStringLiteral("thumbnails-thin-placeholder.png"));
+    const QImage& placeholder = MediaInfoImport::noimageX1();
+    EXPECT_EQ(row.pixelColor(14, 15).rgb(),
+        placeholder.pixelColor(4, int(15 - (80 - placeholder.height()) * 0.5)).rgb());
 }

@@ -57,7 +57,8 @@ QString BuildVideoDisplayString(const batchObject& item);
 QString BuildAudioDisplayString(const batchObject& item);
 
 // ---- The thick row's action strip ----
-// x is measured from the strip's left edge (20 pixels into the row).
+// The strip (464 wide) keeps to the row's right edge, 20 in from it, as its
+// tools are painted; x is measured from the strip's left edge.
 enum class StripTool {
     Analyse = 0,
     SourceInformation = 1,
@@ -70,7 +71,8 @@ enum class StripTool {
     TerminalOutput = 8,
     StartCancel = 9,
 };
-constexpr int kStripLeft = 20;
+constexpr int kStripWidth = 464;
+inline int thickStripX(int width) { return width - 20 - kStripWidth; }
 constexpr int kStripTop = 138;
 constexpr int kStripHeight = 19;
 // The tool a release at x starts; none between the ranges.

@@ -126,7 +126,7 @@ bool BatchListView::rowButtonPressed(int row, const QPoint& p, Qt::KeyboardModif
         }
         return false;
     }
-    if (inside(p, kStripLeft, kStripTop, width - 40, kStripHeight)) {
+    if (inside(p, thickStripX(width), kStripTop, kStripWidth, kStripHeight)) {
         m_pending = Pending::Strip;
         m_pendingRow = row;
         return true;
@@ -196,10 +196,10 @@ void BatchListView::pointerAt(const QPoint& pos)
     bool onStrip = false;
     if (index.isValid()) {
         const QPoint inRow = pos - visualRect(index).topLeft();
-        onStrip = inside(inRow, BatchListCells::kStripLeft, BatchListCells::kStripTop,
-            viewport()->width() - 2 * BatchListCells::kStripLeft, BatchListCells::kStripHeight);
+        const int stripX = BatchListCells::thickStripX(visualRect(index).width());
+        onStrip = inside(inRow, stripX, BatchListCells::kStripTop, BatchListCells::kStripWidth, BatchListCells::kStripHeight);
         if (onStrip)
-            BatchListActions::StripMove(index.row(), inRow.x() - BatchListCells::kStripLeft);
+            BatchListActions::StripMove(index.row(), inRow.x() - stripX);
     }
     if (!onStrip && m_overStrip)
         BatchListActions::StripExit();
@@ -231,7 +231,8 @@ void BatchListView::mouseReleaseEvent(QMouseEvent* event)
         m_pendingRow = -1;
         if (pending == Pending::Strip) {
             const QRect rect = visualRect(model()->index(row, 0));
-            BatchListActions::StripRelease(row, int(event->position().x()) - rect.left() - BatchListCells::kStripLeft);
+            BatchListActions::StripRelease(
+                row, int(event->position().x()) - rect.left() - BatchListCells::thickStripX(rect.width()));
         } else if (pending == Pending::SaveAs) {
             BatchListActions::SaveAsReleased(row);
         } else {

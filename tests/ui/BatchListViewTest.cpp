@@ -227,8 +227,12 @@ TEST_F(BatchListViewTest, PressesKeysAndADragOnTheViewsReachTheList)
     EXPECT_EQ(names(), "B,C");
     Properties::batchList[1]->setConverting(false);
 
-    // The start button of the strip asks the start timer, on its release.
+    // The start button of the strip, where its caption is painted near the
+    // row's right edge, asks the start timer, on its release; the strip's
+    // design place at the row's left holds no tool in a wide row.
     QTest::mouseClick(rows, Qt::LeftButton, {}, rowPoint(0, 20 + 420, 145));
+    EXPECT_NE(window.StartEncodingTimer.RunMode(), TimerMode::Single);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rowPoint(0, 900 - 69 + 12, 145));
     EXPECT_EQ(Properties::selectedBatch, 0);
     EXPECT_EQ(window.StartEncodingTimer.RunMode(), TimerMode::Single);
 }

@@ -1,0 +1,325 @@
+// The main road through the real program, under a real X server: files given
+// on the command line are listed, the toolbar's Start converts them, a long
+// encode is cancelled from its row, a droplet request from a second kivoset
+// process lands in its own folder, and the window is photographed.
+//
+// The program runs in this process (the same application object and start-up
+// as the kivoset executable), so that the clicks are real events on its
+// widgets; the second start is the built kivoset executable itself. Every
+// folder the program touches is a scratch folder of this run.
+
+#include "app/KivosetApplication.h"
+#include "app/SingleInstance.h"
+#include "core/Preferences.h"
+#include "forms/FormWindow.h"
+#include "forms/MainWindowForm.h"
+#include "model/Properties.h"
+#include "platform/Paths.h"
+#include "ui/MainWindow.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QTemporaryDir* g_root = nullptr;
+
+QString root() { return g_root->path(); }
+QString clipsFolder() { return root() + QStringLiteral("/clips"); }
+
+// A clip of `seconds` made by ffmpeg from its test sources.
+QString makeClip(const QString& name, int seconds, const QString& size = QStringLiteral("320x240"))
+{
+    const QString path = clipsFolder() + QLatin1Char('/') + name;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+            QStringLiteral("testsrc2=size=%1:rate=25:duration=%2").arg(size).arg(seconds), "-f", "lavfi", "-i",
+            QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), "-c:v", "libx264", "-preset",
+            "ultrafast", "-c:a", "aac", "-shortest", path });
+    ffmpeg.waitForFinished(120000);
+    EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAll().toStdString();
+    return path;
+}
+
+// Every file below `folder`, as paths relative to it.
+QSet<QString> filesBelow(const QString& folder)
+{
+    QSet<QString> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.insert(QDir(folder).relativeFilePath(it.next()));
+    return files;
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+struct Probe {
+    QStringList streams; // codec types in order
+    double duration = 0;
+};
+
+Probe probe(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+        { "-v", "error", "-show_entries", "stream=codec_type:format=duration", "-of", "json", path });
+    ffprobe.waitForFinished(30000);
+    const QJsonObject doc = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    Probe result;
+    for (const QJsonValue& stream : doc.value(QStringLiteral("streams")).toArray())
+        result.streams << stream.toObject().value(QStringLiteral("codec_type")).toString();
+    result.duration = doc.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+    return result;
+}
+
+// The running ffmpeg processes that write below `folder`.
+int ffmpegProcessesWriting(const QString& folder)
+{
+    int count = 0;
+    for (const QFileInfo& entry : QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile cmdline(entry.filePath() + QStringLiteral("/cmdline"));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = cmdline.readAll();
+        if (line.startsWith("ffmpeg") || line.contains("/ffmpeg\0"))
+            count += line.contains(folder.toUtf8());
+    }
+    return count;
+}
+
+QAction* toolbarAction(QToolBar* toolbar, const QString& label)
+{
+    for (QAction* action : toolbar->actions()) {
+        if (action->text().compare(label, Qt::CaseInsensitive) == 0)
+            return action;
+    }
+    return nullptr;
+}
+
+void clickToolbarItem(QToolBar* toolbar, const QString& label)
+{
+    QAction* action = toolbarAction(toolbar, label);
+    ASSERT_NE(action, nullptr) << "no toolbar item " << label.toStdString();
+    QWidget* button = toolbar->widgetForAction(action);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(button->isEnabled()) << label.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void screenshot(QWidget* window, const QString& name)
+{
+    QApplication::processEvents();
+    const QPixmap shot = window->grab();
+    EXPECT_TRUE(shot.save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name)) << name.toStdString();
+}
+
+} // namespace
+
+TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
+{
+    ASSERT_TRUE(QDir().mkpath(clipsFolder()));
+    const QStringList clips { makeClip(QStringLiteral("first.mp4"), 1),
+        makeClip(QStringLiteral("second clip 'quoted' \"double\" $(touch pwned).mov"), 1),
+        makeClip(QStringLiteral("third.mkv"), 2) };
+    const QString dropletClip = makeClip(QStringLiteral("droplet source.mp4"), 1);
+    const QString longClip = makeClip(QStringLiteral("long.mp4"), 30, QStringLiteral("1280x720"));
+    const QSet<QString> clipsBefore = filesBelow(clipsFolder());
+
+    // 1. The program starts with three files as its arguments.
+    KivosetApplication program(QStringList { QStringLiteral("kivoset") } + clips);
+    SingleInstance::listen(qApp, [](const QStringList& documents) {
+        for (const QString& path : documents)
+            KivosetApplication::instance()->requestOpenDocument(path);
+    });
+    program.start();
+    MainWindow* window = program.mainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    MainWindowForm& form = window->form();
+    const QString outputFolder = Properties::OutputPath.path();
+    ASSERT_FALSE(outputFolder.isEmpty());
+    const QSet<QString> outputsBefore = filesBelow(outputFolder);
+
+    ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 3 && !Properties::isImportingFiles; }, 60000))
+        << "listed: " << Properties::batchList.size();
+    EXPECT_EQ(form.NSTableViewThick.rowCount(), 3);
+    EXPECT_EQ(form.NSTableViewThin.rowCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Properties::batchList[i]->sourcePath.path(), clips[i]);
+    QTest::qWait(1500); // the list page fades in
+    screenshot(window, QStringLiteral("road-1-listed.png"));
+
+    // 2. Start on the toolbar (the Convert item's first segment) converts all
+    // three.
+    auto* start = window->toolbar()->findChild<QToolButton*>(QStringLiteral("ConvertSegment0"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->isVisible() && start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    // Done when every item is converted, or when none is queued or encoding
+    // any more (a failed run ends the wait at once).
+    QTest::qWait(500);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::none_of(Properties::batchList.begin(), Properties::batchList.end(),
+                [](const BatchItem& item) { return item->status == batchObject::kStatusQueued || item->isConverting(); });
+        },
+        120000));
+    ASSERT_TRUE(std::all_of(Properties::batchList.begin(), Properties::batchList.end(),
+        [](const BatchItem& item) { return item->runSnapshot().IsConverted; }))
+        << "first line: " << Properties::batchList[0]->encode_FFmpegCommandLine.toStdString()
+        << "\nstatus: " << Properties::batchList[0]->runSnapshot().StatusText.toStdString();
+    QSet<QString> expectedOutputs = outputsBefore;
+    for (int i = 0; i < 3; ++i) {
+        const BatchItem& item = Properties::batchList[i];
+        const QString output = item->outputFile.path();
+        SCOPED_TRACE(output.toStdString());
+        ASSERT_TRUE(QFileInfo(output).isFile());
+        EXPECT_TRUE(output.startsWith(outputFolder + QLatin1Char('/')));
+        const Probe facts = probe(output);
+        EXPECT_EQ(facts.streams, (QStringList { "video", "audio" }));
+        EXPECT_NEAR(facts.duration, i == 2 ? 2.0 : 1.0, 0.2);
+        expectedOutputs.insert(QDir(outputFolder).relativeFilePath(output));
+    }
+    EXPECT_EQ(filesBelow(outputFolder), expectedOutputs);
+    EXPECT_EQ(filesBelow(clipsFolder()), clipsBefore);
+    EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + QStringLiteral("/pwned")));
+    screenshot(window, QStringLiteral("road-2-converted.png"));
+
+    // 3. A longer encode is cancelled half-way with its row's Cancel, clicked
+    // where the row paints it.
+    program.requestOpenDocument(longClip);
+    ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 4 && !Properties::isImportingFiles; }, 60000));
+    const BatchItem longItem = Properties::batchList[3];
+    auto* thick = window->findChild<QAbstractItemView*>(QStringLiteral("NSTableViewThick"));
+    ASSERT_NE(thick, nullptr);
+    ASSERT_TRUE(thick->isVisible());
+    const QModelIndex longRow = thick->model()->index(3, 0);
+    thick->scrollTo(longRow);
+    QApplication::processEvents();
+    const QRect rowRect = thick->visualRect(longRow);
+    // The row's own Start (the others, converted already, stay as they are).
+    QTest::mouseClick(thick->viewport(), Qt::LeftButton, Qt::NoModifier,
+        rowRect.topLeft() + QPoint(rowRect.width() - 69 + 12, 145));
+    ASSERT_TRUE(waitFor(
+        [&] { return longItem->isConverting() && longItem->runSnapshot().Encoding_Progress >= 5; }, 60000))
+        << longItem->runSnapshot().StatusText.toStdString();
+    ASSERT_LT(longItem->runSnapshot().Encoding_Progress, 90);
+    EXPECT_EQ(ffmpegProcessesWriting(outputFolder), 1);
+    const QPoint cancelAt = rowRect.topLeft() + QPoint(rowRect.width() - 74 + 12, 145);
+    screenshot(window, QStringLiteral("road-3-encoding.png"));
+    QTest::mouseClick(thick->viewport(), Qt::LeftButton, Qt::NoModifier, cancelAt);
+    ASSERT_TRUE(waitFor([&] { return !longItem->isConverting() && longItem->status == batchObject::kStatusIdle; }, 60000));
+    EXPECT_FALSE(longItem->runSnapshot().IsConverted);
+    EXPECT_TRUE(waitFor([&] { return ffmpegProcessesWriting(outputFolder) == 0; }, 10000));
+    // The preference (on by default) removes what a cancelled encode wrote.
+    ASSERT_TRUE(Preferences::shared().PrefDeleteTargetFile);
+    EXPECT_EQ(filesBelow(outputFolder), expectedOutputs);
+    EXPECT_EQ(filesBelow(clipsFolder()), clipsBefore);
+
+    // 4. A droplet request from a second start lands in its own folder.
+    const QString dropletFolder = root() + QStringLiteral("/droplet out");
+    ASSERT_TRUE(QDir().mkpath(dropletFolder));
+    QString folderField = dropletFolder;
+    folderField.replace(QLatin1Char('/'), QStringLiteral("°°°"));
+    const QString request
+        = dropletClip + QStringLiteral(" +-+MOV Container [.mov]+-+0+-+1+-+") + folderField + QStringLiteral("+-+0");
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(KIVOSET_BINARY_DIR "/bin/kivoset"), { request });
+    ASSERT_TRUE(waitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return !filesBelow(dropletFolder).isEmpty() && Properties::batchList.size() == 5
+                && Properties::batchList[4]->runSnapshot().IsConverted;
+        },
+        120000))
+        << "items: " << Properties::batchList.size() << ", last status: "
+        << (Properties::batchList.isEmpty() ? QString()
+                                            : Properties::batchList.last()->runSnapshot().StatusText)
+                .toStdString()
+        << ", last output: "
+        << (Properties::batchList.isEmpty() ? QString() : Properties::batchList.last()->outputFile.path()).toStdString()
+        << ", destination: "
+        << (Properties::batchList.isEmpty() ? QString() : Properties::batchList.last()->destinationPath.path()).toStdString()
+        << ", status " << (Properties::batchList.isEmpty() ? -1 : Properties::batchList.last()->currentStatus())
+        << ", line: "
+        << (Properties::batchList.isEmpty() ? QString() : Properties::batchList.last()->encode_FFmpegCommandLine)
+               .toStdString()
+        << ", second start said: " << second.readAll().toStdString();
+    const QSet<QString> dropped = filesBelow(dropletFolder);
+    ASSERT_EQ(dropped.size(), 1);
+    const QString dropletOutput = dropletFolder + QLatin1Char('/') + *dropped.begin();
+    EXPECT_TRUE(dropletOutput.endsWith(QStringLiteral(".mov")));
+    EXPECT_EQ(probe(dropletOutput).streams, (QStringList { "video", "audio" }));
+    // Only the droplet's item ran: the three listed before stay as they were.
+    EXPECT_EQ(filesBelow(outputFolder), expectedOutputs);
+    EXPECT_EQ(filesBelow(clipsFolder()), clipsBefore);
+    EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + QStringLiteral("/pwned")));
+
+    // 5. The window with its list, thick and thin, and the details pane.
+    Properties::selectedBatch = 0;
+    form.highlightRow();
+    screenshot(window, QStringLiteral("road-thick.png"));
+    form.PushButtonTBThickThin_Action(1);
+    form.TimerFaderThickThin.tick();
+    screenshot(window, QStringLiteral("road-thin.png"));
+    form.PushButtonTBThickThin_Action(0);
+    form.TimerFaderThickThin.tick();
+    if (QWidget* details = window->slot(MainWindow::Slot::DetailsPane))
+        screenshot(details, QStringLiteral("road-details.png"));
+}
+
+int main(int argc, char** argv)
+{
+    // A new user: every folder the program reads or writes is fresh.
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/kivoset-road-XXXXXX"));
+    g_root = &scratch;
+    for (const char* sub : { "home", "home/Videos", "home/Desktop", "config", "data", "cache", "tmp" })
+        QDir().mkpath(scratch.path() + QLatin1Char('/') + QLatin1String(sub));
+    qputenv("HOME", (scratch.path() + QStringLiteral("/home")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (scratch.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (scratch.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (scratch.path() + QStringLiteral("/cache")).toUtf8());
+    qputenv("TMPDIR", (scratch.path() + QStringLiteral("/tmp")).toUtf8());
+    // A real X server: the test runs under xvfb-run.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kivoset"));
+    QApplication::setApplicationVersion(QString::fromLatin1(KivosetApplication::kVersion));
+    ::testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    g_root = nullptr;
+    return status;
+}

@@ -327,6 +327,9 @@ void MainWindow::build()
         const QPoint columnOrigin(int(g.Canvas16Transparant.Left()), 0);
         placeAt(rightPages, g.PagePanelRight, columnOrigin);
         placeAt(counter, g.filecountLabel, columnOrigin);
+        // Right-aligned, it may use the column's whole width to its left:
+        // "5 Files  0 Queued  1 Encoding" is wider than its designed box.
+        counter->setGeometry(QRect(QPoint(8, counter->y()), counter->geometry().bottomRight()));
         placeAt(busy, g.ImportProgressBar, columnOrigin);
         placeAt(cancel, g.PushButtonCancelImport, columnOrigin);
         const QPoint pageOrigin(int(g.PagePanelRight.Left()), int(g.PagePanelRight.Top()));

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QTest>
@@ -265,4 +266,16 @@ TEST_F(MainWindowTest, SettingsSidebarStaysInsideItsPage)
         EXPECT_EQ(sidebar->width(), 280);
         EXPECT_GT(sidebar->height(), 300);
     }
+}
+
+TEST_F(MainWindowTest, StatusCounterShowsItsWholeLine)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* counter = window->findChild<QLabel*>(QStringLiteral("filecountLabel"));
+    ASSERT_NE(counter, nullptr);
+    window->form().filecountLabel.setText(QStringLiteral("125 Files     12 Queued     8 Encoding"));
+    QApplication::processEvents();
+    EXPECT_LE(counter->fontMetrics().horizontalAdvance(counter->text()), counter->width());
+    EXPECT_GE(counter->x(), 0);
 }

@@ -20,6 +20,7 @@
 #include "forms/DropZonePage.h"
 #include "forms/WindowFFmpegPlayer.h"
 #include "model/Properties.h"
+#include "model/batchObject.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -557,6 +558,31 @@ void MainWindowForm::Event_Resized(qint64 width, qint64 height)
     placeProgressRing();
 }
 
+
+void MainWindowForm::startOrStopItem(batchObject& item, AfterStop afterStop)
+{
+    switch (item.currentStatus()) {
+    case batchObject::kStatusQueued:
+        item.requestStop();
+        updateStatusDisplay();
+        break;
+    case batchObject::kStatusEncoding:
+        item.requestStop();
+        updateStatusDisplay();
+        if (PagePanelRight.panelIndex() != 1)
+            PagePanelRight.setPanelIndex(1);
+        if (afterStop == AfterStop::RebuildSidebar)
+            populateSettingsListbox();
+        else
+            updateCells();
+        break;
+    case batchObject::kStatusIdle:
+        StartEncodingTimer.setRunMode(TimerMode::Single);
+        break;
+    default:
+        break;
+    }
+}
 
 void MainWindowForm::updateStatusDisplay()
 {

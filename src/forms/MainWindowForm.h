@@ -34,6 +34,8 @@
 
 #include <functional>
 
+class batchObject;
+
 class MainWindowForm : public FormWindow {
 public:
     MainWindowForm();
@@ -302,6 +304,13 @@ public:
     bool populateSettingsListbox();
     // Rewrites filecountLabel from Properties::batchList.
     void updateStatusDisplay();
+    // What an item's Start/Cancel button does: a queued or encoding item is
+    // asked to stop (an encoding one shows the progress page, then the
+    // sidebar or the cells are refreshed as `afterStop` says); an idle item
+    // asks the start timer; an item whose stop is pending waits until its
+    // engine has ended, so that it never has two.
+    enum class AfterStop { RebuildSidebar, RedrawCells };
+    void startOrStopItem(batchObject& item, AfterStop afterStop);
     // Mode 1, for a page without the batch list or a whole-batch tool at
     // work: "Remove", "Convert", "Tools", "Batch View", "Details View",
     // "Merge", "Extract Subtitles", "Images To Movie", "Movie To Images" and

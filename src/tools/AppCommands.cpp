@@ -116,26 +116,7 @@ namespace {
             return false;
         }
 
-        switch (item->currentStatus()) {
-        case batchObject::kStatusQueued:
-            item->requestStop();
-            window.updateStatusDisplay();
-            break;
-        case batchObject::kStatusEncoding:
-            item->requestStop();
-            window.updateStatusDisplay();
-            if (window.PagePanelRight.panelIndex() != 1)
-                window.PagePanelRight.setPanelIndex(1);
-            window.updateCells();
-            break;
-        case batchObject::kStatusIdle:
-            window.StartEncodingTimer.setRunMode(TimerMode::Single);
-            break;
-        default:
-            // Its stop is pending: the engine that still runs it must end
-            // before the item can start again, so that no item has two.
-            break;
-        }
+        window.startOrStopItem(*item, MainWindowForm::AfterStop::RedrawCells);
         return false;
     }
 

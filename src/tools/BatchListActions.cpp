@@ -389,27 +389,7 @@ void StartCancel(Table which, int row, bool optionHeld)
             "audio source."));
         return;
     }
-    MainWindowForm& window = mainWindow();
-    switch (item->currentStatus()) {
-    case batchObject::kStatusQueued:
-        item->requestStop();
-        window.updateStatusDisplay();
-        break;
-    case batchObject::kStatusEncoding:
-        item->requestStop();
-        window.updateStatusDisplay();
-        if (window.PagePanelRight.panelIndex() != 1)
-            window.PagePanelRight.setPanelIndex(1);
-        window.populateSettingsListbox();
-        break;
-    case batchObject::kStatusIdle:
-        window.StartEncodingTimer.setRunMode(TimerMode::Single);
-        break;
-    default:
-        // The stop is pending: the item starts again only once its engine
-        // has ended, so that it never has two.
-        break;
-    }
+    mainWindow().startOrStopItem(*item, MainWindowForm::AfterStop::RebuildSidebar);
 }
 
 void StripRelease(int row, int x)

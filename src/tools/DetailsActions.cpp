@@ -126,27 +126,7 @@ void PushButtonDetailStart_Action()
     const BatchItem item = selected();
     if (!item)
         return;
-    MainWindowForm& window = mainWindow();
-    switch (item->currentStatus()) {
-    case batchObject::kStatusQueued:
-        item->requestStop();
-        window.updateStatusDisplay();
-        break;
-    case batchObject::kStatusEncoding:
-        item->requestStop();
-        window.updateStatusDisplay();
-        if (window.PagePanelRight.panelIndex() != 1)
-            window.PagePanelRight.setPanelIndex(1);
-        window.populateSettingsListbox();
-        break;
-    case batchObject::kStatusIdle:
-        window.StartEncodingTimer.setRunMode(TimerMode::Single);
-        break;
-    default:
-        // A stop is pending: the item may start again only once its engine
-        // has ended, so that it never has two.
-        break;
-    }
+    mainWindow().startOrStopItem(*item, MainWindowForm::AfterStop::RebuildSidebar);
 }
 
 } // namespace DetailsActions

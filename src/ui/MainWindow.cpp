@@ -74,9 +74,15 @@ void followAlpha(Control& control, QWidget* widget)
     auto* animation = new QPropertyAnimation(target, property, target);
     animation->setDuration(250);
     if (effect) {
-        QObject::connect(animation, &QPropertyAnimation::finished, effect, [effect] {
-            if (effect->opacity() >= 1.0)
-                effect->setEnabled(false);
+        QObject::connect(animation, &QPropertyAnimation::finished, effect, [effect, widget] {
+            if (effect->opacity() < 1.0)
+                return;
+            effect->setEnabled(false);
+            // What was made or changed under the effect while it faded (the
+            // sidebar's rows of a new selection) reaches the X screen only
+            // when each widget asks for its own paint again.
+            for (QWidget* child : widget->findChildren<QWidget*>())
+                child->update();
         });
     }
     QPointer<QObject> guard(target);

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -178,6 +179,29 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         EXPECT_EQ(Properties::batchList[i]->sourcePath.path(), clips[i]);
     QTest::qWait(1500); // the list page fades in
     screenshot(window, QStringLiteral("road-1-listed.png"));
+    // What the X server shows, not only what the widgets would paint: the
+    // selected item's sidebar rows are on the screen.
+    {
+        QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("SettingsSidebarSlot"));
+        ASSERT_NE(sidebar, nullptr);
+        ASSERT_GT(form.filterStackView.count(), 0);
+        const QString shot = root() + QStringLiteral("/screen.png");
+        const QSize screen = window->screen()->size();
+        ASSERT_EQ(QProcess::execute(QStringLiteral("ffmpeg"),
+                      { "-v", "error", "-y", "-f", "x11grab", "-video_size",
+                          QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), "-i",
+                          qEnvironmentVariable("DISPLAY"), "-frames:v", "1", shot }),
+            0);
+        const QImage image(shot);
+        ASSERT_FALSE(image.isNull());
+        image.save(QStringLiteral(KIVOSET_BINARY_DIR "/road-1-screen.png"));
+        const QRect area(sidebar->mapToGlobal(QPoint(0, 0)), QSize(sidebar->width(), 150));
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
+            for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 200) << "the sidebar's rows are not on the screen";
+    }
 
     // 2. Start on the toolbar (the Convert item's first segment) converts all
     // three.

@@ -22,7 +22,7 @@ intent in broad strokes:
 The camera and film curves are plain parametric log curves (black level, mid
 grey level, code values per stop) whose numbers only approximate each family.
 
-Usage: make_luts.py OUTPUT_FOLDER [--size N]
+Usage: make_luts.py OUTPUT_FOLDER --names-from src/model/FilterTables.h [--size N]
 
 The build runs it into <build>/share/kivoset/luts; the program finds the files
 through its resource folder.
@@ -30,92 +30,26 @@ through its resource folder.
 
 import argparse
 import math
+import re
 import os
 import sys
 
-# The names, in the order the colour adjustment window offers them.
-NAMES = [
-    "HDR-to-SDR",
-    "CANON-C-LOG-V1-LOG-to-709",
-    "CANON-C-LOG-V2-LOG-to-709",
-    "CANON-C-LOG-V3-LOG-to-709",
-    "DJI_Phantom4_DLOG-to-709",
-    "DJI-D-LOG-M-to-709",
-    "DJI-DLOG-V1-LOG-to-709",
-    "DJI-DLOG-V2-LOG-to-709",
-    "DJI-Phantom4-LOG-to-709",
-    "Fuji-ETERNA-250D-Fuji-3510",
-    "Fuji-ETERNA-250D-Kodak-2395",
-    "Fuji-F125-Kodak-2393",
-    "Fuji-F125-Kodak-2395",
-    "Fuji-Pro-400-LOG-FC",
-    "Fuji-Pro-400-LOG-FPE",
-    "Fuji-Pro-400-LOG-VS",
-    "Fuji-REALA-500D-Kodak-2393",
-    "Fuji-Superior-200-LOG-FC",
-    "Fuji-Superior-200-LOG-FPE",
-    "Fuji-Superior-200-LOG-VS",
-    "FujiColor-200-LOG-FC",
-    "FujiColor-200-LOG-FPE",
-    "FujiColor-200-LOG-VS",
-    "Generic-V1-709-to-LOG",
-    "Generic-V1-LOG-to-709",
-    "Generic-V2-709-to-LOG",
-    "Generic-V2-LOG-to-709",
-    "Generic-V3-709-to-LOG",
-    "Generic-V3-LOG-to-709",
-    "GOPRO-PROTUNE-LOG-to-709",
-    "Kodak-Ektar-100-LOG-FC",
-    "Kodak-Ektar-100-LOG-FPE",
-    "Kodak-Ektar-100-LOG-VS",
-    "Kodak-Elite-Chrome-200-LOG-FC",
-    "Kodak-Elite-Chrome-200-LOG-FPE",
-    "Kodak-Elite-Chrome-200-LOG-VS",
-    "Kodak-Elite-Color-200-LOG-FC",
-    "Kodak-Elite-Color-200-LOG-FPE",
-    "Kodak-Elite-Color-200-LOG-VS",
-    "Kodak-Gold-Gen6-200-LOG-FC",
-    "Kodak-Gold-Gen6-200-LOG-FPE",
-    "Kodak-Gold-Gen6-200-LOG-VS",
-    "Kodak-Ultramax-400-LOG-FC",
-    "Kodak-Ultramax-400-LOG-FPE",
-    "Kodak-Ultramax-400-LOG-VS",
-    "Lomo-Color-Implosion-21-LOG-FC",
-    "Lomo-Color-Implosion-21-LOG-FPE",
-    "Lomo-Color-Implosion-21-LOG-VS",
-    "LPP-Tetrachrome-400-LOG-FC",
-    "LPP-Tetrachrome-400-LOG-FPE",
-    "LPP-Tetrachrome-400-LOG-VS",
-    "Mavic-Pro-D-LOG-to-709",
-    "Mavic-Pro-D-LOG-to-sRGB-Enhanced",
-    "Mavic-Pro-LOG-to-709",
-    "PANASONIC-CINE-D-V1-LOG-to-709",
-    "PANASONIC-CINE-D-V2-LOG-to-709",
-    "PANASONIC-V-LOG-HDR-LOG-to-709",
-    "PANASONIC-V-LOG-V1-LOG-to-709",
-    "PANASONIC-V-LOG-V2-LOG-to-709",
-    "PANASONIC-V-LOG-V3-LOG-to-709",
-    "SONY-S-LOG2-V1-LOG-to-709",
-    "SONY-S-LOG2-V2-LOG-to-709",
-    "SONY-S-LOG2-V3-LOG-to-709",
-    "SONY-S-LOG3-V1-LOG-to-709",
-    "SONY-S-LOG3-V2-LOG-to-709",
-    "SONY-S-LOG3-V3-LOG-to-709",
-    "U-ALEXA-LOG-C-V1-LTR",
-    "U-ALEXA-LOG-C-V2-LTR",
-    "U-ALEXA-LOG-C-V3-LTR",
-    "U-ALEXA-LOG-C-V4-LTR",
-    "U-ALEXA-LOG-C-V5-LTR",
-    "U-REDLOG-V1-LTR",
-    "U-REDLOG-V2-LTR",
-    "U-SONY-S-LOG3-V4-LTR",
-    "U-SONY-S-LOG3-V5-LTR",
-    "U-SONY-S-LOG3-V6-LTR",
-    "U-SONY-S-LOG3-V7-LTR",
-    "U-SONY-S-LOG3-V8-LTR",
-    "U-TECHNICOLOR-CINESTYLE-LTR",
-    "NightFromDay",
-]
+# The names come from the program's own list (kImageFxLuts in
+# src/model/FilterTables.h), so the files and the window's rows never differ.
+LIST_START = re.compile(r"kImageFxLuts\s*\{")
+
+
+def names_from(header):
+    with open(header, encoding="utf-8") as f:
+        text = f.read()
+    start = LIST_START.search(text)
+    if not start:
+        sys.exit(f"make_luts.py: no kImageFxLuts list in {header}")
+    body = text[start.end():text.index("}", start.end())]
+    names = re.findall(r'"([^"]+)"', body)
+    if not names:
+        sys.exit(f"make_luts.py: the kImageFxLuts list in {header} is empty")
+    return names
 
 # ---- Building blocks -------------------------------------------------------
 # Colours are (r, g, b) tuples; "linear" means scene or display light, "code"
@@ -446,11 +380,12 @@ def main():
     parser = argparse.ArgumentParser(description="Writes Kivoset's built-in .cube lookup tables.")
     parser.add_argument("folder", help="output folder (made when missing)")
     parser.add_argument("--size", type=int, default=17, help="points per axis (default 17)")
+    parser.add_argument("--names-from", required=True, help="the header that lists the tables (FilterTables.h)")
     args = parser.parse_args()
     if args.size < 2:
         parser.error("--size must be at least 2")
     os.makedirs(args.folder, exist_ok=True)
-    for name in NAMES:
+    for name in names_from(args.names_from):
         write_cube(os.path.join(args.folder, name + ".cube"), name, transform_for(name), args.size)
     return 0
 

@@ -8,6 +8,7 @@
 #include "forms/WindowPreview.h"
 #include "model/Properties.h"
 
+#include "support/TargetStreams.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -49,19 +50,7 @@ protected:
         item->AudioChannels = QStringLiteral("stereo");
         item->AudioSampleRate = QStringLiteral("44100 Hz");
         item->AudioBitrate = QStringLiteral("128 kb/s (default)");
-        auto video = std::make_shared<VideoObject>();
-        video->codec = QStringLiteral("H264");
-        video->resolution = QStringLiteral("Original");
-        video->fps = QStringLiteral("Original");
-        video->videomode = 0;
-        video->bitrateManual = QStringLiteral("5000");
-        item->EncodeVideoStreamsObjects.push_back(video);
-        auto audio = std::make_shared<AudioObject>();
-        audio->codec = QStringLiteral("AAC");
-        audio->channels = QStringLiteral("Original");
-        audio->sampelrate = QStringLiteral("Original");
-        audio->bitrate = QStringLiteral("Original");
-        item->EncodeAudioStreamsObjects.push_back(audio);
+        addH264AndAacTargets(*item);
         Properties::batchList.append(item);
         return item;
     }

@@ -4,6 +4,7 @@
 #include "forms/ImagesArray.h"
 #include "forms/Kleuren.h"
 #include "model/Properties.h"
+#include "support/TargetStreams.h"
 #include "support/TestSupport.h"
 #include "ui/DetailsPane.h"
 
@@ -163,19 +164,7 @@ TEST_F(DetailsPaneTest, CaptionsFitTheirTextsAndValuesEndBeforeTheNextCaption)
     item->AudioBitrate = QStringLiteral("70 KB/S (DEFAULT)");
     item->AudioSampleRate = QStringLiteral("44100 HZ");
     item->AudioChannels = QStringLiteral("Mono");
-    auto video = std::make_shared<VideoObject>();
-    video->codec = QStringLiteral("H264");
-    video->resolution = QStringLiteral("Original");
-    video->fps = QStringLiteral("Original");
-    video->videomode = 0;
-    video->bitrateManual = QStringLiteral("5000");
-    item->EncodeVideoStreamsObjects.push_back(video);
-    auto audio = std::make_shared<AudioObject>();
-    audio->codec = QStringLiteral("AAC");
-    audio->channels = QStringLiteral("Original");
-    audio->sampelrate = QStringLiteral("Original");
-    audio->bitrate = QStringLiteral("Original");
-    item->EncodeAudioStreamsObjects.push_back(audio);
+    addH264AndAacTargets(*item);
     Properties::batchList.append(item);
     Properties::selectedBatch = 0;
 

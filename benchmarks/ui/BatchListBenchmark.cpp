@@ -4,15 +4,15 @@
 // most 50 KB per item, and a repaint of the visible rows well under one frame
 // (16 ms).
 
-#include "forms/FormWindow.h"
-#include "forms/ImagesArray.h"
-#include "forms/Kleuren.h"
-#include "forms/MainWindowForm.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/kit/ImagesArray.h"
+#include "forms/kit/Kleuren.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/AudioObject.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
-#include "ui/BatchListModel.h"
-#include "ui/BatchListView.h"
+#include "ui/main/BatchListModel.h"
+#include "ui/main/BatchListView.h"
 
 #include <QApplication>
 #include <QDir>

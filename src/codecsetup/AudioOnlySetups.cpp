@@ -1,10 +1,10 @@
 #include "codecsetup/AudioOnlySetups.h"
 
-#include "forms/FormFunctions.h"
-#include "forms/FormWindow.h"
-#include "forms/WindowAdvancedSettings.h"
-#include "forms/WindowAudioSettings.h"
-#include "forms/WindowSettings.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/settings/WindowAudioSettings.h"
+#include "forms/settings/WindowSettings.h"
 
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 
 #include "codecsetup/SetMOVSettingsAudio.h"
 #include "core/TextRules.h"
-#include "forms/FormFunctions.h"
-#include "forms/FormWindow.h"
-#include "forms/MainWindowForm.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 
 namespace setCodecWindows {

@@ -2,10 +2,10 @@
 
 #include "codecsetup/AudioSetup.h"
 #include "core/TextRules.h"
-#include "forms/FormFunctions.h"
-#include "forms/FormWindow.h"
-#include "forms/WindowAdvancedSettings.h"
-#include "forms/WindowAudioSettings.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/settings/WindowAudioSettings.h"
 #include "model/Properties.h"
 
 #include <optional>

@@ -9,10 +9,10 @@
 #include "codecsetup/setCodecWindows.h"
 
 #include "core/TextRules.h"
-#include "forms/FormFunctions.h"
-#include "forms/WindowAdvancedSettings.h"
-#include "forms/WindowSettings.h"
-#include "forms/WindowVideoSettings.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/settings/WindowSettings.h"
+#include "forms/settings/WindowVideoSettings.h"
 #include "model/Properties.h"
 
 #include <functional>

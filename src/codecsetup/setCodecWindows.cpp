@@ -5,13 +5,13 @@
 #include "codecsetup/SetMOVSettingsAudio.h"
 
 #include "core/TextRules.h"
-#include "forms/CodecChoices.h"
-#include "forms/FormFunctions.h"
-#include "forms/MainWindowForm.h"
-#include "forms/WindowAdvancedSettings.h"
-#include "forms/WindowAudioSettings.h"
-#include "forms/WindowSettings.h"
-#include "forms/WindowVideoSettings.h"
+#include "forms/settings/CodecChoices.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/settings/WindowAudioSettings.h"
+#include "forms/settings/WindowSettings.h"
+#include "forms/settings/WindowVideoSettings.h"
 #include "model/Properties.h"
 
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "core/AtomicFile.h"
 #include "core/KeyTextStore.h"
-#include "forms/DialogService.h"
-#include "forms/FormWindow.h"
-#include "forms/MainWindowForm.h"
+#include "forms/kit/DialogService.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 

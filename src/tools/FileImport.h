@@ -29,7 +29,7 @@
 // Everything but the probes runs on the main thread.
 
 #include "core/NewBatchItem.h"
-#include "forms/Timer.h"
+#include "forms/kit/Timer.h"
 #include "model/batchObject.h"
 
 #include <QFuture>

@@ -2,10 +2,10 @@
 
 #include "core/Functions.h"
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
-#include "forms/MainWindowForm.h"
-#include "forms/WindowMakeISO.h"
-#include "forms/WindowMerging.h"
+#include "forms/kit/DialogService.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowMakeISO.h"
+#include "forms/tools/WindowMerging.h"
 #include "model/Properties.h"
 
 namespace Functions {

@@ -4,9 +4,9 @@
 
 #include "core/Preferences.h"
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
-#include "forms/FFmpegInstaller.h"
-#include "forms/MainWindowForm.h"
+#include "forms/kit/DialogService.h"
+#include "forms/tools/FFmpegInstaller.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "tools/FileImport.h"
 #include "tools/WindowSubtitlesWizard.h"

@@ -1,8 +1,8 @@
 #include "tools/MainEngineThumbnail.h"
 
-#include "forms/ContainerDetails.h"
-#include "forms/MainWindowForm.h"
-#include "forms/MediaInfoImport.h"
+#include "forms/main/ContainerDetails.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/MediaInfoImport.h"
 #include "model/Properties.h"
 #include "tools/WindowWizzard.h"
 #include "tools/getThumbnailThread.h"

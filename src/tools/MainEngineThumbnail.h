@@ -10,7 +10,7 @@
 // holds the item, never its row: an item that moves gets its own picture,
 // and one that is removed gets none (its job goes with it and stops ffmpeg).
 
-#include "forms/Timer.h"
+#include "forms/kit/Timer.h"
 #include "model/batchObject.h"
 
 #include <QObject>

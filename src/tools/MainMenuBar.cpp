@@ -2,7 +2,7 @@
 
 #include "tools/AppMenuHandlers.h"
 
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "platform/RecentItems.h"
 #include "tools/OpenDocuments.h"
 

@@ -9,7 +9,7 @@
 // within that time are imported together, with the preset of the last droplet
 // request (or the current preset when the last document was a plain file).
 
-#include "forms/Timer.h"
+#include "forms/kit/Timer.h"
 #include "model/FieldTypes.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "tools/UserPresetSaving.h"
 
-#include "forms/DialogService.h"
-#include "forms/SavePanel.h"
+#include "forms/kit/DialogService.h"
+#include "forms/kit/SavePanel.h"
 #include "model/Properties.h"
 #include "presets/Functions_UserPresetsSave.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "model/Properties.h"
 
 WindowSubtitlesWizard::WindowSubtitlesWizard()

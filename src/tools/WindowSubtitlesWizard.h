@@ -10,10 +10,10 @@
 // "Soft Subtitles" (action), "Hardburn" (alternate, only when enabled) and
 // "Ignore" (cancel and default), and the check box "Don't show anymore".
 
-#include "forms/CheckBox.h"
-#include "forms/FormWindow.h"
-#include "forms/Label.h"
-#include "forms/PushButton.h"
+#include "forms/kit/CheckBox.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/kit/Label.h"
+#include "forms/kit/PushButton.h"
 
 class WindowSubtitlesWizard : public FormWindow {
 public:

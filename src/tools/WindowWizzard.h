@@ -10,8 +10,8 @@
 // The wizard's pages come with their own work; until a view is installed in
 // runModal, a wizard asked to show counts as skipped.
 
-#include "forms/Canvas.h"
-#include "forms/FormWindow.h"
+#include "forms/kit/Canvas.h"
+#include "forms/kit/FormWindow.h"
 
 #include <functional>
 

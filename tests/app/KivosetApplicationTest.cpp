@@ -6,8 +6,8 @@
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
-#include "ui/MainWindow.h"
-#include "ui/ModalDialogService.h"
+#include "ui/main/MainWindow.h"
+#include "ui/kit/ModalDialogService.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,10 +4,10 @@
 // as at program start, the codec choices installed, and a selected MOV item.
 
 #include "codecsetup/setCodecWindows.h"
-#include "forms/FormWindow.h"
-#include "forms/WindowAdvancedSettings.h"
-#include "forms/WindowAudioSettings.h"
-#include "forms/WindowSettings.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/settings/WindowAudioSettings.h"
+#include "forms/settings/WindowSettings.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/GeneralObject.h"

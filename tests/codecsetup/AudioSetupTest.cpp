@@ -3,7 +3,7 @@
 
 #include "codecsetup/AudioSetup.h"
 #include "codecsetup/AudioSetupFixture.h"
-#include "forms/MainWindowForm.h"
+#include "forms/main/MainWindowForm.h"
 
 TEST_F(AudioSetupTest, CodecRowChoiceKeepsTheStreamsCodecOrFallsBackToTheDefault)
 {

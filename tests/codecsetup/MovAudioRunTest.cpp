@@ -4,8 +4,8 @@
 #include "codecsetup/AudioSetup.h"
 #include "codecsetup/setCodecWindows.h"
 #include "encode/support/EncodeTestFixture.h"
-#include "forms/FormWindow.h"
-#include "forms/WindowAudioSettings.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/settings/WindowAudioSettings.h"
 
 #include <QFileInfo>
 

@@ -2,10 +2,10 @@
 // sidebar for the item's own container, whatever another item loaded last.
 
 #include "codecsetup/setCodecWindows.h"
-#include "forms/CodecChoices.h"
-#include "forms/FormFunctions.h"
-#include "forms/FormWindow.h"
-#include "forms/WindowVideoSettings.h"
+#include "forms/settings/CodecChoices.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/settings/WindowVideoSettings.h"
 #include "model/Properties.h"
 
 #include <gtest/gtest.h>

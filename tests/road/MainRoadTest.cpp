@@ -11,11 +11,11 @@
 #include "app/KivosetApplication.h"
 #include "app/SingleInstance.h"
 #include "core/Preferences.h"
-#include "forms/FormWindow.h"
-#include "forms/MainWindowForm.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
-#include "ui/MainWindow.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -13,7 +13,7 @@
 // the same time in the order they were armed); an action may arm, disarm or
 // change timers, and what comes due within the step runs in the same call.
 
-#include "forms/Timer.h"
+#include "forms/kit/Timer.h"
 
 #include <QtGlobal>
 

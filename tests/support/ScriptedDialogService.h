@@ -11,7 +11,7 @@
 //
 // A question that finds no answer queued fails the test and is cancelled.
 
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 
 #include <gtest/gtest.h>
 

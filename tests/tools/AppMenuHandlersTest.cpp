@@ -1,8 +1,8 @@
 // The table of the application's menu handlers: sixteen items, each bound to
 // exactly its command; items without an entry do nothing.
 
-#include "forms/FormWindow.h"
-#include "forms/WindowAbout.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/tools/WindowAbout.h"
 #include "model/Properties.h"
 #include "tools/AppCommands.h"
 #include "tools/AppMenuHandlers.h"

@@ -5,9 +5,9 @@
 
 #include "encode/batch/MainEngine.h"
 #include "encode/runner/FFmpegEngine.h"
-#include "forms/MainWindowForm.h"
-#include "forms/WindowCropping.h"
-#include "forms/WindowSettings.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowCropping.h"
+#include "forms/settings/WindowSettings.h"
 #include "support/ScriptedDialogService.h"
 #include "tools/AppCommands.h"
 #include "tools/BatchListActions.h"

@@ -6,7 +6,7 @@
 #include "core/NewBatchItem.h"
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
-#include "forms/FormWindow.h"
+#include "forms/kit/FormWindow.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"

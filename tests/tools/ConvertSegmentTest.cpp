@@ -8,8 +8,8 @@
 
 #include "encode/batch/MainEngine.h"
 #include "encode/runner/FFmpegEngine.h"
-#include "forms/MainWindowForm.h"
-#include "forms/WindowIntroduction.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowIntroduction.h"
 #include "model/AudioObject.h"
 #include "support/ScriptedDialogService.h"
 #include "support/SystemActionsRecorder.h"

@@ -3,12 +3,12 @@
 
 #include "encode/support/EncodeTestFixture.h"
 
-#include "forms/ContainerDetails.h"
-#include "forms/MainWindowForm.h"
-#include "forms/TerminalWindow.h"
-#include "forms/WindowMediaInfo.h"
-#include "forms/WindowPreview.h"
-#include "forms/WindowTrimmingNew.h"
+#include "forms/main/ContainerDetails.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/TerminalWindow.h"
+#include "forms/tools/WindowMediaInfo.h"
+#include "forms/tools/WindowPreview.h"
+#include "forms/tools/WindowTrimmingNew.h"
 #include "support/ScriptedDialogService.h"
 #include "support/SystemActionsRecorder.h"
 #include "tools/DetailsActions.h"

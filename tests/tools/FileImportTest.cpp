@@ -4,7 +4,7 @@
 
 #include "core/ApplicationLog.h"
 #include "core/Preferences.h"
-#include "forms/MainWindowForm.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/RecentItems.h"

@@ -2,10 +2,10 @@
 // choice reaches and when items are enabled; the Open Recent list and its
 // file.
 
-#include "forms/FormWindow.h"
-#include "forms/MainWindowForm.h"
-#include "forms/WindowAbout.h"
-#include "forms/WindowLog.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowAbout.h"
+#include "forms/tools/WindowLog.h"
 #include "model/Properties.h"
 #include "platform/RecentItems.h"
 #include "support/ScriptedDialogService.h"

@@ -2,8 +2,8 @@
 
 #include "core/DropletRequest.h"
 #include "core/Preferences.h"
-#include "forms/MainWindowForm.h"
-#include "forms/WindowIntroduction.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowIntroduction.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "support/MediaClips.h"

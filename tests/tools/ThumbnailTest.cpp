@@ -4,9 +4,9 @@
 
 #include "encode/support/EncodeTestFixture.h"
 
-#include "forms/ContainerDetails.h"
-#include "forms/MainWindowForm.h"
-#include "forms/MediaInfoImport.h"
+#include "forms/main/ContainerDetails.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/MediaInfoImport.h"
 #include "support/MediaClips.h"
 #include "tools/MainEngineThumbnail.h"
 #include "tools/getThumbnailThread.h"

@@ -1,6 +1,6 @@
 // Saving the selected item as a user preset through the save panel.
 
-#include "forms/FormWindow.h"
+#include "forms/kit/FormWindow.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "presets/Functions_UserPresetsLoad.h"

@@ -4,12 +4,12 @@
 
 #include "core/Preferences.h"
 #include "encode/runner/FFmpegEngine.h"
-#include "forms/FormWindow.h"
-#include "forms/Label.h"
-#include "forms/MainWindowForm.h"
-#include "forms/ProgressBar.h"
-#include "forms/TerminalWindow.h"
-#include "forms/WindowMerging.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/kit/Label.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/kit/ProgressBar.h"
+#include "forms/tools/TerminalWindow.h"
+#include "forms/tools/WindowMerging.h"
 #include "model/Properties.h"
 
 #include <QTimer>

@@ -5,7 +5,7 @@
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
-#include "forms/MainWindowForm.h"
+#include "forms/main/MainWindowForm.h"
 
 #include <QCoreApplication>
 #include <QTimer>

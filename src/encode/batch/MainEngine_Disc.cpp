@@ -8,11 +8,11 @@
 
 #include "core/Preferences.h"
 #include "encode/runner/FFmpegEngine.h"
-#include "forms/DialogService.h"
-#include "forms/FormWindow.h"
-#include "forms/MainWindowForm.h"
-#include "forms/WindowFFmpegLog.h"
-#include "forms/WindowMakeISO.h"
+#include "forms/kit/DialogService.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowFFmpegLog.h"
+#include "forms/tools/WindowMakeISO.h"
 #include "model/Properties.h"
 
 #include <QTimer>

@@ -7,9 +7,9 @@
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "encode/runner/FFmpegEngine.h"
-#include "forms/FormWindow.h"
-#include "forms/MainWindowForm.h"
-#include "forms/WindowFFmpegLog.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowFFmpegLog.h"
 #include "platform/DockTile.h"
 #include "platform/SystemActions.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/Preferences.h"
 #include "encode/runner/FFmpegEngine.h"
-#include "forms/DialogService.h"
-#include "forms/WindowFFmpegLog.h"
+#include "forms/kit/DialogService.h"
+#include "forms/tools/WindowFFmpegLog.h"
 #include "platform/DockTile.h"
 #include "platform/SystemActions.h"
 

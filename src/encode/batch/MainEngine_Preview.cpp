@@ -4,9 +4,9 @@
 
 #include "core/TextRules.h"
 #include "encode/runner/FFmpegEngine.h"
-#include "forms/FormWindow.h"
-#include "forms/WindowFFmpegPlayer.h"
-#include "forms/WindowPreview.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/tools/WindowFFmpegPlayer.h"
+#include "forms/tools/WindowPreview.h"
 #include "platform/DockTile.h"
 #include "platform/RunningProcesses.h"
 

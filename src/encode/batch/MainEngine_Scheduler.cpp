@@ -7,9 +7,9 @@
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
-#include "forms/FormWindow.h"
-#include "forms/MainWindowForm.h"
-#include "forms/TerminalWindow.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/TerminalWindow.h"
 #include "model/Properties.h"
 #include "platform/DockTile.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/TextRules.h"
 #include "encode/commandline/FilterEscape.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "platform/ShellWords.h"
 
 // Animated pictures in the advanced compiler: the GIF encoder's flags, its

@@ -3,7 +3,7 @@
 
 #include "core/Preferences.h"
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AudioFilterSteps.h"
 #include "encode/commandline/FilterEscape.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "model/AudioObject.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"

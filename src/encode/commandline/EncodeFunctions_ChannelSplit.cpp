@@ -5,7 +5,7 @@
 #include "core/TextRules.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AudioSteps.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "model/Properties.h"
 #include "platform/ShellWords.h"
 

@@ -3,9 +3,9 @@
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
-#include "forms/FormWindow.h"
-#include "forms/WindowAdvancedSettings.h"
+#include "forms/kit/DialogService.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/settings/WindowAdvancedSettings.h"
 #include "model/AdvancedObject.h"
 #include "platform/ShellWords.h"
 

@@ -1,7 +1,7 @@
 #include "encode/commandline/EncodeFunctions.h"
 
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "platform/ShellWords.h"
 
 #include <QCryptographicHash>

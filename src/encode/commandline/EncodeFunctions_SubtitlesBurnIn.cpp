@@ -4,7 +4,7 @@
 
 #include "core/ApplicationLog.h"
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "model/Properties.h"
 #include "model/SubtitleObject.h"
 #include "platform/ShellWords.h"

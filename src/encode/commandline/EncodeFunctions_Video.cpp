@@ -2,7 +2,7 @@
 #include "encode/commandline/EncodeFunctions_VideoSteps.h"
 
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "model/AdvancedTables.h"
 #include "model/ModelTables.h"
 #include "model/Properties.h"

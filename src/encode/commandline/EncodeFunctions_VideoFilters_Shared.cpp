@@ -5,7 +5,7 @@
 #include "encode/commandline/FilterEscape.h"
 
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "encode/commandline/FilterEscape.h"
 
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
 #include "platform/Fonts.h"

@@ -3,7 +3,7 @@
 
 #include "core/Functions.h"
 #include "core/TextRules.h"
-#include "forms/DialogService.h"
+#include "forms/kit/DialogService.h"
 #include "model/ModelTables.h"
 #include "platform/ShellWords.h"
 

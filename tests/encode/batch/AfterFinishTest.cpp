@@ -5,7 +5,7 @@
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
 #include "encode/batch/MainEngine.h"
-#include "forms/MainWindowForm.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "support/SystemActionsRecorder.h"

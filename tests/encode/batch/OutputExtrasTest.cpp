@@ -4,7 +4,7 @@
 
 #include "core/Preferences.h"
 #include "encode/batch/MainEngine.h"
-#include "forms/TerminalWindow.h"
+#include "forms/tools/TerminalWindow.h"
 #include "model/GeneralObject.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"

@@ -6,7 +6,7 @@
 
 #include "encode/batch/MainEngine.h"
 #include "encode/runner/FFmpegEngine.h"
-#include "forms/MainWindowForm.h"
+#include "forms/main/MainWindowForm.h"
 #include "support/FakeTimerClock.h"
 #include "support/ScriptedDialogService.h"
 

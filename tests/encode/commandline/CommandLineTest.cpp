@@ -6,11 +6,11 @@
 #include "encode/support/EncodeTestFixture.h"
 #include "encode/commandline/FakeCompilers.h"
 
-#include "forms/WindowColorAdjustments.h"
-#include "forms/WindowCropping.h"
-#include "forms/WindowDelogo.h"
-#include "forms/WindowOverlay.h"
-#include "forms/WindowPreview.h"
+#include "forms/tools/WindowColorAdjustments.h"
+#include "forms/tools/WindowCropping.h"
+#include "forms/tools/WindowDelogo.h"
+#include "forms/tools/WindowOverlay.h"
+#include "forms/tools/WindowPreview.h"
 #include "model/SubtitleObject.h"
 #include "support/ScriptedDialogService.h"
 

@@ -8,9 +8,9 @@
 
 #include "encode/runner/FFmpegEngine.h"
 #include "encode/batch/MainEngine.h"
-#include "forms/WindowAdvancedSettings.h"
-#include "forms/WindowIMT.h"
-#include "forms/WindowMerging.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/tools/WindowIMT.h"
+#include "forms/tools/WindowMerging.h"
 #include "model/AudioObject.h"
 #include "support/ScriptedDialogService.h"
 

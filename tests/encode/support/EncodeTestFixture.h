@@ -6,7 +6,7 @@
 
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
-#include "forms/FormWindow.h"
+#include "forms/kit/FormWindow.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/GeneralObject.h"

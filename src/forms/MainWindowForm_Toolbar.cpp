@@ -1,5 +1,0 @@
-#include "forms/MainWindowForm.h"
-
-#include "core/Functions.h"
-
-void MainWindowForm::SwitchViewToZone() { PagePanelRight.setPanelIndex(Functions::checkIfEncodingANDCue() ? 2 : 0); }

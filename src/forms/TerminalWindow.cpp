@@ -1,8 +1,0 @@
-#include "forms/TerminalWindow.h"
-
-TerminalWindow::TerminalWindow()
-    : FormWindow(QStringLiteral("TerminalWindow"))
-{
-    setTitle(QStringLiteral("Terminal FFmpeg Output"));
-    TerminalScreen.setReadOnly(true);
-}

@@ -1,7 +1,0 @@
-#include "forms/WindowBitrateAnalyser.h"
-
-WindowBitrateAnalyser::WindowBitrateAnalyser()
-    : FormWindow(QStringLiteral("WindowBitrateAnalyser"))
-{
-    setTitle(QStringLiteral("Bitrate Analyser"));
-}

@@ -1,7 +1,0 @@
-#include "forms/WindowColorAdjustments.h"
-
-WindowColorAdjustments::WindowColorAdjustments()
-    : FormWindow(QStringLiteral("WindowColorAdjustments"))
-{
-    ButtonPreview.setCaption(QStringLiteral("Preview"));
-}

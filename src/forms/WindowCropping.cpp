@@ -1,7 +1,0 @@
-#include "forms/WindowCropping.h"
-
-WindowCropping::WindowCropping()
-    : FormWindow(QStringLiteral("WindowCropping"))
-{
-    ButtonPreview.setCaption(QStringLiteral("Preview"));
-}

@@ -1,6 +1,0 @@
-#include "forms/WindowFFmpegManager.h"
-
-WindowFFmpegManager::WindowFFmpegManager()
-    : FormWindow(QStringLiteral("WindowFFmpegManager"))
-{
-}

@@ -1,6 +1,0 @@
-#include "forms/WindowFilterSettings.h"
-
-WindowFilterSettings::WindowFilterSettings()
-    : FormWindow(QStringLiteral("WindowFilterSettings"))
-{
-}

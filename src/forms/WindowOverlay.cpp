@@ -1,7 +1,0 @@
-#include "forms/WindowOverlay.h"
-
-WindowOverlay::WindowOverlay()
-    : FormWindow(QStringLiteral("WindowOverlay"))
-{
-    ButtonPreview.setCaption(QStringLiteral("Preview"));
-}

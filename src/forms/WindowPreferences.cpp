@@ -1,6 +1,0 @@
-#include "forms/WindowPreferences.h"
-
-WindowPreferences::WindowPreferences()
-    : FormWindow(QStringLiteral("WindowPreferences"))
-{
-}

@@ -1,6 +1,0 @@
-#include "forms/WindowTrimmingNew.h"
-
-WindowTrimmingNew::WindowTrimmingNew()
-    : FormWindow(QStringLiteral("WindowTrimmingNew"))
-{
-}

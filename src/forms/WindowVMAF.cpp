@@ -1,7 +1,0 @@
-#include "forms/WindowVMAF.h"
-
-WindowVMAF::WindowVMAF()
-    : FormWindow(QStringLiteral("WindowVMAF"))
-{
-    setTitle(QStringLiteral("Video Quality Metrics"));
-}

@@ -1,6 +1,0 @@
-#include "forms/WindowwatchFolder.h"
-
-WindowwatchFolder::WindowwatchFolder()
-    : FormWindow(QStringLiteral("WindowwatchFolder"))
-{
-}

@@ -1,0 +1,71 @@
+#pragma once
+
+// A list box: rows of cells in columns, a tag per row, optional column
+// headings and the selected rows. SelectedRowIndex is the first selected row
+// (-1 for none); further rows can be added to the selection one by one.
+// Changing the selection raises the change handler; filling and emptying the
+// list does not.
+
+#include "forms/kit/Control.h"
+#include "forms/kit/SelectableRows.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+
+class ListBox : public Control {
+public:
+    explicit ListBox(FormWindow* window = nullptr, QString name = {}, int columnCount = 1)
+        : Control(window, std::move(name))
+        , m_columnCount(std::max(1, columnCount))
+    {
+    }
+
+    int columnCount() const { return m_columnCount; }
+    void setColumnCount(int count);
+    QString heading(int column) const { return m_headings.value(column); }
+    const QStringList& headings() const { return m_headings; }
+    void setHeadings(const QStringList& headings);
+
+    int rowCount() const { return m_rows.count(); }
+    // `cells` fills the columns from the left; missing cells are empty.
+    void addRow(const QStringList& cells, const QVariant& tag = {});
+    void insertRow(int row, const QStringList& cells, const QVariant& tag = {});
+    // Removing the selected row leaves no row selected; no handler runs.
+    void removeRow(int row);
+    void removeAllRows();
+    int lastAddedRowIndex() const { return m_lastAdded; }
+
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString& text);
+    QStringList rowCells(int row) const;
+    QVariant rowTag(int row) const;
+    void setRowTag(int row, const QVariant& tag);
+
+    int SelectedRowIndex() const { return m_rows.selected(); }
+    // Selects that row alone; an index outside the rows selects nothing (-1).
+    void setSelectedRowIndex(int row);
+    // The number of selected rows, and whether a row is one of them.
+    int SelCount() const;
+    bool Selected(int row) const { return m_rows.valid(row) && m_rows.at(row).selected; }
+    // Adds the row to the selection or takes it out; others stay as they are.
+    void setSelected(int row, bool selected);
+    // The selected rows, in row order.
+    QList<int> selectedRows() const;
+    int ListIndex() const { return SelectedRowIndex(); }
+    void setListIndex(int row) { setSelectedRowIndex(row); }
+
+private:
+    struct Row {
+        QStringList cells;
+        QVariant tag;
+        bool selected = false;
+    };
+    // The first selected row becomes SelectedRowIndex; true when it changed.
+    bool settleFirstSelected();
+    int m_columnCount;
+    QStringList m_headings;
+    SelectableRows<Row> m_rows;
+    int m_lastAdded = -1;
+};

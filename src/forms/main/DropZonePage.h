@@ -1,0 +1,73 @@
+#pragma once
+
+// The drop-zone page of the main window (page 4 of PagePanelMainWindow): one
+// tile per drop zone, a file DropContainer/<name>.ffc in the
+// application-data folder, and last the tile that creates a new zone. The
+// view lays the 300 × 300 tiles out in rows, left to right, 15 points from the
+// edges and 5 points apart.
+//
+// One shared page, reached by shared(). Every change of the list is told to
+// the observers: a reload after the list was filled or a zone inserted, the
+// index of a tile being removed, before and after. Main thread only.
+
+#include "forms/main/CollectionViewItem.h"
+#include "forms/kit/ObserverList.h"
+#include "model/FieldTypes.h"
+
+#include <QList>
+
+#include <memory>
+
+class MainWindowForm;
+
+class DropZonePage {
+public:
+    static DropZonePage& shared();
+
+    // The tiles in display order; the new-zone tile is last once the page has
+    // been filled.
+    QList<std::shared_ptr<CollectionViewItem>> Collectionitems;
+
+    // Collects the tiles once at start-up: one per entry of the DropContainer
+    // folder whose name ends ".ffc" (letter case ignored), in the order the
+    // folder lists them, then the new-zone tile; then the view reloads.
+    // Returns false in every case.
+    bool InitiateDropZone();
+    // Appends one tile for that zone file.
+    void AddDropZone(const FileRef& file);
+    // A zone the user has just created: its tile goes just before the
+    // new-zone tile, and the view reloads.
+    void InsertDropZone(const FileRef& file);
+    // The remove button of tile `id`: asks "Do you want to remove the Drop
+    // Zone <name> ?" (Remove, Cancel); on Remove deletes the zone's file and
+    // its tile, and the tiles after it take their new indexes. The new-zone
+    // tile cannot be removed. True when the tile went.
+    bool RemoveDropZone(Integer id);
+
+    // The view's questions: one section; as many items as tiles.
+    int numberOfSections() const { return 1; }
+    int numberOfItemsInSection(int section) const;
+    // The tile shown as item `index`: loaded from its file on first use, its
+    // id set to `index`. Null for an index outside the list.
+    dropContainer* itemForIndex(int index);
+
+    // After the toolbar switched to this page: the right-hand column shows
+    // the progress page while anything converts, else the welcome page.
+    static void SwitchViewToZone(MainWindowForm& mainWindow);
+
+    // Empties the page (tests start afresh with it).
+    void reset();
+
+    // Reload: the list changed as a whole; AboutToRemove and Removed: tile
+    // `index` is going, and has gone.
+    enum class ChangeKind { Reload, AboutToRemove, Removed };
+    struct Change {
+        ChangeKind kind;
+        int index = -1;
+    };
+    int addObserver(std::function<void(Change)> observer) { return m_observers.add(std::move(observer)); }
+    void removeObserver(int id) { m_observers.remove(id); }
+
+private:
+    ObserverList<Change> m_observers;
+};

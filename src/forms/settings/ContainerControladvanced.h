@@ -1,0 +1,63 @@
+#pragma once
+
+// The page container of the advanced settings window. Its option controls
+// edit element 0 of the selected item's EncodeAdvancedObject: each handler
+// writes its own field unless Properties::dontChange is set.
+//
+// It also holds the DASH rendition list: one row per rendition, column 0 the
+// row number shown, column 1 the frame size, column 2 the video bitrate. The
+// list is window state only: neither the item nor presets keep it, and every
+// DASH build reads it as it stands.
+
+#include "forms/kit/CheckBox.h"
+#include "forms/kit/ListBox.h"
+#include "forms/kit/PopupMenu.h"
+#include "forms/kit/SliderHUD.h"
+#include "forms/kit/TextField.h"
+
+class AdvancedObject;
+class FormWindow;
+
+class ContainerControladvanced {
+public:
+    explicit ContainerControladvanced(FormWindow* window);
+
+    ListBox Convert_DashListbox;
+
+    // General, generic and MPEG options.
+    PopupMenu Convert_AdvancedTrellis; // -trellis
+    CheckBox Convert_AdvancedLoop; // "Loop filter"
+    CheckBox Convert_AdvancedILDCT; // "Interlaced DCT"
+    SliderHUD Convert_AdvancedQcompress; // -qcomp, shown divided by 100
+    PopupMenu VideoBFrames; // -bf
+    PopupMenu VideoMotionEstimation; // -me_method
+    PopupMenu VideoDirectPrediction; // -directpred
+
+    // GOP, timestamp and look-ahead options.
+    CheckBox Convert_AdvancedGOPAutoSet; // "Auto set GOP size and length"
+    PopupMenu Convert_AdvancedGOPAutoMultiplier; // "Auto GOP multiplier"
+    TextField VideoGOPSize; // -g: digits or "Auto"
+    SliderHUD VideoKeyintMin; // -keyint_min
+    TextField VideoRCLookAhead; // -rc_lookahead: digits or "Auto"
+    CheckBox Convert_AdvancedCopyTimestamp; // -copyts
+
+    // x265 options.
+    PopupMenu Videox265Preset;
+    SliderHUD VideoX265EMRange; // --merange
+    PopupMenu VideoX265ME; // --me
+    PopupMenu VideoX265SUBME; // --subme
+
+    // Hardware encoding: "VideoToolbox (h264, h265 and Prores)".
+    CheckBox VideoHWVideoToolbox;
+    // "CoreAudio (AAC and ALAC)": EncodeOption_HWCoreAudio. The audio
+    // window's hardware-encoding box always shows the same state.
+    CheckBox VideoHWCoreAudio;
+
+private:
+    void Convert_AdvancedGOPAutoSetChanged();
+    void VideoHWVideoToolboxChanged();
+    void VideoHWCoreAudioValueChanged();
+
+    // Element 0 of the selected item's advanced settings; none without it.
+    static AdvancedObject* editedOptions();
+};

@@ -1,0 +1,6 @@
+#include "forms/settings/WindowFilterSettings.h"
+
+WindowFilterSettings::WindowFilterSettings()
+    : FormWindow(QStringLiteral("WindowFilterSettings"))
+{
+}

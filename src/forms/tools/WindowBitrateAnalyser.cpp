@@ -1,0 +1,7 @@
+#include "forms/tools/WindowBitrateAnalyser.h"
+
+WindowBitrateAnalyser::WindowBitrateAnalyser()
+    : FormWindow(QStringLiteral("WindowBitrateAnalyser"))
+{
+    setTitle(QStringLiteral("Bitrate Analyser"));
+}

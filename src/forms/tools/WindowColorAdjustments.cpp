@@ -1,0 +1,7 @@
+#include "forms/tools/WindowColorAdjustments.h"
+
+WindowColorAdjustments::WindowColorAdjustments()
+    : FormWindow(QStringLiteral("WindowColorAdjustments"))
+{
+    ButtonPreview.setCaption(QStringLiteral("Preview"));
+}

@@ -1,0 +1,43 @@
+#include "forms/tools/WindowFFmpegLog.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<std::unique_ptr<WindowFFmpegLog>>& windows()
+{
+    static std::vector<std::unique_ptr<WindowFFmpegLog>> all;
+    return all;
+}
+
+} // namespace
+
+WindowFFmpegLog::WindowFFmpegLog()
+    : FormWindow(QStringLiteral("WindowFFmpegLog"))
+{
+    setTitle(QStringLiteral("FFmpeg Error Log"));
+    ffmpegErrorTxt.setReadOnly(true);
+}
+
+WindowFFmpegLog& WindowFFmpegLog::showNew(const QString& text)
+{
+    // Closed windows go here rather than inside their own close, which may
+    // run from one of their view's handlers.
+    auto& all = windows();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const auto& window) { return !window->shown(); }), all.end());
+    all.push_back(std::make_unique<WindowFFmpegLog>());
+    WindowFFmpegLog& window = *all.back();
+    window.show();
+    window.ffmpegErrorTxt.appendText(text);
+    return window;
+}
+
+std::vector<WindowFFmpegLog*> WindowFFmpegLog::openWindows()
+{
+    std::vector<WindowFFmpegLog*> open;
+    for (const auto& window : windows()) {
+        if (window->shown())
+            open.push_back(window.get());
+    }
+    return open;
+}

@@ -1,0 +1,6 @@
+#include "forms/tools/WindowFFmpegManager.h"
+
+WindowFFmpegManager::WindowFFmpegManager()
+    : FormWindow(QStringLiteral("WindowFFmpegManager"))
+{
+}

@@ -1,0 +1,6 @@
+#include "forms/tools/WindowPreferences.h"
+
+WindowPreferences::WindowPreferences()
+    : FormWindow(QStringLiteral("WindowPreferences"))
+{
+}

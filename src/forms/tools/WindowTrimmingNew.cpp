@@ -1,0 +1,6 @@
+#include "forms/tools/WindowTrimmingNew.h"
+
+WindowTrimmingNew::WindowTrimmingNew()
+    : FormWindow(QStringLiteral("WindowTrimmingNew"))
+{
+}

@@ -1,0 +1,7 @@
+#include "forms/tools/WindowVMAF.h"
+
+WindowVMAF::WindowVMAF()
+    : FormWindow(QStringLiteral("WindowVMAF"))
+{
+    setTitle(QStringLiteral("Video Quality Metrics"));
+}

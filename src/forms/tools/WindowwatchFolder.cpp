@@ -1,0 +1,6 @@
+#include "forms/tools/WindowwatchFolder.h"
+
+WindowwatchFolder::WindowwatchFolder()
+    : FormWindow(QStringLiteral("WindowwatchFolder"))
+{
+}

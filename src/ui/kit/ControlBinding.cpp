@@ -1,0 +1,74 @@
+#include "ui/kit/ControlBinding.h"
+
+#include <QSignalBlocker>
+
+#include <vector>
+
+ControlBinding::ControlBinding(Control& control, const QList<QWidget*>& widgets, ToWidget toWidget)
+    : QObject(widgets.value(0))
+    , m_control(&control)
+    , m_toWidget(std::move(toWidget))
+{
+    for (QWidget* w : widgets)
+        m_widgets << QPointer<QWidget>(w);
+    m_observerId = control.addObserver([this](ControlChange change) { apply(change); });
+}
+
+ControlBinding::~ControlBinding()
+{
+    if (m_control)
+        m_control->removeObserver(m_observerId);
+}
+
+void ControlBinding::refresh()
+{
+    apply(ControlChange::Rows);
+    apply(ControlChange::Appearance);
+    apply(ControlChange::Value);
+    applyEnabled();
+    applyVisible();
+}
+
+void ControlBinding::apply(ControlChange change)
+{
+    if (change == ControlChange::Destroyed) {
+        m_control = nullptr;
+        return;
+    }
+    if (!m_control)
+        return;
+    if (change == ControlChange::Enabled) {
+        applyEnabled();
+        return;
+    }
+    if (change == ControlChange::Visible) {
+        applyVisible();
+        return;
+    }
+    std::vector<QSignalBlocker> blockers;
+    blockers.reserve(size_t(m_widgets.size()));
+    for (const QPointer<QWidget>& w : m_widgets) {
+        if (w)
+            blockers.emplace_back(w.data());
+    }
+    if (m_toWidget)
+        m_toWidget(change);
+}
+
+void ControlBinding::applyEnabled()
+{
+    for (const QPointer<QWidget>& w : m_widgets) {
+        if (w)
+            w->setEnabled(m_control->enabled());
+    }
+}
+
+void ControlBinding::applyVisible()
+{
+    for (const QPointer<QWidget>& w : m_widgets) {
+        // A widget without a parent would become a window of its own when
+        // shown; only its owner shows it.
+        if (w && (w->parentWidget() || !m_control->visible()))
+            w->setVisible(m_control->visible());
+    }
+}

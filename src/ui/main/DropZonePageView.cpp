@@ -1,0 +1,214 @@
+#include "ui/main/DropZonePageView.h"
+
+#include "forms/main/DropZonePage.h"
+
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
+#include <QUrl>
+
+namespace {
+
+// Paints one tile from the model's values: the zone's name, its presets and
+// its start switch; the new-zone tile shows a plus sign.
+class DropZoneDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return { DropZonePageView::kTileSize, DropZonePageView::kTileSize };
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect tile = QRect(option.rect.topLeft(),
+            QSize(DropZonePageView::kTileSize, DropZonePageView::kTileSize));
+        const QPalette& palette = option.palette;
+        const bool dark = palette.color(QPalette::Window).lightness() < 128;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(tile).adjusted(1, 1, -1, -1), 12, 12);
+        p->fillPath(frame, dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12));
+        QPen border(palette.color(QPalette::Mid), 1.5, Qt::DashLine);
+        p->setPen(border);
+        p->drawPath(frame);
+
+        const QColor text = palette.color(QPalette::WindowText);
+        p->setPen(text);
+        QFont font = option.font;
+        if (index.data(DropZoneModel::NewZoneRole).toBool()) {
+            const QPointF c = QRectF(tile).center() - QPointF(0, 20);
+            p->setPen(QPen(QColor(0x94, 0x37, 0xFF), 6, Qt::SolidLine, Qt::RoundCap));
+            p->drawLine(c - QPointF(30, 0), c + QPointF(30, 0));
+            p->drawLine(c - QPointF(0, 30), c + QPointF(0, 30));
+            p->setPen(text);
+            font.setPointSize(14);
+            p->setFont(font);
+            p->drawText(QRect(tile.left(), tile.center().y() + 30, tile.width(), 30), Qt::AlignCenter,
+                QStringLiteral("New Drop Zone"));
+            p->restore();
+            return;
+        }
+
+        font.setPointSize(15);
+        font.setBold(true);
+        p->setFont(font);
+        p->drawText(tile.adjusted(20, 16, -40, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+            index.data(DropZoneModel::NameRole).toString());
+        font.setPointSize(11);
+        font.setBold(false);
+        p->setFont(font);
+        const QStringList presets = index.data(DropZoneModel::PresetsRole).toStringList();
+        int y = tile.top() + 56;
+        for (int i = 0; i < presets.size(); ++i, y += 30) {
+            const QString preset = presets.at(i).isEmpty() ? QStringLiteral("—") : presets.at(i);
+            p->drawText(QRect(tile.left() + 20, y, tile.width() - 40, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                QStringLiteral("%1  %2").arg(i + 1).arg(preset));
+        }
+        p->drawText(QRect(tile.left() + 20, tile.bottom() - 40, tile.width() - 40, 24),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            index.data(DropZoneModel::AutoStartRole).toBool() ? QStringLiteral("Starts encoding on drop")
+                                                               : QStringLiteral("Adds files to the batch"));
+        const QRect cross = DropZonePageView::removeCrossRect(tile);
+        p->setPen(QPen(text, 1.5));
+        p->drawLine(cross.topLeft(), cross.bottomRight());
+        p->drawLine(cross.topRight(), cross.bottomLeft());
+        p->restore();
+    }
+};
+
+QList<FileRef> droppedFiles(const QMimeData* data)
+{
+    QList<FileRef> files;
+    if (!data)
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << FileRef(url.toLocalFile());
+    }
+    return files;
+}
+
+} // namespace
+
+DropZoneModel::DropZoneModel(DropZonePage& page, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_page(page)
+{
+    m_observer = m_page.addObserver([this](DropZonePage::Change change) {
+        switch (change.kind) {
+        case DropZonePage::ChangeKind::Reload:
+            beginResetModel();
+            endResetModel();
+            break;
+        case DropZonePage::ChangeKind::AboutToRemove:
+            beginRemoveRows({}, change.index, change.index);
+            break;
+        case DropZonePage::ChangeKind::Removed:
+            endRemoveRows();
+            break;
+        }
+    });
+}
+
+DropZoneModel::~DropZoneModel() { m_page.removeObserver(m_observer); }
+
+int DropZoneModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_page.numberOfItemsInSection(0);
+}
+
+QVariant DropZoneModel::data(const QModelIndex& index, int role) const
+{
+    dropContainer* tile = m_page.itemForIndex(index.row());
+    if (!tile)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case NameRole:
+        return tile->dropcontainerName;
+    case PresetsRole:
+        return tile->Presets;
+    case AutoStartRole:
+        return tile->AutoStart;
+    case NewZoneRole:
+        return tile->showsNewZonePage;
+    case IdRole:
+        return qint64(tile->id);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags DropZoneModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+}
+
+QStringList DropZoneModel::mimeTypes() const { return { QStringLiteral("text/uri-list") }; }
+
+bool DropZoneModel::canDropMimeData(
+    const QMimeData* data, Qt::DropAction, int, int, const QModelIndex& parent) const
+{
+    return parent.isValid() && !data->urls().isEmpty() && !parent.data(NewZoneRole).toBool();
+}
+
+bool DropZoneModel::dropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex& parent)
+{
+    dropContainer* tile = m_page.itemForIndex(parent.row());
+    const QList<FileRef> files = droppedFiles(data);
+    if (!tile || tile->showsNewZonePage || files.isEmpty() || !dropContainer::DropZonesendToApp)
+        return false;
+    dropContainer::DropZonesendToApp(*tile, files);
+    return true;
+}
+
+DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
+    : QListView(parent)
+    , m_page(page)
+{
+    setObjectName(QStringLiteral("CollectionControl"));
+    setModel(new DropZoneModel(page, this));
+    setItemDelegate(new DropZoneDelegate(this));
+    setViewMode(QListView::IconMode);
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setMovement(QListView::Static);
+    setUniformItemSizes(true);
+    setSpacing(0);
+    setGridSize(QSize(kTileSize + kSpacing, kTileSize + kSpacing));
+    setViewportMargins(kInset, kInset, kInset - kSpacing, 0);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setFrameShape(QFrame::NoFrame);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The view draws no background of its own.
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+}
+
+QRect DropZonePageView::removeCrossRect(const QRect& tile)
+{
+    return QRect(tile.right() - 28, tile.top() + 16, 12, 12);
+}
+
+void DropZonePageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && !index.data(DropZoneModel::NewZoneRole).toBool()
+        && removeCrossRect(visualRect(index)).adjusted(-6, -6, 6, 6).contains(event->position().toPoint())) {
+        event->accept();
+        m_page.RemoveDropZone(index.data(DropZoneModel::IdRole).toLongLong());
+        return;
+    }
+    QListView::mouseReleaseEvent(event);
+}

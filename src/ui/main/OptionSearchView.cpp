@@ -1,0 +1,26 @@
+#include "ui/main/OptionSearchView.h"
+
+#include "forms/main/OptionSearch.h"
+#include "ui/kit/FormBinding.h"
+
+#include <QPointer>
+
+OptionSearchView::OptionSearchView(OptionSearch& search, QWidget* parent)
+    : QLineEdit(parent)
+    , m_search(search)
+{
+    setObjectName(search.FFmpegSearchField.name());
+    setPlaceholderText(OptionSearch::hintText());
+    setClearButtonEnabled(true);
+    setFixedHeight(22);
+    FormBinding::bind(search.FFmpegSearchField, this);
+    connect(this, &QLineEdit::returnPressed, this, [this] { m_search.FFmpegSearchField_Pressed(); });
+    QPointer<OptionSearchView> self(this);
+    search.menuPosition = [self]() -> std::optional<QPoint> {
+        if (!self)
+            return std::nullopt;
+        return self->mapToGlobal(QPoint(0, 26));
+    };
+}
+
+OptionSearchView::~OptionSearchView() { m_search.menuPosition = nullptr; }

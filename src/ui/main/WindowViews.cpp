@@ -1,0 +1,55 @@
+#include "ui/main/WindowViews.h"
+
+#include "forms/kit/FormWindow.h"
+#include "ui/kit/FormBinding.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace WindowViews {
+
+namespace {
+
+    // Both tables outlive every window: the shared windows go at the very
+    // end of the program, after the statics made later than theirs, and a
+    // window going away still looks up its view here.
+    QHash<QString, Maker>& makers()
+    {
+        static auto* table = new QHash<QString, Maker>;
+        return *table;
+    }
+
+    QHash<const FormWindow*, QPointer<QWidget>>& views()
+    {
+        static auto* table = new QHash<const FormWindow*, QPointer<QWidget>>;
+        return *table;
+    }
+
+    void makeView(FormWindow& form)
+    {
+        const auto it = makers().constFind(form.className());
+        if (it == makers().constEnd())
+            return;
+        QWidget* view = (*it)(form);
+        if (!view)
+            return;
+        views().insert(&form, view);
+        FormBinding::bind(form, view);
+        form.addObserver([&form](FormWindowChange change) {
+            if (change != FormWindowChange::Destroyed)
+                return;
+            if (QWidget* v = views().take(&form))
+                v->deleteLater();
+        });
+    }
+
+} // namespace
+
+void registerView(const QString& className, Maker maker) { makers().insert(className, std::move(maker)); }
+
+void install() { FormWindow::setViewMaker(makeView); }
+
+QWidget* viewOf(const FormWindow& form) { return views().value(&form); }
+
+} // namespace WindowViews

@@ -1,0 +1,281 @@
+// The main window in Qt: every page is built, pages and places follow the
+// form, dropped files reach the import, and screenshots of the empty window
+// and of a window with two items are written to the build folder.
+
+#include "ui/main/MainWindow.h"
+
+#include "forms/kit/ImagesArray.h"
+#include "forms/kit/Kleuren.h"
+#include "forms/main/MainWindowForm.h"
+#include "model/Properties.h"
+#include "model/VideoObject.h"
+#include "support/TestSupport.h"
+#include "ui/main/BatchListView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Properties::resetToProgramStart();
+        FormWindow::destroyAllInstances();
+        window = std::make_unique<MainWindow>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FormWindow::destroyAllInstances();
+        Properties::resetToProgramStart();
+        Kleuren::resetToStartValues();
+    }
+
+    QStackedWidget* stack(const char* name) const { return window->findChild<QStackedWidget*>(QLatin1String(name)); }
+
+    // Renders the window into the build folder and returns the picture.
+    QImage screenshot(const QString& name) const
+    {
+        QApplication::processEvents();
+        const QImage image = window->grab().toImage();
+        image.save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name);
+        return image;
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, BuildsEveryPageAndEveryPlace)
+{
+    const struct {
+        const char* name;
+        int pages;
+    } panels[] = { { "PagePanelMainWindow", 5 }, { "PagePanelRight", 6 }, { "PagePanelListboxMergingISO", 4 },
+        { "PagePanelThickAndThin", 2 } };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.name);
+        ASSERT_NE(stack(p.name), nullptr);
+        EXPECT_EQ(stack(p.name)->count(), p.pages);
+    }
+    for (MainWindow::Slot s : { MainWindow::Slot::BatchListThick, MainWindow::Slot::BatchListThin,
+             MainWindow::Slot::DetailsPane, MainWindow::Slot::SettingsSidebar, MainWindow::Slot::AddSectionButtons,
+             MainWindow::Slot::OptionSearch, MainWindow::Slot::PresetRow, MainWindow::Slot::DropZones })
+        ASSERT_NE(window->slot(s), nullptr);
+    EXPECT_EQ(window->slot(MainWindow::Slot::DetailsPane)->objectName(), "DetailsPaneSlot");
+    for (const char* name : { "frontscreenCanvas1", "Canvas15RightIntroCanvas", "Canvas15", "CanvasProgress8",
+             "filecountLabel", "ImportProgressBar", "PushButtonCancelImport", "PushButtonInstallFFmpeg",
+             "CanvasHorizontalSplitter", "myToolbar" })
+        EXPECT_NE(window->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+
+    // Every page of each panel can be shown.
+    MainWindowForm& form = window->form();
+    for (int page = 0; page < 6; ++page) {
+        form.PagePanelRight.setPanelIndex(page);
+        EXPECT_EQ(stack("PagePanelRight")->currentIndex(), page);
+    }
+    form.PagePanelMainWindow.setPanelIndex(4);
+    EXPECT_EQ(stack("PagePanelMainWindow")->currentIndex(), 4);
+}
+
+TEST_F(MainWindowTest, RightColumnKeepsItsWidthAndTheSquaresFollowTheForm)
+{
+    window->form().PagePanelMainWindow.setPanelIndex(1);
+    window->show();
+    window->resize(1500, 900);
+    QApplication::processEvents();
+    QWidget* central = window->centralWidget();
+    QWidget* right = stack("PagePanelRight");
+    EXPECT_EQ(right->width(), 280);
+    EXPECT_EQ(right->mapTo(central, QPoint(0, 0)).x(), central->width() - 280);
+    EXPECT_EQ(window->form().WindowWidth(), central->width());
+    QWidget* square = window->findChild<QWidget*>(QStringLiteral("CanvasProgress1"));
+    EXPECT_EQ(square->y() + right->y(), window->form().CanvasProgress1.Top());
+    QWidget* home = window->findChild<QWidget*>(QStringLiteral("frontscreenCanvas1"));
+    EXPECT_EQ(home->width(), central->height() / 3);
+}
+
+TEST_F(MainWindowTest, DroppedFilesReachTheImport)
+{
+    QList<FileRef> received;
+    window->form().ProccesDragItem = [&](const QList<FileRef>& items) { received = items; };
+    window->form().PagePanelMainWindow.setPanelIndex(1);
+    const QString folder = TestSupport::testFolder(QStringLiteral("drop"));
+    const QString one = folder + QStringLiteral("/one clip.mov");
+    const QString two = folder + QStringLiteral("/two.mkv");
+    for (const QString& path : { one, two }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(one), QUrl::fromLocalFile(two) });
+    window->show();
+    QWidget* target = window->centralWidget();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[0].path(), one);
+    EXPECT_EQ(received[1].path(), two);
+
+    // On the drop-zone view the window takes nothing.
+    received.clear();
+    window->form().PagePanelMainWindow.setPanelIndex(4);
+    QDropEvent again(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &again);
+    EXPECT_TRUE(received.isEmpty());
+}
+
+TEST_F(MainWindowTest, ScreenshotsOfTheEmptyWindowAndOfTwoItems)
+{
+    Kleuren::SetColors(true, 0);
+    window->show();
+    MainWindowForm& form = window->form();
+    form.PagePanelMainWindow.setPanelIndex(1);
+    form.updateHomeScreen();
+    const QImage empty = screenshot(QStringLiteral("mainwindow-empty.png"));
+    EXPECT_GE(empty.width(), 1330);
+
+    for (const char* name : { "/media/first clip.mov", "/media/second clip.mkv" }) {
+        auto item = std::make_shared<batchObject>();
+        item->sourcePath = FileRef(QString::fromUtf8(name));
+        Properties::batchList.append(item);
+    }
+    Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+    form.populateBatchListbox();
+    form.updateStatusDisplay();
+    form.FadeAndChangePanel(0);
+    form.TimerFader.tick();
+    const QImage items = screenshot(QStringLiteral("mainwindow-two-items.png"));
+    EXPECT_NE(items, empty);
+}
+
+TEST_F(MainWindowTest, TheBatchListShowsRealRowsInBothViews)
+{
+    Kleuren::SetColors(true, 0);
+    if (ImagesArray::video22.isEmpty())
+        ImagesArray::InitialiseImages();
+    MainWindowForm& form = window->form();
+    auto* thick = window->slot(MainWindow::Slot::BatchListThick)->findChild<BatchListView*>();
+    auto* thin = window->slot(MainWindow::Slot::BatchListThin)->findChild<BatchListView*>();
+    ASSERT_NE(thick, nullptr);
+    ASSERT_NE(thin, nullptr);
+    EXPECT_EQ(thick->model(), thin->model());
+
+    for (const char* name : { "/media/first clip.mov", "/media/second clip.mkv", "/media/third clip.mp4" }) {
+        auto item = std::make_shared<batchObject>();
+        item->sourcePath = FileRef(QString::fromUtf8(name));
+        item->Filesize = QStringLiteral("4.20 MB");
+        item->PlayTime = QStringLiteral("00:00:02");
+        item->VideoCodec = QStringLiteral("h264");
+        item->VideoDisplayInfo = QStringLiteral("H264 1280x720 25 fps");
+        item->AudioCodec = QStringLiteral("aac");
+        item->AudioDisplayInfo = QStringLiteral("AAC 48000 Hz stereo");
+        item->SubtitlesStreamsLanguages = QStringLiteral("N/A");
+        item->EncodeFileExtension = QStringLiteral(".mp4");
+        item->EncodePresetName = QStringLiteral("MP4 Container [.mp4]");
+        auto video = std::make_shared<VideoObject>();
+        video->codec = QStringLiteral("H264");
+        video->resolution = QStringLiteral("Original");
+        video->fps = QStringLiteral("Original");
+        item->EncodeVideoStreamsObjects.push_back(video);
+        Properties::batchList.append(item);
+    }
+    Properties::batchList[1]->setConverting(true);
+    Properties::batchList[1]->setStatus(batchObject::kStatusEncoding);
+    Properties::batchList[1]->Encoding_Progress = 45.4;
+    Properties::batchList[1]->setStatusText(QStringLiteral("Encoding.."));
+    Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+    window->show();
+    form.populateBatchListbox();
+    form.updateStatusDisplay();
+    form.FadeAndChangePanel(0);
+    form.TimerFader.tick();
+    EXPECT_EQ(thick->model()->rowCount(), 3);
+    EXPECT_EQ(form.filecountLabel.text(), "3 Files     0 Queued     1 Encoding");
+
+    // A press on the third row makes it the selected item in both tables.
+    QApplication::processEvents();
+    thick->scrollTo(thick->model()->index(2, 0));
+    const QRect third = thick->visualRect(thick->model()->index(2, 0));
+    QTest::mouseClick(thick->viewport(), Qt::LeftButton, {}, third.topLeft() + QPoint(100, 60));
+    EXPECT_EQ(Properties::selectedBatch, 2);
+    EXPECT_EQ(form.NSTableViewThin.SelectedRowIndex(), 2);
+    screenshot(QStringLiteral("mainwindow-batch-thick.png"));
+
+    // The compact view shows the same rows.
+    form.PushButtonTBThickThin_Action(1);
+    form.TimerFaderThickThin.tick();
+    QApplication::processEvents();
+    EXPECT_TRUE(thin->isVisible());
+    EXPECT_TRUE(thin->selectionModel()->isRowSelected(2, QModelIndex()));
+    screenshot(QStringLiteral("mainwindow-batch-thin.png"));
+}
+
+TEST_F(MainWindowTest, BatchAreaFillsItsPageWhenThePageFirstShowsLater)
+{
+    // Start-up shows the home screen; the batch page is sized by its stack
+    // only when the list first shows it, after the window was laid out.
+    window->form().PagePanelMainWindow.setPanelIndex(1);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    window->form().PagePanelMainWindow.setPanelIndex(0);
+    QApplication::processEvents();
+    QStackedWidget* mainPages = stack("PagePanelMainWindow");
+    QStackedWidget* batchArea = stack("PagePanelListboxMergingISO");
+    ASSERT_NE(batchArea, nullptr);
+    EXPECT_EQ(batchArea->size(), mainPages->currentWidget()->size());
+    QStackedWidget* tables = stack("PagePanelThickAndThin");
+    EXPECT_EQ(tables->height(), int(window->form().PagePanelThickAndThin.Height()));
+    EXPECT_GT(tables->height(), 200);
+}
+
+TEST_F(MainWindowTest, SettingsSidebarStaysInsideItsPage)
+{
+    // The sidebar's view sizes its stack to itself; the window must not take
+    // that size back as the sidebar's place, or a view made at a default size
+    // before the window was laid out stays too wide to show.
+    QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("SettingsSidebarSlot"));
+    ASSERT_NE(sidebar, nullptr);
+    for (const QSize size : { QSize(1350, 755), QSize(1500, 900), QSize(1350, 755) }) {
+        window->resize(size);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        // The item settings page is as large as its page panel.
+        const QRect page = stack("PagePanelRight")->rect();
+        SCOPED_TRACE(size.width());
+        EXPECT_TRUE(page.contains(sidebar->geometry())) << sidebar->x() << "," << sidebar->y() << " "
+                                                        << sidebar->width() << "x" << sidebar->height();
+        EXPECT_EQ(sidebar->width(), 280);
+        EXPECT_GT(sidebar->height(), 300);
+    }
+}
+
+TEST_F(MainWindowTest, StatusCounterShowsItsWholeLine)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* counter = window->findChild<QLabel*>(QStringLiteral("filecountLabel"));
+    ASSERT_NE(counter, nullptr);
+    window->form().filecountLabel.setText(QStringLiteral("125 Files     12 Queued     8 Encoding"));
+    QApplication::processEvents();
+    EXPECT_LE(counter->fontMetrics().horizontalAdvance(counter->text()), counter->width());
+    EXPECT_GE(counter->x(), 0);
+}

@@ -33,6 +33,10 @@ kivoset_build() {
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/kivoset-ccache}"
+  # Paths relative to the checkout's parent, and no working folder in the
+  # hash, so that several checkouts side by side share one cache.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$root")}"
+  export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
   local jobs
   jobs="$(nproc 2>/dev/null || echo 2)"
   cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"

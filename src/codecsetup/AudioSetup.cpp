@@ -1,9 +1,10 @@
 #include "codecsetup/AudioSetup.h"
 
+#include "codecsetup/SetMKVSettingsAudio.h"
 #include "codecsetup/SetMOVSettingsAudio.h"
 #include "core/TextRules.h"
-#include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 
@@ -16,7 +17,7 @@ namespace {
     constexpr ContainerAudioRoute kAudioRoutes[] = {
         { u"MOV", &SetMOVSettingsAudio, u"H264" },
         { u"MP4", nullptr, u"H264" },
-        { u"MKV", nullptr, u"H264" },
+        { u"MKV", &SetMKVSettingsAudio, u"H264" },
         { u"MPEG", nullptr, u"MPEG2VIDEO" },
         { u"AVI", nullptr, u"MSMPEG4" },
         { u"MPEG TS", nullptr, u"MPEG2VIDEO" },

@@ -2,12 +2,15 @@
 
 #include "codecsetup/AudioOnlySetups.h"
 #include "codecsetup/AudioSetup.h"
+#include "codecsetup/SetMKVSettingsAudio.h"
 #include "codecsetup/SetMOVSettingsAudio.h"
 
+#include "core/FFmpegCapabilities.h"
+
 #include "core/TextRules.h"
-#include "forms/settings/CodecChoices.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/CodecChoices.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowSettings.h"
@@ -68,18 +71,20 @@ namespace {
 QStringList videoCodecRows(const QString& containerKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
-        return movVideo();
+        return FFmpegCapabilities::encodableVideoRows(movVideo());
     if (TextRules::equals(containerKey, u"MKV"))
-        return mkvVideo();
+        return FFmpegCapabilities::encodableVideoRows(mkvVideo());
     if (TextRules::equals(containerKey, u"MP4"))
-        return mp4Video();
+        return FFmpegCapabilities::encodableVideoRows(mp4Video());
     return {};
 }
 
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
-        return movAudioCodecRows(videoCodecKey);
+        return FFmpegCapabilities::encodableAudioRows(movAudioCodecRows(videoCodecKey));
+    if (TextRules::equals(containerKey, u"MKV"))
+        return mkvAudioCodecRows(videoCodecKey);
     return {};
 }
 
@@ -106,7 +111,7 @@ namespace {
     const std::array<ContainerRoute, 21> kContainers { {
         { u"MOV", SetMOVSettingsVideo, nullptr, SetMOVSettingsAudio, u"H264" },
         { u"MP4", nullptr /* SetMP4SettingsVideo */, u"H264", nullptr /* SetMP4SettingsAudio */, u"H264" },
-        { u"MKV", nullptr /* SetMKVSettingsVideo */, u"H264", nullptr /* SetMKVSettingsAudio */, u"H264" },
+        { u"MKV", SetMKVSettingsVideo, u"H264", SetMKVSettingsAudio, u"H264" },
         { u"MPEG", nullptr /* SetMPEGSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGSettingsAudio */,
             u"MPEG2VIDEO" },
         { u"AVI", nullptr /* SetAVISettingsVideo */, nullptr, nullptr /* SetAVISettingsAudio */, u"MSMPEG4" },

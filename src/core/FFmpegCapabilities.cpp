@@ -1,7 +1,10 @@
 #include "core/FFmpegCapabilities.h"
 
 #include "core/TextRules.h"
+#include "model/AudioObject.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
+#include "model/VideoObject.h"
 #include "platform/Command.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
@@ -29,6 +32,34 @@ namespace {
         command.workingDirectory = Paths::temporaryFolder();
         const ProcessRunner::RunResult result = ProcessRunner::run(command, kProbeTimeoutMs);
         return result.started ? result.output : result.output + result.error;
+    }
+
+    // The names of an encoder listing: the second word of every line after the
+    // dashed line that ends the legend (" V....D libx264  libx264 H.264 ...").
+    QStringList encoderNames(const QString& listing)
+    {
+        QStringList names;
+        bool legendDone = false;
+        for (const QString& line : listing.split(u'\n')) {
+            const QStringList words = line.simplified().split(u' ', Qt::SkipEmptyParts);
+            if (!legendDone) {
+                legendDone = words.size() == 1 && words.front().startsWith(QStringLiteral("---"));
+                continue;
+            }
+            if (words.size() >= 2)
+                names << words.at(1);
+        }
+        return names;
+    }
+
+    // Whether the encoder text a compiler writes after -c:v or -c:a (its first
+    // word names the encoder) is in the listing.
+    bool listed(const QString& encoderText)
+    {
+        if (Properties::ffmpegEncoders.isEmpty())
+            return true;
+        const QString name = encoderText.section(u' ', 0, 0);
+        return name.isEmpty() || name == u"copy" || Properties::ffmpegEncoders.contains(name);
     }
 
     bool has(const QString& text, const char* find) { return TextRules::contains(text, QString::fromLatin1(find)); }
@@ -66,6 +97,8 @@ QString GetFFmpegInfo(bool fullProbe)
         probeText = QStringLiteral("The found file is not a FFmpeg file");
 
     Properties::hasSTVParamsAvailable = !has(probeText, "svtav1-params");
+    Properties::ffmpegEncoders
+        = isFFmpeg ? encoderNames(answer(program, QStringLiteral("-hide_banner -encoders"))) : QStringList();
 
     if (has(probeText, "libx265")) {
         const QString picture = testPicturePath();
@@ -110,6 +143,51 @@ QString GetFFmpegInfo(bool fullProbe)
     // the second call begins.
     const int secondBanner = TextRules::position(probeText, u"ffmpeg version", 10);
     return secondBanner > 0 ? probeText.left(secondBanner - 1) : QString();
+}
+
+bool canEncodeVideo(const QString& codecKey)
+{
+    ModelTables::VideoEncoderInputs inputs;
+    inputs.libXvidAvailable = Properties::LibXvidAvailable;
+    inputs.svtAv1Supported = Properties::Libsvtav1Support;
+    return listed(ModelTables::videoEncoder(codecKey, inputs));
+}
+
+bool canEncodeAudio(const QString& codecKey)
+{
+    ModelTables::AudioEncoderInputs inputs;
+    inputs.libopusAvailable = Properties::libopusAvailable;
+    inputs.libvorbisAvailable = Properties::LibVorbisAvailable;
+    return listed(ModelTables::audioEncoder(codecKey, inputs));
+}
+
+QStringList encodableVideoRows(const QStringList& codecKeys)
+{
+    QStringList rows;
+    for (const QString& key : codecKeys)
+        if (canEncodeVideo(key))
+            rows << key;
+    return rows;
+}
+
+QStringList encodableAudioRows(const QStringList& codecKeys)
+{
+    QStringList rows;
+    for (const QString& key : codecKeys)
+        if (canEncodeAudio(key))
+            rows << key;
+    return rows;
+}
+
+QString firstUnencodableCodec(const batchObject& item)
+{
+    for (const auto& stream : item.EncodeVideoStreamsObjects)
+        if (stream && !stream->codec.isEmpty() && !canEncodeVideo(stream->codec))
+            return stream->codec;
+    for (const auto& stream : item.EncodeAudioStreamsObjects)
+        if (stream && !stream->codec.isEmpty() && !canEncodeAudio(stream->codec))
+            return stream->codec;
+    return {};
 }
 
 } // namespace FFmpegCapabilities

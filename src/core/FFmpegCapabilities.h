@@ -20,6 +20,8 @@
 //   setparamsChromaLocationSupport, curvesInterpSupport
 //                              the filter's help names chroma_location /
 //                              interp
+//   ffmpegEncoders             the names of the encoder listing ("libx264",
+//                              "aac", ...); empty while no probe has run
 //   hasAACAudioCoreSuppport, hash264videotoolboxSupport,
 //   hash265videotoolboxSupport the AudioToolbox and VideoToolbox encoders,
 //                              which no Linux build has: always false here
@@ -32,6 +34,9 @@
 // Main thread only: the caller waits for the three to six short runs.
 
 #include <QString>
+#include <QStringList>
+
+class batchObject;
 
 namespace FFmpegCapabilities {
 
@@ -45,5 +50,17 @@ QString GetFFmpegInfo(bool fullProbe);
 // The picture the two libx265 test encodes read: No_image.png among the
 // built-in resources.
 QString testPicturePath();
+
+// Whether the program in use has the encoder that a video or audio codec key
+// ("H264", "DXV", "AAC", "PassThru" ...) is written with. Every key counts as
+// encodable while no probe has listed the encoders.
+bool canEncodeVideo(const QString& codecKey);
+bool canEncodeAudio(const QString& codecKey);
+// The rows of a codec list that the program can encode, in their order.
+QStringList encodableVideoRows(const QStringList& codecKeys);
+QStringList encodableAudioRows(const QStringList& codecKeys);
+// The first codec key of the item's output streams (video, then audio) that
+// the program cannot encode; empty when it can encode them all.
+QString firstUnencodableCodec(const batchObject& item);
 
 } // namespace FFmpegCapabilities

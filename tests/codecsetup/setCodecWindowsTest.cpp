@@ -2,9 +2,9 @@
 // sidebar for the item's own container, whatever another item loaded last.
 
 #include "codecsetup/setCodecWindows.h"
-#include "forms/settings/CodecChoices.h"
-#include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/settings/CodecChoices.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "model/Properties.h"
 

@@ -1,0 +1,127 @@
+// Every video codec a container's set-up offers, chosen for a fresh item
+// through the container menu's road and the video window's codec popup,
+// compiled by the builder and run through the real ffmpeg: the file carries
+// that video codec and the audio codec the set-up chose.
+
+#include "codecsetup/setCodecWindows.h"
+#include "core/FFmpegCapabilities.h"
+#include "encode/support/EncodeTestFixture.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/settings/WindowVideoSettings.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+// What ffprobe calls the streams of a codec key.
+const QHash<QString, QString> kVideoNames { { "H264", "h264" }, { "H264RGB", "h264" }, { "H265", "hevc" },
+    { "H266", "vvc" }, { "MPEG1VIDEO", "mpeg1video" }, { "MPEG2VIDEO", "mpeg2video" }, { "MPEG4", "mpeg4" },
+    { "VP8", "vp8" }, { "VP9", "vp9" }, { "THEORA", "theora" }, { "XVID", "mpeg4" }, { "HUFFYUV", "huffyuv" },
+    { "PRORES", "prores" }, { "QUICKTIME RLE", "qtrle" }, { "RAWVIDEO", "rawvideo" }, { "FFV1", "ffv1" },
+    { "AV1", "av1" }, { "HAP", "hap" }, { "JPEG-LS", "jpegls" }, { "DXV", "dxv" },
+    // The source's own stream is copied.
+    { "PassThru", "mpeg4" } };
+const QHash<QString, QString> kAudioNames { { "AAC", "aac" }, { "AC3", "ac3" }, { "OGG", "vorbis" }, { "OPUS", "opus" },
+    { "PCM_S8", "pcm_s8" }, { "PCM_S16LE", "pcm_s16le" }, { "MP3", "mp3" }, { "FLAC", "flac" },
+    { "PassThru", "pcm_s16le" } };
+
+class CodecRunTest : public EncodeTest {
+protected:
+    void SetUp() override
+    {
+        EncodeTest::SetUp();
+        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
+            GTEST_SKIP() << "ffmpeg and ffprobe are needed";
+        Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+        FFmpegCapabilities::GetFFmpegInfo(true);
+        setCodecWindows::install();
+    }
+
+    static QString streamLines(const QString& file, const QString& kind)
+    {
+        const QString report = TestSupport::runProgram(QStringLiteral("ffmpeg"), { "-hide_banner", "-i", file });
+        QString lines;
+        for (const QString& line : report.split(u'\n'))
+            if (line.contains(QStringLiteral("Stream #")) && line.contains(kind + u':'))
+                lines += line.trimmed() + u'\n';
+        return lines;
+    }
+
+    // Sets up an item of `container` for every video codec the set-up
+    // offers and runs its line; `extension` is the file the line writes.
+    void runEveryOfferedCodec(const QString& container, const QString& extension)
+    {
+        const QString source = TestSupport::makeMedia(QStringLiteral("codecs-source.mkv"),
+            { "-f", "lavfi", "-i", "testsrc2=size=128x72:rate=10:duration=1", "-f", "lavfi", "-i",
+                "sine=frequency=440:sample_rate=48000:duration=1", "-c:v", "mpeg4", "-c:a", "pcm_s16le", "-ac", "2",
+                "-shortest" });
+        ASSERT_FALSE(source.isEmpty());
+        const QString videoLines = streamLines(source, QStringLiteral("Video"));
+        const QString audioLines = streamLines(source, QStringLiteral("Audio"));
+
+        const QStringList offered = setCodecWindows::videoCodecRows(container);
+        // This program has no DXV encoder: the set-up does not offer it.
+        EXPECT_EQ(offered.contains(QStringLiteral("DXV")), FFmpegCapabilities::canEncodeVideo(QStringLiteral("DXV")));
+        int number = 0;
+        for (const QString& key : offered) {
+            SCOPED_TRACE(key.toStdString());
+            ScriptedDialogService dialogs;
+            FormWindow::destroyAllInstances();
+            Properties::batchList.clear();
+            const BatchItem item = addItem(QStringLiteral("clip%1").arg(number++));
+            item->sourcePath = FileRef(source);
+            item->VideoStreams = videoLines;
+            item->AudioStreams = audioLines;
+            item->VideoResolution = QStringLiteral("128x72");
+            item->VideoFPS = QStringLiteral("10");
+            item->PlayTime = QStringLiteral("00:00:01.00");
+            item->EncodeContainer = container;
+            item->EncodeFileExtension = extension;
+            item->EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
+            Properties::selectedBatch = 0;
+            Properties::selectedAudioStream = 0;
+
+            // The container menu, then the user's codec choice.
+            setCodecWindows::setWindow(container, 0);
+            auto& video = FormWindow::instance<WindowVideoSettings>();
+            ASSERT_GE(video.Convert_VideoCodec.findRow(key), 0);
+            video.Convert_VideoCodec.setSelectedRowIndex(video.Convert_VideoCodec.findRow(key));
+            ASSERT_EQ(item->EncodeVideoStreamsObjects[0]->codec, key);
+            const QString audioKey = item->EncodeAudioStreamsObjects[0]->codec;
+            ASSERT_TRUE(kAudioNames.contains(audioKey)) << audioKey.toStdString();
+
+            ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()))
+                << dialogs.messages().join(u'\n').toStdString();
+            const QString line = item->encode_FFmpegCommandLine;
+            const ShellWords::SplitResult split = ShellWords::split(line);
+            ASSERT_TRUE(split.ok()) << split.error.toStdString();
+            int rc = -1;
+            const QString output = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+                QStringList { "-hide_banner", "-nostdin", "-loglevel", "error" } + split.words, &rc);
+            EXPECT_EQ(rc, 0) << line.toStdString() << "\n" << output.toStdString();
+            if (rc != 0)
+                continue;
+            const QString file = item->outputFile.path();
+            EXPECT_TRUE(file.endsWith(extension)) << file.toStdString();
+            // ffprobe's stream report, which names the codec even where the
+            // decoder cannot open the stream (QuickTime RLE in Matroska).
+            const QString report = TestSupport::runProgram(QStringLiteral("ffprobe"), { "-hide_banner", file });
+            auto probe = [&report](const char* kind) {
+                const QRegularExpression stream(
+                    QStringLiteral("Stream #\\d+:\\d+.*: %1: (\\w+)").arg(QLatin1String(kind)));
+                return stream.match(report).captured(1);
+            };
+            EXPECT_EQ(probe("Video"), kVideoNames.value(key)) << line.toStdString();
+            EXPECT_EQ(probe("Audio"), kAudioNames.value(audioKey)) << line.toStdString();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(CodecRunTest, EveryMkvVideoCodecMakesAFileWithItAndTheChosenAudio)
+{
+    runEveryOfferedCodec(QStringLiteral("MKV"), QStringLiteral(".mkv"));
+}

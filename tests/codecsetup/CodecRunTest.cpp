@@ -125,3 +125,19 @@ TEST_F(CodecRunTest, EveryMkvVideoCodecMakesAFileWithItAndTheChosenAudio)
 {
     runEveryOfferedCodec(QStringLiteral("MKV"), QStringLiteral(".mkv"));
 }
+
+TEST_F(CodecRunTest, AnItemHoldingACodecTheProgramCannotEncodeDoesNotStart)
+{
+    // Debian's ffmpeg has no DXV encoder; a preset or an older list can still
+    // have put the key into an item.
+    if (FFmpegCapabilities::canEncodeVideo(QStringLiteral("DXV")))
+        GTEST_SKIP() << "this ffmpeg encodes DXV";
+    ScriptedDialogService dialogs;
+    const BatchItem item = addItem();
+    item->EncodeVideoStreamsObjects[0]->codec = QStringLiteral("DXV");
+    EncodeFunctions::startEncoding(0);
+    EXPECT_NE(item->status, batchObject::kStatusQueued);
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.isEmpty());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().front().contains(QStringLiteral("cannot encode DXV")));
+}

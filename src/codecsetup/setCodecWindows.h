@@ -29,6 +29,8 @@ const QStringList& standardBitrateRows(); // 10 rows in kbit/s
 const QStringList& standardFrameRateRows(); // 16 rows, "Original" first
 const QStringList& movExtensionRows(); // ".mov", ".dv", ".yuv"
 const QStringList& mkvExtensionRows(); // ".mkv", ".yuv", ".mka"
+const QStringList& mp4ExtensionRows(); // ".mp4", ".m4v", ".h264", ".hevc"
+const QStringList& aviExtensionRows(); // ".avi", ".amv", ".mtv"
 
 // Sets up every settings window for the selected item and the container key
 // `containerKey` (compared ignoring letter case): an audio-only key goes to
@@ -56,6 +58,16 @@ bool SetMOVSettingsVideo(const QString& codecKey, bool refillLists);
 // and video codecs, then the defaults of `codecKey` ("PassThru", "HAP" and
 // unknown keys have none).
 bool SetMKVSettingsVideo(const QString& codecKey, bool refillLists);
+
+// The MP4 video set-up: with `refillLists` the MP4 extensions and video
+// codecs, then the defaults of `codecKey` ("PassThru" and unknown keys have
+// none).
+bool SetMP4SettingsVideo(const QString& codecKey, bool refillLists);
+// The AVI video set-up: with `refillLists` the AVI extensions and video
+// codecs ("H265" only in test mode), then the defaults of `codecKey`
+// ("PassThru", "HAP", "PRORES", "R10K" and unknown keys have none; "V210",
+// "V308" and "V410" fill the audio window's lists instead).
+bool SetAVISettingsVideo(const QString& codecKey, bool refillLists);
 
 // The DNxHD rule: the bitrate rows and "Interlaced DCT" that fit the size,
 // frame-rate and pixel-format rows chosen in the video window (read by

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
@@ -20,12 +21,15 @@ const QHash<QString, QString> kVideoNames { { "H264", "h264" }, { "H264RGB", "h2
     { "H266", "vvc" }, { "MPEG1VIDEO", "mpeg1video" }, { "MPEG2VIDEO", "mpeg2video" }, { "MPEG4", "mpeg4" },
     { "VP8", "vp8" }, { "VP9", "vp9" }, { "THEORA", "theora" }, { "XVID", "mpeg4" }, { "HUFFYUV", "huffyuv" },
     { "PRORES", "prores" }, { "QUICKTIME RLE", "qtrle" }, { "RAWVIDEO", "rawvideo" }, { "FFV1", "ffv1" },
-    { "AV1", "av1" }, { "HAP", "hap" }, { "JPEG-LS", "jpegls" }, { "DXV", "dxv" },
+    { "AV1", "av1" }, { "HAP", "hap" }, { "JPEG-LS", "jpegls" }, { "DXV", "dxv" }, { "MJPEG", "mjpeg" },
+    { "MSMPEG4", "msmpeg4v3" }, { "DX50", "mpeg4" }, { "UTVIDEO", "utvideo" }, { "DVVIDEO", "dvvideo" },
+    { "AMV", "amv" }, { "CINEFORM HD", "cfhd" }, { "R10K", "r10k" }, { "V210", "v210" }, { "V308", "v308" },
+    { "V408", "v408" }, { "V410", "v410" }, { "Y41P", "y41p" },
     // The source's own stream is copied.
     { "PassThru", "mpeg4" } };
 const QHash<QString, QString> kAudioNames { { "AAC", "aac" }, { "AC3", "ac3" }, { "OGG", "vorbis" }, { "OPUS", "opus" },
-    { "PCM_S8", "pcm_s8" }, { "PCM_S16LE", "pcm_s16le" }, { "MP3", "mp3" }, { "FLAC", "flac" },
-    { "PassThru", "pcm_s16le" } };
+    { "PCM_S8", "pcm_s8" }, { "PCM_S16LE", "pcm_s16le" }, { "MP3", "mp3" }, { "FLAC", "flac" }, { "MP2", "mp2" },
+    { "EAC3", "eac3" }, { "DTS", "dts" }, { "ALAC", "alac" }, { "TRUEHD", "truehd" }, { "PassThru", "pcm_s16le" } };
 
 class CodecRunTest : public EncodeTest {
 protected:
@@ -35,9 +39,27 @@ protected:
         if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
             GTEST_SKIP() << "ffmpeg and ffprobe are needed";
         Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
-        FFmpegCapabilities::GetFFmpegInfo(true);
+        // The probe runs once; each test starts from its answers.
+        static const Probed probed = [] {
+            FFmpegCapabilities::GetFFmpegInfo(true);
+            return Probed { Properties::ffmpegEncoders, Properties::Libsvtav1Support, Properties::LibXvidAvailable,
+                Properties::libopusAvailable, Properties::LibVorbisAvailable };
+        }();
+        Properties::ffmpegEncoders = probed.encoders;
+        Properties::Libsvtav1Support = probed.svtAv1;
+        Properties::LibXvidAvailable = probed.xvid;
+        Properties::libopusAvailable = probed.opus;
+        Properties::LibVorbisAvailable = probed.vorbis;
         setCodecWindows::install();
     }
+
+    struct Probed {
+        QStringList encoders;
+        bool svtAv1;
+        bool xvid;
+        bool opus;
+        bool vorbis;
+    };
 
     static QString streamLines(const QString& file, const QString& kind)
     {
@@ -64,6 +86,19 @@ protected:
         const QStringList offered = setCodecWindows::videoCodecRows(container);
         // This program has no DXV encoder: the set-up does not offer it.
         EXPECT_EQ(offered.contains(QStringLiteral("DXV")), FFmpegCapabilities::canEncodeVideo(QStringLiteral("DXV")));
+        // The lines are built one after the other on this thread, as the
+        // windows demand, and then run side by side.
+        struct Job {
+            QString key;
+            QString audioKey;
+            QString line;
+            QStringList words;
+            QString file;
+            int exitCode = -1;
+            QString output;
+            QString report;
+        };
+        std::vector<Job> jobs;
         int number = 0;
         for (const QString& key : offered) {
             SCOPED_TRACE(key.toStdString());
@@ -72,6 +107,10 @@ protected:
             Properties::batchList.clear();
             const BatchItem item = addItem(QStringLiteral("clip%1").arg(number++));
             item->sourcePath = FileRef(source);
+            // The files do not exist before the runs: each gets its folder.
+            const QString out = folder + QStringLiteral("/out/") + key;
+            QDir().mkpath(out);
+            item->destinationPath = FileRef(out);
             item->VideoStreams = videoLines;
             item->AudioStreams = audioLines;
             item->VideoResolution = QStringLiteral("128x72");
@@ -89,32 +128,41 @@ protected:
             ASSERT_GE(video.Convert_VideoCodec.findRow(key), 0);
             video.Convert_VideoCodec.setSelectedRowIndex(video.Convert_VideoCodec.findRow(key));
             ASSERT_EQ(item->EncodeVideoStreamsObjects[0]->codec, key);
-            const QString audioKey = item->EncodeAudioStreamsObjects[0]->codec;
-            ASSERT_TRUE(kAudioNames.contains(audioKey)) << audioKey.toStdString();
+            Job job;
+            job.key = key;
+            job.audioKey = item->EncodeAudioStreamsObjects[0]->codec;
+            ASSERT_TRUE(kAudioNames.contains(job.audioKey)) << job.audioKey.toStdString();
 
             ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()))
                 << dialogs.messages().join(u'\n').toStdString();
-            const QString line = item->encode_FFmpegCommandLine;
-            const ShellWords::SplitResult split = ShellWords::split(line);
+            job.line = item->encode_FFmpegCommandLine;
+            const ShellWords::SplitResult split = ShellWords::split(job.line);
             ASSERT_TRUE(split.ok()) << split.error.toStdString();
-            int rc = -1;
-            const QString output = TestSupport::runProgram(QStringLiteral("ffmpeg"),
-                QStringList { "-hide_banner", "-nostdin", "-loglevel", "error" } + split.words, &rc);
-            EXPECT_EQ(rc, 0) << line.toStdString() << "\n" << output.toStdString();
-            if (rc != 0)
-                continue;
-            const QString file = item->outputFile.path();
-            EXPECT_TRUE(file.endsWith(extension)) << file.toStdString();
+            job.words = split.words;
+            job.file = item->outputFile.path();
+            EXPECT_TRUE(job.file.endsWith(extension)) << job.file.toStdString();
+            jobs.push_back(job);
+        }
+
+        QtConcurrent::blockingMap(jobs, [](Job& job) {
+            job.output = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+                QStringList { "-hide_banner", "-nostdin", "-loglevel", "error" } + job.words, &job.exitCode);
             // ffprobe's stream report, which names the codec even where the
             // decoder cannot open the stream (QuickTime RLE in Matroska).
-            const QString report = TestSupport::runProgram(QStringLiteral("ffprobe"), { "-hide_banner", file });
-            auto probe = [&report](const char* kind) {
+            if (job.exitCode == 0)
+                job.report = TestSupport::runProgram(QStringLiteral("ffprobe"), { "-hide_banner", job.file });
+        });
+
+        for (const Job& job : jobs) {
+            SCOPED_TRACE(job.key.toStdString());
+            EXPECT_EQ(job.exitCode, 0) << job.line.toStdString() << "\n" << job.output.toStdString();
+            auto probe = [&job](const char* kind) {
                 const QRegularExpression stream(
                     QStringLiteral("Stream #\\d+:\\d+.*: %1: (\\w+)").arg(QLatin1String(kind)));
-                return stream.match(report).captured(1);
+                return stream.match(job.report).captured(1);
             };
-            EXPECT_EQ(probe("Video"), kVideoNames.value(key)) << line.toStdString();
-            EXPECT_EQ(probe("Audio"), kAudioNames.value(audioKey)) << line.toStdString();
+            EXPECT_EQ(probe("Video"), kVideoNames.value(job.key)) << job.line.toStdString();
+            EXPECT_EQ(probe("Audio"), kAudioNames.value(job.audioKey)) << job.line.toStdString();
         }
     }
 };
@@ -124,6 +172,16 @@ protected:
 TEST_F(CodecRunTest, EveryMkvVideoCodecMakesAFileWithItAndTheChosenAudio)
 {
     runEveryOfferedCodec(QStringLiteral("MKV"), QStringLiteral(".mkv"));
+}
+
+TEST_F(CodecRunTest, EveryMp4VideoCodecMakesAFileWithItAndTheChosenAudio)
+{
+    runEveryOfferedCodec(QStringLiteral("MP4"), QStringLiteral(".mp4"));
+}
+
+TEST_F(CodecRunTest, EveryAviVideoCodecMakesAFileWithItAndTheChosenAudio)
+{
+    runEveryOfferedCodec(QStringLiteral("AVI"), QStringLiteral(".avi"));
 }
 
 TEST_F(CodecRunTest, AnItemHoldingACodecTheProgramCannotEncodeDoesNotStart)

@@ -27,9 +27,9 @@ TEST_F(CodecSetupTest, MovInAnyLetterCaseRunsTheMovSetupWithTheItemsCodecAndRelo
 
 TEST_F(CodecSetupTest, KeysWithoutASetupAndItemsWithoutVideoOnlyRebuildAndReload)
 {
-    // "AVIF" has no set-up, "MP4" none yet; a MOV item without video streams
+    // "AVIF" has no set-up, "WEBM" none yet; a MOV item without video streams
     // gets none either.
-    for (const char* key : { "AVIF", "MP4", "MOV" }) {
+    for (const char* key : { "AVIF", "WEBM", "MOV" }) {
         SCOPED_TRACE(key);
         const BatchItem item = selectItem(QStringLiteral("H264"));
         if (QLatin1String(key) == QLatin1String("MOV"))

@@ -259,16 +259,8 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("SettingsSidebarSlot"));
         ASSERT_NE(sidebar, nullptr);
         ASSERT_GT(form.filterStackView.count(), 0);
-        const QString shot = root() + QStringLiteral("/screen.png");
-        const QSize screen = window->screen()->size();
-        ASSERT_EQ(QProcess::execute(QStringLiteral("ffmpeg"),
-                      { "-v", "error", "-y", "-f", "x11grab", "-video_size",
-                          QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), "-i",
-                          qEnvironmentVariable("DISPLAY"), "-frames:v", "1", shot }),
-            0);
-        const QImage image(shot);
+        const QImage image = screenGrab(window, QStringLiteral("road-1-screen.png"));
         ASSERT_FALSE(image.isNull());
-        image.save(QStringLiteral(KIVOSET_BINARY_DIR "/road-1-screen.png"));
         const QRect area(sidebar->mapToGlobal(QPoint(0, 0)), QSize(sidebar->width(), 150));
         int dark = 0;
         for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)

@@ -10,6 +10,7 @@
 #include "ui/main/WindowViews.h"
 #include "tools/DetailsActions.h"
 #include "tools/Functions_Import.h"
+#include "tools/Functions_ShowCodecMenu.h"
 #include "tools/OpenDocuments.h"
 #include "platform/RecentItems.h"
 #include "forms/kit/MHMouseTip.h"
@@ -128,6 +129,7 @@ void KivosetApplication::start()
     OpenDocuments::install();
     Functions::installMainWindowHooks();
     DetailsActions::install();
+    Functions::installCodecMenuHooks();
     Event_Open();
     m_started = true;
     for (const QString& path : takePendingOpenDocuments())

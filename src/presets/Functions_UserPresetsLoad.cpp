@@ -32,20 +32,9 @@ namespace {
     // folder, whatever a droplet or a watch folder hands in.
     std::optional<QString> readPresetFile(const QString& name, Integer loadMethod)
     {
-        if (name.contains(u'/'))
+        const QString path = findPresetFile(name, loadMethod);
+        if (path.isEmpty())
             return std::nullopt;
-        QString path = presetFilePath(name, loadMethod);
-        if (!QFileInfo(path).isFile()) {
-            // Preset names are matched without regard to letter case, as
-            // droplets and watch folders may spell them otherwise.
-            const QFileInfo wanted(path);
-            const QStringList files = wanted.dir().entryList(QDir::Files, QDir::Name);
-            const auto same = std::find_if(files.begin(), files.end(),
-                [&wanted](const QString& file) { return TextRules::equals(file, wanted.fileName()); });
-            if (same == files.end())
-                return std::nullopt;
-            path = wanted.dir().filePath(*same);
-        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
@@ -173,6 +162,22 @@ QString presetFilePath(const QString& name, Integer loadMethod)
     const QString folder
         = loadMethod == 1 ? Paths::resourcesFolder() + QStringLiteral("/Presets") : Paths::applicationDataFolder();
     return folder + u'/' + name + QStringLiteral(".prf");
+}
+
+QString findPresetFile(const QString& name, Integer loadMethod)
+{
+    if (name.contains(u'/'))
+        return QString();
+    const QString path = presetFilePath(name, loadMethod);
+    if (QFileInfo(path).isFile())
+        return path;
+    // Preset names are matched without regard to letter case, as droplets
+    // and watch folders may spell them otherwise.
+    const QFileInfo wanted(path);
+    const QStringList files = wanted.dir().entryList(QDir::Files, QDir::Name);
+    const auto same = std::find_if(files.begin(), files.end(),
+        [&wanted](const QString& file) { return TextRules::equals(file, wanted.fileName()); });
+    return same == files.end() ? QString() : wanted.dir().filePath(*same);
 }
 
 bool UserPresets_Load(const QString& name, Integer loadMethod)

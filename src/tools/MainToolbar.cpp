@@ -26,6 +26,7 @@
 #include "model/Properties.h"
 #include "tools/AppCommands.h"
 #include "tools/Functions_Disc.h"
+#include "tools/Functions_ShowCodecMenu.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -110,6 +111,7 @@ namespace {
         }
         main.NSTableViewThick.setListIndex(int(Properties::selectedBatch));
         main.ClickedRow = Properties::selectedBatch;
+        Functions::checkContainerSettings();
         Functions::ScannenBatchfiles();
 
         WindowMerging& window = FormWindow::instance<WindowMerging>();

@@ -13,6 +13,7 @@
 #include "ui/main/BatchListModel.h"
 #include "ui/main/BatchListView.h"
 #include "ui/main/DropZonePageView.h"
+#include "ui/main/PresetRowView.h"
 #include "ui/main/SettingsSidebarView.h"
 
 #include <QCloseEvent>
@@ -137,6 +138,7 @@ MainWindow::~MainWindow()
     m_form.removeObserver(m_formObserver);
     m_form.removeCellObserver(m_cellObserver);
     m_form.ToolTipMethode = nullptr;
+    m_form.contentScreenOrigin = nullptr;
 }
 
 QWidget* MainWindow::slot(Slot which) const { return m_slots.value(int(which)); }
@@ -224,6 +226,8 @@ void MainWindow::build()
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
     setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
+    setSlotWidget(Slot::PresetRow, new PresetRowView(f));
+    f.contentScreenOrigin = [this] { return m_content->mapToGlobal(QPoint(0, 0)); };
     setSlotWidget(Slot::DetailsPane, new DetailsPane(FormWindow::instance<ContainerDetails>()));
     setSlotWidget(Slot::DropZones, new DropZonePageView(DropZonePage::shared()));
 

@@ -2,6 +2,7 @@
 
 #include "core/TextRules.h"
 #include "model/Properties.h"
+#include "platform/ShellWords.h"
 
 namespace PresetReading {
 
@@ -40,6 +41,14 @@ bool flag(const KeyTextStore::Document& preset, const QString& name, const QStri
 Integer integer(const KeyTextStore::Document& preset, const QString& name, const QString& index)
 {
     return TextRules::integerValue(keyed(preset, name, index));
+}
+
+FileRef shellPathFile(const QString& shellPath)
+{
+    const ShellWords::SplitResult split = ShellWords::split(shellPath);
+    if (!split.ok() || split.words.size() != 1 || split.words.front().isEmpty())
+        return FileRef();
+    return FileRef(split.words.front());
 }
 
 QVariant plainValue(const KeyTextStore::Document& preset, FieldType type, const QString& key, const QString& index)

@@ -34,6 +34,10 @@ std::optional<QString> position(
 bool flag(const KeyTextStore::Document& preset, const QString& name, const QString& index = QString());
 Integer integer(const KeyTextStore::Document& preset, const QString& name, const QString& index = QString());
 
+// The file that a value in the shell form of command lines names (as the
+// writers store file paths); no file when the value is not one path.
+FileRef shellPathFile(const QString& shellPath);
+
 // The plain read of one field of a section list by its preset key: a text
 // field takes the keyed read, an integer field its integer, a double field
 // its number, a Boolean field the flag read. Fields of other types and

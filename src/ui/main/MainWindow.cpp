@@ -7,6 +7,7 @@
 #include "ui/main/MainToolbarView.h"
 #include "ui/main/MainWindowCanvases.h"
 #include "ui/main/AddSectionButtonsView.h"
+#include "ui/main/PresetRowView.h"
 #include "ui/main/DetailsPane.h"
 #include "forms/main/ContainerDetails.h"
 #include "forms/main/DropZonePage.h"
@@ -224,6 +225,7 @@ void MainWindow::build()
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
     setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
+    setSlotWidget(Slot::PresetRow, new PresetRowView);
     setSlotWidget(Slot::DetailsPane, new DetailsPane(FormWindow::instance<ContainerDetails>()));
     setSlotWidget(Slot::DropZones, new DropZonePageView(DropZonePage::shared()));
 

@@ -11,7 +11,8 @@ namespace {
         Rule rule;
     };
 
-#define R(field, rule) Named { KIVOSET_PRESET_FIELD(AdvancedObject, field), Rule::rule }
+#define R(field, rule)                                                                                                 \
+    Named { KIVOSET_PRESET_FIELD(AdvancedObject, field), Rule::rule }
 
     // clang-format off
     const Named kOrder[] = {

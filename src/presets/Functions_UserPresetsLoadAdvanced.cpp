@@ -78,7 +78,8 @@ bool UserPresets_Load_AdvancedOptions(const QString& presetText)
                 break;
             PresetReading::readField(preset, advanced, field, QString());
             if (advanced.EncodeOption_ColorTransfert == 0
-                && (TextRules::contains(sourceTransfer, u"ARIB-STD-B67") || TextRules::contains(sourceTransfer, u"HLG")))
+                && (TextRules::contains(sourceTransfer, u"ARIB-STD-B67")
+                    || TextRules::contains(sourceTransfer, u"HLG")))
                 advanced.EncodeOption_ColorTransfert = AdvancedPresetKeys::kTransferHybridLogGamma;
             break;
         case Rule::CoreAudio:

@@ -28,11 +28,6 @@ namespace {
 #define G(name) KIVOSET_PRESET_FIELD(GeneralObject, name)
 #define B(name) KIVOSET_PRESET_FIELD(batchObject, name)
 
-    template <class T> bool wholeArray(const std::vector<std::shared_ptr<T>>& objects)
-    {
-        return std::all_of(objects.begin(), objects.end(), [](const auto& object) { return bool(object); });
-    }
-
     // Every section reads its objects without a test; an item that lacks one
     // is not saved at all rather than half.
     const batchObject* savableItem(Integer index)
@@ -43,9 +38,11 @@ namespace {
         if (!item || item->EncodeGeneralObject.empty() || !item->EncodeGeneralObject.front()
             || item->EncodeAdvancedObject.empty() || !item->EncodeAdvancedObject.front())
             return nullptr;
-        const bool whole = wholeArray(item->EncodeVideoStreamsObjects) && wholeArray(item->EncodeAudioStreamsObjects)
-            && wholeArray(item->EncodeSubtitleObjects) && wholeArray(item->EncodeFilterObjects)
-            && wholeArray(item->EncodeChaptersObjects)
+        const bool whole = PresetWriting::allPresent(item->EncodeVideoStreamsObjects)
+            && PresetWriting::allPresent(item->EncodeAudioStreamsObjects)
+            && PresetWriting::allPresent(item->EncodeSubtitleObjects)
+            && PresetWriting::allPresent(item->EncodeFilterObjects)
+            && PresetWriting::allPresent(item->EncodeChaptersObjects)
             && (item->EncodeMetadataObjects.size() != 1 || item->EncodeMetadataObjects.front());
         return whole ? item : nullptr;
     }
@@ -91,13 +88,13 @@ namespace {
 #define M(name) KIVOSET_PRESET_FIELD(MetadataObject, name)
         static const auto kDate
             = PresetWriting::fieldOrder<GeneralObject>({ G(EncodeOption_AlwaysSetEncodeandTagDate) });
-        static const auto kTags = PresetWriting::fieldOrder<MetadataObject>({ M(Title), M(Album), M(Author),
-            M(Comment), M(Composer), M(Copyright), M(Date), M(Description), M(EpisodeID), M(Genre), M(Language),
-            M(ServiceName), M(ServiceProvider), M(Show), M(Tracknumber), M(Copy), M(Remove) });
+        static const auto kTags = PresetWriting::fieldOrder<MetadataObject>({ M(Title), M(Album), M(Author), M(Comment),
+            M(Composer), M(Copyright), M(Date), M(Description), M(EpisodeID), M(Genre), M(Language), M(ServiceName),
+            M(ServiceProvider), M(Show), M(Tracknumber), M(Copy), M(Remove) });
 #undef M
         const auto& objects = item.EncodeMetadataObjects;
-        QString text = PresetWriting::entry(QLatin1String(MetadataObject::kPresetCountKey),
-            PresetWriting::decimal(qint64(objects.size())));
+        QString text = PresetWriting::entry(
+            QLatin1String(MetadataObject::kPresetCountKey), PresetWriting::decimal(qint64(objects.size())));
         text += PresetWriting::plainEntries(kDate, *item.EncodeGeneralObject.front());
         if (objects.size() == 1)
             text += PresetWriting::plainEntries(kTags, *objects.front());

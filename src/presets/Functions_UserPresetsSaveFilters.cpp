@@ -12,7 +12,8 @@ QString UserPresets_Save_FilterOptions(Integer index)
     static const auto kEnabled
         = PresetWriting::fieldOrder<FilterObject>({ KIVOSET_PRESET_FIELD(FilterObject, filterEnabled) });
 
-    QString text = PresetWriting::entry(QStringLiteral("FilterStreamsCount"), PresetWriting::decimal(qint64(filters.size())));
+    QString text
+        = PresetWriting::entry(QStringLiteral("FilterStreamsCount"), PresetWriting::decimal(qint64(filters.size())));
     for (size_t n = 0; n < filters.size(); ++n) {
         if (!filters[n])
             continue;

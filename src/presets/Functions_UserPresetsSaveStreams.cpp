@@ -22,11 +22,6 @@ namespace {
         return Properties::batchList.at(index).get();
     }
 
-    template <class T> bool wholeArray(const std::vector<std::shared_ptr<T>>& objects)
-    {
-        return std::all_of(objects.begin(), objects.end(), [](const auto& object) { return bool(object); });
-    }
-
     // The entries of one stream; `special` gives the value of a field that is
     // not written as it stands, or nothing for the plain entry.
     template <class T, class Special>
@@ -57,7 +52,7 @@ QString UserPresets_Save_VideoOptions(Integer index)
         V(bitrateManual), V(bufsize), V(Maxrate), V(VideoRotation), V(FPSMode) });
 #undef V
     const batchObject* item = itemAt(index);
-    if (!item || !wholeArray(item->EncodeVideoStreamsObjects))
+    if (!item || !PresetWriting::allPresent(item->EncodeVideoStreamsObjects))
         return QString();
     const auto& streams = item->EncodeVideoStreamsObjects;
     QString text = countEntry(VideoObject::kPresetCountKey, streams.size());
@@ -80,12 +75,12 @@ QString UserPresets_Save_VideoOptions(Integer index)
 QString UserPresets_Save_AudioOptions(Integer index)
 {
 #define A(name) KIVOSET_PRESET_FIELD(AudioObject, name)
-    static const auto kRows = PresetWriting::fieldOrder<AudioObject>({ A(codec), A(sampelrate), A(bitrate),
-        A(channels), A(ChannelMapping), A(language), A(ExternalFile), A(AudioExternalFileDisplay), A(AudioItOffset),
-        A(streamID), A(EncodeAudioSaveSeperate), A(EncodeAudioSetAsDefault) });
+    static const auto kRows = PresetWriting::fieldOrder<AudioObject>({ A(codec), A(sampelrate), A(bitrate), A(channels),
+        A(ChannelMapping), A(language), A(ExternalFile), A(AudioExternalFileDisplay), A(AudioItOffset), A(streamID),
+        A(EncodeAudioSaveSeperate), A(EncodeAudioSetAsDefault) });
 #undef A
     const batchObject* item = itemAt(index);
-    if (!item || !wholeArray(item->EncodeAudioStreamsObjects))
+    if (!item || !PresetWriting::allPresent(item->EncodeAudioStreamsObjects))
         return QString();
     const auto& streams = item->EncodeAudioStreamsObjects;
     QString text = countEntry(AudioObject::kPresetCountKey, streams.size());

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 // A field of `Class` named in a section's order; the compiler checks the name.
@@ -58,6 +59,16 @@ template <class T> std::vector<const FieldAccess<T>*> fieldOrder(std::initialize
             rows.push_back(found);
     }
     return rows;
+}
+
+// True when every place of a section array holds an object; the writers read
+// them without a test.
+template <class T> bool allPresent(const std::vector<std::shared_ptr<T>>& objects)
+{
+    for (const auto& object : objects)
+        if (!object)
+            return false;
+    return true;
 }
 
 // The plain entries of `rows` for `object`, one after the other.

@@ -28,6 +28,7 @@ namespace {
 
 // The advanced section of an item whose advanced settings are new, in file
 // order: each key with the value of its line.
+// clang-format off
 const char* const kNewAdvancedLines[] = {
     "AdvancedCoderType 0", "AdvancedTrellis 0", "AdvancedPsyTrellis 0", "AdvancedFieldDominance 0",
     "AdvancedDCTalgorithm 0", "AdvancedILDCT 0", "AdvancedThreadType 0", "AdvancedThreadSlides ", "AdvancedScaler 0",
@@ -104,6 +105,7 @@ const char* const kNewAdvancedLines[] = {
     "AV1Datarateundershoot 0", "AV1Datarateovershoot 0", "AV1minsection 0", "AV1maxsection 0", "AV1cpuused 4",
     "AV1Dropthreshold 0",
 };
+// clang-format on
 
 QString line(const QString& keyAndValue) { return "<key>" + keyAndValue + "</key><false/>\r"; }
 
@@ -303,10 +305,13 @@ TEST_F(PresetSave, AFullySetItemComesBackThroughSaveAndLoad)
     // without a preset key keep the new item's values everywhere.
     const QStringList kept {
         // An item that has chapter settings keeps their flags.
-        "ChaptersObject.ChaptersCreateChapterMarkers", "ChaptersObject.ChaptersNotCopyChapters",
+        "ChaptersObject.ChaptersCreateChapterMarkers",
+        "ChaptersObject.ChaptersNotCopyChapters",
         // The preset takes the colours from the source.
-        "AdvancedObject.EncodeOption_ColorPrimaries", "AdvancedObject.EncodeOption_ColorTransfert",
-        "AdvancedObject.EncodeOption_ColorSpace", "AdvancedObject.EncodeOption_ColorRange",
+        "AdvancedObject.EncodeOption_ColorPrimaries",
+        "AdvancedObject.EncodeOption_ColorTransfert",
+        "AdvancedObject.EncodeOption_ColorSpace",
+        "AdvancedObject.EncodeOption_ColorRange",
         "AdvancedObject.EncodeOption_chromasamplelocation",
     };
     ASSERT_TRUE(saved->EncodeAdvancedObject.front()->EncodeOption_ColorUseSource);
@@ -462,8 +467,7 @@ TEST_F(PresetSave, AdvancedOptionsWithReadsOfTheirOwn)
                 EXPECT_EQ(a.EncodeOption_264Partitions, "partp8x8+partp4x4 ");
             } },
         { "the tone-mapping file is a shell path; the key alone is no file",
-            lines({ "265ToneMappingFileDisplay grade.json", "265ToneMappingFileX /media/HDR\\ grade.json" }),
-            nullptr,
+            lines({ "265ToneMappingFileDisplay grade.json", "265ToneMappingFileX /media/HDR\\ grade.json" }), nullptr,
             [](const AdvancedObject& a) {
                 EXPECT_EQ(a.EncodeOption_265ToneMappingFiledisplay, "grade.json");
                 EXPECT_EQ(a.EncodeOption_265ToneMappingFile.path(), "/media/HDR grade.json");
@@ -471,9 +475,8 @@ TEST_F(PresetSave, AdvancedOptionsWithReadsOfTheirOwn)
         { "a tone-mapping line without a file", line("265ToneMappingFileX"),
             [](AdvancedObject& a, batchObject&) { a.EncodeOption_265ToneMappingFile = FileRef("/old.json"); },
             [](const AdvancedObject& a) { EXPECT_TRUE(a.EncodeOption_265ToneMappingFile.isAbsent()); } },
-        { "colours from the source keep the five colour options", lines({ "VideoColorPrimaries 2", "ColorUseSource 1",
-            "VideoColorTransfert 5" }),
-            keep,
+        { "colours from the source keep the five colour options",
+            lines({ "VideoColorPrimaries 2", "ColorUseSource 1", "VideoColorTransfert 5" }), keep,
             [](const AdvancedObject& a) {
                 EXPECT_TRUE(a.EncodeOption_ColorUseSource);
                 EXPECT_EQ(a.EncodeOption_ColorPrimaries, 4);
@@ -488,14 +491,14 @@ TEST_F(PresetSave, AdvancedOptionsWithReadsOfTheirOwn)
         { "ARIB STD-B67 with a blank is no hybrid log-gamma tag", QString(),
             [](AdvancedObject&, batchObject& item) { item.VideoTransferCharacteristics = "ARIB STD-B67"; },
             [](const AdvancedObject& a) { EXPECT_EQ(a.EncodeOption_ColorTransfert, 0); } },
-        { "the loop filter is not switched on by an APNG loop count of 15",
-            lines({ "Loop 0", "APNGLoop 15" }), nullptr,
+        { "the loop filter is not switched on by an APNG loop count of 15", lines({ "Loop 0", "APNGLoop 15" }), nullptr,
             [](const AdvancedObject& a) {
                 EXPECT_FALSE(a.EncodeOption_Loop);
                 EXPECT_EQ(a.EncodeOption_APNGLoop, "15");
             } },
-        { "letter case and fractions", lines({ "videox265profile 3", "AdvancedQmin 2.7", "QCOMPRESS 0.6",
-            "VideoX265DeblocktC -2.9", "av1cdef 10" }),
+        { "letter case and fractions",
+            lines(
+                { "videox265profile 3", "AdvancedQmin 2.7", "QCOMPRESS 0.6", "VideoX265DeblocktC -2.9", "av1cdef 10" }),
             nullptr,
             [](const AdvancedObject& a) {
                 EXPECT_EQ(a.EncodeOption_265Profile, 3);

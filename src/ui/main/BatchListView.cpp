@@ -5,6 +5,7 @@
 #include "forms/kit/ListBox.h"
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
+#include "tools/UserPresetSaving.h"
 #include "ui/main/BatchListDelegates.h"
 #include "ui/main/BatchListModel.h"
 
@@ -132,8 +133,14 @@ bool BatchListView::rowButtonPressed(int row, const QPoint& p, Qt::KeyboardModif
         return true;
     }
     if (inside(p, thickPresetButtonX(width), 5, 19, 20)) {
-        if (BatchListActions::PresetPressed(Table::Thick, row))
-            openCodecMenu(row, thickPresetButtonX(width), p.y());
+        // With the option key the button saves the item's settings as a user
+        // preset instead of opening the menu.
+        if (BatchListActions::PresetPressed(Table::Thick, row)) {
+            if (option)
+                UserPresetSaving::PushButton3_Pressed();
+            else
+                openCodecMenu(row, thickPresetButtonX(width), p.y());
+        }
         return true;
     }
     if (inside(p, thickSaveAsButtonX(width), 39, 20, 19)) {

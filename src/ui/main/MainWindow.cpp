@@ -7,6 +7,7 @@
 #include "ui/main/MainToolbarView.h"
 #include "ui/main/MainWindowCanvases.h"
 #include "ui/main/AddSectionButtonsView.h"
+#include "ui/main/PresetRowView.h"
 #include "ui/main/DetailsPane.h"
 #include "forms/main/ContainerDetails.h"
 #include "forms/main/DropZonePage.h"

@@ -9,6 +9,8 @@
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
+#include "platform/Paths.h"
+#include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 #include "ui/main/BatchListView.h"
 
@@ -17,6 +19,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QTest>
@@ -278,4 +281,47 @@ TEST_F(MainWindowTest, StatusCounterShowsItsWholeLine)
     QApplication::processEvents();
     EXPECT_LE(counter->fontMetrics().horizontalAdvance(counter->text()), counter->width());
     EXPECT_GE(counter->x(), 0);
+}
+
+TEST_F(MainWindowTest, TheUserPresetButtonSavesTheSelectedItem)
+{
+    const QString folder = TestSupport::testFolder(QStringLiteral("mainwindowpreset"));
+    Paths::setApplicationDataFolderOverride(folder);
+    auto item = std::make_shared<batchObject>();
+    item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+    item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
+    item->EncodeContainer = QStringLiteral("MKV");
+    Properties::batchList.append(item);
+    Properties::selectedBatch = 0;
+
+    window->resize(1350, 755);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->form().PagePanelRight.setPanelIndex(1);
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("PushButton3"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), "Save User preset");
+    QWidget* row = window->slot(MainWindow::Slot::PresetRow);
+    const QPalette light = row->palette();
+    for (int mode : { 0, 1 }) {
+        Properties::AppearanceMode = mode;
+        QPalette palette = light;
+        if (mode == 1) {
+            palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+            palette.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+        }
+        row->setPalette(palette);
+        row->setAutoFillBackground(true);
+        row->grab().toImage().save(QStringLiteral(KIVOSET_BINARY_DIR "/presetrow-%1.png").arg(mode ? "dark" : "light"));
+    }
+    row->setPalette(light);
+
+    ScriptedDialogService dialogs;
+    dialogs.answerFile(folder + QStringLiteral("/Mine.prf"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(item->EncodePresetName, "Mine");
+    QFile file(folder + QStringLiteral("/Mine.prf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<key>EncodeContainer MKV</key><false/>\r"));
+    Paths::setApplicationDataFolderOverride(QString());
 }

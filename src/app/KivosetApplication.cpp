@@ -165,15 +165,16 @@ int KivosetApplication::run(int argc, char** argv)
     quitOnTerminationSignals(qtApp);
 
     KivosetApplication app(QApplication::arguments());
-    // A second start hands its documents to the running program and ends.
-    if (SingleInstance::forwardToRunningInstance(app.pendingOpenDocuments(), 2000))
+    // A later start hands its documents to the running program and ends.
+    const bool running = SingleInstance::becomeRunningProgram(
+        &qtApp, app.pendingOpenDocuments(), [](const QStringList& documents) {
+            if (KivosetApplication* program = KivosetApplication::instance()) {
+                for (const QString& path : documents)
+                    program->requestOpenDocument(path);
+            }
+        });
+    if (!running)
         return 0;
-    SingleInstance::listen(&qtApp, [](const QStringList& documents) {
-        if (KivosetApplication* running = KivosetApplication::instance()) {
-            for (const QString& path : documents)
-                running->requestOpenDocument(path);
-        }
-    });
     app.start();
     return QApplication::exec();
 }

@@ -71,6 +71,16 @@ FileImport::FileImport()
     HighlightTimer.setChangeHandler([] { mainWindow().highlightRow(); });
 }
 
+void FileImport::stopWorkers()
+{
+    // The probes not yet begun end at once; the run stops at its next step.
+    if (m_active) {
+        Properties::cancelImportingFiles = true;
+        m_cancelled->store(true);
+    }
+    m_pool.waitForDone();
+}
+
 bool FileImport::isSideFile(const FileRef& file)
 {
     const QString name = file.name();

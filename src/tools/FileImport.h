@@ -72,6 +72,10 @@ public:
     // Requests waiting for the working run to end.
     int waitingRequests() const { return int(m_waiting.size()); }
 
+    // The program quits: no further probe starts, and the running ones are
+    // waited for and their threads ended.
+    void stopWorkers();
+
     // Dropped files wait 200 ms for more drops; then one run takes them all.
     void addDroppedFiles(const QList<FileRef>& files);
     // The 200 ms wait of drops, and the row highlight 500 ms after a run.

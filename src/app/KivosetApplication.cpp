@@ -4,6 +4,8 @@
 #include "app/SingleInstance.h"
 
 #include "core/NotificationCenterDelegate.h"
+#include "core/OutputsBeingWritten.h"
+#include "core/Preferences.h"
 #include "encode/batch/MainEngine.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowIntroduction.h"
@@ -13,6 +15,8 @@
 #include "tools/Functions_ShowCodecMenu.h"
 #include "tools/OpenDocuments.h"
 #include "platform/RecentItems.h"
+#include "platform/WorkerThreads.h"
+#include "tools/FileImport.h"
 #include "forms/kit/MHMouseTip.h"
 #include "forms/main/OptionSearch.h"
 #include "ui/kit/MHMouseTipView.h"
@@ -32,6 +36,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QThreadPool>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -81,6 +86,7 @@ KivosetApplication::KivosetApplication(const QStringList& arguments)
 
 KivosetApplication::~KivosetApplication()
 {
+    stopWorkers();
     m_mainWindow.reset();
     if (m_dialogs)
         DialogService::install(m_previousDialogs);
@@ -89,6 +95,18 @@ KivosetApplication::~KivosetApplication()
 }
 
 KivosetApplication* KivosetApplication::instance() { return theApplication; }
+
+void KivosetApplication::stopWorkers()
+{
+    // Nothing may run on a worker once the application object is gone: the
+    // import's probes, the runners, thumbnail grabbers, checks and copies are
+    // stopped and joined, and the objects released with deleteLater() after
+    // the event loop ended go now.
+    FileImport::shared().stopWorkers();
+    WorkerThreads::stopAndJoinAll();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void KivosetApplication::start()
 {
@@ -124,6 +142,10 @@ void KivosetApplication::start()
         if (wizard.shown() && !WindowViews::viewOf(wizard))
             wizard.hide();
     }
+    // Outputs that encodes were writing when the last run was killed are
+    // incomplete: removed, or kept as the preferences keep what a failed
+    // encode wrote.
+    OutputsBeingWritten::cleanUpAfterUnexpectedEnd(Preferences::shared().PrefDeleteTargetFileafterError);
     // The main window's start-up is done (preferences included): the
     // documents the program was started with go to the import.
     OpenDocuments::install();
@@ -167,15 +189,16 @@ int KivosetApplication::run(int argc, char** argv)
     quitOnTerminationSignals(qtApp);
 
     KivosetApplication app(QApplication::arguments());
-    // A second start hands its documents to the running program and ends.
-    if (SingleInstance::forwardToRunningInstance(app.pendingOpenDocuments(), 2000))
+    // A later start hands its documents to the running program and ends.
+    const bool running = SingleInstance::becomeRunningProgram(
+        &qtApp, app.pendingOpenDocuments(), [](const QStringList& documents) {
+            if (KivosetApplication* program = KivosetApplication::instance()) {
+                for (const QString& path : documents)
+                    program->requestOpenDocument(path);
+            }
+        });
+    if (!running)
         return 0;
-    SingleInstance::listen(&qtApp, [](const QStringList& documents) {
-        if (KivosetApplication* running = KivosetApplication::instance()) {
-            for (const QString& path : documents)
-                running->requestOpenDocument(path);
-        }
-    });
     app.start();
     return QApplication::exec();
 }

@@ -28,19 +28,62 @@
 //
 // Answers are judged by their text, letter case ignored, never by an exit
 // status. The flags are false at program start, are not saved, and change only
-// when the probe runs: it does not run at start-up, but whenever the program
-// in use is set or changed and when the ffmpeg manager opens.
+// when the probe's answers are applied: it does not run at start-up, but
+// whenever the program in use is set or changed, when the ffmpeg manager
+// opens and when an import starts.
 //
-// Main thread only: the caller waits for the three to six short runs.
+// The probe (three to six short runs of the program) may run on any thread;
+// its answers are kept per program file (path, size, time of change), so a
+// program is probed once as long as its file stays the same. The flags of
+// Properties are set on the main thread only, by apply().
 
 #include <QString>
 #include <QStringList>
 
 class batchObject;
 
+#include <optional>
+
 namespace FFmpegCapabilities {
 
-// With `fullProbe` true: probes the program in use, sets the flags and returns
+// The answers of one probe of one program.
+struct Capabilities {
+    bool hasSTVParamsAvailable = false;
+    // Known only when the program has libx265; otherwise the flags stay as
+    // they were.
+    std::optional<bool> x26510bitsupport;
+    std::optional<bool> x26512bitsupport;
+    bool LibXvidAvailable = false;
+    bool LibVorbisAvailable = false;
+    bool libopusAvailable = false;
+    bool LibVidStabAvailable = false;
+    bool Libsvtav1Support = false;
+    bool HardburnSupport = false;
+    bool zscalesupport = false;
+    bool drawtextsupport = false;
+    bool mcdeintsupport = false;
+    bool hasMapChannelSupport = false;
+    bool displayRotationSupport = false;
+    bool setparamsChromaLocationSupport = false;
+    bool curvesInterpSupport = false;
+    // The encoder names of the program's encoder listing.
+    QStringList encoders;
+    // The version banner with the codec listing, as GetFFmpegInfo returns it.
+    QString info;
+};
+
+// Probes `program` now, on the calling thread; changes nothing.
+Capabilities probe(const QString& program);
+// The kept answers for `program` while its file is the one probed; none
+// otherwise. Cheap: no program runs.
+std::optional<Capabilities> cachedProbe(const QString& program);
+// The kept answers, or a probe now whose answers are kept. Any thread.
+Capabilities probeCached(const QString& program);
+// Sets the capability flags of Properties from the answers. Main thread.
+void apply(const Capabilities& answers);
+
+// With `fullProbe` true: probes the program in use (or takes its kept
+// answers), sets the flags and returns
 // the program's version banner with its codec listing (empty when the answer
 // does not hold a second banner to end it). With `fullProbe` false: returns the
 // whole answer to "-version" and changes no flag. When no program is set or

@@ -12,11 +12,18 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <atomic>
+
 using namespace StreamLine;
 
 namespace MediaProbe {
 
 namespace {
+
+    // A probe reads the start of a file and ends within seconds, even over a
+    // slow network.
+    constexpr int kStandardProbeTimeLimitMs = 60000;
+    std::atomic<int> g_probeTimeLimitMs { kStandardProbeTimeLimitMs };
 
     QString afterFirstColon(const QString& line)
     {
@@ -186,6 +193,10 @@ void storeSourceFacts(batchObject& item, const ProbeReading& r)
     item.DataStreams = r.dataStreams;
 }
 
+int probeTimeLimitMs() { return g_probeTimeLimitMs.load(); }
+
+void setProbeTimeLimitMs(int limitMs) { g_probeTimeLimitMs = limitMs > 0 ? limitMs : kStandardProbeTimeLimitMs; }
+
 QString probeArguments(const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath)
 {
     QString arguments;
@@ -207,7 +218,7 @@ QString runProbe(
     Command command;
     command.program = ffmpeg;
     command.arguments = probeArguments(probeSizeText, analyzeDurationText, sourcePath);
-    const ProcessRunner::RunResult result = ProcessRunner::run(command);
+    const ProcessRunner::RunResult result = ProcessRunner::run(command, probeTimeLimitMs());
     // A program that cannot be started reports why, as a shell would.
     return result.started ? result.output : result.output + result.error;
 }
@@ -229,7 +240,7 @@ QStringList getMediaInfo(const QString& nativePath)
     command.arguments = ShellWords::escape(nativePath);
     if (command.program.isEmpty())
         return {};
-    return ProcessRunner::run(command).output.split(QLatin1Char('\n'));
+    return ProcessRunner::run(command, probeTimeLimitMs()).output.split(QLatin1Char('\n'));
 }
 
 void storeMediaInfoFacts(batchObject& item, const QStringList& lines)
@@ -285,7 +296,7 @@ bool writeMediaInfoLog(const QString& shellPath, bool full)
     command.arguments = mediaInfoLogArguments(shellPath, full);
     if (command.program.isEmpty())
         return false;
-    return ProcessRunner::run(command).started;
+    return ProcessRunner::run(command, probeTimeLimitMs()).started;
 }
 
 QString unreadableFileMessage(const QString& fileName)

@@ -12,6 +12,13 @@ class FileRef;
 
 namespace MediaProbe {
 
+// Every run that reads a source (ffmpeg's source report, mediainfo) is ended,
+// with its process group, when it takes longer than this (a FIFO or a stalled
+// network mount among the files); what it printed until then is its answer.
+int probeTimeLimitMs();
+// Tests shorten it; 0 or less restores the standard limit.
+void setProbeTimeLimitMs(int limitMs);
+
 // ---- ffmpeg's source report ----
 
 // The probe's command line after the program: " -probesize <P>M" and
@@ -22,7 +29,8 @@ QString probeArguments(const QString& probeSizeText, const QString& analyzeDurat
 
 // Runs `ffmpeg` (a path, or a name looked up on PATH) on the source with no
 // output and returns everything it printed, standard output and error output
-// together, whatever its exit status. Blocks until ffmpeg has ended. An
+// together, whatever its exit status. Blocks until ffmpeg has ended or
+// passed the probe time limit. An
 // empty `ffmpeg` runs nothing and gives an empty text.
 QString runProbe(
     const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath);

@@ -14,6 +14,7 @@
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/Properties.h"
+#include "platform/Notifications.h"
 #include "platform/Paths.h"
 #include "platform/RecentItems.h"
 #include "platform/ShellWords.h"
@@ -22,7 +23,6 @@
 #include "tools/WindowSubtitlesWizard.h"
 #include "tools/WindowWizzard.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,23 +48,6 @@ void setPassThru(QString& codec, bool passThru, const QString& otherwise)
         codec = otherwise;
 }
 
-// The capability flags describe the program in use as long as its file is
-// the one probed last (same path, size and time of change); the probe, a few
-// runs of the program with test encodes, is then not repeated.
-bool programChangedSinceProbe()
-{
-    static QString probedPath;
-    static qint64 probedSize = -1;
-    static QDateTime probedTime;
-    const QFileInfo program(Properties::FFmpegPath.path());
-    const bool changed = program.absoluteFilePath() != probedPath || program.size() != probedSize
-        || program.lastModified() != probedTime;
-    probedPath = program.absoluteFilePath();
-    probedSize = program.size();
-    probedTime = program.lastModified();
-    return changed;
-}
-
 } // namespace
 
 FileImport& FileImport::shared()
@@ -77,6 +60,7 @@ FileImport::FileImport()
 {
     m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &FileImport::scheduleStep);
+    connect(&m_capabilitiesWatcher, &QFutureWatcherBase::finished, this, &FileImport::scheduleStep);
     DropTimer.setChangeHandler([this] {
         Properties::bestanden = m_dropped;
         m_dropped.clear();
@@ -85,6 +69,16 @@ FileImport::FileImport()
         Functions::ProcesDroppedFiles();
     });
     HighlightTimer.setChangeHandler([] { mainWindow().highlightRow(); });
+}
+
+void FileImport::stopWorkers()
+{
+    // The probes not yet begun end at once; the run stops at its next step.
+    if (m_active) {
+        Properties::cancelImportingFiles = true;
+        m_cancelled->store(true);
+    }
+    m_pool.waitForDone();
 }
 
 bool FileImport::isSideFile(const FileRef& file)
@@ -140,6 +134,7 @@ void FileImport::beginRun(const Request& request)
     m_entries.clear();
     m_index = 0;
     m_presetCopied = false;
+    m_unreadable.clear();
     m_added.clear();
     m_cancelled = std::make_shared<std::atomic_bool>(false);
 
@@ -160,9 +155,21 @@ void FileImport::beginRun(const Request& request)
     main.ImportProgressBar.setEnabled(true);
     main.PushButtonCancelImport.setVisible(request.files.size() >= 2);
 
+    // The capability flags of the program in use: its kept answers, or a
+    // probe on a worker that the first item waits for (the event loop runs
+    // meanwhile, so later starts and drops are served).
     const bool haveFFmpeg = !Properties::FFmpegPath.isAbsent();
-    if (haveFFmpeg && programChangedSinceProbe())
-        FFmpegCapabilities::GetFFmpegInfo(true);
+    m_capabilitiesPending = false;
+    if (haveFFmpeg && QFileInfo::exists(Properties::FFmpegPath.path())) {
+        const QString program = Properties::FFmpegPath.path();
+        if (const auto known = FFmpegCapabilities::cachedProbe(program)) {
+            FFmpegCapabilities::apply(*known);
+        } else {
+            m_capabilities
+                = QtConcurrent::run(&m_pool, [program] { return FFmpegCapabilities::probeCached(program); });
+            m_capabilitiesPending = true;
+        }
+    }
 
     // The probes start at once, on the workers; the items follow in order.
     const NewBatchItem::ProbeSettings settings = NewBatchItem::currentProbeSettings();
@@ -215,6 +222,14 @@ void FileImport::step()
             break;
         }
         const Entry& entry = m_entries.at(m_index);
+        if (entry.kind == EntryKind::Media && m_capabilitiesPending) {
+            if (!m_capabilities.isFinished()) {
+                m_capabilitiesWatcher.setFuture(m_capabilities);
+                return;
+            }
+            m_capabilitiesPending = false;
+            FFmpegCapabilities::apply(m_capabilities.result());
+        }
         if (entry.kind == EntryKind::Side) {
             ++m_index;
             continue;
@@ -260,7 +275,10 @@ void FileImport::handleProbedFile(const Entry& entry)
     const MediaProbe::ProbeReading reading
         = MediaProbe::readProbeReport(probe.report, Preferences::shared().PrefShowExtendendInfo);
     if (!reading.readable()) {
-        DialogService::message(MediaProbe::unreadableFileMessage(entry.file.name()));
+        // Named in the log now and in one notice at the end of the run: an
+        // import never waits on a question about one file.
+        m_unreadable.append(entry.file);
+        ApplicationLog::addEntry(QStringLiteral("File could not be read : ") + entry.file.path());
         return;
     }
 
@@ -366,6 +384,8 @@ void FileImport::addSidecarSubtitle(batchObject& item)
 void FileImport::finishRun()
 {
     m_watcher.setFuture(QFuture<NewBatchItem::SourceProbe>());
+    m_capabilitiesWatcher.setFuture(QFuture<FFmpegCapabilities::Capabilities>());
+    m_capabilitiesPending = false;
     MainWindowForm& main = mainWindow();
     Properties::isImportingFiles = false;
     main.ImportProgressBar.setVisible(false);
@@ -431,13 +451,36 @@ void FileImport::finishRun()
     m_lastRunItems = m_added;
     m_added.clear();
     m_entries.clear();
+    const QString notice = unreadableFilesNotice(m_unreadable);
+    m_unreadable.clear();
+    const bool userAtTheWindow = main.shown() && !m_request.fromWatchFolder;
     if (m_waiting.isEmpty()) {
         m_active = false;
-        emit runFinished();
-        return;
+    } else {
+        // The next request keeps the import busy, so nothing overtakes it.
+        const Request next = m_waiting.takeFirst();
+        QTimer::singleShot(0, this, [this, next] { beginRun(next); });
     }
-    // The next request keeps the import busy, so nothing overtakes it.
     emit runFinished();
-    const Request next = m_waiting.takeFirst();
-    QTimer::singleShot(0, this, [this, next] { beginRun(next); });
+    // Last, once the run's items are listed and started: a user at the
+    // window reads it there; a hidden window or a watch folder, where nobody
+    // may answer, gets a desktop notification and goes on.
+    if (!notice.isEmpty()) {
+        if (userAtTheWindow)
+            DialogService::message(notice);
+        else
+            Notifications::instance().post(QStringLiteral("Kivoset"), notice);
+    }
+}
+
+QString FileImport::unreadableFilesNotice(const QList<FileRef>& files)
+{
+    if (files.isEmpty())
+        return {};
+    QStringList names;
+    for (const FileRef& file : files)
+        names << file.name();
+    return (files.size() == 1 ? QStringLiteral("1 file could not be read: ")
+                              : QStringLiteral("%1 files could not be read: ").arg(files.size()))
+        + names.join(QStringLiteral(", "));
 }

@@ -445,8 +445,10 @@ int main(int argc, char** argv)
     // A new user: every folder the program reads or writes is fresh.
     QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/kivoset-road-XXXXXX"));
     g_root = &scratch;
-    for (const char* sub : { "home", "home/Videos", "home/Desktop", "config", "data", "cache", "tmp" })
+    for (const char* sub : { "home", "home/Videos", "home/Desktop", "config", "data", "cache", "tmp", "run" })
         QDir().mkpath(scratch.path() + QLatin1Char('/') + QLatin1String(sub));
+    QFile::setPermissions(scratch.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", (scratch.path() + QStringLiteral("/run")).toUtf8());
     qputenv("HOME", (scratch.path() + QStringLiteral("/home")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (scratch.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (scratch.path() + QStringLiteral("/data")).toUtf8());

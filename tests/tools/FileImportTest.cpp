@@ -3,23 +3,28 @@
 // files that arrive while a run works.
 
 #include "core/ApplicationLog.h"
+#include "core/MediaProbe.h"
 #include "core/Preferences.h"
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/RecentItems.h"
 #include "support/MediaClips.h"
+#include "support/NotificationsRecorder.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 #include "tools/FileImport.h"
 #include "tools/Functions_Import.h"
 #include "tools/WindowSubtitlesWizard.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -224,6 +229,7 @@ TEST_F(Import, SubtitleDroppedOnARow)
 TEST_F(Import, SideFilesPresetsAndUnreadableFiles)
 {
     ScriptedDialogService dialogs;
+    FormWindow::instance<MainWindowForm>().show();
     const QString one = clipAt(QStringLiteral("mixed/one.mp4"));
     const QString two = clipAt(QStringLiteral("mixed/two.mp4"));
     const QString broken = textFileAt(QStringLiteral("mixed/broken.mov"), "no frames here\n");
@@ -238,10 +244,107 @@ TEST_F(Import, SideFilesPresetsAndUnreadableFiles)
     EXPECT_TRUE(QFile::exists(Paths::applicationDataFolder() + QStringLiteral("/My Preset.prf")));
     EXPECT_TRUE(QFile::exists(Paths::applicationDataFolder() + QStringLiteral("/Other.PRF")));
     EXPECT_EQ(dialogs.messages(),
-        QStringList({ "FFmpeg could not read file broken.mov\n\nThis is not a media file or the file is damaged.",
-            "Found Kivoset .prf files !\n\nThe presets files are copied to ../Application Support/Kivoset/ folder "
-            "and are now available in the preset menu." }));
-    EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("broken.mov")));
+        QStringList({ "Found Kivoset .prf files !\n\nThe presets files are copied to ../Application Support/Kivoset/ "
+                      "folder and are now available in the preset menu.",
+            "1 file could not be read: broken.mov" }));
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("File could not be read : ") + broken));
+}
+
+// Files that cannot be read, a FIFO among them whose probe never ends by
+// itself: the run waits on no question and no probe for one file, names each
+// in the log and all of them in one notice at its end; with the window
+// hidden (an unattended drop) the notice is a desktop notification.
+TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
+{
+    MediaProbe::setProbeTimeLimitMs(1500);
+    ScriptedDialogService dialogs;
+    NotificationsRecorder notifications;
+    const QString broken = textFileAt(QStringLiteral("unread/broken.mov"), "no frames here\n");
+    const QString empty = textFileAt(QStringLiteral("unread/empty.mp4"), QByteArray());
+    const QString fifo = m_folder + QStringLiteral("/unread/stalled.mkv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString good = clipAt(QStringLiteral("unread/good.mp4"));
+
+    const struct {
+        const char* name;
+        bool windowShown;
+    } cases[] = { { "unattended", false }, { "at the window", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        notifications.posts.clear();
+        Properties::KivosetLog.clear();
+        if (c.windowShown)
+            FormWindow::instance<MainWindowForm>().show();
+        else
+            FormWindow::instance<MainWindowForm>().hide();
+        importFiles({ broken, fifo, good, empty });
+        EXPECT_EQ(sources().last(), good);
+        const QString notice = QStringLiteral("3 files could not be read: broken.mov, stalled.mkv, empty.mp4");
+        if (c.windowShown) {
+            EXPECT_EQ(dialogs.messages(), QStringList { notice });
+            EXPECT_TRUE(notifications.posts.isEmpty());
+        } else {
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+            EXPECT_EQ(notifications.posts, QStringList { QStringLiteral("Kivoset | ") + notice + QStringLiteral(" | ") });
+        }
+        for (const QString& file : { broken, fifo, empty })
+            EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("File could not be read : ") + file));
+    }
+    MediaProbe::setProbeTimeLimitMs(0);
+}
+
+// The capability probe of a new ffmpeg program runs on a worker: the event
+// loop goes on while it runs (later starts and drops are served), the first
+// item waits for its answers, and a program file is probed once as long as
+// it stays the same file.
+TEST_F(Import, CapabilitiesAreProbedBesideTheEventLoopOncePerProgramFile)
+{
+    const QString calls = m_folder + QStringLiteral("/caps/calls");
+    const QString started = m_folder + QStringLiteral("/caps/started");
+    const QString release = m_folder + QStringLiteral("/caps/release");
+    const QString answered = m_folder + QStringLiteral("/caps/answered");
+    // The codec listing waits until the test lets it answer (at most 30 s).
+    const QString program = TestSupport::writeScript(m_folder + QStringLiteral("/caps/bin/ffmpeg"),
+        QStringLiteral("if [ \"$1\" = -codecs ]; then\n"
+                       "  echo x >> '%1'; touch '%2'; n=0\n"
+                       "  while [ ! -e '%3' ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"
+                       "  touch '%4'\n"
+                       "fi\n"
+                       "exec '%5' \"$@\"")
+            .arg(calls, started, release, answered, Properties::FFmpegPath.path()));
+    Properties::FFmpegPath = FileRef(program);
+    Properties::drawtextsupport = false;
+
+    Properties::bestanden = { FileRef(clipAt(QStringLiteral("caps/one.mp4"))) };
+    Functions::ProcesDroppedFiles();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return QFile::exists(started); }, 60000));
+    // Back in the event loop while the probe still runs.
+    EXPECT_FALSE(QFile::exists(answered));
+    EXPECT_TRUE(FileImport::shared().isRunning());
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+    QFile(release).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(waitForRuns());
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    EXPECT_TRUE(Properties::drawtextsupport);
+
+    const auto probes = [&calls] {
+        QFile file(calls);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('x') : 0;
+    };
+    Properties::drawtextsupport = false;
+    importFiles({ clipAt(QStringLiteral("caps/two.mp4")) });
+    EXPECT_EQ(probes(), 1);
+    EXPECT_TRUE(Properties::drawtextsupport); // the kept answers apply again
+
+    // The file changes: another program, probed anew.
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    file.close();
+    importFiles({ clipAt(QStringLiteral("caps/three.mp4")) });
+    EXPECT_EQ(probes(), 2);
+    EXPECT_EQ(Properties::batchList.size(), 3);
 }
 
 TEST_F(Import, TemplateForNewItemsButNotForWatchFolders)

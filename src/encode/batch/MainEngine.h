@@ -300,6 +300,8 @@ private:
         QDateTime modified;
     };
     FileState m_outputBefore;
+    // The output noted as being written until the job's last closing step.
+    QString m_listedOutput;
     static FileState fileState(const FileRef& file);
     Integer counter = 0; // clock ticks since the start
     BatchItem m_item;

@@ -4,6 +4,7 @@
 
 #include "core/ApplicationLog.h"
 #include "core/Functions.h"
+#include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegEngine.h"
@@ -164,6 +165,8 @@ void MainEngine::closingStep(int step, JobEnd end)
         break;
     case 17:
         m_running = false;
+        if (!m_listedOutput.isEmpty())
+            OutputsBeingWritten::remove(std::exchange(m_listedOutput, QString()));
         // The engine goes with the item's last reference to it, after this
         // tick.
         if (m_item->Engine.get() == this)

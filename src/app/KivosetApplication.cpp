@@ -14,6 +14,7 @@
 #include "tools/Functions_Import.h"
 #include "tools/Functions_ShowCodecMenu.h"
 #include "tools/OpenDocuments.h"
+#include "tools/TerminationQuit.h"
 #include "platform/RecentItems.h"
 #include "platform/WorkerThreads.h"
 #include "tools/FileImport.h"
@@ -47,7 +48,8 @@ namespace {
 KivosetApplication* theApplication = nullptr;
 
 // A signal handler may only write to a descriptor; the event loop reads the
-// other end and quits.
+// other end and ends the program: its jobs stopped and cleaned up as a cancel
+// does, without the window's question (tools/TerminationQuit.h).
 int quitSignalSockets[2] = { -1, -1 };
 
 void quitSignalHandler(int)
@@ -61,11 +63,11 @@ void quitOnTerminationSignals(QCoreApplication& app)
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitSignalSockets) != 0)
         return;
     auto* notifier = new QSocketNotifier(quitSignalSockets[1], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(quitSignalSockets[1], &byte, 1);
-        notifier->setEnabled(false);
-        QCoreApplication::quit();
+        // A later signal while the jobs end makes it quick.
+        TerminationQuit::begin([] { QCoreApplication::exit(0); });
     });
     struct sigaction action = {};
     action.sa_handler = quitSignalHandler;

@@ -210,15 +210,15 @@ QString probeArguments(const QString& probeSizeText, const QString& analyzeDurat
     return arguments.mid(1);
 }
 
-QString runProbe(
-    const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath)
+QString runProbe(const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText,
+    const QString& sourcePath, const std::atomic_bool* cancelled)
 {
     if (ffmpeg.isEmpty())
         return QString();
     Command command;
     command.program = ffmpeg;
     command.arguments = probeArguments(probeSizeText, analyzeDurationText, sourcePath);
-    const ProcessRunner::RunResult result = ProcessRunner::run(command, probeTimeLimitMs());
+    const ProcessRunner::RunResult result = ProcessRunner::run(command, probeTimeLimitMs(), cancelled);
     // A program that cannot be started reports why, as a shell would.
     return result.started ? result.output : result.output + result.error;
 }
@@ -233,14 +233,14 @@ QString mediaInfoToolPath() { return QStandardPaths::findExecutable(QStringLiter
 
 QString mediaInfoLogPath() { return Paths::temporaryFolder() + QStringLiteral("/kivosetlog.txt"); }
 
-QStringList getMediaInfo(const QString& nativePath)
+QStringList getMediaInfo(const QString& nativePath, const std::atomic_bool* cancelled)
 {
     Command command;
     command.program = mediaInfoToolPath();
     command.arguments = ShellWords::escape(nativePath);
     if (command.program.isEmpty())
         return {};
-    return ProcessRunner::run(command, probeTimeLimitMs()).output.split(QLatin1Char('\n'));
+    return ProcessRunner::run(command, probeTimeLimitMs(), cancelled).output.split(QLatin1Char('\n'));
 }
 
 void storeMediaInfoFacts(batchObject& item, const QStringList& lines)

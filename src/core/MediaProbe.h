@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class batchObject;
 class FileRef;
 
@@ -31,9 +33,11 @@ QString probeArguments(const QString& probeSizeText, const QString& analyzeDurat
 // output and returns everything it printed, standard output and error output
 // together, whatever its exit status. Blocks until ffmpeg has ended or
 // passed the probe time limit. An
-// empty `ffmpeg` runs nothing and gives an empty text.
-QString runProbe(
-    const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath);
+// empty `ffmpeg` runs nothing and gives an empty text. When `cancelled`
+// becomes true, ffmpeg is ended at once (its whole process group) and the
+// text is what it printed until then.
+QString runProbe(const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText,
+    const QString& sourcePath, const std::atomic_bool* cancelled = nullptr);
 
 // runProbe with `Properties::FFmpegPath` and the probe-size and
 // analyse-duration preferences, read anew at every call. Without an ffmpeg
@@ -95,8 +99,9 @@ QString mediaInfoToolPath();
 QString mediaInfoLogPath();
 
 // Runs mediainfo on the file (plain native path) and returns its output cut
-// at every line end, empty pieces included.
-QStringList getMediaInfo(const QString& nativePath);
+// at every line end, empty pieces included. Ended at once, like runProbe,
+// when `cancelled` becomes true.
+QStringList getMediaInfo(const QString& nativePath, const std::atomic_bool* cancelled = nullptr);
 
 // Sets the scan type and the four colour facts of the item from the lines of
 // getMediaInfo. A later matching line wins; absent labels leave the field.

@@ -2,16 +2,19 @@
 
 #include "codecsetup/setCodecWindows.h"
 #include "core/ApplicationLog.h"
+#include "core/AtomicFile.h"
 #include "core/FFmpegCapabilities.h"
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/DialogService.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/MediaInfoImport.h"
 #include "forms/tools/TerminalWindow.h"
 #include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/settings/SettingsWindows.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/Properties.h"
 #include "platform/Notifications.h"
@@ -19,6 +22,7 @@
 #include "platform/RecentItems.h"
 #include "platform/ShellWords.h"
 #include "presets/Functions_UserPresetsLoad.h"
+#include "presets/PresetReading.h"
 #include "tools/Functions_Import.h"
 #include "tools/WindowSubtitlesWizard.h"
 #include "tools/WindowWizzard.h"
@@ -30,6 +34,8 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The endings of side files, letter case ignored.
@@ -37,6 +43,14 @@ const char* const kSideFileEndings[] = { ".ass", ".mks", ".srt", ".sup", ".rar",
     ".idx", ".txt", ".json", ".db" };
 
 bool isPresetFile(const FileRef& file) { return file.name().endsWith(QStringLiteral(".prf"), Qt::CaseInsensitive); }
+
+// A file that exists and is neither a regular file nor a folder.
+bool isSpecialFile(const FileRef& file)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(file.path()).constData(), &status) == 0 && !S_ISREG(status.st_mode)
+        && !S_ISDIR(status.st_mode);
+}
 
 MainWindowForm& mainWindow() { return FormWindow::instance<MainWindowForm>(); }
 
@@ -61,6 +75,11 @@ FileImport::FileImport()
     m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &FileImport::scheduleStep);
     connect(&m_capabilitiesWatcher, &QFutureWatcherBase::finished, this, &FileImport::scheduleStep);
+    m_cancelPoll.setInterval(50);
+    connect(&m_cancelPoll, &QTimer::timeout, this, [this] {
+        if (Properties::cancelImportingFiles && m_cancelled)
+            m_cancelled->store(true);
+    });
     DropTimer.setChangeHandler([this] {
         Properties::bestanden = m_dropped;
         m_dropped.clear();
@@ -135,6 +154,7 @@ void FileImport::beginRun(const Request& request)
     m_index = 0;
     m_presetCopied = false;
     m_unreadable.clear();
+    m_presetFailures.clear();
     m_added.clear();
     m_cancelled = std::make_shared<std::atomic_bool>(false);
 
@@ -145,9 +165,11 @@ void FileImport::beginRun(const Request& request)
     Properties::cancelImportingFiles = false;
     Properties::isImportingFiles = true;
 
-    // The selected item's settings become those of every item this run adds.
+    // The selected item's settings become those of every item this run adds;
+    // not while a settings window edits it (a droplet or watch folder brings
+    // files of its own then).
     const Integer selected = Properties::selectedBatch;
-    if (selected >= 0 && selected < Properties::batchList.size())
+    if (selected >= 0 && selected < Properties::batchList.size() && !SettingsWindows::anyShown())
         Functions::cloneBatchListtoDefaultObject(*Properties::batchList.at(selected));
 
     MainWindowForm& main = mainWindow();
@@ -178,6 +200,10 @@ void FileImport::beginRun(const Request& request)
         entry.file = file;
         if (isSideFile(file)) {
             entry.kind = EntryKind::Side;
+        } else if (isSpecialFile(file)) {
+            // A FIFO, socket or device: reading it can wait for ever.
+            entry.kind = EntryKind::Side;
+            ApplicationLog::addEntry(QStringLiteral("Not imported (not a regular file) : ") + file.path());
         } else if (isPresetFile(file)) {
             entry.kind = EntryKind::Preset;
         } else if (haveFFmpeg) {
@@ -186,11 +212,13 @@ void FileImport::beginRun(const Request& request)
             entry.probe = QtConcurrent::run(&m_pool, [settings, path, cancelled] {
                 if (cancelled->load())
                     return NewBatchItem::SourceProbe();
-                return NewBatchItem::probeSource(settings, path);
+                return NewBatchItem::probeSource(settings, path, cancelled.get());
             });
         }
         m_entries.append(entry);
     }
+    // Cancel ends the probes that run: the step may be waiting for one.
+    m_cancelPoll.start();
     scheduleStep();
 }
 
@@ -235,14 +263,7 @@ void FileImport::step()
             continue;
         }
         if (entry.kind == EntryKind::Preset) {
-            // Copied over a preset of that name, like "cp -f"; a failure is
-            // not reported.
-            const QString target = Paths::applicationDataFolder() + u'/' + entry.file.name();
-            if (QFileInfo(entry.file.path()).canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
-                QFile::remove(target);
-                QFile::copy(entry.file.path(), target);
-            }
-            m_presetCopied = true;
+            copyPreset(entry.file);
             ++m_index;
             continue;
         }
@@ -269,6 +290,39 @@ void FileImport::step()
     finishRun();
 }
 
+void FileImport::copyPreset(const FileRef& file)
+{
+    // It replaces a preset of that name whole: the copy is written beside it
+    // and takes its place only when complete, so a full disk or an
+    // unreadable file leaves the user's preset as it was.
+    const QString target = Paths::applicationDataFolder() + u'/' + file.name();
+    if (QFileInfo(file.path()).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) {
+        m_presetCopied = true;
+        return;
+    }
+    QString error;
+    QFile source(file.path());
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = source.errorString();
+    } else if (source.size() > PresetReading::kMaxPresetBytes) {
+        error = PresetReading::tooLargeMessage(file.name());
+    } else {
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            error = source.errorString();
+        else if (QDir().mkpath(Paths::applicationDataFolder()))
+            AtomicFile::write(target, bytes, &error);
+        else
+            error = QStringLiteral("The folder %1 cannot be made.").arg(Paths::applicationDataFolder());
+    }
+    if (error.isEmpty()) {
+        m_presetCopied = true;
+        return;
+    }
+    m_presetFailures << file.name() + QStringLiteral(": ") + error;
+    ApplicationLog::addEntry(QStringLiteral("Preset not copied : ") + file.path(), error + u'\n');
+}
+
 void FileImport::handleProbedFile(const Entry& entry)
 {
     const NewBatchItem::SourceProbe probe = entry.probe.result();
@@ -292,8 +346,14 @@ void FileImport::handleProbedFile(const Entry& entry)
     m_added.append(item);
     Functions::removeChapterTempFile(Properties::batchList.size() - 1);
 
+    // The preset loader works on the selected item: the new one is selected
+    // while it gets its settings, and an open settings window gets its own
+    // item back afterwards.
+    const BatchItem edited = Functions::selectedItem();
     applyPresetAndDefaults(*item);
     addSidecarSubtitle(*item);
+    if (edited && SettingsWindows::anyShown())
+        Properties::selectedBatch = Properties::batchList.indexOf(edited);
 
     RecentItems::addToRecentMenu(entry.file.path());
     ApplicationLog::addEntry(QStringLiteral("Added source file : ") + item->sourcePath.path());
@@ -383,6 +443,7 @@ void FileImport::addSidecarSubtitle(batchObject& item)
 
 void FileImport::finishRun()
 {
+    m_cancelPoll.stop();
     m_watcher.setFuture(QFuture<NewBatchItem::SourceProbe>());
     m_capabilitiesWatcher.setFuture(QFuture<FFmpegCapabilities::Capabilities>());
     m_capabilitiesPending = false;
@@ -392,23 +453,33 @@ void FileImport::finishRun()
     main.ImportProgressBar.setEnabled(false);
     main.PushButtonCancelImport.setVisible(false);
 
+    if (!m_presetFailures.isEmpty())
+        DialogService::message(QStringLiteral("These presets could not be copied; the presets of the same name are "
+                                              "kept as they were:\n\n")
+            + std::exchange(m_presetFailures, {}).join(u'\n'));
     if (m_presetCopied)
         DialogService::message(
             QStringLiteral("Found Kivoset .prf files !\n\nThe presets files are copied to "
                            "../Application Support/Kivoset/ folder and are now available in the preset menu."));
 
     if (!Properties::batchList.isEmpty()) {
-        Properties::selectedBatch = Properties::batchList.size() - 1;
+        // The last item added becomes the selected one, unless a settings
+        // window is open on an item: it keeps its item and its values.
+        const bool keepSelection = SettingsWindows::anyShown() && Functions::selectedItem();
+        if (!keepSelection)
+            Properties::selectedBatch = Properties::batchList.size() - 1;
         Properties::PassthruForAllNextItems = 0;
         {
             DontChangeGuard guard(true);
-            FormWindow::instance<WindowFilterSettings>().hide();
-            FormWindow::instance<WindowAdvancedSettings>().hide();
-            const batchObject& selected = *Properties::batchList.last();
-            if (!selected.EncodeVideoStreamsObjects.empty())
-                setCodecWindows::setWindow(selected.EncodeContainer, 1);
-            else
-                setCodecWindows::setWindowAudioOnly(selected.EncodeContainer);
+            if (!keepSelection) {
+                FormWindow::instance<WindowFilterSettings>().hide();
+                FormWindow::instance<WindowAdvancedSettings>().hide();
+                const batchObject& selected = *Properties::batchList.last();
+                if (!selected.EncodeVideoStreamsObjects.empty())
+                    setCodecWindows::setWindow(selected.EncodeContainer, 1);
+                else
+                    setCodecWindows::setWindowAudioOnly(selected.EncodeContainer);
+            }
             main.populateBatchListbox();
         }
         Properties::dontChange = false;

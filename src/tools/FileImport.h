@@ -9,13 +9,16 @@
 //
 // One run at a time. A request that arrives while a run works waits and
 // becomes the next run. Each run:
-// - captures the selected item's settings as the default template, shows
+// - captures the selected item's settings as the default template (not while
+//   a settings window is open: it keeps its item selected throughout), shows
 //   the import progress, and probes the ffmpeg program's capabilities on a
 //   worker unless its file's answers are kept (the first item waits for
 //   them; the main thread never does);
 // - passes over side files (subtitles, archives, DVD index files, ".json",
-//   ".txt", ".db", ".DS_Store"), copies ".prf" presets into the
-//   application-data folder;
+//   ".txt", ".db", ".DS_Store") and files that are no regular files (FIFOs,
+//   sockets, devices: logged), copies ".prf" presets into the
+//   application-data folder (each replacing a preset of its name whole, or
+//   leaving it as it was and named in one message at the end);
 // - probes the other files on worker threads, several at once, and makes
 //   them into items on the main thread in the order they were given, each
 //   whole before it enters the batch list (a file ffmpeg cannot read gets no
@@ -24,8 +27,10 @@
 //   folders and drop zones), the import wizard's passthru answers, the
 //   rotation option and a sidecar subtitle as the preferences say, and
 //   records it in Open Recent and the log;
-// - checks its cancel flag (the "Cancel" button) before each file;
-// - finishes by selecting the last item, rebuilding the lists and, when the
+// - checks its cancel flag (the "Cancel" button) before each file; Cancel
+//   also ends the probes that run, with their process groups, at once;
+// - finishes by selecting the last item (unless a settings window is open),
+//   rebuilding the lists and, when the
 //   preference, the droplet or the drop zone asks, queueing the items it
 //   added.
 // Everything but the probes runs on the main thread.
@@ -40,6 +45,7 @@
 #include <QList>
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -114,6 +120,7 @@ private:
     void scheduleStep();
     void step();
     void handleProbedFile(const Entry& entry);
+    void copyPreset(const FileRef& file);
     void applyPresetAndDefaults(batchObject& item);
     void addSidecarSubtitle(batchObject& item);
     void finishRun();
@@ -129,6 +136,7 @@ private:
     int m_index = 0;
     bool m_presetCopied = false;
     QList<FileRef> m_unreadable;
+    QStringList m_presetFailures; // "name: reason" of the presets not copied
     QList<BatchItem> m_added;
     QList<BatchItem> m_lastRunItems;
     std::shared_ptr<std::atomic_bool> m_cancelled;
@@ -137,4 +145,6 @@ private:
     QFuture<FFmpegCapabilities::Capabilities> m_capabilities;
     bool m_capabilitiesPending = false;
     QFutureWatcher<FFmpegCapabilities::Capabilities> m_capabilitiesWatcher;
+    // While a run works: passes the Cancel button's flag on to the probes.
+    QTimer m_cancelPoll;
 };

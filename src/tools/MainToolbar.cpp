@@ -293,13 +293,7 @@ void ConvertSegmentAction(int segment, bool optionKey)
             const BatchItem item = Properties::batchList.at(i);
             if (Functions::IsImageFile(item->sourcePath) && item->EncodeAudioStreamsObjects.empty())
                 continue;
-            // A paused encode is let go on first, so that it can end.
-            if (item->currentStatus() == batchObject::kStatusEncoding) {
-                if (auto* engine = item->Engine.as<MainEngine>(); engine && engine->runner())
-                    engine->runner()->Resume();
-            }
-            // Queued → idle, encoding → stop requested, in one step.
-            if (!item->requestStop() && !stopMode)
+            if (!MainEngine::stopJob(*item) && !stopMode)
                 EncodeFunctions::startEncoding(i);
         }
         return;

@@ -7,6 +7,7 @@
 #include "core/KeyTextStore.h"
 #include "core/TextRules.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsWindows.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -186,7 +187,10 @@ void install()
 void Event_OpenDocument(const QString& path)
 {
     Properties::defaultSourceFolder = FileRef(QDir::homePath());
-    Properties::selectedBatch = -1;
+    // The documents take no settings from the selected item; an open settings
+    // window keeps editing its item all the same.
+    if (!SettingsWindows::anyShown())
+        Properties::selectedBatch = -1;
     if (path.isEmpty())
         return;
     Properties::globalArguments.clear();

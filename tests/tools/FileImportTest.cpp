@@ -6,6 +6,7 @@
 #include "core/MediaProbe.h"
 #include "core/Preferences.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/WindowAudioSettings.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/RecentItems.h"
@@ -21,6 +22,10 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -347,6 +352,51 @@ TEST_F(Import, CapabilitiesAreProbedBesideTheEventLoopOncePerProgramFile)
     EXPECT_EQ(Properties::batchList.size(), 3);
 }
 
+// A dropped preset that cannot be written whole (here a file-size limit
+// stands in for a full disk) keeps the user's preset of that name and is
+// reported; it is not announced as copied.
+TEST_F(Import, APresetThatCannotBeCopiedKeepsTheOldOne)
+{
+    ScriptedDialogService dialogs;
+    const QString appData = Paths::applicationDataFolder();
+    QDir().mkpath(appData);
+    const QByteArray old = "<key>EncodeContainer MKV</key>\n";
+    {
+        QFile file(appData + QStringLiteral("/Mine.prf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const QString dropped
+        = textFileAt(QStringLiteral("full/Mine.prf"), "<key>EncodeContainer MP4</key>\n" + QByteArray(64 * 1024, 'x'));
+    const QString tooLarge = textFileAt(QStringLiteral("full/Huge.prf"), QByteArray(1024 * 1024 + 1, 'x'));
+
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    importFiles({ dropped, tooLarge });
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QFile kept(appData + QStringLiteral("/Mine.prf"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_EQ(QDir(appData).entryList(QDir::Files), QStringList { "Mine.prf" });
+    ASSERT_EQ(dialogs.messages().size(), 1) << dialogs.messages().join(u'|').toStdString();
+    const QString message = dialogs.messages().first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral(
+        "These presets could not be copied; the presets of the same name are kept as they were:\n\nMine.prf: ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\nHuge.prf: The preset file \"Huge.prf\" is too large")))
+        << message.toStdString();
+
+    // Without the limit the same drop replaces it.
+    importFiles({ dropped });
+    EXPECT_EQ(QFileInfo(appData + QStringLiteral("/Mine.prf")).size(), QFileInfo(dropped).size());
+}
+
 TEST_F(Import, TemplateForNewItemsButNotForWatchFolders)
 {
     importFiles({ clipAt(QStringLiteral("template/first.mp4")) });
@@ -376,6 +426,33 @@ TEST_F(Import, TemplateForNewItemsButNotForWatchFolders)
     EXPECT_EQ(watched.EncodeTrimmingStop, "");
     EXPECT_EQ(watched.EncodeContainer, "MKV");
     EXPECT_FALSE(Properties::addFromWatchFolder);
+}
+
+// A watch folder's import while the audio settings are open on the first
+// item: the window's later edits still go to that item, not to the new one.
+TEST_F(Import, AnOpenSettingsWindowKeepsItsItemThroughABackgroundImport)
+{
+    importFiles({ clipAt(QStringLiteral("edited/first.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    const BatchItem first = Properties::batchList.first();
+    Properties::selectedBatch = 0;
+    WindowAudioSettings& audio = FormWindow::instance<WindowAudioSettings>();
+    audio.show();
+
+    Properties::addFromWatchFolder = true;
+    importFiles({ clipAt(QStringLiteral("edited/watched.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 2);
+    const BatchItem watched = Properties::batchList.at(1);
+    EXPECT_EQ(Properties::selectedBatch, 0);
+
+    audio.Convert_AudioSync.setSelectedRowIndex(2);
+    EXPECT_EQ(first->EncodeAudioSyncType, 2);
+    EXPECT_EQ(watched->EncodeAudioSyncType, 0);
+
+    // Closed, the next import selects its item as before.
+    audio.hide();
+    importFiles({ clipAt(QStringLiteral("edited/third.mp4")) });
+    EXPECT_EQ(Properties::selectedBatch, 2);
 }
 
 TEST_F(Import, SidecarSubtitlesFollowThePreference)
@@ -510,6 +587,56 @@ TEST_F(Import, CancelStopsBetweenFiles)
     QObject::disconnect(single);
     EXPECT_FALSE(cancelShown);
     EXPECT_EQ(Properties::batchList.size(), 3);
+}
+
+// A FIFO among the files (reading it would wait for ever) is passed over and
+// logged; the files around it are imported.
+TEST_F(Import, AFifoDoesNotHoldTheImportUp)
+{
+    ScriptedDialogService dialogs;
+    const QString before = clipAt(QStringLiteral("fifo/before.mp4"));
+    const QString fifo = m_folder + QStringLiteral("/fifo/pipe.mp4");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString after = clipAt(QStringLiteral("fifo/after.mp4"));
+    importFiles({ before, fifo, after });
+    EXPECT_EQ(sources(), QStringList({ before, after }));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("Not imported (not a regular file) : ") + fifo));
+}
+
+// Probes that do not end (a stalled network mount) are ended by Cancel at
+// once, each with its process group; the run then finishes.
+TEST_F(Import, CancelEndsTheRunningProbes)
+{
+    const QString children = m_folder + QStringLiteral("/stalled-children");
+    // The real ffmpeg, except on the stalled files, where it waits in a child
+    // of its own, as a hung read would.
+    Properties::FFmpegPath = FileRef(TestSupport::writeScript(m_folder + QStringLiteral("/bin/ffmpeg"),
+        QStringLiteral("for a in \"$@\"; do case \"$a\" in *stalled*) sleep 600 & echo $! >> '%1'; wait; exit 1;; "
+                       "esac; done\nexec '%2' \"$@\"")
+            .arg(children, QStandardPaths::findExecutable(QStringLiteral("ffmpeg")))));
+    const QStringList files { clipAt(QStringLiteral("stall/stalled-1.mp4")),
+        clipAt(QStringLiteral("stall/stalled-2.mp4")) };
+    Properties::bestanden.clear();
+    for (const QString& path : files)
+        Properties::bestanden.append(FileRef(path));
+    Functions::ProcesDroppedFiles();
+    const auto started = [&children] {
+        QFile file(children);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n').size() - 1 : 0;
+    };
+    ASSERT_TRUE(TestSupport::waitFor([&] { return started() == 2; }, 60000));
+    EXPECT_TRUE(FileImport::shared().isRunning());
+
+    FormWindow::instance<MainWindowForm>().PushButtonCancelImport.press();
+    ASSERT_TRUE(TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 60000));
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+    QFile file(children);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QByteArray& pid : file.readAll().split('\n')) {
+        if (!pid.isEmpty())
+            EXPECT_TRUE(TestSupport::waitFor([&pid] { return !QFile::exists("/proc/" + pid); }, 10000)) << pid.data();
+    }
 }
 
 TEST_F(Import, DropletRequestGivesEveryFileItsFolderAndPreset)

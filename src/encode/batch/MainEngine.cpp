@@ -157,6 +157,15 @@ bool MainEngine::hasRunningEngine(const batchObject& item)
     return engine && engine->isRunning();
 }
 
+bool MainEngine::stopJob(batchObject& item)
+{
+    if (item.currentStatus() == batchObject::kStatusEncoding) {
+        if (auto* engine = item.Engine.as<MainEngine>(); engine && engine->runner())
+            engine->runner()->Resume();
+    }
+    return item.requestStop();
+}
+
 bool MainEngine::waitsForScheduler(const batchObject& item)
 {
     return item.currentStatus() == batchObject::kStatusQueued && !hasRunningEngine(item);

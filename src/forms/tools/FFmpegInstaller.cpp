@@ -2,6 +2,7 @@
 
 #include "core/FFmpegCapabilities.h"
 #include "core/FFmpegInstall.h"
+#include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
 #include "core/TextRules.h"
@@ -20,6 +21,8 @@ namespace FFmpegInstaller {
 namespace {
 
     const QString kChooseText = QStringLiteral("Choose a working Static FFmpeg file.");
+    const QString kBusyText = QStringLiteral("FFmpeg cannot be changed while files are converting.\n\n"
+                                             "Stop or finish the conversions, then add the FFmpeg file again.");
 
     QString nativePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -32,10 +35,24 @@ namespace {
         return check.ok;
     }
 
+    // Another program empties the batch list, which a running or queued job
+    // must not lose (its ffmpeg would run on unseen): the install is refused
+    // until they have ended.
+    bool nothingConverts()
+    {
+        if (!Functions::checkIfEncodingANDCue())
+            return true;
+        DialogService::message(kBusyText);
+        return false;
+    }
+
     // Another program empties the batch list; the user may keep the list (and
-    // the program in use) instead.
+    // the program in use) instead. Asked again after every question before
+    // it, as a queued job may have started meanwhile.
     bool batchListMayGo()
     {
+        if (!nothingConverts())
+            return false;
         if (Properties::batchList.isEmpty())
             return true;
         return DialogService::question(QStringLiteral("Do you want to remove all entries from the Batchlist?"),
@@ -175,6 +192,8 @@ void AddFFmpegBinary()
 
 void AddFFmpegFile(const FileRef& file)
 {
+    if (!nothingConverts())
+        return;
     const FFmpegInstall::ChecksumCheck checksum
         = FFmpegInstall::verifyFFmpegBinaryFile(file, Preferences::shared().PrefSHACheck);
     if (checksum.text.isEmpty()) {

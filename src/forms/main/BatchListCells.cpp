@@ -3,6 +3,7 @@
 #include "model/AudioObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "platform/SystemActions.h"
 
 #include <cmath>
 
@@ -44,10 +45,10 @@ namespace {
     const StripRange kStrip[] = {
         { StripTool::Analyse, 9, 40, 1, 35, "Analyse File", false },
         { StripTool::SourceInformation, 52, 80, 45, 80, "Show Source Detailed Information", false },
-        { StripTool::SourceInFinder, 90, 121, 92, 124, "Show Source file in Finder", false },
+        { StripTool::SourceInFinder, 90, 121, 92, 124, "Show Source file in %1", false },
         { StripTool::QualityMetrics, 155, 186, 155, 186, "Video Quality Metrics", true },
         { StripTool::TargetInformation, 196, 226, 196, 226, "Show Target Detailed Information", true },
-        { StripTool::TargetInFinder, 235, 264, 235, 264, "Show Target file in Finder", true },
+        { StripTool::TargetInFinder, 235, 264, 235, 264, "Show Target file in %1", true },
         { StripTool::Preview, 276, 306, 276, 306, "Preview", false },
         { StripTool::PassthruWizard, 315, 347, 315, 347, "Show Passthru Wizard", false },
         { StripTool::TerminalOutput, 357, 386, 357, 386, "Show Terminal FFmpeg Output", false },
@@ -182,7 +183,7 @@ std::optional<QString> stripLabelAt(int x, bool hasOutputFile)
 {
     for (const StripRange& range : kStrip) {
         if (range.label && x >= range.hoverFrom && x <= range.hoverTo && (!range.needsOutput || hasOutputFile))
-            return QString::fromLatin1(range.label);
+            return QString::fromLatin1(range.label).replace(QLatin1String("%1"), SystemActions::fileManagerName());
     }
     return std::nullopt;
 }

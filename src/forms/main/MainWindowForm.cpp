@@ -596,7 +596,11 @@ void MainWindowForm::updateStatusDisplay()
         queued += item->currentStatus() == batchObject::kStatusQueued;
         encoding += item->isConverting();
     }
-    QString line = QStringLiteral("%1 Files     %2 Queued").arg(Properties::batchList.size()).arg(queued);
+    const qsizetype count = Properties::batchList.size();
+    QString line = QStringLiteral("%1 %2     %3 Queued")
+                       .arg(count)
+                       .arg(count == 1 ? QStringLiteral("File") : QStringLiteral("Files"))
+                       .arg(queued);
     if (encoding > 0)
         line += QStringLiteral("     %1 Encoding").arg(encoding);
     filecountLabel.setText(line);

@@ -87,7 +87,7 @@ namespace {
             FormWindow::instance<WindowFFmpegManager>().show();
         else
             DialogService::message(
-                QStringLiteral("\"%1\" is succesfully installed.").arg(Properties::FFmpegPath.name()));
+                QStringLiteral("\"%1\" is successfully installed.").arg(Properties::FFmpegPath.name()));
         if (FormWindow::hasInstance<WindowIntroduction>() && FormWindow::instance<WindowIntroduction>().shown())
             FormWindow::instance<WindowIntroduction>().close();
     }

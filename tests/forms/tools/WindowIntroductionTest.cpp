@@ -177,7 +177,7 @@ TEST_F(WindowIntroductionTest, OffersTheSystemsFFmpegWhenOneIsFound)
     EXPECT_EQ(Properties::FFmpegPath.path(), system);
     EXPECT_FALSE(w.shown());
     ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_TRUE(dialogs.messages().last().contains(QLatin1String("succesfully installed")));
+    EXPECT_TRUE(dialogs.messages().last().contains(QLatin1String("successfully installed")));
     // With that program in use, it is offered no more.
     w.show();
     EXPECT_FALSE(w.PushButtonUseSystemFFmpeg.visible());

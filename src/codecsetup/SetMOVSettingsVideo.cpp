@@ -155,8 +155,9 @@ namespace {
         s.fourcc(QString());
     }
 
-    // H.265: the x265 options, then VideoToolbox switched on, which turns the
-    // stream to bitrate mode.
+    // H.265: the x265 options, then VideoToolbox switched on where the
+    // program has it, which turns the stream to bitrate mode. Without it
+    // (always on Linux) the switch stays off and nothing warns of it.
     void h265()
     {
         Steps s;
@@ -180,7 +181,7 @@ namespace {
         s.x265Preset(4);
         s.videoToolbox(false);
         s.fourcc(QStringLiteral("hvc1"));
-        s.videoToolbox(true);
+        s.videoToolbox(Properties::hash265videotoolboxSupport);
         s.quality(55);
     }
 

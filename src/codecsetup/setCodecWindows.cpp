@@ -4,6 +4,7 @@
 #include "codecsetup/AudioSetup.h"
 #include "codecsetup/SetMOVSettingsAudio.h"
 
+#include "core/FFmpegCapabilities.h"
 #include "core/TextRules.h"
 #include "forms/settings/CodecChoices.h"
 #include "forms/main/FormFunctions.h"
@@ -12,6 +13,7 @@
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
 
 #include <array>
@@ -65,21 +67,43 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // The rows whose encoder the program in use has, as the compilers would
+    // choose it without hardware encoding.
+    QStringList encodable(QStringList rows, const QString& containerKey, bool video)
+    {
+        ModelTables::VideoEncoderInputs videoInputs;
+        videoInputs.libXvidAvailable = Properties::LibXvidAvailable;
+        videoInputs.svtAv1Supported = Properties::Libsvtav1Support;
+        ModelTables::AudioEncoderInputs audioInputs;
+        audioInputs.libopusAvailable = Properties::libopusAvailable;
+        audioInputs.libvorbisAvailable = Properties::LibVorbisAvailable;
+        audioInputs.containerKey = containerKey;
+        rows.removeIf([&](const QString& key) {
+            return !FFmpegCapabilities::canEncode(video ? ModelTables::videoEncoder(key, videoInputs)
+                                                        : ModelTables::audioEncoder(key, audioInputs));
+        });
+        return rows;
+    }
+
+} // namespace
+
 QStringList videoCodecRows(const QString& containerKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
-        return movVideo();
+        return encodable(movVideo(), containerKey, true);
     if (TextRules::equals(containerKey, u"MKV"))
-        return mkvVideo();
+        return encodable(mkvVideo(), containerKey, true);
     if (TextRules::equals(containerKey, u"MP4"))
-        return mp4Video();
+        return encodable(mp4Video(), containerKey, true);
     return {};
 }
 
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
-        return movAudioCodecRows(videoCodecKey);
+        return encodable(movAudioCodecRows(videoCodecKey), containerKey, false);
     return {};
 }
 

@@ -46,6 +46,42 @@ namespace {
 
 } // namespace
 
+namespace {
+    QStringList& encoderList()
+    {
+        static QStringList list;
+        return list;
+    }
+} // namespace
+
+const QStringList& encoders() { return encoderList(); }
+
+void setEncoders(const QStringList& names) { encoderList() = names; }
+
+QStringList encoderNames(const QString& listing)
+{
+    QStringList names;
+    bool pastRule = false;
+    for (const QString& line : listing.split(QLatin1Char('\n'))) {
+        const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!pastRule) {
+            pastRule = words.size() == 1 && words.first().startsWith(QLatin1String("------"));
+            continue;
+        }
+        if (words.size() >= 2)
+            names << words.at(1);
+    }
+    return names;
+}
+
+bool canEncode(const QString& encoderText)
+{
+    const QString name = encoderText.simplified().section(QLatin1Char(' '), 0, 0);
+    if (encoderList().isEmpty() || name.isEmpty() || name == QLatin1String("copy"))
+        return true;
+    return encoderList().contains(name);
+}
+
 QString testPicturePath() { return Paths::resourcesFolder() + QStringLiteral("/No_image.png"); }
 
 QString GetFFmpegInfo(bool fullProbe)
@@ -85,6 +121,8 @@ QString GetFFmpegInfo(bool fullProbe)
     Properties::Libsvtav1Support = has(probeText, "libsvtav1");
     Properties::HardburnSupport = has(probeText, "enable-libass");
     Properties::zscalesupport = has(probeText, "enable-libzimg");
+
+    setEncoders(isFFmpeg ? encoderNames(answer(program, QStringLiteral("-hide_banner -encoders"))) : QStringList());
 
     const QString filters = answer(program, QStringLiteral("-filters"));
     Properties::drawtextsupport = has(filters, "drawtext");

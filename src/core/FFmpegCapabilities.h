@@ -20,6 +20,8 @@
 //   setparamsChromaLocationSupport, curvesInterpSupport
 //                              the filter's help names chroma_location /
 //                              interp
+//   encoders()                 the encoder listing (-encoders): what the
+//                              codec boxes may offer
 //   hasAACAudioCoreSuppport, hash264videotoolboxSupport,
 //   hash265videotoolboxSupport the AudioToolbox and VideoToolbox encoders,
 //                              which no Linux build has: always false here
@@ -32,6 +34,7 @@
 // Main thread only: the caller waits for the three to six short runs.
 
 #include <QString>
+#include <QStringList>
 
 namespace FFmpegCapabilities {
 
@@ -41,6 +44,18 @@ namespace FFmpegCapabilities {
 // whole answer to "-version" and changes no flag. When no program is set or
 // its file does not exist, returns empty text at once and changes nothing.
 QString GetFFmpegInfo(bool fullProbe);
+
+// The encoder names of the program in use, as its last probe listed them;
+// empty before any probe. setEncoders replaces them (the probe, tests).
+const QStringList& encoders();
+void setEncoders(const QStringList& names);
+// The encoder names of an "-encoders" listing: the second word of each line
+// after the " ------" rule.
+QStringList encoderNames(const QString& listing);
+// Whether the program in use can encode with the encoder that `encoderText`
+// names (the text after -c:v or -c:a; options may follow the name). "copy"
+// always can; so can everything while no listing is known.
+bool canEncode(const QString& encoderText);
 
 // The picture the two libx265 test encodes read: No_image.png among the
 // built-in resources.

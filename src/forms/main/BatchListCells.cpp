@@ -57,6 +57,49 @@ namespace {
 
 } // namespace
 
+QString outcomeStatusText(Outcome outcome, const QString& errorLine)
+{
+    switch (outcome) {
+    case Outcome::None:
+        break;
+    case Outcome::Ready:
+        return QStringLiteral("Ready");
+    case Outcome::Cancelled:
+        return QStringLiteral("Encoding cancelled by user.");
+    case Outcome::Error:
+        return errorLine.isEmpty() ? QStringLiteral("Error") : QStringLiteral("Error: ") + errorLine;
+    }
+    return {};
+}
+
+QString errorLineOf(const QString& terminalOutput, qsizetype errorPosition)
+{
+    QStringList lines;
+    if (errorPosition >= 0 && errorPosition < terminalOutput.size())
+        lines << terminalOutput.mid(errorPosition).section(QLatin1Char('\n'), 0, 0);
+    else
+        lines = terminalOutput.split(QLatin1Char('\n'));
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QString text = line->section(QLatin1Char('\r'), -1).trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+Outcome outcomeOf(Integer status, bool isConverting, const QString& statusText)
+{
+    if (status != batchObject::kStatusIdle || isConverting || statusText.isEmpty())
+        return Outcome::None;
+    for (const Outcome outcome : { Outcome::Ready, Outcome::Cancelled }) {
+        if (statusText == outcomeStatusText(outcome))
+            return outcome;
+    }
+    if (statusText == outcomeStatusText(Outcome::Error) || statusText.startsWith(QLatin1String("Error: ")))
+        return Outcome::Error;
+    return Outcome::None;
+}
+
 Caption caption(Integer status, bool isConverted, bool idleWhilePreviewShown)
 {
     if (status == batchObject::kStatusIdle || idleWhilePreviewShown)
@@ -183,7 +226,7 @@ std::optional<QString> stripLabelAt(int x, bool hasOutputFile)
 {
     for (const StripRange& range : kStrip) {
         if (range.label && x >= range.hoverFrom && x <= range.hoverTo && (!range.needsOutput || hasOutputFile))
-            return QString::fromLatin1(range.label).replace(QLatin1String("%1"), SystemActions::fileManagerName());
+            return QString::fromLatin1(range.label).replace(QLatin1String("%1"), SystemActions::revealPlace());
     }
     return std::nullopt;
 }

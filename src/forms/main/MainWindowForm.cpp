@@ -152,6 +152,9 @@ MainWindowForm::MainWindowForm()
     CanvasHorizontalSplitter.DockAfterSize = 0;
     CanvasHorizontalSplitter.MinBeforeArea = 30;
     CanvasHorizontalSplitter.MinAfterArea = 20;
+    // It may rise until the details pane has its full height, where the
+    // window opens: the bar is never placed where it cannot move.
+    CanvasHorizontalSplitter.MaxAfterArea = 702 - 274;
     CanvasHorizontalSplitter.setPositionBeforeDock(0);
     CanvasHorizontalSplitter.DrawHandles = true;
     CanvasHorizontalSplitter.HandlesColor = QColor(0, 0, 0);

@@ -126,7 +126,9 @@ TEST_F(FFmpegInstallerTest, DebianFFmpegIsUsedInPlace)
     EXPECT_EQ(chooser.title, kChoose);
     EXPECT_EQ(chooser.message, kChoose);
     EXPECT_EQ(chooser.kind, FileChooserKind::OpenFile);
-    EXPECT_EQ(chooser.initialFolder, Paths::desktopFolder());
+    // It opens on the system's ffmpeg.
+    EXPECT_EQ(chooser.initialFolder, QFileInfo(ffmpeg).absolutePath());
+    EXPECT_EQ(chooser.proposedName, QStringLiteral("ffmpeg"));
     EXPECT_EQ(dialogs.records()[1].message, kBatchQuestion);
     EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg\" is successfully installed."));
 

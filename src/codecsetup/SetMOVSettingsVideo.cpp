@@ -63,8 +63,9 @@ namespace {
     const QStringList kMPEG1FrameRates { "Original", "20fps", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC", "50fps",
         "59.94fps" };
 
-    // H.265: the x265 options, then VideoToolbox switched on, which turns the
-    // stream to bitrate mode.
+    // H.265: the x265 options, then VideoToolbox switched on where the
+    // program has it, which turns the stream to bitrate mode. Without it
+    // (always on Linux) the switch stays off and nothing warns of it.
     void h265()
     {
         Steps s;
@@ -88,7 +89,7 @@ namespace {
         s.x265Preset(4);
         s.videoToolbox(false);
         s.fourcc(QStringLiteral("hvc1"));
-        s.videoToolbox(true);
+        s.videoToolbox(Properties::hash265videotoolboxSupport);
         s.quality(55);
     }
 

@@ -8,7 +8,6 @@
 #include "codecsetup/SetMP4SettingsAudio.h"
 
 #include "core/FFmpegCapabilities.h"
-
 #include "core/TextRules.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
@@ -17,6 +16,7 @@
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
 
 #include <array>
@@ -97,7 +97,7 @@ QStringList videoCodecRows(const QString& containerKey)
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
-        return FFmpegCapabilities::encodableAudioRows(movAudioCodecRows(videoCodecKey));
+        return FFmpegCapabilities::encodableAudioRows(movAudioCodecRows(videoCodecKey), containerKey);
     if (TextRules::equals(containerKey, u"MKV"))
         return mkvAudioCodecRows(videoCodecKey);
     if (TextRules::equals(containerKey, u"MP4"))

@@ -38,34 +38,6 @@ namespace {
         return result.started ? result.output : result.output + result.error;
     }
 
-    // The names of an encoder listing: the second word of every line after the
-    // dashed line that ends the legend (" V....D libx264  libx264 H.264 ...").
-    QStringList encoderNames(const QString& listing)
-    {
-        QStringList names;
-        bool legendDone = false;
-        for (const QString& line : listing.split(u'\n')) {
-            const QStringList words = line.simplified().split(u' ', Qt::SkipEmptyParts);
-            if (!legendDone) {
-                legendDone = words.size() == 1 && words.front().startsWith(QStringLiteral("---"));
-                continue;
-            }
-            if (words.size() >= 2)
-                names << words.at(1);
-        }
-        return names;
-    }
-
-    // Whether the encoder text a compiler writes after -c:v or -c:a (its first
-    // word names the encoder) is in the listing.
-    bool listed(const QString& encoderText)
-    {
-        if (Properties::ffmpegEncoders.isEmpty())
-            return true;
-        const QString name = encoderText.section(u' ', 0, 0);
-        return name.isEmpty() || name == u"copy" || Properties::ffmpegEncoders.contains(name);
-    }
-
     bool has(const QString& text, const char* find) { return TextRules::contains(text, QString::fromLatin1(find)); }
 
     // A libx265 test encode of the still picture into nothing: the pixel format
@@ -112,6 +84,34 @@ namespace {
 
 } // namespace
 
+const QStringList& encoders() { return Properties::ffmpegEncoders; }
+
+void setEncoders(const QStringList& names) { Properties::ffmpegEncoders = names; }
+
+QStringList encoderNames(const QString& listing)
+{
+    QStringList names;
+    bool legendDone = false;
+    for (const QString& line : listing.split(u'\n')) {
+        const QStringList words = line.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (!legendDone) {
+            legendDone = words.size() == 1 && words.front().startsWith(QStringLiteral("---"));
+            continue;
+        }
+        if (words.size() >= 2)
+            names << words.at(1);
+    }
+    return names;
+}
+
+bool canEncode(const QString& encoderText)
+{
+    if (Properties::ffmpegEncoders.isEmpty())
+        return true;
+    const QString name = encoderText.simplified().section(u' ', 0, 0);
+    return name.isEmpty() || name == u"copy" || Properties::ffmpegEncoders.contains(name);
+}
+
 QString testPicturePath() { return Paths::resourcesFolder() + QStringLiteral("/No_image.png"); }
 
 Capabilities probe(const QString& program)
@@ -142,6 +142,7 @@ Capabilities probe(const QString& program)
     c.Libsvtav1Support = has(probeText, "libsvtav1");
     c.HardburnSupport = has(probeText, "enable-libass");
     c.zscalesupport = has(probeText, "enable-libzimg");
+
 
     const QString filters = answer(program, QStringLiteral("-filters"));
     c.drawtextsupport = has(filters, "drawtext");
@@ -238,15 +239,16 @@ bool canEncodeVideo(const QString& codecKey)
     ModelTables::VideoEncoderInputs inputs;
     inputs.libXvidAvailable = Properties::LibXvidAvailable;
     inputs.svtAv1Supported = Properties::Libsvtav1Support;
-    return listed(ModelTables::videoEncoder(codecKey, inputs));
+    return canEncode(ModelTables::videoEncoder(codecKey, inputs));
 }
 
-bool canEncodeAudio(const QString& codecKey)
+bool canEncodeAudio(const QString& codecKey, const QString& containerKey)
 {
     ModelTables::AudioEncoderInputs inputs;
+    inputs.containerKey = containerKey;
     inputs.libopusAvailable = Properties::libopusAvailable;
     inputs.libvorbisAvailable = Properties::LibVorbisAvailable;
-    return listed(ModelTables::audioEncoder(codecKey, inputs));
+    return canEncode(ModelTables::audioEncoder(codecKey, inputs));
 }
 
 QStringList encodableVideoRows(const QStringList& codecKeys)
@@ -258,11 +260,11 @@ QStringList encodableVideoRows(const QStringList& codecKeys)
     return rows;
 }
 
-QStringList encodableAudioRows(const QStringList& codecKeys)
+QStringList encodableAudioRows(const QStringList& codecKeys, const QString& containerKey)
 {
     QStringList rows;
     for (const QString& key : codecKeys)
-        if (canEncodeAudio(key))
+        if (canEncodeAudio(key, containerKey))
             rows << key;
     return rows;
 }

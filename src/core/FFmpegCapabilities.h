@@ -21,7 +21,8 @@
 //                              the filter's help names chroma_location /
 //                              interp
 //   ffmpegEncoders             the names of the encoder listing ("libx264",
-//                              "aac", ...); empty while no probe has run
+//                              "aac", ...): what the codec boxes may offer;
+//                              empty while no probe has run
 //   hasAACAudioCoreSuppport, hash264videotoolboxSupport,
 //   hash265videotoolboxSupport the AudioToolbox and VideoToolbox encoders,
 //                              which no Linux build has: always false here
@@ -90,6 +91,19 @@ void apply(const Capabilities& answers);
 // its file does not exist, returns empty text at once and changes nothing.
 QString GetFFmpegInfo(bool fullProbe);
 
+// The encoder names of the program in use, as its last probe listed them
+// (Properties::ffmpegEncoders); empty before any probe. setEncoders replaces
+// them (tests).
+const QStringList& encoders();
+void setEncoders(const QStringList& names);
+// The encoder names of an "-encoders" listing: the second word of each line
+// after the " ------" rule.
+QStringList encoderNames(const QString& listing);
+// Whether the program in use can encode with the encoder that `encoderText`
+// names (the text after -c:v or -c:a; options may follow the name). "copy"
+// always can; so can everything while no listing is known.
+bool canEncode(const QString& encoderText);
+
 // The picture the two libx265 test encodes read: No_image.png among the
 // built-in resources.
 QString testPicturePath();
@@ -98,10 +112,12 @@ QString testPicturePath();
 // ("H264", "DXV", "AAC", "PassThru" ...) is written with. Every key counts as
 // encodable while no probe has listed the encoders.
 bool canEncodeVideo(const QString& codecKey);
-bool canEncodeAudio(const QString& codecKey);
+// The audio encoder of some keys depends on the container (`containerKey`,
+// as the compilers choose it); empty takes the general choice.
+bool canEncodeAudio(const QString& codecKey, const QString& containerKey = QString());
 // The rows of a codec list that the program can encode, in their order.
 QStringList encodableVideoRows(const QStringList& codecKeys);
-QStringList encodableAudioRows(const QStringList& codecKeys);
+QStringList encodableAudioRows(const QStringList& codecKeys, const QString& containerKey = QString());
 // The first codec key of the item's output streams (video, then audio) that
 // the program cannot encode; empty when it can encode them all.
 QString firstUnencodableCodec(const batchObject& item);

@@ -31,17 +31,19 @@ namespace {
         return colon < 0 ? QString() : line.mid(colon + 1);
     }
 
-    // The codec text before its tag: "h264 (High) ([27][0][0][0] / 0x001B)" and
-    // "aac (LC) (mp4a / 0x6134706D)" become "h264 (High)" and "aac (LC) (mp4a)".
+    // The codec text before its tag number: "aac (LC) (mp4a / 0x6134706D)"
+    // becomes "aac (LC) (mp4a)". A tag that is no text, only bytes in
+    // brackets, goes whole: "h264 (High) ([27][0][0][0] / 0x001B)" and
+    // "mp3 (U[0][0][0] / 0x0055)" become "h264 (High)" and "mp3".
     QString withoutTagNumber(QString codec)
     {
-        const int bracketTag = codec.indexOf(QStringLiteral("(["), 0, Qt::CaseInsensitive);
-        if (bracketTag >= 0)
-            codec = codec.left(std::max(0, bracketTag - 1));
         const int number = codec.indexOf(QStringLiteral("/ 0x"), 0, Qt::CaseInsensitive);
-        if (number >= 0)
-            codec = codec.left(std::max(0, number - 1)) + QLatin1Char(')');
-        return codec;
+        if (number < 0)
+            return codec;
+        const int open = codec.lastIndexOf(QLatin1Char('('), number);
+        if (open >= 0 && codec.mid(open, number - open).contains(QLatin1Char('[')))
+            return codec.left(open).trimmed();
+        return codec.left(std::max(0, number - 1)) + QLatin1Char(')');
     }
 
     void readVideoLine(ProbeReading& r, QString& line, bool showExtendedInfo)
@@ -173,7 +175,7 @@ void storeSourceFacts(batchObject& item, const ProbeReading& r)
     item.VideoRotateMetadata = r.rotation;
     item.VideoStreams = r.videoStreams;
     item.VideoFPS = r.frameRate.toUpper();
-    item.VideoBitrate = r.videoBitrate.toUpper();
+    item.VideoBitrate = StreamLine::storedBitrate(r.videoBitrate);
     item.VideoCodec = r.videoCodec.toUpper();
     item.VideoSARDAR = r.aspect.toUpper();
     item.VideoResolution = r.resolution.toUpper();
@@ -186,7 +188,7 @@ void storeSourceFacts(batchObject& item, const ProbeReading& r)
     item.AudioCodec = r.audioCodec.toUpper();
     item.AudioSampleRate = r.sampleRate.toUpper();
     item.AudioChannels = titleCase(r.channelLayout);
-    item.AudioBitrate = r.audioBitrate.toUpper();
+    item.AudioBitrate = StreamLine::storedBitrate(r.audioBitrate);
     item.SubtitlesStreams = r.subtitleStreams;
     item.SubtitlesStreamsLanguages = r.subtitleLanguages;
     item.ChaptersStreams = r.chapters;

@@ -96,6 +96,7 @@ QString writeFakeFFmpeg(const QString& path, const FakeAnswers& a)
                        "*display_rotation*) %7 ;;\n"
                        "'-hide_banner -h filter=setparams') %8 ;;\n"
                        "'-hide_banner -h filter=curves') %9 ;;\n"
+                       "'-hide_banner -encoders') echo ' ------'; echo ' V....D libx264 H.264' ;;\n"
                        "*) echo \"unexpected call: $*\" >> \"$0.calls\" ;;\n"
                        "esac\n")
             .arg(heredoc(a.codecs), heredoc(a.svtav1), x265(a.tenBit), x265(a.twelveBit), heredoc(a.filters),
@@ -147,6 +148,29 @@ TEST_F(FFmpegCapabilitiesTest, DebianFFmpegIsProbedThoroughly)
     EXPECT_FALSE(info.contains(QStringLiteral("nil:")));
 
     EXPECT_EQ(FFmpegCapabilities::GetFFmpegInfo(false), version);
+
+    // Its encoders: the codec boxes offer what it has, not DXV (ffmpeg 7).
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("libx264")));
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("libaom-av1 -strict -2 -b:v 0")));
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("pcm_s16le")));
+    EXPECT_FALSE(FFmpegCapabilities::canEncode(QStringLiteral("dxv")));
+    EXPECT_FALSE(FFmpegCapabilities::canEncode(QStringLiteral("hevc_videotoolbox")));
+    FFmpegCapabilities::setEncoders({});
+}
+
+TEST_F(FFmpegCapabilitiesTest, EncoderListingNamesWhatCanBeEncoded)
+{
+    const QString listing = QStringLiteral("Encoders:\n V..... = Video\n ------\n V....D libx264              libx264 "
+                                           "H.264\n A....D aac                  AAC (Advanced Audio Coding)\n");
+    EXPECT_EQ(FFmpegCapabilities::encoderNames(listing), QStringList({ "libx264", "aac" }));
+    // Nothing known yet: every encoder may be offered.
+    FFmpegCapabilities::setEncoders({});
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("dxv")));
+    FFmpegCapabilities::setEncoders(FFmpegCapabilities::encoderNames(listing));
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("copy")));
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("aac")));
+    EXPECT_FALSE(FFmpegCapabilities::canEncode(QStringLiteral("dxv")));
+    FFmpegCapabilities::setEncoders({});
 }
 
 TEST_F(FFmpegCapabilitiesTest, WithoutAProgramNothingRuns)

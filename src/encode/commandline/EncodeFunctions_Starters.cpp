@@ -117,6 +117,8 @@ namespace {
         item.withRunLock([](batchObject& it) {
             it.status = batchObject::kStatusQueued;
             it.EncodeTerminalOutput.clear();
+            // The last run's outcome goes with the new start.
+            it.StatusText.clear();
         });
     }
 

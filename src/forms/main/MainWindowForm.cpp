@@ -156,6 +156,9 @@ MainWindowForm::MainWindowForm()
     CanvasHorizontalSplitter.DockAfterSize = 0;
     CanvasHorizontalSplitter.MinBeforeArea = 30;
     CanvasHorizontalSplitter.MinAfterArea = 20;
+    // It may rise until the details pane has its full height, where the
+    // window opens: the bar is never placed where it cannot move.
+    CanvasHorizontalSplitter.MaxAfterArea = 702 - 274;
     CanvasHorizontalSplitter.setPositionBeforeDock(0);
     CanvasHorizontalSplitter.DrawHandles = true;
     CanvasHorizontalSplitter.HandlesColor = QColor(0, 0, 0);
@@ -602,7 +605,11 @@ void MainWindowForm::updateStatusDisplay()
         queued += item->currentStatus() == batchObject::kStatusQueued;
         encoding += item->isConverting();
     }
-    QString line = QStringLiteral("%1 Files     %2 Queued").arg(Properties::batchList.size()).arg(queued);
+    const qsizetype count = Properties::batchList.size();
+    QString line = QStringLiteral("%1 %2     %3 Queued")
+                       .arg(count)
+                       .arg(count == 1 ? QStringLiteral("File") : QStringLiteral("Files"))
+                       .arg(queued);
     if (encoding > 0)
         line += QStringLiteral("     %1 Encoding").arg(encoding);
     filecountLabel.setText(line);

@@ -82,7 +82,10 @@ public:
     static constexpr qint64 kDesignWidth = 1350;
     static constexpr qint64 kDesignHeight = 702;
     static constexpr qint64 kMinimumWidth = 1330;
-    static constexpr qint64 kMinimumHeight = 475;
+    // The least height at which the batch list still shows one whole thick
+    // row (the tables are 274 high at 702; 274 + 600 − 702 = 172) above the
+    // details pane at its full height, and the sidebar several rows.
+    static constexpr qint64 kMinimumHeight = 600;
     static constexpr qint64 kRightColumnWidth = 280;
     qint64 WindowWidth() const { return m_windowWidth; }
     qint64 WindowHeight() const { return m_windowHeight; }

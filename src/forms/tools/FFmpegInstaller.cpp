@@ -14,7 +14,9 @@
 #include "model/Properties.h"
 #include "platform/Paths.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace FFmpegInstaller {
 
@@ -104,7 +106,7 @@ namespace {
             FormWindow::instance<WindowFFmpegManager>().show();
         else
             DialogService::message(
-                QStringLiteral("\"%1\" is succesfully installed.").arg(Properties::FFmpegPath.name()));
+                QStringLiteral("\"%1\" is successfully installed.").arg(Properties::FFmpegPath.name()));
         if (FormWindow::hasInstance<WindowIntroduction>() && FormWindow::instance<WindowIntroduction>().shown())
             FormWindow::instance<WindowIntroduction>().close();
     }
@@ -184,7 +186,17 @@ void AddFFmpegBinary()
     request.kind = FileChooserKind::OpenFile;
     request.title = kChooseText;
     request.message = kChooseText;
-    request.initialFolder = Paths::desktopFolder();
+    // The chooser offers the system's ffmpeg where there is one; else it
+    // starts on the Desktop, or at home where there is no Desktop.
+    const QString system = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (!system.isEmpty()) {
+        const QFileInfo found(system);
+        request.initialFolder = found.absolutePath();
+        request.proposedName = found.fileName();
+    } else {
+        request.initialFolder
+            = QFileInfo(Paths::desktopFolder()).isDir() ? Paths::desktopFolder() : QDir::homePath();
+    }
     const QString chosen = DialogService::chooseFile(request);
     if (!chosen.isEmpty())
         AddFFmpegFile(FileRef(chosen));

@@ -1,7 +1,9 @@
 #include "ui/main/MainWindow.h"
 
 #include "core/FileTypes.h"
+#include "forms/kit/Kleuren.h"
 #include "forms/main/MainWindowForm.h"
+#include "ui/kit/AppearancePalette.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/main/MainToolbarView.h"
@@ -123,6 +125,8 @@ MainWindow::MainWindow(QWidget* parent)
     setAcceptDrops(true);
     build();
     resize(int(MainWindowForm::kDesignWidth), int(MainWindowForm::kDesignHeight) + m_toolbar->sizeHint().height());
+    // The palette in use follows the appearance the form chooses.
+    Kleuren::appearanceChanged = [](bool light) { AppearancePalette::apply(light); };
     // The window is shown and hidden with its form.
     m_formObserver = m_form.addObserver([this](FormWindowChange change) {
         if (change == FormWindowChange::Destroyed)
@@ -134,6 +138,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    Kleuren::appearanceChanged = nullptr;
     if (!m_formAlive)
         return;
     m_form.removeObserver(m_formObserver);
@@ -370,9 +375,14 @@ void MainWindow::build()
                 std::max(0, int(g.PagePanelRight.Height()) - sidebarTop));
     };
     m_placeAll = placeAll;
-    for (Control* c : std::initializer_list<Control*> { &f.frontscreenCanvas1, &f.CanvasHorizontalSplitter,
-             &f.ContainerDetails1, &f.PagePanelThickAndThin, &f.CanvasProgress1 })
-        new ControlBinding(*c, { m_content }, [this](ControlChange change) {
+    // A control that moves places them all again; it shows or hides only its
+    // own widget (hiding the details pane must never hide the window's
+    // content).
+    const std::pair<Control*, QWidget*> placed[] = { { &f.frontscreenCanvas1, home },
+        { &f.CanvasHorizontalSplitter, splitter }, { &f.ContainerDetails1, slot(Slot::DetailsPane) },
+        { &f.PagePanelThickAndThin, tables }, { &f.CanvasProgress1, squares[0] } };
+    for (const auto& [control, widget] : placed)
+        new ControlBinding(*control, { widget }, [this](ControlChange change) {
             if (change == ControlChange::Appearance)
                 this->placeAll();
         });

@@ -126,9 +126,11 @@ TEST_F(FFmpegInstallerTest, DebianFFmpegIsUsedInPlace)
     EXPECT_EQ(chooser.title, kChoose);
     EXPECT_EQ(chooser.message, kChoose);
     EXPECT_EQ(chooser.kind, FileChooserKind::OpenFile);
-    EXPECT_EQ(chooser.initialFolder, Paths::desktopFolder());
+    // It opens on the system's ffmpeg.
+    EXPECT_EQ(chooser.initialFolder, QFileInfo(ffmpeg).absolutePath());
+    EXPECT_EQ(chooser.proposedName, QStringLiteral("ffmpeg"));
     EXPECT_EQ(dialogs.records()[1].message, kBatchQuestion);
-    EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg\" is succesfully installed."));
+    EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg\" is successfully installed."));
 
     EXPECT_EQ(programs(), (FFmpegProgramList { { { "ffmpeg", ffmpeg } }, 0 }));
     EXPECT_EQ(Properties::FFmpegPath.path(), ffmpeg);
@@ -179,7 +181,7 @@ TEST_F(FFmpegInstallerTest, CopyInstallIntoTheApplicationDataFolder)
     EXPECT_TRUE(question.alternateVisible);
     EXPECT_EQ(question.alternateCaption, QStringLiteral("Use"));
     EXPECT_TRUE(question.cancelVisible);
-    EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg 7.1 \"static\" & co\" is succesfully installed."));
+    EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg 7.1 \"static\" & co\" is successfully installed."));
 
     EXPECT_EQ(readFile(copy), readFile(chosen));
     EXPECT_TRUE(QFileInfo(copy).isExecutable());
@@ -268,7 +270,7 @@ TEST_F(FFmpegInstallerTest, CopyInstallWithBatchItems)
             EXPECT_EQ(m_quitCodes, QList<int> { 0 });
             EXPECT_FALSE(main().shown());
         } else {
-            EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg-7.1\" is succesfully installed."));
+            EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg-7.1\" is successfully installed."));
             EXPECT_TRUE(m_quitCodes.isEmpty());
             EXPECT_TRUE(main().shown());
         }
@@ -443,7 +445,7 @@ TEST_F(FFmpegInstallerTest, StaticFFmpegIsCopiedAndProbed)
         = QString::fromLatin1(QCryptographicHash::hash(readFile(chosen), QCryptographicHash::Md5).toHex());
     EXPECT_TRUE(
         dialogs.records()[0].message.startsWith(QStringLiteral("This is a binary file with MD5 ") + md5 + "\n"));
-    EXPECT_EQ(dialogs.records()[1].message, QStringLiteral("\"ffmpeg-4.1-static\" is succesfully installed."));
+    EXPECT_EQ(dialogs.records()[1].message, QStringLiteral("\"ffmpeg-4.1-static\" is successfully installed."));
     const QString copy = toolsFolder() + QStringLiteral("/ffmpeg-4.1-static");
     EXPECT_EQ(Properties::FFmpegPath.path(), copy);
     EXPECT_TRUE(QFileInfo(copy).isExecutable());

@@ -58,7 +58,12 @@ BatchListView::BatchListView(Table table, BatchListModel* model, QWidget* parent
     setDragDropMode(QAbstractItemView::DropOnly);
     // The rows draw the selection themselves.
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // Transparent over the window; only its base is set, so every other
+    // colour follows the palette in use (a style sheet would keep the text
+    // colour of the palette it was first polished with).
+    QPalette clear = palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
 
     m_tableObserver = BatchListActions::table(table).addObserver([this](ControlChange change) {
         if (change == ControlChange::Value || change == ControlChange::Rows)

@@ -62,6 +62,15 @@ namespace {
         return name.isEmpty() || name == u"copy" || Properties::ffmpegEncoders.contains(name);
     }
 
+    QStringList encodable(const QStringList& codecKeys, bool (*canEncode)(const QString&))
+    {
+        QStringList rows;
+        for (const QString& key : codecKeys)
+            if (canEncode(key))
+                rows << key;
+        return rows;
+    }
+
     bool has(const QString& text, const char* find) { return TextRules::contains(text, QString::fromLatin1(find)); }
 
     // A libx265 test encode of the still picture into nothing: the pixel format
@@ -161,23 +170,9 @@ bool canEncodeAudio(const QString& codecKey)
     return listed(ModelTables::audioEncoder(codecKey, inputs));
 }
 
-QStringList encodableVideoRows(const QStringList& codecKeys)
-{
-    QStringList rows;
-    for (const QString& key : codecKeys)
-        if (canEncodeVideo(key))
-            rows << key;
-    return rows;
-}
+QStringList encodableVideoRows(const QStringList& codecKeys) { return encodable(codecKeys, canEncodeVideo); }
 
-QStringList encodableAudioRows(const QStringList& codecKeys)
-{
-    QStringList rows;
-    for (const QString& key : codecKeys)
-        if (canEncodeAudio(key))
-            rows << key;
-    return rows;
-}
+QStringList encodableAudioRows(const QStringList& codecKeys) { return encodable(codecKeys, canEncodeAudio); }
 
 QString firstUnencodableCodec(const batchObject& item)
 {

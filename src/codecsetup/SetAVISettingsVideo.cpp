@@ -213,17 +213,12 @@ namespace {
         AudioChoices::fill(row);
     }
 
-    struct Branch {
-        const char16_t* key;
-        std::function<void()> apply;
-    };
-
     // The codec keys in the order they are tested. "PassThru", "HAP",
     // "PRORES" and "R10K" have none; "YUV4" and "H265" have theirs even
     // where the list does not offer them.
-    const std::vector<Branch>& branches()
+    const std::vector<VideoBranch>& branches()
     {
-        static const std::vector<Branch> table {
+        static const std::vector<VideoBranch> table {
             { u"H264", h264 },
             { u"H264RGB", h264rgb },
             { u"H265", h265 },
@@ -254,20 +249,7 @@ namespace {
 
 bool SetAVISettingsVideo(const QString& codecKey, bool refillLists)
 {
-    const BatchItem item = Functions::selectedItem();
-    if (!item || item->EncodeVideoStreamsObjects.empty())
-        return false;
-    if (refillLists) {
-        FormWindow::instance<WindowSettings>().Convert_FileExtension.setRows(aviExtensionRows());
-        FormWindow::instance<WindowVideoSettings>().Convert_VideoCodec.setRows(videoCodecRows(QStringLiteral("AVI")));
-    }
-    for (const Branch& branch : branches()) {
-        if (TextRules::equals(codecKey, branch.key)) {
-            branch.apply();
-            break;
-        }
-    }
-    return true;
+    return runVideoSetup(QStringLiteral("AVI"), aviExtensionRows(), branches(), codecKey, refillLists);
 }
 
 } // namespace setCodecWindows

@@ -123,16 +123,11 @@ namespace {
         s.fourcc(QString());
     }
 
-    struct Branch {
-        const char16_t* key;
-        std::function<void()> apply;
-    };
-
     // The codec keys in the order they are tested. "PassThru" and "HAP" have
     // no defaults of their own.
-    const std::vector<Branch>& branches()
+    const std::vector<VideoBranch>& branches()
     {
-        static const std::vector<Branch> table {
+        static const std::vector<VideoBranch> table {
             { u"H264", [] { x264Defaults(YUV420p); } },
             { u"H264RGB", [] { x264Defaults(RGB24); } },
             { u"H265", x265Defaults },
@@ -160,20 +155,7 @@ namespace {
 
 bool SetMKVSettingsVideo(const QString& codecKey, bool refillLists)
 {
-    const BatchItem item = Functions::selectedItem();
-    if (!item || item->EncodeVideoStreamsObjects.empty())
-        return false;
-    if (refillLists) {
-        FormWindow::instance<WindowSettings>().Convert_FileExtension.setRows(mkvExtensionRows());
-        FormWindow::instance<WindowVideoSettings>().Convert_VideoCodec.setRows(videoCodecRows(QStringLiteral("MKV")));
-    }
-    for (const Branch& branch : branches()) {
-        if (TextRules::equals(codecKey, branch.key)) {
-            branch.apply();
-            break;
-        }
-    }
-    return true;
+    return runVideoSetup(QStringLiteral("MKV"), mkvExtensionRows(), branches(), codecKey, refillLists);
 }
 
 } // namespace setCodecWindows

@@ -208,15 +208,10 @@ namespace {
         s.fourcc(QString());
     }
 
-    struct Branch {
-        const char16_t* key;
-        std::function<void()> apply;
-    };
-
     // The codec keys in the order they are tested.
-    const std::vector<Branch>& branches()
+    const std::vector<VideoBranch>& branches()
     {
-        static const std::vector<Branch> table {
+        static const std::vector<VideoBranch> table {
             { u"H264", [] { x264Defaults(YUV420p); } },
             { u"H264RGB", [] { x264Defaults(RGB24); } },
             { u"H265", h265 },
@@ -274,20 +269,7 @@ namespace {
 
 bool SetMOVSettingsVideo(const QString& codecKey, bool refillLists)
 {
-    const BatchItem item = Functions::selectedItem();
-    if (!item || item->EncodeVideoStreamsObjects.empty())
-        return false;
-    if (refillLists) {
-        FormWindow::instance<WindowSettings>().Convert_FileExtension.setRows(movExtensionRows());
-        FormWindow::instance<WindowVideoSettings>().Convert_VideoCodec.setRows(videoCodecRows(QStringLiteral("MOV")));
-    }
-    for (const Branch& branch : branches()) {
-        if (TextRules::equals(codecKey, branch.key)) {
-            branch.apply();
-            break;
-        }
-    }
-    return true;
+    return runVideoSetup(QStringLiteral("MOV"), movExtensionRows(), branches(), codecKey, refillLists);
 }
 
 bool setDNxHDOptions()

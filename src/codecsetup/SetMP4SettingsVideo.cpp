@@ -68,15 +68,10 @@ namespace {
         s.fourcc(QString());
     }
 
-    struct Branch {
-        const char16_t* key;
-        std::function<void()> apply;
-    };
-
     // The codec keys in the order they are tested; "PassThru" has none.
-    const std::vector<Branch>& videoBranches()
+    const std::vector<VideoBranch>& videoBranches()
     {
-        static const std::vector<Branch> table {
+        static const std::vector<VideoBranch> table {
             { u"H264", [] { h264(YUV420p); } },
             { u"H264RGB", [] { h264(RGB24); } },
             { u"H265", x265Defaults },
@@ -92,20 +87,7 @@ namespace {
 
 bool SetMP4SettingsVideo(const QString& codecKey, bool refillLists)
 {
-    const BatchItem item = Functions::selectedItem();
-    if (!item || item->EncodeVideoStreamsObjects.empty())
-        return false;
-    if (refillLists) {
-        FormWindow::instance<WindowSettings>().Convert_FileExtension.setRows(mp4ExtensionRows());
-        FormWindow::instance<WindowVideoSettings>().Convert_VideoCodec.setRows(videoCodecRows(QStringLiteral("MP4")));
-    }
-    for (const Branch& branch : videoBranches()) {
-        if (TextRules::equals(codecKey, branch.key)) {
-            branch.apply();
-            break;
-        }
-    }
-    return true;
+    return runVideoSetup(QStringLiteral("MP4"), mp4ExtensionRows(), videoBranches(), codecKey, refillLists);
 }
 
 } // namespace setCodecWindows

@@ -1,8 +1,30 @@
 #include "codecsetup/VideoSetupSteps.h"
 
+#include "codecsetup/setCodecWindows.h"
+#include "core/TextRules.h"
+#include "forms/main/FormFunctions.h"
 #include "model/AdvancedTables.h"
 
 namespace setCodecWindows {
+
+bool runVideoSetup(const QString& containerKey, const QStringList& extensions, const std::vector<VideoBranch>& branches,
+    const QString& codecKey, bool refillLists)
+{
+    const BatchItem item = Functions::selectedItem();
+    if (!item || item->EncodeVideoStreamsObjects.empty())
+        return false;
+    if (refillLists) {
+        FormWindow::instance<WindowSettings>().Convert_FileExtension.setRows(extensions);
+        FormWindow::instance<WindowVideoSettings>().Convert_VideoCodec.setRows(videoCodecRows(containerKey));
+    }
+    for (const VideoBranch& branch : branches) {
+        if (TextRules::equals(codecKey, branch.key)) {
+            branch.apply();
+            break;
+        }
+    }
+    return true;
+}
 
 // H.264, H.264 RGB and H.266: constant quality factor 20 and the x264 options.
 void x264Defaults(int pixelRow)

@@ -13,6 +13,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 namespace setCodecWindows {
 
 const QStringList& standardSizeRows();
@@ -107,6 +110,19 @@ struct Steps {
         frameRate(standardFrameRateRows(), 0);
     }
 };
+
+// One codec's defaults in a container's video set-up.
+struct VideoBranch {
+    const char16_t* key;
+    std::function<void()> apply;
+};
+
+// The frame of every container's video set-up: false, changing nothing, when
+// the selected item has no video stream; with `refillLists` the container's
+// extensions and video codec rows (no row selected); then the branch whose
+// key equals `codecKey` (letter case ignored; the first in the table), if any.
+bool runVideoSetup(const QString& containerKey, const QStringList& extensions, const std::vector<VideoBranch>& branches,
+    const QString& codecKey, bool refillLists);
 
 // Step sequences that several containers' codecs share.
 

@@ -3,6 +3,7 @@
 // compiled by the builder and run through the real ffmpeg: the file carries
 // that video codec and the audio codec the set-up chose.
 
+#include "codecsetup/AudioSetup.h"
 #include "codecsetup/setCodecWindows.h"
 #include "core/FFmpegCapabilities.h"
 #include "encode/support/EncodeTestFixture.h"
@@ -198,4 +199,45 @@ TEST_F(CodecRunTest, AnItemHoldingACodecTheProgramCannotEncodeDoesNotStart)
     EXPECT_TRUE(item->encode_FFmpegCommandLine.isEmpty());
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().front().contains(QStringLiteral("cannot encode DXV")));
+}
+
+// A MOV item whose audio stream took the container's default choices.
+TEST_F(CodecRunTest, DefaultAudioRowOfAMovItemMakesAnAacStream)
+{
+    const QString source = TestSupport::makeMedia(QStringLiteral("mov-audio-source.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10:duration=1", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "mpeg4", "-c:a", "pcm_s16le", "-shortest" });
+    ASSERT_FALSE(source.isEmpty());
+
+    const BatchItem item = addItem();
+    item->sourcePath = FileRef(source);
+    item->VideoStreams = streamLines(source, QStringLiteral("Video"));
+    item->AudioStreams = streamLines(source, QStringLiteral("Audio"));
+    item->VideoFPS = QStringLiteral("10");
+    item->PlayTime = QStringLiteral("00:00:01.00");
+    item->EncodeContainer = QStringLiteral("MOV");
+    item->EncodeFileExtension = QStringLiteral(".mov");
+    Properties::selectedBatch = 0;
+
+    // The user adds an audio stream: the MOV set-up chooses its rows.
+    item->EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
+    Properties::selectedAudioStream = 0;
+    setCodecWindows::setAudio(item->EncodeContainer, 0);
+    ASSERT_EQ(item->EncodeAudioStreamsObjects[0]->codec, "AAC");
+
+    ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()));
+    const QString line = item->encode_FFmpegCommandLine;
+    const ShellWords::SplitResult split = ShellWords::split(line);
+    ASSERT_TRUE(split.ok()) << split.error.toStdString();
+    int rc = -1;
+    const QString output = TestSupport::runProgram(
+        QStringLiteral("ffmpeg"), QStringList { "-hide_banner", "-nostdin", "-loglevel", "error" } + split.words, &rc);
+    ASSERT_EQ(rc, 0) << line.toStdString() << "\n" << output.toStdString();
+
+    const QString file = item->outputFile.path();
+    EXPECT_TRUE(file.endsWith(QStringLiteral(".mov"))) << file.toStdString();
+    const QString probe = TestSupport::runProgram(QStringLiteral("ffprobe"),
+        { "-v", "error", "-select_streams", "a", "-show_entries", "stream=codec_name,sample_rate,channels", "-of",
+            "csv=p=0", file });
+    EXPECT_EQ(probe.trimmed(), "aac,44100,1") << line.toStdString();
 }

@@ -20,8 +20,8 @@ namespace {
     // answer is one byte once they are taken.
     constexpr char kTaken = 1;
     constexpr int kMaximumRequestBytes = 16 * 1024 * 1024;
-    // How long a later start waits for an answer before it looks again
-    // whether the running program still lives.
+    // How long a later start tries to reach the running program before it
+    // looks again whether that program still lives.
     constexpr int kForwardTimeoutMs = 5000;
     constexpr int kRetryPauseMs = 200;
 
@@ -51,31 +51,56 @@ QString serverName() { return socketFolder() + QStringLiteral("/kivoset-") + dis
 
 QString lockFilePath() { return serverName() + QStringLiteral(".lock"); }
 
+namespace {
+
+    enum class Handover {
+        NoProgram, // nobody listens there
+        Taken, // the running program has the documents
+        Lost, // sent, but no answer came (in time, or before the connection ended)
+    };
+
+    // Sends the documents to the program listening on the socket. With
+    // `answerTimeoutMs` negative, waits for the answer as long as the
+    // connection lasts: a request that was sent is never sent again, so no
+    // document is opened twice.
+    Handover handOver(const QStringList& documents, int connectTimeoutMs, int answerTimeoutMs)
+    {
+        QLocalSocket socket;
+        socket.connectToServer(serverName());
+        if (!socket.waitForConnected(connectTimeoutMs))
+            return Handover::NoProgram;
+        QByteArray request;
+        {
+            QDataStream out(&request, QIODevice::WriteOnly);
+            out << documents;
+        }
+        QByteArray message;
+        {
+            QDataStream out(&message, QIODevice::WriteOnly);
+            out << request;
+        }
+        socket.write(message);
+        const int stepMs = answerTimeoutMs < 0 ? kForwardTimeoutMs : answerTimeoutMs;
+        while (socket.bytesToWrite() > 0) {
+            if (!socket.waitForBytesWritten(stepMs)
+                && (answerTimeoutMs >= 0 || socket.state() != QLocalSocket::ConnectedState))
+                return Handover::Lost;
+        }
+        while (socket.bytesAvailable() < 1) {
+            if (socket.waitForReadyRead(stepMs) || socket.bytesAvailable() > 0)
+                continue;
+            if (answerTimeoutMs >= 0 || socket.state() != QLocalSocket::ConnectedState)
+                return Handover::Lost;
+        }
+        char answer = 0;
+        return socket.getChar(&answer) && answer == kTaken ? Handover::Taken : Handover::Lost;
+    }
+
+} // namespace
+
 bool forwardToRunningInstance(const QStringList& documents, int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName());
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    QByteArray request;
-    {
-        QDataStream out(&request, QIODevice::WriteOnly);
-        out << documents;
-    }
-    QByteArray message;
-    {
-        QDataStream out(&message, QIODevice::WriteOnly);
-        out << request;
-    }
-    socket.write(message);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
-    }
-    char answer = 0;
-    return socket.getChar(&answer) && answer == kTaken;
+    return handOver(documents, timeoutMs, timeoutMs) == Handover::Taken;
 }
 
 bool listen(QObject* parent, std::function<void(const QStringList&)> open)
@@ -134,7 +159,7 @@ bool becomeRunningProgram(
     for (;;) {
         if (listen(parent, open))
             return true;
-        if (forwardToRunningInstance(documents, kForwardTimeoutMs))
+        if (handOver(documents, kForwardTimeoutMs, -1) == Handover::Taken)
             return false;
         QThread::msleep(kRetryPauseMs);
     }

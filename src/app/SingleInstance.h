@@ -40,8 +40,10 @@ bool listen(QObject* parent, std::function<void(const QStringList&)> open);
 
 // A start of the program: becomes the running program (true), or hands the
 // documents to the running one (false; the start then ends). While another
-// process holds the lock but does not take the documents (it is starting up,
-// busy or ending), it tries again, as long as that process lives.
+// process holds the lock but cannot be reached (it is starting up or
+// ending), it tries again, as long as that process lives; documents it has
+// sent wait for the answer as long as the connection lasts, and are never
+// sent twice.
 bool becomeRunningProgram(
     QObject* parent, const QStringList& documents, std::function<void(const QStringList&)> open);
 

@@ -367,7 +367,9 @@ void FileImport::applyPresetAndDefaults(batchObject& item)
     Properties::dontChange = false;
     Functions::UserPresets_Load(item.EncodePresetName, item.EncodePresetLoadMethode);
 
-    if (!m_request.fromWatchFolder && Properties::DefaultBatchSettings)
+    // A watch folder and a droplet name the preset their files get: the
+    // selected item's settings would replace it.
+    if (!m_request.fromWatchFolder && !m_request.fromDroplet && Properties::DefaultBatchSettings)
         Functions::cloneDefaulttoBatchObject(item);
     item.EncodeTrimming = false;
 

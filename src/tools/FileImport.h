@@ -24,7 +24,7 @@
 //   whole before it enters the batch list (a file ffmpeg cannot read gets no
 //   item, a log entry, and a place in one notice at the end of the run);
 // - gives each item the request's preset, the template (not for watch
-//   folders and drop zones), the import wizard's passthru answers, the
+//   folders, drop zones and droplets), the import wizard's passthru answers, the
 //   rotation option and a sidecar subtitle as the preferences say, and
 //   records it in Open Recent and the log;
 // - checks its cancel flag (the "Cancel" button) before each file; Cancel
@@ -57,7 +57,7 @@ public:
     struct Request {
         QList<FileRef> files;
         NewBatchItem::PresetSelection selection;
-        bool fromDroplet = false; // no wizard, no rotation option
+        bool fromDroplet = false; // no wizard, no rotation option, no default template
         bool fromWatchFolder = false; // no default template
         bool startAfterDroplet = false;
         bool startAfterDropzone = false;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace OpenDocuments {
@@ -65,12 +66,30 @@ namespace {
         });
     }
 
-    // What each waiting document asked for, in the order of
-    // Properties::globalFolderItem: its droplet request, none for a plain
-    // file.
-    QList<std::optional<DropletRequest::Request>>& waitingRequests()
+    // The droplet requests of the waiting documents (Properties::globalFolderItem),
+    // oldest first; a document without one is a plain file.
+    QList<DropletRequest::Request>& waitingRequests()
     {
-        static QList<std::optional<DropletRequest::Request>> requests;
+        static QList<DropletRequest::Request> requests;
+        return requests;
+    }
+
+    // What each document asked for: the oldest waiting request for its path,
+    // none for a plain file.
+    QList<std::optional<DropletRequest::Request>> requestsOf(const QList<FileRef>& documents)
+    {
+        QList<DropletRequest::Request> waiting = std::exchange(waitingRequests(), {});
+        QList<std::optional<DropletRequest::Request>> requests;
+        for (const FileRef& document : documents) {
+            const auto found = std::find_if(waiting.begin(), waiting.end(),
+                [&document](const DropletRequest::Request& r) { return r.sourcePath == document.path(); });
+            if (found == waiting.end()) {
+                requests.append(std::nullopt);
+            } else {
+                requests.append(*found);
+                waiting.erase(found);
+            }
+        }
         return requests;
     }
 
@@ -196,7 +215,6 @@ void Event_OpenDocument(const QString& path)
     Properties::globalArguments.clear();
     if (!DropletRequest::isDropletRequest(path)) {
         Properties::globalFolderItem.append(FileRef(path));
-        waitingRequests().append(std::nullopt);
     } else {
         const DropletRequest::Request request = DropletRequest::parse(path);
         Properties::globalArguments = request.fields.preset;
@@ -227,8 +245,7 @@ void OpenDocumentTimer_Action()
         return;
     }
     const QList<FileRef> documents = std::exchange(Properties::globalFolderItem, {});
-    QList<std::optional<DropletRequest::Request>> requests = std::exchange(waitingRequests(), {});
-    requests.resize(documents.size());
+    const QList<std::optional<DropletRequest::Request>> requests = requestsOf(documents);
 
     // Documents in a row that asked for the same thing make one import; plain
     // files take the preset that was current before the droplets'.

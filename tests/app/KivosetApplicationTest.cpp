@@ -160,6 +160,8 @@ TEST(KivosetApplicationTest, NoWorkerOutlivesTheApplicationObject)
     const QString started = folder + QStringLiteral("/probing");
     const QString slow = TestSupport::writeScript(folder + QStringLiteral("/bin/ffmpeg"),
         QStringLiteral("touch '%1'; sleep 1; exec ffmpeg \"$@\"").arg(started));
+    // Nothing the tests before left waits for the import.
+    Properties::globalFolderItem.clear();
     {
         KivosetApplication app({ "kivoset" });
         app.start();

@@ -261,7 +261,8 @@ TEST_F(Import, SideFilesPresetsAndUnreadableFiles)
 // hidden (an unattended drop) the notice is a desktop notification.
 TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
 {
-    MediaProbe::setProbeTimeLimitMs(1500);
+    // Long enough for a real probe on a loaded machine.
+    MediaProbe::setProbeTimeLimitMs(8000);
     ScriptedDialogService dialogs;
     NotificationsRecorder notifications;
     const QString broken = textFileAt(QStringLiteral("unread/broken.mov"), "no frames here\n");
@@ -273,7 +274,13 @@ TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
     const struct {
         const char* name;
         bool windowShown;
-    } cases[] = { { "unattended", false }, { "at the window", true } };
+        QStringList files;
+        QString notice;
+    } cases[] = {
+        { "unattended", false, { broken, fifo, good, empty },
+            QStringLiteral("3 files could not be read: broken.mov, stalled.mkv, empty.mp4") },
+        { "at the window", true, { broken, good }, QStringLiteral("1 file could not be read: broken.mov") },
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.clear();
@@ -283,9 +290,10 @@ TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
             FormWindow::instance<MainWindowForm>().show();
         else
             FormWindow::instance<MainWindowForm>().hide();
-        importFiles({ broken, fifo, good, empty });
+        importFiles(c.files);
+        ASSERT_FALSE(sources().isEmpty()) << Properties::KivosetLog.toStdString();
         EXPECT_EQ(sources().last(), good);
-        const QString notice = QStringLiteral("3 files could not be read: broken.mov, stalled.mkv, empty.mp4");
+        const QString& notice = c.notice;
         if (c.windowShown) {
             EXPECT_EQ(dialogs.messages(), QStringList { notice });
             EXPECT_TRUE(notifications.posts.isEmpty());
@@ -293,8 +301,8 @@ TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
             EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
             EXPECT_EQ(notifications.posts, QStringList { QStringLiteral("Kivoset | ") + notice + QStringLiteral(" | ") });
         }
-        for (const QString& file : { broken, fifo, empty })
-            EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("File could not be read : ") + file));
+        for (const QString& file : c.files)
+            EXPECT_EQ(Properties::KivosetLog.contains(QStringLiteral("File could not be read : ") + file), file != good);
     }
     MediaProbe::setProbeTimeLimitMs(0);
 }

@@ -25,6 +25,7 @@
 #include "ui/main/OptionSearchView.h"
 #include "ui/kit/TextPrinting.h"
 #include "ui/tools/WindowLogView.h"
+#include "ui/settings/SettingsWindowView.h"
 #include "ui/main/MainWindow.h"
 #include "ui/kit/ModalDialogService.h"
 #include "ui/tools/ToolWindowViews.h"
@@ -123,6 +124,7 @@ void KivosetApplication::start()
     WindowAddFFmpegView::registerView();
     ToolWindowViews::install();
     WindowLogView::registerView();
+    SettingsWindowView::registerViews();
     MHMouseTipView::install();
     TextPrinting::install();
     WindowViews::install();

@@ -330,6 +330,13 @@ bool Load_WindowFilterOptions(Integer itemIndex)
         && !Properties::batchList.at(itemIndex)->EncodeFilterObjects.empty();
 }
 
-bool showWindowFilter(const QString& title) { return !title.isEmpty(); }
+bool showWindowFilter(const QString& title)
+{
+    if (TextRules::contains(title, u"Delogo")) {
+        FormWindow::instance<MainWindowForm>().OpenDelogoWindow();
+        return true;
+    }
+    return FormWindow::instance<WindowFilterSettings>().showPageFor(title);
+}
 
 } // namespace Functions

@@ -1,5 +1,7 @@
 #include "ui/kit/AppearancePalette.h"
 
+#include "model/Properties.h"
+
 #include <QApplication>
 #include <QStyle>
 
@@ -63,5 +65,7 @@ void apply(bool light)
     systemPalette();
     QApplication::setPalette(forAppearance(light));
 }
+
+QPalette current() { return forAppearance(Properties::AppearanceMode == 0); }
 
 } // namespace AppearancePalette

@@ -18,5 +18,10 @@ QPalette forAppearance(bool light);
 void apply(bool light);
 // True for a palette whose window colour is dark.
 bool isDark(const QPalette& palette);
+// Shorter names for windows that take the look of their own: the palette of
+// the light or dark look, and of the look Properties::AppearanceMode
+// chooses now (0 light, else dark).
+inline QPalette of(bool light) { return forAppearance(light); }
+QPalette current();
 
 } // namespace AppearancePalette

@@ -248,7 +248,7 @@ void registerView()
     WindowIntroduction::applyMainWindowAppearance = [](bool light) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* main = qobject_cast<MainWindow*>(top)) {
-                main->setPalette(AppearancePalette::forAppearance(light));
+                main->setPalette(AppearancePalette::of(light));
                 main->update();
             }
         }

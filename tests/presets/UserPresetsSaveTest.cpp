@@ -290,6 +290,12 @@ TEST_F(PresetSave, AFullySetItemComesBackThroughSaveAndLoad)
 {
     BatchItem saved = addItem(kFullShape);
     setEveryField(*saved);
+    // The readers take codec keys only from the program's own lists; every
+    // stream gets one of those, different from a new stream's.
+    for (const auto& video : saved->EncodeVideoStreamsObjects)
+        video->codec = QStringLiteral("H265");
+    for (const auto& audio : saved->EncodeAudioStreamsObjects)
+        audio->codec = QStringLiteral("MP3");
     saved->EncodeTrimmingStart = QStringLiteral("00:00:01");
     saved->EncodeTrimmingStop = QStringLiteral("00:01:05");
     saved->EncodeTrimmingLength = QStringLiteral("00:01:04");

@@ -255,10 +255,11 @@ TEST_F(Import, SideFilesPresetsAndUnreadableFiles)
     EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("File could not be read : ") + broken));
 }
 
-// Files that cannot be read, a FIFO among them whose probe never ends by
-// itself: the run waits on no question and no probe for one file, names each
-// in the log and all of them in one notice at its end; with the window
-// hidden (an unattended drop) the notice is a desktop notification.
+// Files that cannot be read, and a FIFO among them (never probed: it is no
+// regular file): the run waits on no question and no probe for one file,
+// names each in the log and the unreadable ones in one notice at its end;
+// with the window hidden (an unattended drop) the notice is a desktop
+// notification.
 TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
 {
     // Long enough for a real probe on a loaded machine.
@@ -278,7 +279,7 @@ TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
         QString notice;
     } cases[] = {
         { "unattended", false, { broken, fifo, good, empty },
-            QStringLiteral("3 files could not be read: broken.mov, stalled.mkv, empty.mp4") },
+            QStringLiteral("2 files could not be read: broken.mov, empty.mp4") },
         { "at the window", true, { broken, good }, QStringLiteral("1 file could not be read: broken.mov") },
     };
     for (const auto& c : cases) {
@@ -301,8 +302,12 @@ TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
             EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
             EXPECT_EQ(notifications.posts, QStringList { QStringLiteral("Kivoset | ") + notice + QStringLiteral(" | ") });
         }
-        for (const QString& file : c.files)
-            EXPECT_EQ(Properties::KivosetLog.contains(QStringLiteral("File could not be read : ") + file), file != good);
+        for (const QString& file : c.files) {
+            if (file == fifo)
+                EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("Not imported (not a regular file) : ") + file));
+            else
+                EXPECT_EQ(Properties::KivosetLog.contains(QStringLiteral("File could not be read : ") + file), file != good);
+        }
     }
     MediaProbe::setProbeTimeLimitMs(0);
 }

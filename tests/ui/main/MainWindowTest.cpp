@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
+#include "tools/Functions_ShowCodecMenu.h"
 #include "ui/main/BatchListView.h"
 
 #include <QApplication>
@@ -296,6 +297,9 @@ TEST_F(MainWindowTest, TheUserPresetButtonSavesTheSelectedItem)
     item->EncodeContainer = QStringLiteral("MKV");
     Properties::batchList.append(item);
     Properties::selectedBatch = 0;
+    // The preset row's button reaches its action through the hooks the
+    // application sets at start.
+    Functions::installCodecMenuHooks();
 
     window->resize(1350, 755);
     window->show();

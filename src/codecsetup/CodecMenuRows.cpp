@@ -152,20 +152,20 @@ namespace {
     std::vector<Row> makeRows()
     {
         std::vector<Row> made;
-        for (const VideoRowSpec& spec : kVideoRows) {
+        for (const VideoRowSpec& entry : kVideoRows) {
             Row row;
-            row.menuText = QString::fromLatin1(spec.menuText);
-            row.steps = spec.steps;
-            row.containerKey = QString::fromLatin1(spec.containerKey);
-            row.presetName = spec.presetName ? QString::fromLatin1(spec.presetName) : row.menuText;
-            row.codecKey = QString::fromLatin1(spec.codecKey);
+            row.menuText = QString::fromLatin1(entry.menuText);
+            row.steps = entry.steps;
+            row.containerKey = QString::fromLatin1(entry.containerKey);
+            row.presetName = entry.presetName ? QString::fromLatin1(entry.presetName) : row.menuText;
+            row.codecKey = QString::fromLatin1(entry.codecKey);
             made.push_back(row);
         }
-        for (const AudioRowSpec& spec : kAudioRows) {
+        for (const AudioRowSpec& entry : kAudioRows) {
             Row row;
-            row.menuText = row.presetName = QString::fromLatin1(spec.menuText);
+            row.menuText = row.presetName = QString::fromLatin1(entry.menuText);
             row.steps = Steps::AudioOnly;
-            row.audioOnlySetup = spec.setup;
+            row.audioOnlySetup = entry.setup;
             made.push_back(row);
         }
         return made;

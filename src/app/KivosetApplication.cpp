@@ -24,6 +24,7 @@
 #include "ui/main/MainMenuBarView.h"
 #include "ui/main/OptionSearchView.h"
 #include "ui/kit/TextPrinting.h"
+#include "ui/tools/EditorWindowViews.h"
 #include "ui/tools/WindowLogView.h"
 #include "ui/settings/SettingsWindowView.h"
 #include "ui/main/MainWindow.h"
@@ -124,6 +125,7 @@ void KivosetApplication::start()
     WindowAddFFmpegView::registerView();
     ToolWindowViews::install();
     WindowLogView::registerView();
+    EditorWindowViews::registerViews();
     SettingsWindowView::registerViews();
     MHMouseTipView::install();
     TextPrinting::install();

@@ -3,5 +3,7 @@
 WindowColorAdjustments::WindowColorAdjustments()
     : FormWindow(QStringLiteral("WindowColorAdjustments"))
 {
+    setTitle(QStringLiteral("Color Adjustments"));
+    ResizeWindow(1222, 875);
     ButtonPreview.setCaption(QStringLiteral("Preview"));
 }

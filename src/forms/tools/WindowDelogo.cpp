@@ -3,5 +3,7 @@
 WindowDelogo::WindowDelogo()
     : FormWindow(QStringLiteral("WindowDelogo"))
 {
+    setTitle(QStringLiteral("Delogo"));
+    ResizeWindow(984, 700);
     ButtonPreview.setCaption(QStringLiteral("Preview"));
 }

@@ -3,5 +3,7 @@
 WindowOverlay::WindowOverlay()
     : FormWindow(QStringLiteral("WindowOverlay"))
 {
+    setTitle(QStringLiteral("Overlay"));
+    ResizeWindow(984, 700);
     ButtonPreview.setCaption(QStringLiteral("Preview"));
 }

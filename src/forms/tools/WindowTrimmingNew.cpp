@@ -3,4 +3,6 @@
 WindowTrimmingNew::WindowTrimmingNew()
     : FormWindow(QStringLiteral("WindowTrimmingNew"))
 {
+    setTitle(QStringLiteral("Trimming"));
+    ResizeWindow(1000, 756);
 }

@@ -1,0 +1,66 @@
+#include "ui/tools/EditorWindowViews.h"
+
+#include "forms/kit/FormWindow.h"
+#include "forms/kit/PushButton.h"
+#include "ui/kit/AppearancePalette.h"
+#include "ui/kit/FormBinding.h"
+#include "ui/main/WindowViews.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace EditorWindowViews {
+
+namespace {
+
+    QWidget* make(FormWindow& form)
+    {
+        auto* window = new QWidget(nullptr, Qt::Window);
+        window->setObjectName(form.className());
+        window->setPalette(AppearancePalette::current());
+        window->resize(form.width() > 0 ? form.width() : 640, form.height() > 0 ? form.height() : 480);
+
+        auto* layout = new QVBoxLayout(window);
+        auto* title = new QLabel(form.title(), window);
+        title->setObjectName(QStringLiteral("LabelTitle"));
+        title->setAlignment(Qt::AlignCenter);
+        layout->addWidget(title);
+
+        // Where the editor shows the item's frame; it paints the window's
+        // dark base until a frame is there.
+        auto* display = new QFrame(window);
+        display->setObjectName(QStringLiteral("CanvasDisplay"));
+        display->setFrameShape(QFrame::StyledPanel);
+        display->setAutoFillBackground(true);
+        display->setBackgroundRole(QPalette::Dark);
+        layout->addWidget(display, 1);
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        for (Control* control : form.controls()) {
+            auto* button = dynamic_cast<PushButton*>(control);
+            if (!button)
+                continue;
+            auto* widget = new QPushButton(window);
+            widget->setObjectName(button->name());
+            FormBinding::bind(*button, widget);
+            buttons->addWidget(widget);
+        }
+        layout->addLayout(buttons);
+        return window;
+    }
+
+} // namespace
+
+void registerViews()
+{
+    for (const char* name :
+         { "WindowTrimmingNew", "WindowCropping", "WindowOverlay", "WindowDelogo", "WindowColorAdjustments" })
+        WindowViews::registerView(QLatin1String(name), &make);
+}
+
+} // namespace EditorWindowViews

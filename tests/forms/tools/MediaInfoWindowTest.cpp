@@ -34,6 +34,10 @@ protected:
     }
     void TearDown() override
     {
+        // Media info windows are not shared instances: closing them lets the
+        // next test's first window let them go.
+        for (const auto& window : WindowMediaInfo::openWindows())
+            window->close();
         FormWindow::destroyAllInstances();
         Properties::resetToProgramStart();
         Paths::setTemporaryRootOverride(QString());

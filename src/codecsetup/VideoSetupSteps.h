@@ -64,6 +64,9 @@ struct Steps {
     void mode(int button)
     {
         RadioButton* buttons[] { &video.VideoMode1, &video.VideoMode2, &video.VideoMode3 };
+        // A button already on is chosen again, so that its handler stores
+        // the mode in the item as well.
+        buttons[button - 1]->setValue(false);
         buttons[button - 1]->setValue(true);
     }
     void crf(Integer value) { video.VideoCRF.setValue(value); }

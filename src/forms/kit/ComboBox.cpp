@@ -10,6 +10,17 @@ void ComboBox::setText(const QString& text)
     changed();
 }
 
+bool ComboBox::type(const QString& text)
+{
+    if (!acceptsTyping(text)) {
+        notify(ControlChange::Value);
+        return false;
+    }
+    setText(text);
+    raiseKeyUp();
+    return true;
+}
+
 void ComboBox::setSelectedRowIndex(int row)
 {
     if (row < 0 || row >= rowCount())

@@ -13,6 +13,8 @@ public:
 
     QString text() const override { return m_text; }
     void setText(const QString& text);
+    // The user's typing, as TextField::type.
+    bool type(const QString& text);
 
     void setSelectedRowIndex(int row) override;
 

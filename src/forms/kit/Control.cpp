@@ -44,6 +44,14 @@ void Control::raiseChange()
     }
 }
 
+void Control::raiseKeyUp()
+{
+    if (m_keyUpHandler) {
+        const Handler handler = m_keyUpHandler;
+        handler();
+    }
+}
+
 void Control::setBounds(qint64 left, qint64 top, qint64 width, qint64 height)
 {
     if (left == m_left && top == m_top && width == m_width && height == m_height)

@@ -73,6 +73,15 @@ public:
     void setChangeHandler(Handler handler) { m_handler = std::move(handler); }
     bool hasChangeHandler() const { return bool(m_handler); }
 
+    // Typing into a text control (TextField::type, ComboBox::type): the rule
+    // that a typed text must meet (none: any text), and the handler raised
+    // after each accepted keystroke, once the change handler has run.
+    using TypingRule = std::function<bool(const QString& text)>;
+    void setTypingRule(TypingRule rule) { m_typingRule = std::move(rule); }
+    bool acceptsTyping(const QString& text) const { return !m_typingRule || m_typingRule(text); }
+    void setKeyUpHandler(Handler handler) { m_keyUpHandler = std::move(handler); }
+    void raiseKeyUp();
+
     // Observers are for views: they never change the control's value in
     // answer. The returned id removes the observer again.
     int addObserver(Observer observer) { return m_observers.add(std::move(observer)); }
@@ -100,5 +109,7 @@ private:
     qint64 m_height = 0;
     double m_alpha = 1.0;
     Handler m_handler;
+    TypingRule m_typingRule;
+    Handler m_keyUpHandler;
     ObserverList<ControlChange> m_observers;
 };

@@ -8,6 +8,18 @@ void TextField::setText(const QString& text)
     changed();
 }
 
+bool TextField::type(const QString& text)
+{
+    if (!acceptsTyping(text)) {
+        // The view shows the kept text again.
+        notify(ControlChange::Value);
+        return false;
+    }
+    setText(text);
+    raiseKeyUp();
+    return true;
+}
+
 void TextField::setReadOnly(bool readOnly)
 {
     if (readOnly == m_readOnly)

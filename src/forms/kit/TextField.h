@@ -4,12 +4,28 @@
 
 #include "forms/kit/Control.h"
 
+#include <QStringList>
+
 class TextField : public Control {
 public:
     using Control::Control;
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
+    // The user's typing: a text the typing rule refuses leaves the field as
+    // it was (false); otherwise it is set and the key-up handler runs.
+    bool type(const QString& text);
+
+    // Files dropped on the field go to this handler (local paths, in the
+    // drop's order); a field without one takes no files.
+    using FileDropHandler = std::function<void(const QStringList& paths)>;
+    void setFileDropHandler(FileDropHandler handler) { m_fileDropHandler = std::move(handler); }
+    bool acceptsFileDrops() const { return bool(m_fileDropHandler); }
+    void dropFiles(const QStringList& paths)
+    {
+        if (m_fileDropHandler)
+            m_fileDropHandler(paths);
+    }
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
@@ -17,4 +33,5 @@ public:
 private:
     QString m_text;
     bool m_readOnly = false;
+    FileDropHandler m_fileDropHandler;
 };

@@ -48,6 +48,11 @@ bool Load_WindowChaptersOptions(Integer itemIndex);
 // row n stands for stream n).
 bool Load_WindowVideoOptions(Integer itemIndex, Integer videoStream = 0);
 bool Load_WindowAudioOptions(Integer itemIndex, Integer audioStream);
+// Appends to the audio window's channel specifier the rows of the channel
+// layout that a stream description names ("Default (...)" and one row per
+// channel) and selects the first; the selected item records the layout's name
+// unless Properties::dontChange is set. Always true.
+bool Load_ChannelLayout(const QString& description);
 bool Load_WindowSoftSubtitleOptions(Integer itemIndex, Integer subtitleStream);
 bool Load_WindowHardSubtitleOptions(Integer itemIndex, Integer subtitleStream);
 bool Load_WindowFilterOptions(Integer itemIndex);

@@ -1,29 +1,56 @@
 #include "forms/settings/WindowAudioSettings.h"
 
+#include "core/ChannelLayouts.h"
+#include "core/FileTypes.h"
+#include "core/MediaProbe.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/StreamRows.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "model/Properties.h"
+
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+struct WindowAudioSettings::Probe {
+    QFutureWatcher<QString> watcher;
+};
 
 WindowAudioSettings::WindowAudioSettings()
     : SettingsWindow(QStringLiteral("WindowAudioSettings"))
 {
+    setTitle(QStringLiteral("Audio Options"));
     ResizeWindow(540, 615);
     buildPages();
-    Convert_AudioSync.setRows({ QStringLiteral("Disable"), QStringLiteral("Only on start"),
-        QStringLiteral("Only on first timestamp"), QStringLiteral("Match every timestamp") });
-    Convert_AudioSync.setSelectedRowIndex(0);
-    Convert_AudioHardwareAccelerated.setCaption(QStringLiteral("Use hardware accelerated encoding"));
-    Convert_AudioNormalisation.setCaption(QStringLiteral("Perform audio peak normalisation"));
-    Convert_AudioSplitChannels.setCaption(QStringLiteral("Split audio channels into separate files"));
+    Convert_AudioExternalFileDisplay.setReadOnly(true);
+    Convert_AudioExternalFileDisplay.setFileDropHandler(
+        [this](const QStringList& paths) { Convert_AudioExternalFileDisplay_DropObject(paths); });
+    Convert_AudioExternalFileDisplay.setText(QStringLiteral("Drag audio file here"));
+    Convert_Audioitoffset.setText(QStringLiteral("0"));
+    // The CoreAudio encoders exist only where the ffmpeg in use has them.
+    Convert_AudioHardwareAccelerated.setVisible(Properties::hasAACAudioCoreSuppport);
 
-    Convert_AudioCodec.setChangeHandler([this] { Convert_AudioCodecChanged(); });
-    Convert_AudioSampleRate.setChangeHandler([this] { Convert_AudioSampleRateChanged(); });
-    Convert_AudioBitrate.setChangeHandler([this] { Convert_AudioBitrateChanged(); });
-    Convert_AudioChannels.setChangeHandler([this] { Convert_AudioChannelsChanged(); });
-    Convert_AudioSync.setChangeHandler([this] { Convert_AudioSyncChanged(); });
+    Convert_AudioCodec.setChangeHandler([this] { Convert_AudioCodec_Change(); });
+    Convert_AudioStream.setChangeHandler([this] { Convert_AudioStream_SelectionChanged(); });
+    Convert_AudioHardwareAccelerated.setChangeHandler([this] { Convert_AudioHardwareAccelerated_ValueChanged(); });
+    PushButton1.setChangeHandler([this] { PushButton1_Pressed(); });
+    PushButton4.setChangeHandler([this] { PushButton4_Pressed(); });
+    PushButton7.setChangeHandler([this] { PushButton7_Pressed(); });
+    Convert_AudioBitrate.setKeyUpHandler(
+        [this] { storeAudio([this](AudioObject& a) { a.bitrate = Convert_AudioBitrate.text(); }); });
+    Convert_AudioSaveSeperate.setChangeHandler([this] { Convert_AudioSaveSeperate_ValueChanged(); });
+    Convert_AudioSplitChannels.setChangeHandler([this] { Convert_AudioSplitChannels_ValueChanged(); });
+}
+
+WindowAudioSettings::~WindowAudioSettings()
+{
+    // A probe still running finishes on its own; its result goes nowhere.
+    if (m_probe)
+        m_probe->watcher.disconnect();
 }
 
 AudioObject* WindowAudioSettings::editedStream()
@@ -33,6 +60,14 @@ AudioObject* WindowAudioSettings::editedStream()
     if (!item || stream < 0 || stream >= Integer(item->EncodeAudioStreamsObjects.size()))
         return nullptr;
     return item->EncodeAudioStreamsObjects[size_t(stream)].get();
+}
+
+template <class Store> void WindowAudioSettings::storeAudio(Store store) const
+{
+    if (Properties::dontChange)
+        return;
+    if (AudioObject* stream = editedStream())
+        store(*stream);
 }
 
 void WindowAudioSettings::applyCodecStates()
@@ -58,7 +93,7 @@ void WindowAudioSettings::applyCodecStates()
 
     if (TextRules::equals(codec, u"mp2"))
         Convert_AudioBitrate.setSelectedRowIndex(3);
-    if (TextRules::equals(codec, u"DTS")) {
+    if (TextRules::equals(codec, u"DTS") && Convert_AudioChannels.rowCount() >= 3) {
         // DTS wants a layout it can carry: stereo unless the source's own
         // layout is one.
         const int channelsRow = Convert_AudioChannels.SelectedRowIndex();
@@ -75,52 +110,203 @@ void WindowAudioSettings::applyCodecStates()
     }
 }
 
-void WindowAudioSettings::Convert_AudioCodecChanged()
+void WindowAudioSettings::Convert_AudioCodec_Change()
 {
     applyCodecStates();
     if (Properties::dontChange)
         return;
     const BatchItem item = Functions::selectedItem();
-    AudioObject* stream = editedStream();
-    if (!stream)
-        return;
-    if (Convert_AudioCodec.SelectedRowIndex() == 0 && Functions::hasAudioFilter(*item)) {
+    if (item && Convert_AudioCodec.SelectedRowIndex() == 0 && Functions::hasAudioFilter(*item)) {
         DialogService::message(QStringLiteral("You cannot set the audio codec to 'Passthru' when audio filters are "
                                               "present.\n\nFirst remove all audio filters in the right pane."));
         return;
     }
-    stream->codec = Convert_AudioCodec.text();
+    if (AudioObject* stream = editedStream())
+        stream->codec = Convert_AudioCodec.text();
     FormWindow::instance<MainWindowForm>().populateSettingsListbox();
 }
 
-void WindowAudioSettings::Convert_AudioSampleRateChanged()
+void WindowAudioSettings::Convert_AudioStream_SelectionChanged()
 {
+    // A stored stream beyond the rows goes back to the first. While a loader
+    // fills the popup the stored choice stays: the loader selects it itself.
+    if (!Properties::dontChange) {
+        if (AudioObject* stream = editedStream();
+            stream && Convert_AudioStream.rowCount() > 0 && stream->streamID >= Convert_AudioStream.rowCount()) {
+            Convert_AudioStream.setSelectedRowIndex(0);
+            stream->streamID = 0;
+        }
+    }
     if (Properties::dontChange)
         return;
-    if (AudioObject* stream = editedStream())
-        stream->sampelrate = Convert_AudioSampleRate.text();
-}
-
-void WindowAudioSettings::Convert_AudioBitrateChanged()
-{
-    if (Properties::dontChange)
+    AudioObject* stream = editedStream();
+    if (!stream)
         return;
-    if (AudioObject* stream = editedStream())
-        stream->bitrate = Convert_AudioBitrate.text();
+    stream->streamID = Convert_AudioStream.SelectedRowIndex();
+    stream->ChannelMapping = 0;
+    Convert_AudioMapChannelMapping.removeAllRows();
+    Functions::Load_ChannelLayout(Convert_AudioStream.text());
 }
 
-void WindowAudioSettings::Convert_AudioChannelsChanged()
+void WindowAudioSettings::Convert_AudioHardwareAccelerated_ValueChanged()
 {
-    if (Properties::dontChange)
-        return;
-    if (AudioObject* stream = editedStream())
-        stream->channels = Convert_AudioChannels.text();
+    // The state lives in the advanced settings, whose switch sets this box
+    // back to the same value.
+    FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.VideoHWCoreAudio.setValue(
+        Convert_AudioHardwareAccelerated.value());
 }
 
-void WindowAudioSettings::Convert_AudioSyncChanged()
+void WindowAudioSettings::PushButton1_Pressed()
 {
+    Functions::Load_WindowAdvancedOptions(Properties::selectedBatch);
+    auto& advanced = FormWindow::instance<WindowAdvancedSettings>();
+    advanced.AdvancedPageSelector.setSelectedRowIndex(18);
+    advanced.setTitle(QStringLiteral("Audio Stream"));
+    advanced.show();
+}
+
+void WindowAudioSettings::Convert_AudioSaveSeperate_ValueChanged()
+{
+    if (Convert_AudioSaveSeperate.value() && Convert_AudioSplitChannels.value())
+        Convert_AudioSplitChannels.setValue(false);
+    storeAudio([this](AudioObject& a) { a.EncodeAudioSaveSeperate = Convert_AudioSaveSeperate.value(); });
+}
+
+void WindowAudioSettings::Convert_AudioSplitChannels_ValueChanged()
+{
+    if (Convert_AudioSplitChannels.value() && Convert_AudioSaveSeperate.value())
+        Convert_AudioSaveSeperate.setValue(false);
     if (Properties::dontChange)
         return;
     if (const BatchItem item = Functions::selectedItem())
-        item->EncodeAudioSyncType = Convert_AudioSync.SelectedRowIndex();
+        item->EncodeAudioSplitChannels = Convert_AudioSplitChannels.value();
 }
+
+void WindowAudioSettings::PushButton4_Pressed()
+{
+    FileChooserRequest request;
+    request.kind = FileChooserKind::OpenFile;
+    request.title = QStringLiteral("Select media file");
+    request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.extensions = FileTypes1::extensions();
+    const QString path = DialogService::chooseFile(request);
+    if (!path.isEmpty())
+        ProcessExternalAudioFile(FileRef(path), Properties::selectedBatch);
+}
+
+void WindowAudioSettings::Convert_AudioExternalFileDisplay_DropObject(const QStringList& paths)
+{
+    if (!paths.isEmpty() && !paths.front().isEmpty())
+        ProcessExternalAudioFile(FileRef(paths.front()), Properties::selectedBatch);
+}
+
+void WindowAudioSettings::ProcessExternalAudioFile(const FileRef& file, Integer itemIndex)
+{
+    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+        return;
+    const BatchItem item = Properties::batchList.at(itemIndex);
+    const Integer streamIndex = Properties::selectedAudioStream;
+    if (streamIndex < 0 || streamIndex >= Integer(item->EncodeAudioStreamsObjects.size()))
+        return;
+    AudioObject& stream = *item->EncodeAudioStreamsObjects[size_t(streamIndex)];
+    const QString name = QFileInfo(file.path()).fileName();
+    stream.ExternalFile = file;
+    stream.AudioExternalFileDisplay = name;
+    Convert_AudioExternalFileDisplay.setText(name);
+
+    // ffmpeg reads the file on a worker; the window goes on meanwhile.
+    if (m_probe)
+        m_probe->watcher.disconnect();
+    m_probe = std::make_unique<Probe>();
+    const std::weak_ptr<batchObject> weakItem = item;
+    QObject::connect(&m_probe->watcher, &QFutureWatcher<QString>::finished, [this, weakItem, streamIndex, file] {
+        const QString report = m_probe->watcher.result();
+        m_probe.reset();
+        externalFileProbed(weakItem, streamIndex, file, report);
+    });
+    m_probe->watcher.setFuture(QtConcurrent::run([file] { return MediaProbe::getFFmpegdata(file); }));
+}
+
+bool WindowAudioSettings::probingExternalFile() const { return m_probe != nullptr; }
+
+void WindowAudioSettings::externalFileProbed(
+    const std::weak_ptr<batchObject>& weakItem, Integer streamIndex, const FileRef& file, const QString& report)
+{
+    const BatchItem item = weakItem.lock();
+    // The item went away, or its stream was given another file or none
+    // while ffmpeg read this one.
+    if (!item || streamIndex >= Integer(item->EncodeAudioStreamsObjects.size()))
+        return;
+    AudioObject& stream = *item->EncodeAudioStreamsObjects[size_t(streamIndex)];
+    if (!(stream.ExternalFile == file))
+        return;
+    const bool shown = item == Functions::selectedItem() && streamIndex == Properties::selectedAudioStream;
+
+    stream.AudioExternalFileFFmpegOutput = report;
+    const QStringList streams = StreamRows::audioStreamsOfReport(report);
+    if (shown) {
+        Convert_AudioStream.removeAllRows();
+        Convert_AudioStream.addRows(StreamRows::shown(streams));
+    }
+    if (streams.isEmpty()) {
+        DialogService::message(QStringLiteral("The selected file has no audio streams!"));
+        stream.ExternalFile = FileRef();
+        stream.AudioExternalFileDisplay.clear();
+        stream.AudioExternalFileFFmpegOutput.clear();
+        if (shown)
+            Convert_AudioExternalFileDisplay.setText(noFileText());
+        return;
+    }
+    stream.streamID = 0;
+    stream.ExternalaudioStreams = streams.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!shown) {
+        stream.ChannelMapping = 0;
+        return;
+    }
+    // Selecting the row (the emptied popup has none) stores it, resets the
+    // channel and refills the specifier, as the user's choice would.
+    DontChangeGuard editing(false);
+    Convert_AudioStream.setSelectedRowIndex(0);
+}
+
+void WindowAudioSettings::PushButton7_Pressed()
+{
+    if (Convert_AudioExternalFileDisplay.text().isEmpty())
+        return;
+    AudioObject* stream = editedStream();
+    if (!stream)
+        return;
+    if (m_probe) {
+        m_probe->watcher.disconnect();
+        m_probe.reset();
+    }
+    stream->ExternalFile = FileRef();
+    stream->AudioExternalFileDisplay.clear();
+    stream->AudioExternalFileFFmpegOutput.clear();
+    Convert_AudioExternalFileDisplay.setText(noFileText());
+    Convert_AudioStream.removeAllRows();
+    Convert_AudioMapChannelMapping.removeAllRows();
+    const BatchItem item = Functions::selectedItem();
+    Convert_AudioStream.addRows(StreamRows::shown(StreamRows::descriptions(item->AudioStreams)));
+    DontChangeGuard editing(false);
+    Convert_AudioStream.setSelectedRowIndex(0);
+}
+
+namespace Functions {
+
+bool Load_ChannelLayout(const QString& description)
+{
+    auto& window = FormWindow::instance<WindowAudioSettings>();
+    const ChannelLayouts::Reading reading = ChannelLayouts::read(description);
+    window.Convert_AudioMapChannelMapping.addRows(ChannelLayouts::specifierRows(reading));
+    if (reading.found())
+        window.Convert_AudioMapChannelMapping.setSelectedRowIndex(0);
+    // Loading the window records nothing in the item.
+    if (!reading.layoutName.isEmpty() && !Properties::dontChange) {
+        if (const BatchItem item = selectedItem())
+            item->AudioChannels = reading.layoutName;
+    }
+    return true;
+}
+
+} // namespace Functions

@@ -1,35 +1,48 @@
 #include "forms/settings/WindowVideoSettings.h"
 
+#include "core/FFmpegCapabilities.h"
 #include "core/Functions.h"
 #include "core/TextRules.h"
-#include "forms/settings/CodecChoices.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/CodecChoices.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowSettings.h"
+#include "model/GeneralObject.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace {
 
-const QStringList& pixelFormatRows()
+// What the size and bitrate fields take from the keyboard.
+bool digitsUpTo(const QString& text, qsizetype count)
 {
-    static const QStringList rows { "Default", "YUV410p", "YUV411p", "YUV420p", "YUV420p10le", "YUV422p", "YUV422p10le",
-        "YUV440p", "YUV444p", "YUV444p10le", "RGB24", "BGR24", "RGB48le", "BGR48le", "Gray", "Monow", "Monob",
-        "YUVJ420p", "YUVJ422p", "YUVJ444p", "UYVY422", "YUV4444p10le", "ARGB", "RGBA", "ABGR", "BGRA", "YUV420p9be",
-        "YUV420p9le", "YUV422p9be", "YUV422p9le", "YUV444p9be", "YUV444p9le", "YUV420p12be", "YUV420p12le",
-        "YUV422p12be", "YUV422p12le", "YUV444p12be", "YUV444p12le", "YUV440p12le", "YUV440p12be", "YUV420p14be",
-        "YUV420p14le", "YUV422p14be", "YUV422p14le", "YUV444p14be", "YUV444p14le", "YUV420p16le", "YUV420p16be",
-        "YUV422p16le", "YUV422p16be", "YUV444p16le", "YUV444p16be", "YUVA420p", "YUVA420p9be", "YUVA420p9le",
-        "YUVA422p9be", "YUVA422p9le", "YUVA444p9be", "YUVA444p9le", "YUVA420p10be", "YUVA420p10le", "YUVA422p10be",
-        "YUVA422p10le", "YUVA444p10be", "YUVA444p10le", "YUVA420p16be", "YUVA420p16le", "YUVA422p16be", "YUVA422p16le",
-        "YUVA444p16be", "YUVA444p16le", "RGB565be", "RGB565le", "RGB555be", "RGB555le", "BGR565be", "BGR565le",
-        "BGR555be", "BGR555le", "RGB444le", "RGB444be", "BGR444le", "BGR444be", "RGBA64be", "RGBA64le", "BGRA64be",
-        "BGRA64le", "GBRP", "GBRP9be", "GBRP9le", "GBRP10be", "GBRP10le", "GBRP12be", "GBRP12le", "GBRP14be",
-        "GBRP14le", "GBRP16be", "GBRP16le", "GBRAP", "GBRAP12be", "GBRAP12le", "GBRAP10be", "GBRAP10le", "GBRAP16be",
-        "GBRAP16le", "XYZ12le", "XYZ12be", "NV12", "NV16", "NV20le", "NV20be", "NV21", "UYVA", "VYU444", "V30X",
-        "AYUV" };
-    return rows;
+    if (text.size() > count)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool plainDecimal(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]*(\\.[0-9]*)?$"));
+    return decimal.match(text).hasMatch();
+}
+
+bool limitText(const QString& text) { return plainDecimal(text) || TextRules::equals(text, u"Auto"); }
+
+bool isHardwareCodec(const QString& codec)
+{
+    return TextRules::equals(codec, u"H264") || TextRules::equals(codec, u"H265") || TextRules::equals(codec, u"PRORES");
+}
+
+// The item settings window's DVD target popup, when that window has one.
+PopupMenu* dvdTarget()
+{
+    return FormWindow::instance<WindowSettings>().control<PopupMenu>(QStringLiteral("VideoTargetsType"));
 }
 
 } // namespace
@@ -39,70 +52,46 @@ WindowVideoSettings::WindowVideoSettings()
 {
     ResizeWindow(540, 780);
     buildPages();
-    VideoMode1.setCaption(QStringLiteral("Quality mode"));
-    VideoMode2.setCaption(QStringLiteral("Constant quality factor mode"));
-    VideoMode3.setCaption(QStringLiteral("Bitrate mode"));
     RadioButton::makeGroup({ &VideoMode1, &VideoMode2, &VideoMode3 });
-    VideoCRF.setMaximum(69);
-    VideoCRF.setValue(20);
-    VideoCRFx265.setMaximum(6900);
-    VideoCRFx265.setValue(2000);
+    VideoMode2.setValue(true);
     // The x264 slider shows until the sidebar rebuild picks by codec.
     VideoCRFx265.setVisible(false);
-    VideoQuality.setMaximum(100);
-    Convert_VideoPixFormat.setRows(pixelFormatRows());
-    Convert_VideoPixFormat.setSelectedRowIndex(0);
-    VideoBitRatePreset.setRows({ QStringLiteral("Manual"), QStringLiteral("Same as Source"),
-        QStringLiteral("Very Low Quality"), QStringLiteral("Low Quality"), QStringLiteral("Medium Quality"),
-        QStringLiteral("High Quality"), QStringLiteral("Very High Quality"), QStringLiteral("Extreme High Quality") });
-    Convert_VideoHardwareAccelerated.setCaption(QStringLiteral("Use hardware accelerated encoding"));
+    LabelCodecMissing.setVisible(false);
+    Convert_VideoHardwareAccelerated.setVisible(
+        Properties::hash264videotoolboxSupport || Properties::hash265videotoolboxSupport);
+    VideoResolutionX.setTypingRule([](const QString& text) { return digitsUpTo(text, 8); });
+    VideoResolutionY.setTypingRule([](const QString& text) { return digitsUpTo(text, 10); });
+    VideoBitrateManual.setTypingRule(plainDecimal);
+    VideoBufsize.setTypingRule(limitText);
+    VideoMaxrate.setTypingRule(limitText);
 
-    Convert_VideoCodec.setChangeHandler([this] { Convert_VideoCodecChanged(); });
-    VideoResolution.setChangeHandler([this] { VideoResolutionChanged(); });
-    VideoResolutionX.setChangeHandler([this] {
-        if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
-            stream->resolutionX = VideoResolutionX.text();
-    });
-    VideoResolutionY.setChangeHandler([this] {
-        if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
-            stream->resolutionY = VideoResolutionY.text();
-    });
-    VideoBitrateManual.setChangeHandler([this] {
-        if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
-            stream->bitrateManual = VideoBitrateManual.text();
-    });
-    VideoFPS.setChangeHandler([this] { VideoFPSChanged(); });
-    VideoMode1.setChangeHandler([this] { VideoMode1Changed(); });
-    VideoMode2.setChangeHandler([this] { VideoMode2Changed(); });
-    VideoMode3.setChangeHandler([this] { VideoMode3Changed(); });
+    Convert_VideoCodec.setChangeHandler([this] { Convert_VideoCodec_Change(); });
+    Convert_VideoHardwareAccelerated.setChangeHandler([this] { Convert_VideoHardwareAccelerated_ValueChanged(); });
+    PushButtonHW.setChangeHandler([this] { PushButtonHW_Pressed(); });
+    Convert_VideoLoopVideo.setChangeHandler([this] { Convert_VideoLoopVideo_ValueChanged(); });
+    VideoResolution.setChangeHandler([this] { VideoResolution_Change(); });
+    VideoResolutionX.setChangeHandler([this] { VideoResolutionX_TextChanged(); });
+    VideoResolutionX.setKeyUpHandler([this] { updateVideoBitrateInWindowSettings(); });
+    VideoResolutionY.setKeyUpHandler([this] { updateVideoBitrateInWindowSettings(); });
+    VideoFPS.setChangeHandler([this] { VideoFPS_Change(); });
+    VideoFPS.setKeyUpHandler([this] { VideoFPS_KeyUp(); });
+    Convert_VideoPixFormat.setChangeHandler([this] { Convert_VideoPixFormat_Change(); });
+    VideoMode1.setChangeHandler([this] { VideoMode1_ValueChanged(); });
+    VideoMode2.setChangeHandler([this] { VideoMode2_ValueChanged(); });
+    VideoMode3.setChangeHandler([this] { VideoMode3_ValueChanged(); });
     VideoCRF.setChangeHandler([this] {
         // Only the slider that shows speaks for the stream.
-        if (VideoObject* stream = editedStream(); stream && !Properties::dontChange && !VideoCRFx265.visible())
-            stream->CRF = VideoCRF.value();
+        if (!VideoCRFx265.visible())
+            storeVideo([this](VideoObject& v) { v.CRF = VideoCRF.value(); });
     });
     VideoCRFx265.setChangeHandler([this] {
         VideoCRFx265.DisplayDeler = 100;
-        if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
-            stream->CRFx265 = VideoCRFx265.value();
+        storeVideo([this](VideoObject& v) { v.CRFx265 = VideoCRFx265.value(); });
     });
-    VideoQuality.setChangeHandler([this] {
-        if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
-            stream->videoquality = VideoQuality.value();
-    });
-    Convert_VideoPixFormat.setChangeHandler([this] {
-        if (storedCodecContains(u"DNxHD") && CodecChoices::setDNxHDOptions)
-            CodecChoices::setDNxHDOptions();
-        if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
-            stream->PixelFormat = Convert_VideoPixFormat.text();
-    });
-    VideoBitRatePreset.setChangeHandler([this] {
-        if (Properties::dontChange)
-            return;
-        if (VideoObject* stream = editedStream()) {
-            stream->bitratePreset = VideoBitRatePreset.SelectedRowIndex();
-            updateVideoBitrateInWindowSettings();
-        }
-    });
+    VideoBitrateManual.setKeyUpHandler([this] { VideoBitrateManual_KeyUp(); });
+    VideoBitRatePreset.setChangeHandler([this] { VideoBitRatePreset_Change(); });
+    VideoMaxrate.setChangeHandler([this] { limitTextChanged(VideoMaxrate, &VideoObject::Maxrate); });
+    VideoBufsize.setChangeHandler([this] { limitTextChanged(VideoBufsize, &VideoObject::bufsize); });
 }
 
 VideoObject* WindowVideoSettings::editedStream() const
@@ -113,6 +102,14 @@ VideoObject* WindowVideoSettings::editedStream() const
     return item->EncodeVideoStreamsObjects[size_t(videoStream)].get();
 }
 
+template <class Store> void WindowVideoSettings::storeVideo(Store store) const
+{
+    if (Properties::dontChange)
+        return;
+    if (VideoObject* stream = editedStream())
+        store(*stream);
+}
+
 bool WindowVideoSettings::storedCodecContains(QStringView key)
 {
     const BatchItem item = Functions::selectedItem();
@@ -120,18 +117,30 @@ bool WindowVideoSettings::storedCodecContains(QStringView key)
         && TextRules::contains(item->EncodeVideoStreamsObjects.front()->codec, key);
 }
 
-void WindowVideoSettings::Convert_VideoCodecChanged()
+void WindowVideoSettings::showCodecAvailability(const QString& storedCodec)
+{
+    const bool missing = !storedCodec.isEmpty() && !FFmpegCapabilities::canEncodeVideo(storedCodec);
+    if (missing && Convert_VideoCodec.findRow(storedCodec) < 0)
+        Convert_VideoCodec.addRow(storedCodec);
+    LabelCodecMissing.setText(missing
+            ? QStringLiteral("The installed FFmpeg cannot encode %1: choose another codec.").arg(storedCodec)
+            : QString());
+    LabelCodecMissing.setVisible(missing);
+}
+
+void WindowVideoSettings::Convert_VideoCodec_Change()
 {
     // The enabled states follow the row whatever Properties::dontChange says.
     const bool encode = Convert_VideoCodec.SelectedRowIndex() != 0;
     for (Control* control : std::initializer_list<Control*> { &VideoResolution, &VideoResolutionX, &VideoResolutionY,
              &VideoFPS, &Convert_VideoPixFormat, &VideoCRF, &VideoBitRatePreset, &VideoBitrateManual, &VideoBufsize,
-             &VideoMaxrate })
+             &VideoMaxrate, &Convert_VideoForceCBR, &Convert_VideoForceFrameRate, &Convert_VideoDoNotScale,
+             &VideoFPSMode })
         control->setEnabled(encode);
     const QString codec = Convert_VideoCodec.text();
-    const bool hardware
-        = TextRules::equals(codec, u"H264") || TextRules::equals(codec, u"H265") || TextRules::equals(codec, u"PRORES");
+    const bool hardware = isHardwareCodec(codec);
     Convert_VideoHardwareAccelerated.setEnabled(hardware);
+    PushButtonHW.setEnabled(hardware);
     if (!hardware) {
         Convert_VideoHardwareAccelerated.setValue(false);
         FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.VideoHWVideoToolbox.setValue(false);
@@ -140,7 +149,7 @@ void WindowVideoSettings::Convert_VideoCodecChanged()
     if (Properties::dontChange)
         return;
     const BatchItem item = Functions::selectedItem();
-    if (!item || videoStream < 0 || videoStream >= Integer(item->EncodeVideoStreamsObjects.size()))
+    if (!item || !editedStream())
         return;
     if (Convert_VideoCodec.SelectedRowIndex() == 0) {
         // Both checks run, so the user hears of every conflict at once.
@@ -154,13 +163,46 @@ void WindowVideoSettings::Convert_VideoCodecChanged()
     // codec; the new one is stored after them.
     if (CodecChoices::applyVideoCodec)
         CodecChoices::applyVideoCodec(codec);
-    item->EncodeVideoStreamsObjects[size_t(videoStream)]->codec = codec;
+    if (VideoObject* stream = editedStream())
+        stream->codec = codec;
+    showCodecAvailability(codec);
     if (TextRules::equals(codec, u"XVID"))
         FormWindow::instance<WindowSettings>().VideoFOURCC.setText(QStringLiteral("XVID"));
     FormWindow::instance<MainWindowForm>().populateSettingsListbox();
 }
 
-void WindowVideoSettings::VideoResolutionChanged()
+void WindowVideoSettings::Convert_VideoHardwareAccelerated_ValueChanged()
+{
+    // The state lives in the advanced settings, whose switch sets this box
+    // back to the same value.
+    FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.VideoHWVideoToolbox.setValue(
+        Convert_VideoHardwareAccelerated.value());
+}
+
+void WindowVideoSettings::PushButtonHW_Pressed()
+{
+    Functions::Load_WindowAdvancedOptions(Properties::selectedBatch);
+    auto& advanced = FormWindow::instance<WindowAdvancedSettings>();
+    advanced.AdvancedPageSelector.setSelectedRowIndex(18);
+    advanced.setTitle(QStringLiteral("Video Stream"));
+    advanced.show();
+}
+
+void WindowVideoSettings::Convert_VideoLoopVideo_ValueChanged()
+{
+    if (Properties::dontChange)
+        return;
+    const BatchItem item = Functions::selectedItem();
+    VideoObject* stream = editedStream();
+    if (!item || !stream)
+        return;
+    const bool loop = Convert_VideoLoopVideo.value();
+    stream->LoopVideo = loop;
+    if (!item->EncodeGeneralObject.empty())
+        item->EncodeGeneralObject.front()->EncodeOption_FinishShortestStream = loop;
+}
+
+void WindowVideoSettings::VideoResolution_Change()
 {
     if (storedCodecContains(u"DNxHD") && CodecChoices::setDNxHDOptions)
         CodecChoices::setDNxHDOptions();
@@ -173,18 +215,24 @@ void WindowVideoSettings::VideoResolutionChanged()
         VideoResolutionY.setText(QString());
         VideoResolutionX.setEnabled(false);
         VideoResolutionY.setEnabled(false);
+        Convert_ASpectratio.setSelectedRowIndex(1);
     } else if (TextRules::equals(size, u"Custom")) {
         VideoResolutionX.setEnabled(true);
         VideoResolutionY.setEnabled(true);
         VideoResolutionX.setText(QStringLiteral("100"));
         VideoResolutionY.setText(QStringLiteral("100"));
-    } else if (!size.isEmpty()) {
-        // "1920x1080 (HD1080)": the width before the "x", the height after it.
-        const QString dimensions = TextRules::nthField(size, u" ", 1);
+        Convert_ASpectratio.setSelectedRowIndex(1);
+    } else if (const qsizetype x = size.indexOf(QLatin1Char('x'), 0, Qt::CaseInsensitive); x >= 0) {
+        // "1920x1080 (HD1080)": the width before the "x", the height after
+        // it up to the blank before the label.
         VideoResolutionX.setEnabled(true);
         VideoResolutionY.setEnabled(true);
-        VideoResolutionX.setText(QString::number(TextRules::integerValue(TextRules::nthField(dimensions, u"x", 1))));
-        VideoResolutionY.setText(QString::number(TextRules::integerValue(TextRules::nthField(dimensions, u"x", 2))));
+        VideoResolutionX.setText(size.left(x));
+        QString height = size.mid(x + 1);
+        if (const qsizetype label = height.indexOf(QLatin1Char('(')); label >= 0)
+            height = height.left(std::max<qsizetype>(0, label - 1));
+        VideoResolutionY.setText(height);
+        Convert_ASpectratio.setSelectedRowIndex(1);
     }
     if (Properties::dontChange)
         return;
@@ -194,13 +242,59 @@ void WindowVideoSettings::VideoResolutionChanged()
     }
 }
 
-void WindowVideoSettings::VideoFPSChanged()
+bool WindowVideoSettings::heightForWidth(const QString& width, int aspectRow, QString& height)
+{
+    if (aspectRow == 2) {
+        height = width;
+        return true;
+    }
+    const double w = TextRules::numberValue(width);
+    double e = 0;
+    switch (aspectRow) {
+    case 3: e = w * 2 / 3; break;
+    case 4: e = w / 2.2; break;
+    case 5: e = w / 1.37; break;
+    case 6: e = w / 2.35; break;
+    case 7: e = w / 2.4; break;
+    case 8: e = w / 1.78; break;
+    case 9: e = w / 1.85; break;
+    case 10: e = w * 9 * 0.0625; break;
+    case 11: e = w * 3 * 0.25; break;
+    case 12: e = w * 10 * 0.0625; break;
+    case 13: e = w * 4 / 5; break;
+    default: return false;
+    }
+    // Even heights: half the height rounded, halves away from zero, doubled.
+    height = QString::number(qint64(2 * std::round(e * 0.5)));
+    return true;
+}
+
+void WindowVideoSettings::VideoResolutionX_TextChanged()
+{
+    const QString width = VideoResolutionX.text();
+    if (width == u"0")
+        return;
+    if (QString height; heightForWidth(width, Convert_ASpectratio.SelectedRowIndex(), height))
+        VideoResolutionY.setText(height);
+    storeVideo([&width](VideoObject& v) { v.resolutionX = width; });
+}
+
+void WindowVideoSettings::VideoFPS_Change()
 {
     if (storedCodecContains(u"DNxHD") && CodecChoices::setDNxHDOptions)
         CodecChoices::setDNxHDOptions();
     const BatchItem item = Functions::selectedItem();
-    // A DVD item takes its target type from the rate; the disc work owns that.
-    if (!item || TextRules::contains(item->EncodeContainer, u"VOB") || Properties::dontChange)
+    if (item && TextRules::contains(item->EncodeContainer, u"VOB")) {
+        // A DVD item's target follows a PAL or NTSC rate; the target's own
+        // handling picks the size and rate rows of its standard.
+        if (PopupMenu* target = dvdTarget()) {
+            if (TextRules::contains(VideoFPS.text(), u"PAL") && target->SelectedRowIndex() != 1)
+                target->setSelectedRowIndex(1);
+            if (TextRules::contains(VideoFPS.text(), u"NTSC") && target->SelectedRowIndex() != 2)
+                target->setSelectedRowIndex(2);
+        }
+    }
+    if (Properties::dontChange)
         return;
     if (VideoObject* stream = editedStream()) {
         stream->fps = VideoFPS.text();
@@ -208,40 +302,72 @@ void WindowVideoSettings::VideoFPSChanged()
     }
 }
 
-void WindowVideoSettings::VideoMode1Changed()
+void WindowVideoSettings::VideoFPS_KeyUp()
 {
-    VideoQuality.setEnabled(true);
-    for (Control* control : std::initializer_list<Control*> {
-             &VideoCRF, &VideoCRFx265, &VideoBitRatePreset, &VideoBitrateManual, &VideoBufsize, &VideoMaxrate })
-        control->setEnabled(false);
-    if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
-        stream->videomode = 1;
+    if (Properties::dontChange)
+        return;
+    if (VideoObject* stream = editedStream()) {
+        stream->fps = VideoFPS.text();
+        updateVideoBitrateInWindowSettings();
+    }
 }
 
-void WindowVideoSettings::VideoMode2Changed()
+void WindowVideoSettings::Convert_VideoPixFormat_Change()
 {
-    VideoCRF.setEnabled(true);
-    VideoCRFx265.setEnabled(true);
-    if (VideoCRF.value() == -1)
-        VideoCRF.setValue(20);
-    if (VideoCRFx265.value() == -1)
-        VideoCRFx265.setValue(2500);
-    for (Control* control : std::initializer_list<Control*> {
-             &VideoQuality, &VideoBitRatePreset, &VideoBitrateManual, &VideoBufsize, &VideoMaxrate })
-        control->setEnabled(false);
-    if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
-        stream->videomode = 2;
+    if (storedCodecContains(u"DNxHD") && CodecChoices::setDNxHDOptions)
+        CodecChoices::setDNxHDOptions();
+    storeVideo([this](VideoObject& v) { v.PixelFormat = Convert_VideoPixFormat.text(); });
 }
 
-void WindowVideoSettings::VideoMode3Changed()
+void WindowVideoSettings::enableRateControls(int mode)
 {
-    for (Control* control : std::initializer_list<Control*> { &VideoQuality, &VideoCRF, &VideoCRFx265 })
-        control->setEnabled(false);
+    VideoQuality.setEnabled(mode == 1);
+    VideoCRF.setEnabled(mode == 2);
+    VideoCRFx265.setEnabled(mode == 2);
     for (Control* control :
         std::initializer_list<Control*> { &VideoBitRatePreset, &VideoBitrateManual, &VideoBufsize, &VideoMaxrate })
-        control->setEnabled(true);
-    if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
-        stream->videomode = 3;
+        control->setEnabled(mode == 3);
+    storeVideo([mode](VideoObject& v) { v.videomode = mode; });
+}
+
+void WindowVideoSettings::VideoMode1_ValueChanged() { enableRateControls(1); }
+
+void WindowVideoSettings::VideoMode2_ValueChanged()
+{
+    // The DNxHD set-up marks "no factor" with -1, which the sliders' range
+    // keeps out; a factor below the range still takes the default.
+    if (VideoCRF.value() < 0)
+        VideoCRF.setValue(20);
+    if (VideoCRFx265.value() < 0)
+        VideoCRFx265.setValue(2500);
+    enableRateControls(2);
+}
+
+void WindowVideoSettings::VideoMode3_ValueChanged() { enableRateControls(3); }
+
+void WindowVideoSettings::VideoBitrateManual_KeyUp()
+{
+    // Typing over a computed bitrate makes it the user's own.
+    if (VideoBitRatePreset.SelectedRowIndex() >= 1)
+        VideoBitRatePreset.setSelectedRowIndex(0);
+    storeVideo([this](VideoObject& v) { v.bitrateManual = VideoBitrateManual.text(); });
+}
+
+void WindowVideoSettings::VideoBitRatePreset_Change()
+{
+    if (Properties::dontChange)
+        return;
+    if (VideoObject* stream = editedStream()) {
+        stream->bitratePreset = VideoBitRatePreset.SelectedRowIndex();
+        updateVideoBitrateInWindowSettings();
+    }
+}
+
+void WindowVideoSettings::limitTextChanged(TextField& field, QString VideoObject::*stored)
+{
+    if (field.text().isEmpty())
+        field.setText(QStringLiteral("Auto"));
+    storeVideo([&field, stored](VideoObject& v) { v.*stored = field.text(); });
 }
 
 void WindowVideoSettings::updateVideoBitrateInWindowSettings()
@@ -256,10 +382,14 @@ void WindowVideoSettings::updateVideoBitrateInWindowSettings()
         return;
     // Rows 0 and 1 ("Ignore", "Original") and row 0 of the rates stand for
     // the source, whatever their texts.
-    const QString size = VideoResolution.SelectedRowIndex() == 0 || VideoResolution.SelectedRowIndex() == 1
+    const QString size = VideoResolution.SelectedRowIndex() < 2
         ? item->VideoResolution
         : VideoResolutionX.text() + QLatin1Char('x') + VideoResolutionY.text();
-    const QString fps = VideoFPS.SelectedRowIndex() == 0 ? item->VideoFPS : VideoFPS.text();
+    // Row 0 "Original" stands for the source's rate, and so does a typed
+    // text without a rate; a typed rate counts as typed.
+    const bool sourceRate
+        = VideoFPS.SelectedRowIndex() == 0 || !(TextRules::numberValue(VideoFPS.text()) > 0);
+    const QString fps = sourceRate ? item->VideoFPS : VideoFPS.text();
     const int preset = VideoBitRatePreset.SelectedRowIndex();
     if (preset >= 2) {
         VideoBitrateManual.setText(TextRules::numberText(Functions::setBitratewithBPP(size, fps, preset, *item)));

@@ -18,7 +18,10 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -172,6 +175,56 @@ private:
     int m_observerId = 0;
 };
 
+// Hands the local files of a drop on a line edit to its text field.
+class FileDropFilter : public QObject {
+public:
+    FileDropFilter(ControlBinding* binding, QLineEdit* edit)
+        : QObject(edit)
+        , m_binding(binding)
+    {
+        edit->setAcceptDrops(true);
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        Q_UNUSED(watched);
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (!localFiles(drag->mimeData()).isEmpty()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QStringList files = localFiles(drop->mimeData());
+            auto* field = m_binding ? dynamic_cast<TextField*>(m_binding->control()) : nullptr;
+            if (!files.isEmpty() && field) {
+                drop->acceptProposedAction();
+                field->dropFiles(files);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static QStringList localFiles(const QMimeData* data)
+    {
+        QStringList files;
+        if (!data)
+            return files;
+        for (const QUrl& url : data->urls()) {
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+        }
+        return files;
+    }
+
+    QPointer<ControlBinding> m_binding;
+};
+
 } // namespace
 
 namespace FormBinding {
@@ -209,7 +262,7 @@ ControlBinding* bind(ComboBox& combo, QComboBox* widget)
     });
     QObject::connect(widget->lineEdit(), &QLineEdit::textEdited, binding, [binding](const QString& text) {
         if (ComboBox* c = controlOf<ComboBox>(binding))
-            c->setText(text);
+            c->type(text);
     });
     return binding;
 }
@@ -268,8 +321,10 @@ ControlBinding* bind(TextField& field, QLineEdit* edit)
     });
     QObject::connect(edit, &QLineEdit::textEdited, binding, [binding](const QString& text) {
         if (TextField* f = controlOf<TextField>(binding))
-            f->setText(text);
+            f->type(text);
     });
+    if (field.acceptsFileDrops())
+        new FileDropFilter(binding, edit);
     return binding;
 }
 

@@ -179,6 +179,9 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
         return page;
     }
 
+    // A page of many rows (the video window's) packs them closer.
+    if (table->rows.size() > 24)
+        grid->setVerticalSpacing(3);
     int line = -1;
     QHBoxLayout* current = nullptr;
     for (const PageRow& row : table->rows) {
@@ -186,7 +189,8 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
         if (!widget)
             continue;
         if (row.place == RowPlace::Beside && current) {
-            if (row.caption && row.kind != RowKind::CheckBox && row.kind != RowKind::Radio)
+            if (row.caption && row.kind != RowKind::CheckBox && row.kind != RowKind::Radio
+                && row.kind != RowKind::Button && row.kind != RowKind::Label)
                 current->insertWidget(current->count() - 1, new QLabel(text(row.caption), page));
             current->insertWidget(current->count() - 1, widget);
         } else {

@@ -2,6 +2,14 @@
 // stream, and what the codec choice does to the other controls.
 
 #include "forms/settings/WindowAudioSettings.h"
+#include "core/Preferences.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/settings/ChannelMapPopups.h"
+#include "forms/settings/StreamRows.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include "forms/kit/FormWindow.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "model/AdvancedObject.h"
@@ -18,6 +26,7 @@ protected:
     void SetUp() override
     {
         Properties::resetToProgramStart();
+        Preferences::shared() = Preferences();
         FormWindow::destroyAllInstances();
         item = std::make_shared<batchObject>();
         item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
@@ -138,4 +147,204 @@ TEST_F(WindowAudioSettingsTest, CoreAudioSwitchOfTheAdvancedSettings)
     EXPECT_FALSE(window().Convert_AudioHardwareAccelerated.enabled());
     EXPECT_FALSE(item->EncodeAdvancedObject[0]->EncodeOption_HWCoreAudio);
     EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+namespace {
+
+const QString kStreams = QStringLiteral("Stream #0:1(eng): Audio: aac (LC), 48000 Hz, stereo, fltp, 128 kb/s\n"
+                                        "Stream #0:2(eng): Audio: ac3, 48000 Hz, 5.1(side), fltp, 384 kb/s\n"
+                                        "Stream #0:3: Audio: pcm_s16le, 48000 Hz, 12 channels, s16\n");
+
+} // namespace
+
+TEST_F(WindowAudioSettingsTest, TheLoaderShowsTheStreamAndWritesNothing)
+{
+    Preferences::shared().PrefShowExtendendInfo = true;
+    item->AudioStreams = kStreams;
+    item->AudioChannels = QStringLiteral("as probed");
+    item->EncodeAudioSyncType = 2;
+    item->EncodeAudioNormalisationTreshold = 3;
+    item->EncodeAudioSplitChannels = true;
+    AudioObject& s = *item->EncodeAudioStreamsObjects[1];
+    s.codec = QStringLiteral("MP2");
+    s.bitrate = QStringLiteral("96kbit/s");
+    s.channels = QStringLiteral("Stereo");
+    s.streamID = 1;
+    s.ChannelMapping = 3;
+    s.language = QStringLiteral("English [eng]");
+    s.AudioItOffset = QStringLiteral("250");
+    s.MetadataName = QStringLiteral("Commentary");
+    s.EncodeAudioSetAsDefault = true;
+
+    ASSERT_TRUE(Functions::Load_WindowAudioOptions(0, 1));
+    EXPECT_FALSE(Properties::dontChange);
+    EXPECT_EQ(Properties::selectedAudioStream, 1);
+    auto& w = window();
+    EXPECT_EQ(w.Convert_AudioCodec.text(), "MP2");
+    EXPECT_EQ(w.Convert_AudioBitrate.text(), "96kbit/s");
+    EXPECT_EQ(w.Convert_AudioChannels.text(), "Stereo");
+    EXPECT_EQ(w.Convert_AudioStream.rowCount(), 3);
+    EXPECT_EQ(w.Convert_AudioStream.SelectedRowIndex(), 1) << "the stored stream survives the load";
+    EXPECT_EQ(w.Convert_AudioMapChannelMapping.rowCount(), 7);
+    EXPECT_EQ(w.Convert_AudioMapChannelMapping.rowText(0), "Default (FL+FR+FC+LFE+SL+SR)");
+    EXPECT_EQ(w.Convert_AudioMapChannelMapping.SelectedRowIndex(), 3);
+    EXPECT_EQ(w.Convert_AudioLanguage.text(), "English [eng]");
+    EXPECT_EQ(w.Convert_AudioExternalFileDisplay.text(), "Drag Audio File Here");
+    EXPECT_EQ(w.Convert_Audioitoffset.text(), "250");
+    EXPECT_EQ(w.Convert_AudioSync.SelectedRowIndex(), 2);
+    EXPECT_EQ(w.Convert_AudioNormalisationTreshold.text(), "-3 dB");
+    EXPECT_TRUE(w.Convert_AudioSplitChannels.value());
+    EXPECT_EQ(w.Convert_AudioMetaDataName.text(), "Commentary");
+    EXPECT_TRUE(w.Convert_AudioSetAsDefault.value());
+    // Loading wrote nothing: not the bitrate MP2 picks, not the layout name.
+    EXPECT_EQ(s.bitrate, "96kbit/s");
+    EXPECT_EQ(item->AudioChannels, "as probed");
+    EXPECT_EQ(s.streamID, 1);
+    EXPECT_EQ(s.ChannelMapping, 3);
+
+    // The handlers write the stream the loader showed.
+    w.Convert_AudioMetaDataName.type(QStringLiteral("Director"));
+    EXPECT_EQ(s.MetadataName, "Director");
+    EXPECT_TRUE(item->EncodeAudioStreamsObjects[0]->MetadataName.isEmpty());
+}
+
+TEST_F(WindowAudioSettingsTest, ChoosingASourceStreamRefillsTheChannelSpecifier)
+{
+    item->AudioStreams = kStreams;
+    ASSERT_TRUE(Functions::Load_WindowAudioOptions(0, 1));
+    struct Case {
+        int row;
+        int channelRows;
+        const char* layoutName;
+    };
+    const Case cases[] { { 1, 7, "5.1(side)" }, { 2, 13, "5.1(side)" }, { 0, 3, "Stereo" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        window().Convert_AudioMapChannelMapping.setSelectedRowIndex(1);
+        window().Convert_AudioStream.setSelectedRowIndex(c.row);
+        EXPECT_EQ(edited().streamID, c.row);
+        EXPECT_EQ(edited().ChannelMapping, 0);
+        EXPECT_EQ(window().Convert_AudioMapChannelMapping.rowCount(), c.channelRows);
+        EXPECT_EQ(window().Convert_AudioMapChannelMapping.SelectedRowIndex(), 0);
+        EXPECT_EQ(item->AudioChannels, c.layoutName);
+    }
+    window().Convert_AudioMapChannelMapping.setSelectedRowIndex(2);
+    EXPECT_EQ(edited().ChannelMapping, 2);
+}
+
+TEST_F(WindowAudioSettingsTest, SeparateFileAndChannelSplittingExcludeEachOther)
+{
+    window().Convert_AudioSaveSeperate.setValue(true);
+    window().Convert_AudioSplitChannels.setValue(true);
+    EXPECT_FALSE(window().Convert_AudioSaveSeperate.value());
+    EXPECT_FALSE(edited().EncodeAudioSaveSeperate);
+    EXPECT_TRUE(item->EncodeAudioSplitChannels);
+    window().Convert_AudioSaveSeperate.setValue(true);
+    EXPECT_FALSE(window().Convert_AudioSplitChannels.value());
+    EXPECT_FALSE(item->EncodeAudioSplitChannels);
+    EXPECT_TRUE(edited().EncodeAudioSaveSeperate);
+    window().Convert_AudioSaveSeperate.setValue(false);
+    EXPECT_FALSE(window().Convert_AudioSplitChannels.value()) << "unticking ticks nothing";
+}
+
+TEST_F(WindowAudioSettingsTest, OnlyFfmpegsStreamLinesCountAsStreams)
+{
+    const QString report = QStringLiteral(
+        "Input #0, matroska,webm, from 'x.mkv':\n"
+        "  Metadata:\n"
+        "    comment         : the audio: track list\n"
+        "  Duration: 00:00:01.00, start: 0.000000, bitrate: 200 kb/s\n"
+        "  Stream #0:0: Video: h264 (High), yuv420p, 320x240, 25 fps\n"
+        "  Stream #0:1(eng): Audio: aac (LC), 44100 Hz, stereo, fltp (default)\n"
+        "    Metadata:\n"
+        "      title           : Audio: commentary\n"
+        "  Stream #0:2: Audio: pcm_s16le, 48000 Hz, mono, s16, 768 kb/s\n");
+    EXPECT_EQ(StreamRows::audioStreamsOfReport(report),
+        QStringList({ "Stream #0:1(eng): Audio: aac (LC), 44100 Hz, stereo, fltp (default)",
+            "Stream #0:2: Audio: pcm_s16le, 48000 Hz, mono, s16, 768 kb/s" }));
+    EXPECT_TRUE(StreamRows::audioStreamsOfReport(QStringLiteral("Invalid data found when processing input\n")).isEmpty());
+}
+
+TEST_F(WindowAudioSettingsTest, ChannelMapPopupsOfferTheSourceStreamsChannels)
+{
+    PopupMenu front(nullptr, QStringLiteral("front"));
+    PopupMenu back(nullptr, QStringLiteral("back"));
+    struct Case {
+        const char* description;
+        QStringList names;
+    };
+    const Case cases[] {
+        { "Stream #0:1: Audio: aac, 48000 Hz, mono, fltp", { "Front Center" } },
+        { "Stream #0:1: Audio: aac, 48000 Hz, 5.1(side), fltp",
+            { "Front Left", "Front Right", "Front Center", "Center Sub", "Side Left", "Side Right" } },
+        { "Stream #0:1: Audio: pcm_s16le, 48000 Hz, 3 channels, s16", { "Channel 1", "Channel 2", "Channel 3" } },
+        { "", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        window().Convert_AudioStream.setRows({ QStringLiteral("other"), QString::fromLatin1(c.description) });
+        window().Convert_AudioStream.setSelectedRowIndex(1);
+        ChannelMapPopups::fill({ &front, &back });
+        for (const PopupMenu* popup : { &front, &back }) {
+            EXPECT_EQ(popup->rows(), c.names);
+            EXPECT_EQ(popup->SelectedRowIndex(), c.names.isEmpty() ? -1 : 0);
+        }
+    }
+    // Sixteen unnamed channels are sixteen rows.
+    window().Convert_AudioStream.setRows({ QStringLiteral("Audio: pcm_s16le, 48000 Hz, 16 channels, s16") });
+    window().Convert_AudioStream.setSelectedRowIndex(0);
+    ChannelMapPopups::fill({ &front });
+    EXPECT_EQ(front.rowCount(), 16);
+}
+
+TEST_F(WindowAudioSettingsTest, AnExternalFileIsProbedOffTheMainThreadAndGivesItsStreams)
+{
+    if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")))
+        GTEST_SKIP() << "ffmpeg is needed";
+    Properties::FFmpegPath = FileRef(QStringLiteral("ffmpeg"));
+    ScriptedDialogService dialogs;
+    item->AudioStreams = kStreams;
+    ASSERT_TRUE(Functions::Load_WindowAudioOptions(0, 1));
+    const auto waitForProbe = [] {
+        QDeadlineTimer limit(120000);
+        while (window().probingExternalFile() && !limit.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_FALSE(window().probingExternalFile());
+    };
+
+    const QString twoStreams = TestSupport::makeMedia(QStringLiteral("two voices.mka"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-f", "lavfi", "-i",
+            "sine=frequency=880:duration=1:sample_rate=44100", "-map", "0", "-map", "1", "-ac", "1" });
+    ASSERT_FALSE(twoStreams.isEmpty());
+    window().ProcessExternalAudioFile(FileRef(twoStreams), 0);
+    EXPECT_EQ(window().Convert_AudioExternalFileDisplay.text(), "two voices.mka");
+    waitForProbe();
+    EXPECT_EQ(window().Convert_AudioStream.rowCount(), 2);
+    EXPECT_EQ(edited().ExternalaudioStreams.count(QLatin1Char('\n')), 2);
+    EXPECT_EQ(edited().streamID, 0);
+    EXPECT_EQ(edited().AudioExternalFileDisplay, "two voices.mka");
+    EXPECT_TRUE(edited().AudioExternalFileFFmpegOutput.contains(QStringLiteral("Stream #0:1")));
+    EXPECT_EQ(window().Convert_AudioMapChannelMapping.rowText(0), "Default (Mono)");
+
+    // A file without audio is let go, with a message.
+    const QString silent = TestSupport::makeMedia(QStringLiteral("picture only.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=64x48:rate=5:duration=1", "-c:v", "mpeg4" });
+    window().ProcessExternalAudioFile(FileRef(silent), 0);
+    waitForProbe();
+    EXPECT_EQ(dialogs.messages(), QStringList({ "The selected file has no audio streams!" }));
+    EXPECT_TRUE(edited().ExternalFile.isAbsent());
+    EXPECT_EQ(window().Convert_AudioExternalFileDisplay.text(), "Drag Audio File Here");
+    EXPECT_EQ(window().Convert_AudioStream.rowCount(), 0);
+
+    // "C" brings back the source's own streams.
+    window().Convert_AudioStream.setRows({});
+    window().ProcessExternalAudioFile(FileRef(twoStreams), 0);
+    waitForProbe();
+    window().Convert_AudioStream.setSelectedRowIndex(1);
+    PushButton& remove = window().PushButton7;
+    remove.press();
+    EXPECT_TRUE(edited().ExternalFile.isAbsent());
+    EXPECT_EQ(window().Convert_AudioStream.rowCount(), 3);
+    EXPECT_EQ(edited().streamID, 0);
+    EXPECT_EQ(item->AudioChannels, "Stereo");
 }

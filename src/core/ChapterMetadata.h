@@ -13,8 +13,9 @@
 //
 // Other lines (";FFMETADATA1", the whole file's tags before the first chapter)
 // are ignored. Keys are found with letter case ignored. Values are unescaped
-// as ffmpeg writes them ("\=", "\;", "\#", "\\"), and the writing escapes them
-// again, so a title holding "=" or "\" comes back unchanged.
+// as ffmpeg writes them ("\=", "\;", "\#", "\\" and a backslash before a line
+// feed), and the writing escapes them again, so a title holding "=", "\" or
+// a line break comes back unchanged.
 
 #include <QByteArray>
 #include <QList>

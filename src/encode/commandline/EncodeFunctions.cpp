@@ -7,6 +7,7 @@
 #include "core/TextRules.h"
 #include "encode/commandline/FilterEscape.h"
 #include "forms/kit/DialogService.h"
+#include "forms/settings/WindowSettings.h"
 #include "forms/tools/WindowPreview.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -344,6 +345,10 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
     if (!item || item->EncodeGeneralObject.empty() || !item->EncodeGeneralObject.front())
         return false;
     const GeneralObject& general = *item->EncodeGeneralObject.front();
+    // Chapter list edits that no close has written yet go to the chapter
+    // file the line reads.
+    if (FormWindow::hasInstance<WindowSettings>())
+        FormWindow::instance<WindowSettings>().writeChapterListFor(*item);
 
     resetModuleVariables();
     CommandLinePieces pieces;

@@ -199,9 +199,18 @@ void WindowVideoSettings::VideoFPSChanged()
     if (storedCodecContains(u"DNxHD") && CodecChoices::setDNxHDOptions)
         CodecChoices::setDNxHDOptions();
     const BatchItem item = Functions::selectedItem();
-    // A DVD item takes its target type from the rate; the disc work owns that.
-    if (!item || TextRules::contains(item->EncodeContainer, u"VOB") || Properties::dontChange)
+    if (!item || Properties::dontChange)
         return;
+    // A DVD item's target type follows the standard of the rate, unless it
+    // already names that standard (a PAL-VCD stays PAL-VCD at 25 fps).
+    if (TextRules::contains(item->EncodeContainer, u"VOB")) {
+        PopupMenu& target = FormWindow::instance<WindowSettings>().VideoTargetsType;
+        const QString rate = VideoFPS.text();
+        if (TextRules::contains(rate, u"NTSC") && !TextRules::contains(target.text(), u"NTSC"))
+            target.setSelectedRowIndex(2);
+        else if (TextRules::contains(rate, u"PAL") && !TextRules::contains(target.text(), u"PAL"))
+            target.setSelectedRowIndex(1);
+    }
     if (VideoObject* stream = editedStream()) {
         stream->fps = VideoFPS.text();
         updateVideoBitrateInWindowSettings();

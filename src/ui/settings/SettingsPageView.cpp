@@ -1,8 +1,10 @@
 #include "ui/settings/SettingsPageView.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourRectangle.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
+#include "forms/kit/ListBox.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/RadioButton.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTreeWidget>
 
 namespace SettingsPageView {
 
@@ -128,6 +131,23 @@ namespace {
                 FormBinding::bind(*slider, w, number);
                 widget = box;
                 named = w;
+            }
+            break;
+        case RowKind::Colour:
+            if (auto* rectangle = dynamic_cast<ColourRectangle*>(control)) {
+                auto* w = new QPushButton(page);
+                w->setFixedSize(59, 20);
+                FormBinding::bind(*rectangle, w);
+                widget = w;
+            }
+            break;
+        case RowKind::List:
+            if (auto* list = dynamic_cast<ListBox*>(control)) {
+                auto* w = new QTreeWidget(page);
+                w->setMinimumHeight(200);
+                w->setAlternatingRowColors(true);
+                FormBinding::bind(*list, w);
+                widget = w;
             }
             break;
         case RowKind::Button:

@@ -115,15 +115,17 @@ QList<ChapterRow> readRows(const QString& path)
 
 QByteArray fileText(const QList<ChapterRow>& rows)
 {
-    QString text = QStringLiteral(";FFMETADATA1\r\n");
+    // Lines end in a line feed alone: ffmpeg keeps the carriage return of a
+    // CR LF after a title that ends in an escaped backslash.
+    QString text = QStringLiteral(";FFMETADATA1\n");
     for (const ChapterRow& row : rows) {
-        text += QStringLiteral("[CHAPTER]\r\n");
-        text += QStringLiteral("TIMEBASE=") + row.timeBase + QStringLiteral("\r\n");
+        text += QStringLiteral("[CHAPTER]\n");
+        text += QStringLiteral("TIMEBASE=") + row.timeBase + QStringLiteral("\n");
         text += QStringLiteral("START=") + Functions::TimeToSecondsChapters(row.start, row.timeBase)
-            + QStringLiteral("\r\n");
+            + QStringLiteral("\n");
         text += QStringLiteral("END=") + Functions::TimeToSecondsChapters(row.end, row.timeBase)
-            + QStringLiteral("\r\n");
-        text += QStringLiteral("title=") + escaped(row.title) + QStringLiteral("\r\n");
+            + QStringLiteral("\n");
+        text += QStringLiteral("title=") + escaped(row.title) + QStringLiteral("\n");
     }
     return text.toUtf8();
 }

@@ -41,7 +41,7 @@ QList<ChapterRow> readRows(const QString& path);
 
 // The file's text for the rows: ";FFMETADATA1", then per row "[CHAPTER]",
 // "TIMEBASE=", "START=" and "END=" in ticks of that time base, "title=";
-// every line ends in CR LF.
+// every line ends in a line feed.
 QByteArray fileText(const QList<ChapterRow>& rows);
 // Replaces the file at `path` as a whole with fileText(rows). False when it
 // could not be written; the old file then stays.

@@ -87,8 +87,10 @@ namespace {
         // Burning image subtitles in takes the place of the video filter chain.
         if (OverlayHardburningSubtitles.isEmpty())
             pieces.videoFilterPart = compilers.videoFilter(itemIndex);
-        pieces.customDecodeOptions = general.EncodeOption_Customdecodeoptions;
-        pieces.customEncodeOptions = general.EncodeOption_CustomEncodeoptions;
+        // Lines of the user's option texts are words of the one command line.
+        const auto oneLine = [](QString text) { return text.replace(u'\r', u' ').replace(u'\n', u' '); };
+        pieces.customDecodeOptions = oneLine(general.EncodeOption_Customdecodeoptions);
+        pieces.customEncodeOptions = oneLine(general.EncodeOption_CustomEncodeoptions);
         ExtraInputFiles += compilers.chapter(itemIndex);
         // After the video filter chain: the item's own trimming wins over a
         // "Time Trimmer" filter.

@@ -357,19 +357,27 @@ bool Load_WindowAudioOptions(Integer itemIndex, Integer audioStream)
     return true;
 }
 
+// The item and its subtitle stream that a subtitle page shows, or none.
+static std::pair<BatchItem, const SubtitleObject*> subtitleToLoad(Integer itemIndex, Integer subtitleStream)
+{
+    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
+        return {};
+    const BatchItem item = Properties::batchList.at(itemIndex);
+    const auto& subtitles = item->EncodeSubtitleObjects;
+    if (subtitleStream < 0 || subtitleStream >= Integer(subtitles.size()))
+        return {};
+    return { item, subtitles[size_t(subtitleStream)].get() };
+}
 
 bool Load_WindowSoftSubtitleOptions(Integer itemIndex, Integer subtitleStream)
 {
-    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
-        return false;
-    const BatchItem item = Properties::batchList.at(itemIndex);
-    const auto& subtitles = item->EncodeSubtitleObjects;
-    if (subtitles.empty() || subtitleStream < 0 || subtitleStream >= Integer(subtitles.size()))
+    const auto [item, loaded] = subtitleToLoad(itemIndex, subtitleStream);
+    if (!loaded)
         return false;
     Properties::selectedSubtitleStream = subtitleStream;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowSettings>();
-    const SubtitleObject& s = *subtitles[size_t(subtitleStream)];
+    const SubtitleObject& s = *loaded;
     window.Convert_SubtitleStreams.setRows(QStringList { QStringLiteral("None") } + probeRows(item->SubtitlesStreams));
     window.Convert_SubtitleStreams.setSelectedRowIndex(int(s.StreamCopy));
     window.Convert_SubtitleFixDuration.setValue(s.FixDuration);
@@ -388,16 +396,13 @@ bool Load_WindowSoftSubtitleOptions(Integer itemIndex, Integer subtitleStream)
 
 bool Load_WindowHardSubtitleOptions(Integer itemIndex, Integer subtitleStream)
 {
-    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
-        return false;
-    const BatchItem item = Properties::batchList.at(itemIndex);
-    const auto& subtitles = item->EncodeSubtitleObjects;
-    if (subtitles.empty() || subtitleStream < 0 || subtitleStream >= Integer(subtitles.size()))
+    const auto [item, loaded] = subtitleToLoad(itemIndex, subtitleStream);
+    if (!loaded)
         return false;
     Properties::selectedSubtitleStream = subtitleStream;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowSettings>();
-    const SubtitleObject& s = *subtitles[size_t(subtitleStream)];
+    const SubtitleObject& s = *loaded;
     window.Convert_HardburningSubtitleStream.setRows(probeRows(item->SubtitlesStreams));
     // A stream the source does not have leaves no row selected.
     window.Convert_HardburningSubtitleStream.setSelectedRowIndex(int(s.StreamHardBurnStreamID));

@@ -37,7 +37,8 @@ void showMenuSubtitles(Integer x, Integer y)
             "There is no video stream available.\n\nSubtitles can only added when a video stream is present."));
         return;
     }
-    const QString charset = Preferences::subsCharsetEncodings().value(int(Preferences::shared().PrefSubsCharsetEncoding));
+    const QString charset
+        = Preferences::subsCharsetEncodings().value(int(Preferences::shared().PrefSubsCharsetEncoding));
     auto subtitle = std::make_shared<SubtitleObject>();
     if (hard) {
         // Both checks run, so the user hears of every reason at once.

@@ -207,6 +207,20 @@ QString captionOf(const QString& control)
     return control;
 }
 
+// The words an option text gives the command line: its lines are joined,
+// as the command-line compiler joins them.
+ShellWords::SplitResult optionWords(QString text)
+{
+    return ShellWords::split(text.replace(u'\r', u' ').replace(u'\n', u' '));
+}
+
+// A note shows only while it says something.
+void showNote(Label& note, const QString& text)
+{
+    note.setText(text);
+    note.setVisible(!text.isEmpty());
+}
+
 bool isDvdContainer(const BatchItem& item) { return item && TextRules::contains(item->EncodeContainer, u"VOB"); }
 
 } // namespace
@@ -221,6 +235,8 @@ constinit const PageTable WindowSettings::kGeneralTable {
 
 void WindowSettings::wireGeneralPage()
 {
+    showNote(VideoFileSizeNote, QString());
+    showNote(VideoUserOptionsNote, QString());
     Convert_XPassEncodig.setChangeHandler([this] { Convert_XPassEncodig_Change(); });
     Convert_FileExtension.setChangeHandler([this] { Convert_FileExtension_Change(); });
     VideofourccSelector.setChangeHandler([this] { VideofourccSelector_Change(); });
@@ -329,16 +345,17 @@ void WindowSettings::showTargetSizeBitrate()
     const BatchItem item = Functions::selectedItem();
     const QString size = VideoFileSize.text();
     if (!item || size.isEmpty()) {
-        VideoFileSizeNote.setText(QString());
+        showNote(VideoFileSizeNote, QString());
         return;
     }
     const std::optional<Integer> kbps = Functions::targetSizeVideoBitrateKbps(
         size, Functions::durationSeconds(item->PlayTime), Functions::outputAudioBitrateKbps(*item));
     if (kbps)
-        VideoFileSizeNote.setText(QStringLiteral("Video bitrate for this size: %1 kbit/s").arg(*kbps));
+        showNote(VideoFileSizeNote, QStringLiteral("Video bitrate for this size: %1 kbit/s").arg(*kbps));
     else
-        VideoFileSizeNote.setText(QStringLiteral(
-            "The duration of the source is not known, so no video bitrate can be derived from the target size."));
+        showNote(VideoFileSizeNote,
+            QStringLiteral(
+                "The duration of the source is not known, so no video bitrate can be derived from the target size."));
 }
 
 void WindowSettings::VideoTargetsType_Change()
@@ -396,9 +413,10 @@ void WindowSettings::Convert_XPassEncodig_Change()
 
 void WindowSettings::userOptionsChanged(TextArea& area, QString GeneralObject::*field)
 {
-    const ShellWords::SplitResult split = ShellWords::split(area.text());
-    VideoUserOptionsNote.setText(split.ok() ? QString()
-                                            : captionOf(area.name()) + QStringLiteral(": ") + split.error
+    const ShellWords::SplitResult split = optionWords(area.text());
+    showNote(VideoUserOptionsNote,
+        split.ok() ? QString()
+                   : captionOf(area.name()) + QStringLiteral(": ") + split.error
                 + QStringLiteral(" The last text that could be used stays in force."));
     if (Properties::dontChange || !split.ok())
         return;
@@ -408,7 +426,7 @@ void WindowSettings::userOptionsChanged(TextArea& area, QString GeneralObject::*
 
 void WindowSettings::userOptionsFocusLost(TextArea& area, QString GeneralObject::*field)
 {
-    const ShellWords::SplitResult split = ShellWords::split(area.text());
+    const ShellWords::SplitResult split = optionWords(area.text());
     if (split.ok())
         return;
     DialogService::message(captionOf(area.name()) + QStringLiteral(": ") + split.error

@@ -20,8 +20,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -437,10 +437,11 @@ ControlBinding* bind(ListBox& list, QTreeWidget* widget)
     // Only the list's editable columns open an editor, on a double click;
     // the edit goes into the list's cell.
     widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QObject::connect(widget, &QTreeWidget::itemDoubleClicked, binding, [binding, widget](QTreeWidgetItem* item, int column) {
-        if (ListBox* l = controlOf<ListBox>(binding); l && l->editableColumns().contains(column))
-            widget->editItem(item, column);
-    });
+    QObject::connect(
+        widget, &QTreeWidget::itemDoubleClicked, binding, [binding, widget](QTreeWidgetItem* item, int column) {
+            if (ListBox* l = controlOf<ListBox>(binding); l && l->editableColumns().contains(column))
+                widget->editItem(item, column);
+        });
     QObject::connect(widget, &QTreeWidget::itemChanged, binding, [binding, widget](QTreeWidgetItem* item, int column) {
         ListBox* l = controlOf<ListBox>(binding);
         if (l && l->editableColumns().contains(column))

@@ -34,6 +34,10 @@ const char* const kFollowsWindowTitle = "followsWindowTitle";
 namespace {
 
     constexpr int kLabelColumnWidth = 130;
+    constexpr int kWidestPopup = 280;
+    constexpr int kTextAreaHeight = 48;
+    // Pages with more rows than this close their lines up to fit the window.
+    constexpr int kCompactRowCount = 16;
 
     // A popup with fixed rows is as wide as its rows; one that code fills
     // keeps the width of a usual row ("1 Pass encoding", "H264 (x264)").
@@ -45,6 +49,8 @@ namespace {
             combo->setMinimumContentsLength(16);
         } else {
             combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            // Long rows ("Strictly conform to ...") are cut, not the page.
+            combo->setMaximumWidth(kWidestPopup);
         }
         combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         return combo;
@@ -110,7 +116,7 @@ namespace {
         case RowKind::TextArea:
             if (auto* area = dynamic_cast<TextArea*>(control)) {
                 auto* w = new QPlainTextEdit(page);
-                w->setFixedHeight(60);
+                w->setFixedHeight(kTextAreaHeight);
                 FormBinding::bind(*area, w);
                 widget = w;
             }
@@ -144,9 +150,12 @@ namespace {
         case RowKind::List:
             if (auto* list = dynamic_cast<ListBox*>(control)) {
                 auto* w = new QTreeWidget(page);
-                w->setMinimumHeight(200);
+                w->setMinimumSize(500, 200);
                 w->setAlternatingRowColors(true);
                 FormBinding::bind(*list, w);
+                // A narrow first column (numbers), a wide second (names).
+                for (int column = 0; column < w->columnCount(); ++column)
+                    w->setColumnWidth(column, column == 0 ? 30 : column == 1 ? 170 : 96);
                 widget = w;
             }
             break;
@@ -184,7 +193,7 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(20, 12, 20, 12);
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(table && table->rows.size() > kCompactRowCount ? 4 : 8);
     grid->setColumnMinimumWidth(0, kLabelColumnWidth);
     grid->setColumnStretch(1, 1);
 
@@ -206,7 +215,8 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
         if (!widget)
             continue;
         if (row.place == RowPlace::Beside && current) {
-            if (row.caption && row.kind != RowKind::CheckBox && row.kind != RowKind::Radio)
+            if (row.caption && row.kind != RowKind::CheckBox && row.kind != RowKind::Radio
+                && row.kind != RowKind::Button)
                 current->insertWidget(current->count() - 1, new QLabel(text(row.caption), page));
             current->insertWidget(current->count() - 1, widget);
         } else {

@@ -65,7 +65,7 @@ protected:
         lastLine = item.encode_FFmpegCommandLine;
         Command command;
         command.program = QStringLiteral("ffmpeg");
-        command.arguments = QStringLiteral("-hide_banner -loglevel error") + lastLine;
+        command.arguments = QStringLiteral("-hide_banner -loglevel error ") + lastLine;
         command.environment << QStringLiteral("FONTCONFIG_PATH=") + EncodeFunctions::fontConfigFolder();
         const ProcessRunner::RunResult run = ProcessRunner::run(command, 120000);
         EXPECT_TRUE(run.succeeded()) << lastLine.toStdString() << "\n" << run.output.toStdString();
@@ -244,7 +244,9 @@ TEST_F(ItemSettingsRunTest, AnEditedChapterListBecomesTheOutputsChapters)
     const QString output = encode(QStringLiteral(" -c:v mpeg4"));
     ASSERT_FALSE(output.isEmpty());
     const QJsonArray chapters = probe(output).value(QStringLiteral("chapters")).toArray();
-    ASSERT_EQ(chapters.size(), 3) << lastLine.toStdString();
+    QFile chapterFile(Paths::chapterMetadataFile(source));
+    chapterFile.open(QIODevice::ReadOnly);
+    ASSERT_EQ(chapters.size(), 3) << lastLine.toStdString() << "\n" << chapterFile.readAll().toStdString();
     const struct {
         const char* title;
         double start;

@@ -98,11 +98,11 @@ TEST_F(WindowSettingsChaptersTest, ListToolsGiveTheseRowsAndFileTexts)
     } cases[] = {
         { "one chapter over the whole item", "00:10:30.45", { add },
             { "1|Chapter  1|00:00:00.000|00:10:30.450|1/10000" },
-            ";FFMETADATA1\r\n[CHAPTER]\r\nTIMEBASE=1/10000\r\nSTART=0\r\nEND=6304500\r\ntitle=Chapter  1\r\n" },
+            ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/10000\nSTART=0\nEND=6304500\ntitle=Chapter  1\n" },
         { "adding splits the last chapter at its middle", "00:10:30.45", { add, add },
             { "1|Chapter  1|00:00:00.000|00:05:15.225|1/10000", "2|Chapter  2|00:05:15.225|00:10:30.450|1/10000" },
-            ";FFMETADATA1\r\n[CHAPTER]\r\nTIMEBASE=1/10000\r\nSTART=0\r\nEND=3152250\r\ntitle=Chapter  1\r\n"
-            "[CHAPTER]\r\nTIMEBASE=1/10000\r\nSTART=3152250\r\nEND=6304500\r\ntitle=Chapter  2\r\n" },
+            ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/10000\nSTART=0\nEND=3152250\ntitle=Chapter  1\n"
+            "[CHAPTER]\nTIMEBASE=1/10000\nSTART=3152250\nEND=6304500\ntitle=Chapter  2\n" },
         { "adding splits the selected chapter", "00:04:00.00", { add, add, select(0), add },
             { "1|Chapter  1|00:00:00.000|00:01:00.000|1/10000", "2|Chapter  2|00:01:00.000|00:02:00.000|1/10000",
                 "3|Chapter  2|00:02:00.000|00:04:00.000|1/10000" },
@@ -122,8 +122,8 @@ TEST_F(WindowSettingsChaptersTest, ListToolsGiveTheseRowsAndFileTexts)
         { "titles with ffmetadata's special characters", "00:00:01.00",
             { add, [] { list().setCellText(0, 1, QStringLiteral("A=B; #1 \\ two\nlines")); } },
             { "1|A=B; #1 \\ two\nlines|00:00:00.000|00:00:01.000|1/10000" },
-            ";FFMETADATA1\r\n[CHAPTER]\r\nTIMEBASE=1/10000\r\nSTART=0\r\nEND=10000\r\n"
-            "title=A\\=B\\; \\#1 \\\\ two\\\nlines\r\n" },
+            ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/10000\nSTART=0\nEND=10000\n"
+            "title=A\\=B\\; \\#1 \\\\ two\\\nlines\n" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +180,7 @@ TEST_F(WindowSettingsChaptersTest, EditsReachTheFileWhicheverWayTheListIsLeft)
             QStringList({ "1|Intro|00:00:00.000|00:00:00.754|1/1000", "2|Main|00:00:00.754|00:02:00.000|1/1000" }));
         list().setCellText(1, 1, QStringLiteral("Main part"));
         way.leave();
-        EXPECT_TRUE(fileText(first).contains(QStringLiteral("title=Main part\r\n"))) << fileText(first).toStdString();
+        EXPECT_TRUE(fileText(first).contains(QStringLiteral("title=Main part\n"))) << fileText(first).toStdString();
     }
 
     // A list left as it was loaded leaves the file as ffmpeg wrote it.

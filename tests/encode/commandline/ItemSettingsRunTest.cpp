@@ -233,7 +233,7 @@ TEST_F(ItemSettingsRunTest, AnEditedChapterListBecomesTheOutputsChapters)
     ASSERT_TRUE(Functions::Load_WindowChaptersOptions(lastIndex()));
     WindowSettings& w = window();
     ASSERT_EQ(w.Convert_ChapterListbox.rowCount(), 3);
-    w.Convert_ChapterListbox.setCellText(1, 1, QStringLiteral("Middle; part=2 #\\"));
+    w.Convert_ChapterListbox.setCellText(1, 1, QStringLiteral("Middle; part=2 #\\ end"));
     w.Convert_ChapterListbox.setSelectedRowIndex(2);
     w.Canvas1.press(); // "Three" split at 1.6 s
     w.Convert_ChapterListbox.setSelectedRowIndex(0);
@@ -251,7 +251,7 @@ TEST_F(ItemSettingsRunTest, AnEditedChapterListBecomesTheOutputsChapters)
         const char* title;
         double start;
         double end;
-    } expected[] = { { "Middle; part=2 #\\", 0.6, 1.2 }, { "Three", 1.2, 1.6 }, { "Chapter  4", 1.6, 2.0 } };
+    } expected[] = { { "Middle; part=2 #\\ end", 0.6, 1.2 }, { "Three", 1.2, 1.6 }, { "Chapter  4", 1.6, 2.0 } };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const QJsonObject chapter = chapters.at(i).toObject();

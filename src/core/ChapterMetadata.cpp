@@ -32,12 +32,39 @@ namespace {
         QString out;
         out.reserve(value.size());
         for (const QChar c : value) {
-            if (c == u'=' || c == u';' || c == u'#' || c == u'\\')
+            if (c == u'\r')
+                continue; // a title's line break is kept as one line feed
+            // A line feed after a backslash continues the value on the next line.
+            if (c == u'=' || c == u';' || c == u'#' || c == u'\\' || c == u'\n')
                 out += u'\\';
-            // A line end inside a title would end the line.
-            out += (c == u'\n' || c == u'\r') ? QChar(u' ') : c;
+            out += c;
         }
         return out;
+    }
+
+    // The lines of a text, each without its CR LF or LF; a line that ends in
+    // an escaping backslash goes on in the next one (a value with a line
+    // feed in it).
+    QStringList logicalLines(const QString& text)
+    {
+        QStringList lines;
+        QString pending;
+        for (QString line : text.split(u'\n')) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            qsizetype backslashes = 0;
+            while (backslashes < line.size() && line.at(line.size() - 1 - backslashes) == u'\\')
+                ++backslashes;
+            if (backslashes % 2 == 1) {
+                pending += line + u'\n';
+                continue;
+            }
+            lines << pending + line;
+            pending.clear();
+        }
+        if (!pending.isEmpty())
+            lines << pending;
+        return lines;
     }
 
     QString chapterTime(const QString& value, const QString& timeBase)
@@ -52,9 +79,7 @@ QList<ChapterRow> parseRows(const QString& text)
     QList<ChapterRow> rows;
     QString timeBase = QStringLiteral("1/1");
     bool inChapter = false;
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    for (QString line : logicalLines(text)) {
         if (TextRules::contains(line, u"[CHAPTER]")) {
             ChapterRow row;
             row.number = QString::number(rows.size() + 1);
@@ -90,15 +115,17 @@ QList<ChapterRow> readRows(const QString& path)
 
 QByteArray fileText(const QList<ChapterRow>& rows)
 {
-    QString text = QStringLiteral(";FFMETADATA1\r\n");
+    // Lines end in a line feed alone: ffmpeg keeps the carriage return of a
+    // CR LF after a title that ends in an escaped backslash.
+    QString text = QStringLiteral(";FFMETADATA1\n");
     for (const ChapterRow& row : rows) {
-        text += QStringLiteral("[CHAPTER]\r\n");
-        text += QStringLiteral("TIMEBASE=") + row.timeBase + QStringLiteral("\r\n");
+        text += QStringLiteral("[CHAPTER]\n");
+        text += QStringLiteral("TIMEBASE=") + row.timeBase + QStringLiteral("\n");
         text += QStringLiteral("START=") + Functions::TimeToSecondsChapters(row.start, row.timeBase)
-            + QStringLiteral("\r\n");
+            + QStringLiteral("\n");
         text += QStringLiteral("END=") + Functions::TimeToSecondsChapters(row.end, row.timeBase)
-            + QStringLiteral("\r\n");
-        text += QStringLiteral("title=") + escaped(row.title) + QStringLiteral("\r\n");
+            + QStringLiteral("\n");
+        text += QStringLiteral("title=") + escaped(row.title) + QStringLiteral("\n");
     }
     return text.toUtf8();
 }

@@ -13,8 +13,9 @@
 //
 // Other lines (";FFMETADATA1", the whole file's tags before the first chapter)
 // are ignored. Keys are found with letter case ignored. Values are unescaped
-// as ffmpeg writes them ("\=", "\;", "\#", "\\"), and the writing escapes them
-// again, so a title holding "=" or "\" comes back unchanged.
+// as ffmpeg writes them ("\=", "\;", "\#", "\\" and a backslash before a line
+// feed), and the writing escapes them again, so a title holding "=", "\" or
+// a line break comes back unchanged.
 
 #include <QByteArray>
 #include <QList>
@@ -40,7 +41,7 @@ QList<ChapterRow> readRows(const QString& path);
 
 // The file's text for the rows: ";FFMETADATA1", then per row "[CHAPTER]",
 // "TIMEBASE=", "START=" and "END=" in ticks of that time base, "title=";
-// every line ends in CR LF.
+// every line ends in a line feed.
 QByteArray fileText(const QList<ChapterRow>& rows);
 // Replaces the file at `path` as a whole with fileText(rows). False when it
 // could not be written; the old file then stays.

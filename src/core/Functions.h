@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class batchObject;
 
@@ -25,7 +26,9 @@ namespace Functions {
 // give 0.
 Integer TimeToSeconds(const QString& time);
 
-// A chapter time HH:MM:SS.mmm to the decimal tick count of a timebase "1/N".
+// A chapter time HH:MM:SS.mmm to the decimal tick count of a timebase "1/N",
+// cut to whole ticks after each part; an exact time gives exact ticks (a
+// start of 00:00:00.000 is 0 at any timebase).
 QString TimeToSecondsChapters(const QString& time, const QString& timebase);
 
 // A tick count of a timebase "1/N" to a chapter time HH:MM:SS.mmm. Hours are
@@ -34,6 +37,26 @@ QString SecondsToTimeChapters(Integer ticks, const QString& timebase);
 
 // Seconds to HH:MM:SS for the cut points of filters; fractions are dropped.
 QString SecondstoTimeCut(double seconds);
+
+// An item's play time hh:mm:ss.ff (as the probe read it) in seconds, with
+// its fraction; 0 for a text that holds no time.
+double durationSeconds(const QString& playTime);
+
+// --- Target file size --------------------------------------------------------
+
+// The audio bitrate in kbit/s that the item's output audio streams take
+// together: each stream's own bitrate, or the source's audio bitrate where
+// the stream sets none (copied, lossless or left to the source); a rate
+// above 1000 kbit/s counts as 200. 0 without output audio streams.
+Integer outputAudioBitrateKbps(const batchObject& item);
+
+// The video bitrate in kbit/s that fills a target size of `sizeText`
+// megabytes (the number at its start; a text without one counts as 0) in
+// `seconds` of play time beside `audioKbps` of audio: the size in whole
+// kilobytes (1024 a megabyte) divided by the seconds, times 8, cut to a
+// whole number, less the audio, and at least 5. None when the play time is
+// not above 0: there is nothing to divide by.
+std::optional<Integer> targetSizeVideoBitrateKbps(const QString& sizeText, double seconds, Integer audioKbps);
 
 // value rounded to the nearest 1/steps (halves away from zero).
 double RoundTo(double value, Integer steps);
@@ -91,6 +114,10 @@ bool IsImageFile(const FileRef& file);
 // already: edited chapters are kept. Nothing when the index names no item,
 // the item has no source or no ffmpeg program is set.
 void exportChapterTempFile(Integer index);
+// The same export on a worker thread, within the same time limit; `done`
+// runs on the main thread when it has ended, or at once when there is
+// nothing to export.
+void exportChapterTempFileInBackground(Integer index, std::function<void()> done);
 
 // Removes the chapter metadata file of item `index`, when there is one. The
 // import calls it for each new item, so a file left by an earlier item of

@@ -54,7 +54,7 @@ QString TimeToSecondsChapters(const QString& time, const QString& timebase)
     const Integer t2 = truncated(minutes * 60 * denominator + double(t1));
     const Integer t3 = truncated(seconds * denominator + double(t2));
     const Integer t4 = truncated(milliseconds * denominator / 1000 + double(t3));
-    return QString::number(truncated(double(t4) + denominator / 3600));
+    return QString::number(t4);
 }
 
 QString SecondsToTimeChapters(Integer ticks, const QString& timebase)

@@ -60,17 +60,19 @@ TEST(ChapterMetadata, WriteReadRoundTrip)
     const QList<ChapterRow> rows = {
         { "1", "Intro", "00:01:05.250", "00:02:10.500", "1/1000" },
         { "2", "Weekend=fun; #2 a\\b", "00:02:10.500", "01:00:00.000", "1/1000" },
-        { "3", "Ende", "01:00:00.000", "01:00:05.000", "1/1000000000" },
+        { "3", "Two\nlines ending in \\", "01:00:00.000", "01:00:01.000", "1/1000" },
+        { "4", "Ende", "01:00:01.000", "01:00:05.000", "1/1000000000" },
     };
     const QByteArray text = ChapterMetadata::fileText(rows);
-    EXPECT_TRUE(text.startsWith(";FFMETADATA1\r\n[CHAPTER]\r\nTIMEBASE=1/1000\r\nSTART=65250\r\nEND=130500\r\n"
-                                "title=Intro\r\n"));
-    EXPECT_EQ(text.count('\n'), text.count("\r\n"));
+    EXPECT_TRUE(text.startsWith(
+        ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=65250\nEND=130500\ntitle=Intro\n"));
+    EXPECT_TRUE(text.contains("title=Two\\\nlines ending in \\\\\n"));
+    EXPECT_FALSE(text.contains('\r'));
 
     const QString path = TestSupport::testFolder(QStringLiteral("chapters")) + QStringLiteral("/clip.txt");
     ASSERT_TRUE(ChapterMetadata::writeRows(path, rows));
     EXPECT_EQ(ChapterMetadata::readRows(path), rows);
-    EXPECT_EQ(ChapterMetadata::fileText({}), ";FFMETADATA1\r\n");
+    EXPECT_EQ(ChapterMetadata::fileText({}), ";FFMETADATA1\n");
     EXPECT_TRUE(ChapterMetadata::readRows(path + QStringLiteral(".missing")).isEmpty());
 }
 

@@ -20,7 +20,7 @@
 
 class ScriptedDialogService final : public DialogService {
 public:
-    enum class Kind { Message, Dialog, FileChooser, Menu };
+    enum class Kind { Message, Dialog, FileChooser, Menu, ColourPicker };
 
     struct Record {
         Kind kind = Kind::Message;
@@ -30,6 +30,7 @@ public:
         DialogButton button = DialogButton::Action; // the answer given to a dialog
         QStringList files; // the answer given to a chooser; the top entries of a menu
         PopupMenuRequest menu; // the menu asked for
+        Colour colourShown; // the colour a picker opened with
     };
 
     ScriptedDialogService()
@@ -46,6 +47,8 @@ public:
     // down to the chosen one; none dismisses the menu.
     void answerMenu(const QStringList& path) { m_menus.push_back(path); }
     void answerFile(const QString& path) { answerFiles(path.isEmpty() ? QStringList() : QStringList { path }); }
+    // Queues the answer to the next colour picker; none is a cancel.
+    void answerColour(std::optional<Colour> colour) { m_colours.push_back(colour); }
     // Queues the state the user leaves the check box of the next dialog that
     // has one in; without one queued it stays as the dialog offered it.
     void answerCheckBox(bool checked) { m_checks.push_back(checked); }
@@ -62,7 +65,7 @@ public:
         return texts;
     }
     void clear() { m_records.clear(); }
-    bool answersLeft() const { return !m_buttons.empty() || !m_files.empty() || !m_menus.empty(); }
+    bool answersLeft() const { return !m_buttons.empty() || !m_files.empty() || !m_menus.empty() || !m_colours.empty(); }
 
     void showMessage(const QString& text) override
     {
@@ -127,8 +130,27 @@ public:
         return chosen;
     }
 
+    // The record's message is the picker's prompt.
+    std::optional<Colour> chooseColour(const Colour& initial, const QString& prompt) override
+    {
+        Record r;
+        r.kind = Kind::ColourPicker;
+        r.message = prompt;
+        r.colourShown = initial;
+        std::optional<Colour> chosen;
+        if (m_colours.empty())
+            ADD_FAILURE() << "Unexpected colour picker: " << prompt.toStdString();
+        else {
+            chosen = m_colours.front();
+            m_colours.pop_front();
+        }
+        m_records.push_back(r);
+        return chosen;
+    }
+
 private:
     DialogService* m_previous;
+    std::deque<std::optional<Colour>> m_colours;
     std::deque<QStringList> m_menus;
     std::deque<DialogButton> m_buttons;
     std::deque<QStringList> m_files;

@@ -7,6 +7,7 @@
 #include "core/TextRules.h"
 #include "encode/commandline/FilterEscape.h"
 #include "forms/kit/DialogService.h"
+#include "forms/settings/WindowSettings.h"
 #include "forms/tools/WindowPreview.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -86,8 +87,10 @@ namespace {
         // Burning image subtitles in takes the place of the video filter chain.
         if (OverlayHardburningSubtitles.isEmpty())
             pieces.videoFilterPart = compilers.videoFilter(itemIndex);
-        pieces.customDecodeOptions = general.EncodeOption_Customdecodeoptions;
-        pieces.customEncodeOptions = general.EncodeOption_CustomEncodeoptions;
+        // Lines of the user's option texts are words of the one command line.
+        const auto oneLine = [](QString text) { return text.replace(u'\r', u' ').replace(u'\n', u' '); };
+        pieces.customDecodeOptions = oneLine(general.EncodeOption_Customdecodeoptions);
+        pieces.customEncodeOptions = oneLine(general.EncodeOption_CustomEncodeoptions);
         ExtraInputFiles += compilers.chapter(itemIndex);
         // After the video filter chain: the item's own trimming wins over a
         // "Time Trimmer" filter.
@@ -344,6 +347,10 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
     if (!item || item->EncodeGeneralObject.empty() || !item->EncodeGeneralObject.front())
         return false;
     const GeneralObject& general = *item->EncodeGeneralObject.front();
+    // Chapter list edits that no close has written yet go to the chapter
+    // file the line reads.
+    if (FormWindow::hasInstance<WindowSettings>())
+        FormWindow::instance<WindowSettings>().writeChapterListFor(*item);
 
     resetModuleVariables();
     CommandLinePieces pieces;

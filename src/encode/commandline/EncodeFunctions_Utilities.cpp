@@ -1,5 +1,6 @@
 #include "encode/commandline/EncodeFunctions.h"
 
+#include "core/Functions.h"
 #include "core/StreamLine.h"
 #include "core/TextRules.h"
 #include "model/GeneralObject.h"
@@ -18,31 +19,18 @@ QString SecondsToTime(double seconds)
         + TextRules::format(wholeSeconds, u"00");
 }
 
-double TimeToMinutes(const QString& time)
-{
-    // The parts are taken by their places in hh:mm:ss.ff.
-    const int colon = TextRules::position(time, u":");
-    const QString hours = TextRules::left(time, colon - 1);
-    const QString minutes = TextRules::mid(time, colon + 1, 2);
-    const QString seconds = TextRules::right(time, 5);
-    return TextRules::numberValue(hours) * 3600 + TextRules::numberValue(minutes) * 60
-        + TextRules::numberValue(seconds);
-}
+double TimeToMinutes(const QString& time) { return Functions::durationSeconds(time); }
 
 qint64 SetBitrateAccordingFileSize(qint64 itemIndex, double durationMinutes, qint64 audioKbps)
 {
-    // A source without a play time leaves nothing to divide by.
-    if (!(durationMinutes > 0))
-        return 0;
     const BatchItem item = batchItemAt(itemIndex);
     QString targetSize;
     if (item && !item->EncodeGeneralObject.empty() && item->EncodeGeneralObject.front())
         targetSize = item->EncodeGeneralObject.front()->EncodeOption_TargetFileSize;
     if (audioKbps > 1000)
         audioKbps = 200;
-    const qint64 sizeKilobytes = TextRules::truncated(TextRules::numberValue(targetSize) * 1024);
-    const qint64 bitrateKbps = TextRules::truncated(double(sizeKilobytes) / durationMinutes / 60 * 8) - audioKbps;
-    return bitrateKbps > 5 ? bitrateKbps : 5;
+    // A source without a play time leaves nothing to divide by.
+    return Functions::targetSizeVideoBitrateKbps(targetSize, durationMinutes * 60, audioKbps).value_or(0);
 }
 
 QString GetVideoAspectRatio(const QString& aspectText)

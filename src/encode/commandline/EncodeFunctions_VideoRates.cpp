@@ -123,8 +123,8 @@ namespace {
         }
         if (s.general.EncodeOption_TargetFileSize.isEmpty())
             return b;
-        const qint64 audioKbps
-            = item.EncodeAudioStreamsObjects.empty() ? 0 : TextRules::integerValue(item.AudioBitrate);
+        // What the output's audio takes, not what the source's took.
+        const qint64 audioKbps = Functions::outputAudioBitrateKbps(item);
         const double durationSeconds = TimeToMinutes(item.PlayTime);
         if (!(durationSeconds > 0)) {
             DialogService::message(QStringLiteral("The duration of the source is not known, so the target file size "

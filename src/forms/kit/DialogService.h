@@ -6,6 +6,8 @@
 // what was asked. With none installed, messages go to the log output and
 // every question is answered as if the user cancelled it.
 
+#include "model/FieldTypes.h"
+
 #include <QString>
 #include <QList>
 #include <QPoint>
@@ -107,6 +109,9 @@ public:
     // Pops up a menu and returns the texts from the top entry down to the
     // chosen one; none when the menu was dismissed.
     virtual QStringList showPopupMenu(const PopupMenuRequest& request) { return {}; }
+    // A colour picker preset to `initial` under the prompt; none when the
+    // user cancelled.
+    virtual std::optional<Colour> chooseColour(const Colour& initial, const QString& prompt) { return std::nullopt; }
 
     // The service installed now (never null).
     static DialogService& current();

@@ -37,6 +37,15 @@ public:
     void removeAllRows();
     int lastAddedRowIndex() const { return m_lastAdded; }
 
+    // Columns whose cells the user may edit in place (none by default); an
+    // edit sets the cell's text as setCellText does.
+    const QList<int>& editableColumns() const { return m_editableColumns; }
+    void setEditableColumns(const QList<int>& columns)
+    {
+        m_editableColumns = columns;
+        notify(ControlChange::Appearance);
+    }
+
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
     QStringList rowCells(int row) const;
@@ -65,6 +74,7 @@ private:
     // The first selected row becomes SelectedRowIndex; true when it changed.
     bool settleFirstSelected();
     int m_columnCount;
+    QList<int> m_editableColumns;
     QStringList m_headings;
     SelectableRows<Row> m_rows;
     int m_lastAdded = -1;

@@ -5,6 +5,7 @@
 #include "forms/kit/Control.h"
 
 #include <QStringList>
+#include <functional>
 
 class TextField : public Control {
 public:
@@ -29,6 +30,24 @@ public:
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
+
+    // The keyboard focus and the keys, as the view reports them, for fields
+    // whose window does more than store the text. Each hook may be unset.
+    std::function<void()> focusReceivedHandler;
+    std::function<void()> focusLostHandler;
+    // Given the key's text before the field takes it; true swallows the key.
+    std::function<bool(const QString& key)> keyDownHandler;
+    void focusReceived()
+    {
+        if (focusReceivedHandler)
+            focusReceivedHandler();
+    }
+    void focusLost()
+    {
+        if (focusLostHandler)
+            focusLostHandler();
+    }
+    bool keyDown(const QString& key) { return keyDownHandler && keyDownHandler(key); }
 
 private:
     QString m_text;

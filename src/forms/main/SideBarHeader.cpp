@@ -190,14 +190,19 @@ void SideBarHeader::editChapters()
         WindowIntroduction::showInstallFFmpegPage();
         return;
     }
-    if (exportChapterTempFile)
-        exportChapterTempFile(Properties::selectedBatch);
-    Functions::Load_WindowChaptersOptions(Properties::selectedBatch);
-    auto& window = FormWindow::instance<WindowSettings>();
-    window.PagePanel1.setPanelIndex(5);
-    window.ResizeWindow(540, 520);
-    window.setTitle(QStringLiteral("Chapters"));
-    window.show();
+    // The source's own chapters fill a missing chapter file first; ffmpeg
+    // runs beside the window's thread, and the page opens when it is done.
+    const Integer index = Properties::selectedBatch;
+    Functions::exportChapterTempFileInBackground(index, [index] {
+        if (index != Properties::selectedBatch)
+            return; // another item was chosen meanwhile
+        Functions::Load_WindowChaptersOptions(index);
+        auto& window = FormWindow::instance<WindowSettings>();
+        window.PagePanel1.setPanelIndex(WindowSettings::kChaptersPage);
+        window.ResizeWindow(540, 520);
+        window.setTitle(QStringLiteral("Chapters"));
+        window.show();
+    });
 }
 
 void SideBarHeader::editTrimming()

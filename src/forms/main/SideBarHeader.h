@@ -73,10 +73,6 @@ public:
     void CanvasSwitch_Action();
     void removeButton_MouseUp();
 
-    // Writes the selected item's chapter metadata file when it does not exist
-    // yet (ffmpeg, waited for); set by the layer that runs the export.
-    static inline std::function<void(Integer itemIndex)> exportChapterTempFile;
-
 private:
     // The row at `pos`, or none.
     StackViewItem* row() const;

@@ -9,6 +9,8 @@
 #include "forms/settings/WindowSettings.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
+#include "model/SubtitleObject.h"
+#include "model/VideoObject.h"
 
 namespace Functions {
 
@@ -28,12 +30,40 @@ void showMenuSubtitles(Integer x, Integer y)
     if (chosen.isEmpty())
         return;
     const bool hard = chosen.last() == QLatin1String("Hardburn Subtitles");
-    if (hard && item->EncodeVideoStreamsObjects.empty()) {
-        DialogService::message(QStringLiteral("There is no video stream available."));
+    if (!hard && chosen.last() != QLatin1String("Soft Subtitles"))
+        return;
+    if (item->EncodeVideoStreamsObjects.empty()) {
+        DialogService::message(QStringLiteral(
+            "There is no video stream available.\n\nSubtitles can only added when a video stream is present."));
         return;
     }
+    const QString charset
+        = Preferences::subsCharsetEncodings().value(int(Preferences::shared().PrefSubsCharsetEncoding));
     auto subtitle = std::make_shared<SubtitleObject>();
-    subtitle->Type = hard ? QStringLiteral("Hard") : QStringLiteral("Soft");
+    if (hard) {
+        // Both checks run, so the user hears of every reason at once.
+        bool refused = false;
+        if (TextRules::equals(item->EncodeVideoStreamsObjects.front()->codec, u"PassThru")) {
+            DialogService::message(QStringLiteral(
+                "Video Passthru is enabled.\n\nYou cannot hard burn a subtitle when video passthru is enabled."));
+            refused = true;
+        }
+        for (const auto& existing : item->EncodeSubtitleObjects) {
+            if (existing && TextRules::equals(existing->Type, u"Hard")) {
+                DialogService::message(QStringLiteral("There is already a hardburning subtitle."));
+                refused = true;
+                break;
+            }
+        }
+        if (refused)
+            return;
+        subtitle->Type = QStringLiteral("Hard");
+        subtitle->HardburningUseExternalFile = true;
+        subtitle->CharsetEncoding = charset;
+    } else {
+        subtitle->Type = QStringLiteral("Soft");
+        subtitle->ExternalSubtitleCharEncoding = charset;
+    }
     item->EncodeSubtitleObjects.push_back(subtitle);
     MainWindowForm& main = FormWindow::instance<MainWindowForm>();
     main.populateSettingsListbox();
@@ -49,11 +79,11 @@ void showMenuSubtitles(Integer x, Integer y)
         window.setTitle(row->title);
         if (TextRules::contains(row->title, u"(Hard)")) {
             Load_WindowHardSubtitleOptions(Properties::selectedBatch, Properties::selectedSubtitleStream);
-            window.PagePanel1.setPanelIndex(7);
+            window.PagePanel1.setPanelIndex(WindowSettings::kHardSubtitlePage);
             window.ResizeWindow(540, 605);
         } else {
             Load_WindowSoftSubtitleOptions(Properties::selectedBatch, Properties::selectedSubtitleStream);
-            window.PagePanel1.setPanelIndex(6);
+            window.PagePanel1.setPanelIndex(WindowSettings::kSoftSubtitlePage);
             window.ResizeWindow(540, 475);
         }
         window.show();

@@ -38,7 +38,9 @@
 //
 // Row vocabulary:
 //   control  the control's name (unique in its window).
-//   kind     which control and widget: see RowKind.
+//   kind     which control and widget: see RowKind (a Colour row's
+//            control is a ColourRectangle, whose handler asks the dialog
+//            service for the colour).
 //   caption  the label left of the control; a check box's, radio button's
 //            or push button's own caption; a Label row's text.
 //   field    the model field the control edits (Section and field name as
@@ -75,6 +77,8 @@ enum class RowKind {
     Slider = 7, // SliderHUD
     SliderCenter = 8, // SliderHUDCenter
     Button = 9,
+    Colour = 10, // a colour rectangle: clicking it asks for a colour
+    List = 11, // a list box with columns; cells of its editable columns are edited in place
 };
 
 // Which object of the item a field belongs to; the window says which

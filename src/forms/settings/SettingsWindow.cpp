@@ -2,8 +2,10 @@
 
 #include "core/TextRules.h"
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourRectangle.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
+#include "forms/kit/ListBox.h"
 #include "forms/kit/PagePanel.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
@@ -44,6 +46,10 @@ std::unique_ptr<Control> makeControl(FormWindow* window, const PageRow& row)
         return std::make_unique<SliderHUDCenter>(window, name);
     case RowKind::Button:
         return std::make_unique<PushButton>(window, name);
+    case RowKind::Colour:
+        return std::make_unique<ColourRectangle>(window, name);
+    case RowKind::List:
+        return std::make_unique<ListBox>(window, name);
     }
     return {};
 }
@@ -171,6 +177,8 @@ void SettingsWindow::applyRow(Control& control, const PageRow& row)
         break;
     case RowKind::Text:
     case RowKind::TextArea:
+    case RowKind::Colour:
+    case RowKind::List:
         break;
     }
 }
@@ -238,8 +246,13 @@ QVariant SettingsWindow::valueOf(const Control& control, RowKind kind, FieldType
         if (const auto* slider = dynamic_cast<const SliderControl*>(&control))
             return slider->value();
         break;
+    case RowKind::Colour:
+        if (const auto* rectangle = dynamic_cast<const ColourRectangle*>(&control))
+            return QVariant::fromValue(rectangle->fill());
+        break;
     case RowKind::Label:
     case RowKind::Button:
+    case RowKind::List:
         break;
     }
     return {};
@@ -278,8 +291,13 @@ void SettingsWindow::assign(Control& control, RowKind kind, const QVariant& valu
         if (auto* slider = dynamic_cast<SliderControl*>(&control))
             slider->setValue(value.toLongLong());
         break;
+    case RowKind::Colour:
+        if (auto* rectangle = dynamic_cast<ColourRectangle*>(&control))
+            rectangle->setFill(value.value<Colour>());
+        break;
     case RowKind::Label:
     case RowKind::Button:
+    case RowKind::List:
         break;
     }
 }

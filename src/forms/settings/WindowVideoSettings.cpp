@@ -39,12 +39,6 @@ bool isHardwareCodec(const QString& codec)
     return TextRules::equals(codec, u"H264") || TextRules::equals(codec, u"H265") || TextRules::equals(codec, u"PRORES");
 }
 
-// The item settings window's DVD target popup, when that window has one.
-PopupMenu* dvdTarget()
-{
-    return FormWindow::instance<WindowSettings>().control<PopupMenu>(QStringLiteral("VideoTargetsType"));
-}
-
 } // namespace
 
 WindowVideoSettings::WindowVideoSettings()
@@ -284,18 +278,18 @@ void WindowVideoSettings::VideoFPS_Change()
     if (storedCodecContains(u"DNxHD") && CodecChoices::setDNxHDOptions)
         CodecChoices::setDNxHDOptions();
     const BatchItem item = Functions::selectedItem();
-    if (item && TextRules::contains(item->EncodeContainer, u"VOB")) {
-        // A DVD item's target follows a PAL or NTSC rate; the target's own
-        // handling picks the size and rate rows of its standard.
-        if (PopupMenu* target = dvdTarget()) {
-            if (TextRules::contains(VideoFPS.text(), u"PAL") && target->SelectedRowIndex() != 1)
-                target->setSelectedRowIndex(1);
-            if (TextRules::contains(VideoFPS.text(), u"NTSC") && target->SelectedRowIndex() != 2)
-                target->setSelectedRowIndex(2);
-        }
-    }
-    if (Properties::dontChange)
+    if (!item || Properties::dontChange)
         return;
+    // A DVD item's target type follows the standard of the rate, unless it
+    // already names that standard (a PAL-VCD stays PAL-VCD at 25 fps).
+    if (TextRules::contains(item->EncodeContainer, u"VOB")) {
+        PopupMenu& target = FormWindow::instance<WindowSettings>().VideoTargetsType;
+        const QString rate = VideoFPS.text();
+        if (TextRules::contains(rate, u"NTSC") && !TextRules::contains(target.text(), u"NTSC"))
+            target.setSelectedRowIndex(2);
+        else if (TextRules::contains(rate, u"PAL") && !TextRules::contains(target.text(), u"PAL"))
+            target.setSelectedRowIndex(1);
+    }
     if (VideoObject* stream = editedStream()) {
         stream->fps = VideoFPS.text();
         updateVideoBitrateInWindowSettings();

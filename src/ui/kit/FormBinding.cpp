@@ -1,6 +1,7 @@
 #include "ui/kit/FormBinding.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourRectangle.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/Label.h"
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,6 +117,43 @@ ControlBinding* bindExclusive(Control& control, const QList<QAbstractButton*>& b
     }
     return binding;
 }
+
+// Tells a text field or area of the focus it gets and loses and of the keys
+// typed into it, before the widget takes them.
+class FocusAndKeyRelay : public QObject {
+public:
+    explicit FocusAndKeyRelay(ControlBinding* binding)
+        : QObject(binding)
+        , m_binding(binding)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* field = controlOf<TextField>(m_binding);
+        if (!field)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            field->focusReceived();
+            break;
+        case QEvent::FocusOut:
+            field->focusLost();
+            break;
+        case QEvent::KeyPress:
+            if (field->keyDown(static_cast<QKeyEvent*>(event)->text()))
+                return true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ControlBinding* m_binding;
+};
 
 void fillCombo(QComboBox* combo, const PopupMenu& popup)
 {
@@ -325,6 +364,7 @@ ControlBinding* bind(TextField& field, QLineEdit* edit)
     });
     if (field.acceptsFileDrops())
         new FileDropFilter(binding, edit);
+    edit->installEventFilter(new FocusAndKeyRelay(binding));
     return binding;
 }
 
@@ -350,6 +390,7 @@ ControlBinding* bind(TextArea& area, QPlainTextEdit* edit)
         if (TextArea* a = controlOf<TextArea>(binding))
             a->setText(edit->toPlainText());
     });
+    edit->installEventFilter(new FocusAndKeyRelay(binding));
     return binding;
 }
 
@@ -417,8 +458,12 @@ ControlBinding* bind(ListBox& list, QTreeWidget* widget)
             if (widget->topLevelItemCount() != list.rowCount()) {
                 widget->clear();
                 QList<QTreeWidgetItem*> items;
-                for (int r = 0; r < list.rowCount(); ++r)
-                    items << new QTreeWidgetItem(list.rowCells(r));
+                for (int r = 0; r < list.rowCount(); ++r) {
+                    auto* item = new QTreeWidgetItem(list.rowCells(r));
+                    if (!list.editableColumns().isEmpty())
+                        item->setFlags(item->flags() | Qt::ItemIsEditable);
+                    items << item;
+                }
                 widget->addTopLevelItems(items);
             } else {
                 // Same number of rows: change only the cells that differ, so
@@ -444,6 +489,33 @@ ControlBinding* bind(ListBox& list, QTreeWidget* widget)
             if (ListBox* l = controlOf<ListBox>(binding))
                 l->setSelectedRowIndex(current ? widget->indexOfTopLevelItem(current) : -1);
         });
+    // Only the list's editable columns open an editor, on a double click;
+    // the edit goes into the list's cell.
+    widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QObject::connect(
+        widget, &QTreeWidget::itemDoubleClicked, binding, [binding, widget](QTreeWidgetItem* item, int column) {
+            if (ListBox* l = controlOf<ListBox>(binding); l && l->editableColumns().contains(column))
+                widget->editItem(item, column);
+        });
+    QObject::connect(widget, &QTreeWidget::itemChanged, binding, [binding, widget](QTreeWidgetItem* item, int column) {
+        ListBox* l = controlOf<ListBox>(binding);
+        if (l && l->editableColumns().contains(column))
+            l->setCellText(widget->indexOfTopLevelItem(item), column, item->text(column));
+    });
+    return binding;
+}
+
+ControlBinding* bind(ColourRectangle& rectangle, QAbstractButton* widget)
+{
+    ControlBinding* binding = tie(rectangle, { widget }, [&rectangle, widget](ControlChange) {
+        const Colour fill = rectangle.fill();
+        widget->setStyleSheet(QStringLiteral("background-color: #%1; border: 1px solid black; border-radius: 8px;")
+                                  .arg(fill.rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+    });
+    QObject::connect(widget, &QAbstractButton::clicked, binding, [binding] {
+        if (auto* r = controlOf<ColourRectangle>(binding))
+            r->click();
+    });
     return binding;
 }
 

@@ -13,6 +13,7 @@
 #include <QList>
 
 class CheckBox;
+class ColourRectangle;
 class ComboBox;
 class FormWindow;
 class Label;
@@ -59,6 +60,8 @@ ControlBinding* bind(SliderControl& slider, QSlider* widget, QLabel* valueLabel)
 ControlBinding* bind(ListBox& list, QListWidget* widget);
 ControlBinding* bind(ListBox& list, QTreeWidget* widget);
 ControlBinding* bind(PushButton& button, QAbstractButton* widget);
+// The button shows the rectangle's colour; a click is the rectangle's click.
+ControlBinding* bind(ColourRectangle& rectangle, QAbstractButton* widget);
 ControlBinding* bind(SegmentedControl& segments, QTabBar* tabs);
 // One checkable button per segment, in order.
 ControlBinding* bind(SegmentedControl& segments, const QList<QAbstractButton*>& buttons);

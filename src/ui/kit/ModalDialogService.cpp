@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -253,4 +254,13 @@ QStringList ModalDialogService::showPopupMenu(const PopupMenuRequest& request)
     addEntries(menu, request.entries, {});
     QAction* chosen = menu.exec(request.screenPosition.value_or(QCursor::pos()));
     return chosen ? chosen->data().toStringList() : QStringList();
+}
+
+std::optional<Colour> ModalDialogService::chooseColour(const Colour& initial, const QString& prompt)
+{
+    const QColor chosen = QColorDialog::getColor(
+        QColor(initial.red(), initial.green(), initial.blue()), QApplication::activeWindow(), prompt);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return Colour { quint32(chosen.rgb() & 0xFFFFFF) };
 }

@@ -1,8 +1,10 @@
 #include "ui/settings/SettingsPageView.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourRectangle.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
+#include "forms/kit/ListBox.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/RadioButton.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTreeWidget>
 
 namespace SettingsPageView {
 
@@ -31,6 +34,10 @@ const char* const kFollowsWindowTitle = "followsWindowTitle";
 namespace {
 
     constexpr int kLabelColumnWidth = 130;
+    constexpr int kWidestPopup = 280;
+    constexpr int kTextAreaHeight = 48;
+    // Pages with more rows than this close their lines up to fit the window.
+    constexpr int kCompactRowCount = 16;
 
     // A popup with fixed rows is as wide as its rows; one that code fills
     // keeps the width of a usual row ("1 Pass encoding", "H264 (x264)").
@@ -42,6 +49,8 @@ namespace {
             combo->setMinimumContentsLength(16);
         } else {
             combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            // Long rows ("Strictly conform to ...") are cut, not the page.
+            combo->setMaximumWidth(kWidestPopup);
         }
         combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         return combo;
@@ -107,7 +116,7 @@ namespace {
         case RowKind::TextArea:
             if (auto* area = dynamic_cast<TextArea*>(control)) {
                 auto* w = new QPlainTextEdit(page);
-                w->setFixedHeight(60);
+                w->setFixedHeight(kTextAreaHeight);
                 FormBinding::bind(*area, w);
                 widget = w;
             }
@@ -128,6 +137,26 @@ namespace {
                 FormBinding::bind(*slider, w, number);
                 widget = box;
                 named = w;
+            }
+            break;
+        case RowKind::Colour:
+            if (auto* rectangle = dynamic_cast<ColourRectangle*>(control)) {
+                auto* w = new QPushButton(page);
+                w->setFixedSize(59, 20);
+                FormBinding::bind(*rectangle, w);
+                widget = w;
+            }
+            break;
+        case RowKind::List:
+            if (auto* list = dynamic_cast<ListBox*>(control)) {
+                auto* w = new QTreeWidget(page);
+                w->setMinimumSize(500, 200);
+                w->setAlternatingRowColors(true);
+                FormBinding::bind(*list, w);
+                // A narrow first column (numbers), a wide second (names).
+                for (int column = 0; column < w->columnCount(); ++column)
+                    w->setColumnWidth(column, column == 0 ? 30 : column == 1 ? 170 : 96);
+                widget = w;
             }
             break;
         case RowKind::Button:
@@ -164,7 +193,7 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(20, 12, 20, 12);
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(table && table->rows.size() > kCompactRowCount ? 4 : 8);
     grid->setColumnMinimumWidth(0, kLabelColumnWidth);
     grid->setColumnStretch(1, 1);
 

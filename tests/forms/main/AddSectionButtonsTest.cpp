@@ -276,5 +276,6 @@ TEST_F(AddSectionButtonsTest, SubtitleAndFilterMenusAddWhatIsChosen)
     dialogs.answerMenu({ "Hardburn Subtitles" });
     main().AddButtonSettings3_MouseUp();
     EXPECT_TRUE(song->EncodeSubtitleObjects.empty());
-    EXPECT_EQ(dialogs.messages(), QStringList { "There is no video stream available." });
+    EXPECT_EQ(dialogs.messages(),
+        QStringList { "There is no video stream available.\n\nSubtitles can only added when a video stream is present." });
 }

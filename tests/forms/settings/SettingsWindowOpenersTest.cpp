@@ -204,6 +204,9 @@ TEST_F(SettingsWindowOpenersTest, TheSubtitleMenuOpensTheNewStreamsPage)
 {
     ScriptedDialogService dialogs;
     Preferences::shared().PrefOpenOptionWindow = true;
+    // An item takes one burnt-in subtitle: the one it has becomes soft.
+    item->EncodeSubtitleObjects.back()->Type = QStringLiteral("Soft");
+    main().populateSettingsListbox();
     dialogs.answerMenu({ QStringLiteral("Hardburn Subtitles") });
     Functions::showMenuSubtitles(0, 0);
     auto& settings = FormWindow::instance<WindowSettings>();

@@ -98,11 +98,31 @@ TEST_P(SettingsWindowViewTest, TheItemSettingsWindowShowsItsPages)
     expectRowsShown(form, view, *form.pageTable(WindowSettings::kGeneralPage));
     savePicture(view, QStringLiteral("settings-general-%1.png").arg(look()));
 
-    // The chapters page has no rows yet: its title shows.
-    form.PagePanel1.setPanelIndex(WindowSettings::kChaptersPage);
-    form.ResizeWindow(540, 520);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(shownPageTitle(view), "Chapters");
+    // The other pages at the sizes their openers give.
+    const struct {
+        int page;
+        const char* picture;
+    } pages[] = {
+        { WindowSettings::kChaptersPage, "chapters" },
+        { WindowSettings::kSoftSubtitlePage, "subtitle-soft" },
+        { WindowSettings::kHardSubtitlePage, "subtitle-hard" },
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.picture);
+        const PageTable& table = *form.pageTable(p.page);
+        form.PagePanel1.setPanelIndex(p.page);
+        // Hidden, the window takes its size at once rather than growing to it.
+        form.hide();
+        form.ResizeWindow(table.width, table.height);
+        form.show();
+        form.Convert_ChapterListbox.removeAllRows();
+        form.Convert_ChapterListbox.addRow({ "1", "Opening titles", "00:00:00.000", "00:01:30.450", "1/10000" });
+        form.Convert_ChapterListbox.addRow({ "2", "Chapter  2", "00:01:30.450", "00:10:30.450", "1/10000" });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->size(), QSize(table.width, table.height));
+        expectRowsShown(form, view, table);
+        savePicture(view, QStringLiteral("settings-%1-%2.png").arg(QLatin1String(p.picture), look()));
+    }
 
     // Escape in the window hides it through the form.
     form.Event_KeyUp(QChar(27));

@@ -76,6 +76,14 @@ const Row* find(const std::vector<Row>& table, const QString& videoCodecKey)
 
 QStringList offeredCodecs(const Row& row) { return FFmpegCapabilities::encodableAudioRows(row.codecs); }
 
+QStringList codecRows(const std::vector<Row>& table, const QString& videoCodecKey, const char16_t* fallbackKey)
+{
+    const Row* row = find(table, videoCodecKey);
+    if (!row)
+        row = find(table, QString::fromUtf16(fallbackKey));
+    return row ? offeredCodecs(*row) : QStringList();
+}
+
 namespace {
 
     void load(PopupMenu& control, const QStringList& rows, int row)

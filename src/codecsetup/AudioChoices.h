@@ -56,6 +56,10 @@ const Row* find(const std::vector<Row>& table, const QString& videoCodecKey);
 // The codec rows a row offers: those the program in use can encode.
 QStringList offeredCodecs(const Row& row);
 
+// The codec rows offered beside `videoCodecKey`: those of its row, else those
+// of the row of `fallbackKey`.
+QStringList codecRows(const std::vector<Row>& table, const QString& videoCodecKey, const char16_t* fallbackKey);
+
 // Applies one row to the audio window as it stands, Properties::dontChange
 // included.
 void fill(const Row& row);

@@ -1,5 +1,6 @@
 #include "codecsetup/AudioSetup.h"
 
+#include "codecsetup/ContainerSetups.h"
 #include "codecsetup/SetAVISettingsAudio.h"
 #include "codecsetup/SetMKVSettingsAudio.h"
 #include "codecsetup/SetMOVSettingsAudio.h"
@@ -20,13 +21,13 @@ namespace {
         { u"MOV", &SetMOVSettingsAudio, u"H264" },
         { u"MP4", &SetMP4SettingsAudio, u"H264" },
         { u"MKV", &SetMKVSettingsAudio, u"H264" },
-        { u"MPEG", nullptr, u"MPEG2VIDEO" },
+        { u"MPEG", &SetMPEGSettingsAudio, u"MPEG2VIDEO" },
         { u"AVI", &SetAVISettingsAudio, u"MSMPEG4" },
-        { u"MPEG TS", nullptr, u"MPEG2VIDEO" },
-        { u"MPEG PS", nullptr, u"MPEG2VIDEO" },
-        { u"AVCHD", nullptr, u"MPEG2VIDEO" },
-        { u"VOB", nullptr, u"MPEG2VIDEO" },
-        { u"MXF", nullptr, u"MPEG2VIDEO" },
+        { u"MPEG TS", &SetMPEGTSSettingsAudio, u"MPEG2VIDEO" },
+        { u"MPEG PS", &SetMPEGPSSettingsAudio, u"MPEG2VIDEO" },
+        { u"AVCHD", &SetAVCHDSettingsAudio, u"MPEG2VIDEO" },
+        { u"VOB", &SetVOBSettingsAudio, u"MPEG2VIDEO" },
+        { u"MXF", &SetMXFSettingsAudio, u"MPEG2VIDEO" },
         { u"WEBM", nullptr, u"VP8" },
         { u"GXF", nullptr, u"MPEG2VIDEO" },
         // The OGG video container: its set-up always takes "THEORA".

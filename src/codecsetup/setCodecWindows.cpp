@@ -2,6 +2,7 @@
 
 #include "codecsetup/AudioOnlySetups.h"
 #include "codecsetup/AudioSetup.h"
+#include "codecsetup/ContainerSetups.h"
 #include "codecsetup/SetAVISettingsAudio.h"
 #include "codecsetup/SetMKVSettingsAudio.h"
 #include "codecsetup/SetMOVSettingsAudio.h"
@@ -47,8 +48,6 @@ namespace {
         return rows;
     }
 
-    QStringList mp4Video() { return { "PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1" }; }
-
     // The AVI codec list; "H265" only in test mode.
     QStringList aviVideo()
     {
@@ -81,16 +80,61 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // The video codec rows of the containers whose lists need no test mode.
+    struct CodecList {
+        const char16_t* containerKey;
+        QStringList rows;
+    };
+
+    const std::vector<CodecList>& fixedVideoLists()
+    {
+        static const std::vector<CodecList> lists {
+            { u"MP4", { "PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1" } },
+            { u"MPEG TS", { "PassThru", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "H264", "H264RGB", "H265" } },
+            { u"AVCHD", { "PassThru", "H264", "H265", "MPEG2VIDEO" } },
+            { u"MXF", { "PassThru", "MPEG2VIDEO", "DNxHD", "DNxHR", "PRORES", "JPEG2000", "H264" } },
+            { u"MPEG", { "PassThru", "MPEG2VIDEO", "MPEG1VIDEO" } },
+            { u"MPEG PS", { "PassThru", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "H264", "H265" } },
+            { u"VOB", { "PassThru", "MPEG1VIDEO", "MPEG2VIDEO" } },
+        };
+        return lists;
+    }
+
+    using AudioRows = QStringList (*)(const QString& videoCodecKey);
+
+    struct AudioRowsRoute {
+        const char16_t* containerKey;
+        AudioRows rows;
+    };
+
+    constexpr AudioRowsRoute kAudioRows[] {
+        { u"MKV", mkvAudioCodecRows },
+        { u"MP4", mp4AudioCodecRows },
+        { u"AVI", aviAudioCodecRows },
+        { u"MPEG TS", mpegtsAudioCodecRows },
+        { u"AVCHD", avchdAudioCodecRows },
+        { u"MXF", mxfAudioCodecRows },
+        { u"MPEG", mpegAudioCodecRows },
+        { u"MPEG PS", mpegpsAudioCodecRows },
+        { u"VOB", vobAudioCodecRows },
+    };
+
+} // namespace
+
 QStringList videoCodecRows(const QString& containerKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
         return FFmpegCapabilities::encodableVideoRows(movVideo());
     if (TextRules::equals(containerKey, u"MKV"))
         return FFmpegCapabilities::encodableVideoRows(mkvVideo());
-    if (TextRules::equals(containerKey, u"MP4"))
-        return FFmpegCapabilities::encodableVideoRows(mp4Video());
     if (TextRules::equals(containerKey, u"AVI"))
         return FFmpegCapabilities::encodableVideoRows(aviVideo());
+    for (const CodecList& list : fixedVideoLists()) {
+        if (TextRules::equals(containerKey, list.containerKey))
+            return FFmpegCapabilities::encodableVideoRows(list.rows);
+    }
     return {};
 }
 
@@ -98,12 +142,10 @@ QStringList audioCodecRows(const QString& containerKey, const QString& videoCode
 {
     if (TextRules::equals(containerKey, u"MOV"))
         return FFmpegCapabilities::encodableAudioRows(movAudioCodecRows(videoCodecKey), containerKey);
-    if (TextRules::equals(containerKey, u"MKV"))
-        return mkvAudioCodecRows(videoCodecKey);
-    if (TextRules::equals(containerKey, u"MP4"))
-        return mp4AudioCodecRows(videoCodecKey);
-    if (TextRules::equals(containerKey, u"AVI"))
-        return aviAudioCodecRows(videoCodecKey);
+    for (const AudioRowsRoute& route : kAudioRows) {
+        if (TextRules::equals(containerKey, route.containerKey))
+            return route.rows(videoCodecKey);
+    }
     return {};
 }
 
@@ -131,17 +173,13 @@ namespace {
         { u"MOV", SetMOVSettingsVideo, nullptr, SetMOVSettingsAudio, u"H264" },
         { u"MP4", SetMP4SettingsVideo, u"H264", SetMP4SettingsAudio, u"H264" },
         { u"MKV", SetMKVSettingsVideo, u"H264", SetMKVSettingsAudio, u"H264" },
-        { u"MPEG", nullptr /* SetMPEGSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGSettingsAudio */,
-            u"MPEG2VIDEO" },
+        { u"MPEG", SetMPEGSettingsVideo, u"MPEG2VIDEO", SetMPEGSettingsAudio, u"MPEG2VIDEO" },
         { u"AVI", SetAVISettingsVideo, nullptr, SetAVISettingsAudio, u"MSMPEG4" },
-        { u"MPEG TS", nullptr /* SetMPEGTSSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGTSSettingsAudio */,
-            u"MPEG2VIDEO" },
-        { u"MPEG PS", nullptr /* SetMPEGPSSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGPSSettingsAudio */,
-            u"MPEG2VIDEO" },
-        { u"AVCHD", nullptr /* SetAVCHDSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetAVCHDSettingsAudio */,
-            u"MPEG2VIDEO" },
-        { u"VOB", nullptr /* SetVOBSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetVOBSettingsAudio */, u"MPEG2VIDEO" },
-        { u"MXF", nullptr /* SetMXFSettingsVideo */, nullptr, nullptr /* SetMXFSettingsAudio */, u"MPEG2VIDEO" },
+        { u"MPEG TS", SetMPEGTSSettingsVideo, u"MPEG2VIDEO", SetMPEGTSSettingsAudio, u"MPEG2VIDEO" },
+        { u"MPEG PS", SetMPEGPSSettingsVideo, u"MPEG2VIDEO", SetMPEGPSSettingsAudio, u"MPEG2VIDEO" },
+        { u"AVCHD", SetAVCHDSettingsVideo, u"MPEG2VIDEO", SetAVCHDSettingsAudio, u"MPEG2VIDEO" },
+        { u"VOB", SetVOBSettingsVideo, u"MPEG2VIDEO", SetVOBSettingsAudio, u"MPEG2VIDEO" },
+        { u"MXF", SetMXFSettingsVideo, nullptr, SetMXFSettingsAudio, u"MPEG2VIDEO" },
         { u"WEBM", nullptr /* SetWEBMSettingsVideo */, u"VP8", nullptr /* SetWEBMSettingsAudio */, u"VP8" },
         { u"WEBP", nullptr /* SetWEBPSettingsVideo */, u"WEBP", nullptr, nullptr },
         { u"GXF", nullptr /* SetGXFSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetGXFSettingsAudio */, u"MPEG2VIDEO" },

@@ -2,9 +2,9 @@
 
 #include "core/Functions.h"
 #include "core/TextRules.h"
-#include "forms/settings/CodecChoices.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/CodecChoices.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "model/Properties.h"
@@ -56,6 +56,7 @@ WindowVideoSettings::WindowVideoSettings()
         QStringLiteral("Very Low Quality"), QStringLiteral("Low Quality"), QStringLiteral("Medium Quality"),
         QStringLiteral("High Quality"), QStringLiteral("Very High Quality"), QStringLiteral("Extreme High Quality") });
     Convert_VideoHardwareAccelerated.setCaption(QStringLiteral("Use hardware accelerated encoding"));
+    Convert_VideoForceCBR.setCaption(QStringLiteral("Force constant bitrate mode (when possible)"));
 
     Convert_VideoCodec.setChangeHandler([this] { Convert_VideoCodecChanged(); });
     VideoResolution.setChangeHandler([this] { VideoResolutionChanged(); });
@@ -94,6 +95,10 @@ WindowVideoSettings::WindowVideoSettings()
             CodecChoices::setDNxHDOptions();
         if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
             stream->PixelFormat = Convert_VideoPixFormat.text();
+    });
+    Convert_VideoForceCBR.setChangeHandler([this] {
+        if (VideoObject* stream = editedStream(); stream && !Properties::dontChange)
+            stream->CBRMode = Convert_VideoForceCBR.value();
     });
     VideoBitRatePreset.setChangeHandler([this] {
         if (Properties::dontChange)

@@ -53,6 +53,8 @@ public:
     PopupMenu VideoBitRatePreset { this, QStringLiteral("VideoBitRatePreset") };
     TextField VideoBufsize { this, QStringLiteral("VideoBufsize") };
     TextField VideoMaxrate { this, QStringLiteral("VideoMaxrate") };
+    // "Force constant bitrate mode (when possible)": CBRMode of the stream.
+    CheckBox Convert_VideoForceCBR { this, QStringLiteral("Convert_VideoForceCBR") };
     // "Use hardware accelerated encoding": shown state only, no handler.
     CheckBox Convert_VideoHardwareAccelerated { this, QStringLiteral("Convert_VideoHardwareAccelerated") };
 

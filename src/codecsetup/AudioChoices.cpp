@@ -45,6 +45,12 @@ const QStringList& bitrates13()
     return rows;
 }
 
+const QStringList& bitrates11()
+{
+    static const QStringList rows = bitrates15().mid(0, 11);
+    return rows;
+}
+
 const QStringList& bitrates8()
 {
     static const QStringList rows { "Original", "96kbit/s", "128kbit/s", "160kbit/s", "192kbit/s", "256kbit/s",

@@ -25,6 +25,7 @@ const QStringList& rates48k(); // R5
 // Bitrates, "Original" first.
 const QStringList& bitrates15(); // "64kbit/s" to "1536kbit/s"
 const QStringList& bitrates13(); // to "768kbit/s"
+const QStringList& bitrates11(); // to "512kbit/s"
 const QStringList& bitrates8(); // "96kbit/s" to "512kbit/s", fewer steps
 // Channel layouts: all ten ("7" is seven channels), and mono or stereo.
 const QStringList& allChannels(); // C10

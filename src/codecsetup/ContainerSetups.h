@@ -46,4 +46,43 @@ bool SetVOBSettingsVideo(const QString& codecKey, bool refillLists);
 bool SetVOBSettingsAudio(const QString& videoCodecKey);
 QStringList vobAudioCodecRows(const QString& videoCodecKey);
 
+bool SetFLVSettingsVideo(const QString& codecKey, bool refillLists);
+bool SetFLVSettingsAudio(const QString& videoCodecKey);
+QStringList flvAudioCodecRows(const QString& videoCodecKey);
+
+// The OGG video container; OGG as an audio format is in AudioOnlySetups.h.
+bool SetOGGSettingsVideo(const QString& codecKey, bool refillLists);
+bool SetOGGSettingsAudio(const QString& videoCodecKey);
+QStringList oggAudioCodecRows(const QString& videoCodecKey);
+
+bool SetWEBMSettingsVideo(const QString& codecKey, bool refillLists);
+bool SetWEBMSettingsAudio(const QString& videoCodecKey);
+QStringList webmAudioCodecRows(const QString& videoCodecKey);
+
+// The image formats: no audio.
+bool SetWEBPSettingsVideo(const QString& codecKey, bool refillLists);
+bool SetGIFSettingsVideo(const QString& codecKey, bool refillLists);
+bool SetAPNGSettingsVideo(const QString& codecKey, bool refillLists);
+
+// The 3GP and ASF set-ups return false whatever they did.
+bool Set3GPSettingsVideo(const QString& codecKey, bool refillLists);
+bool Set3GPSettingsAudio(const QString& videoCodecKey);
+QStringList threeGPAudioCodecRows(const QString& videoCodecKey);
+
+bool SetASFSettingsVideo(const QString& codecKey, bool refillLists);
+bool SetASFSettingsAudio(const QString& videoCodecKey);
+QStringList asfAudioCodecRows(const QString& videoCodecKey);
+
+bool SetGXFSettingsVideo(const QString& codecKey, bool refillLists);
+bool SetGXFSettingsAudio(const QString& videoCodecKey);
+QStringList gxfAudioCodecRows(const QString& videoCodecKey);
+
+bool SetRMSettingsVideo(const QString& codecKey, bool refillLists);
+bool SetRMSettingsAudio(const QString& videoCodecKey);
+QStringList rmAudioCodecRows(const QString& videoCodecKey);
+
+bool SetAVSSettingsVideo(const QString& codecKey, bool refillLists);
+bool SetAVSSettingsAudio(const QString& videoCodecKey);
+QStringList avsAudioCodecRows(const QString& videoCodecKey);
+
 } // namespace setCodecWindows

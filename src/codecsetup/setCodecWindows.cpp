@@ -98,6 +98,17 @@ namespace {
             { u"MPEG", { "PassThru", "MPEG2VIDEO", "MPEG1VIDEO" } },
             { u"MPEG PS", { "PassThru", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "H264", "H265" } },
             { u"VOB", { "PassThru", "MPEG1VIDEO", "MPEG2VIDEO" } },
+            { u"FLV", { "PassThru", "H264", "SORENSON", "SCREEN VIDEO", "SCREEN VIDEO 2" } },
+            { u"OGG", { "PassThru", "THEORA", "DIRAC" } },
+            { u"WEBM", { "PassThru", "VP8", "VP9", "AV1" } },
+            { u"WEBP", { "PassThru", "WEBP" } },
+            { u"GIF", { "PassThru", "GIF" } },
+            { u"APNG", { "PassThru", "APNG" } },
+            { u"3GP", { "PassThru", "H264", "MPEG4" } },
+            { u"ASF", { "PassThru", "WMV2", "WMV1", "MPEG2VIDEO" } },
+            { u"GXF", { "PassThru", "MPEG2VIDEO", "DVVIDEO" } },
+            { u"RealMedia", { "PassThru", "RV20", "RV10" } },
+            { u"AVS", { "PassThru", "AVS" } },
         };
         return lists;
     }
@@ -119,6 +130,14 @@ namespace {
         { u"MPEG", mpegAudioCodecRows },
         { u"MPEG PS", mpegpsAudioCodecRows },
         { u"VOB", vobAudioCodecRows },
+        { u"FLV", flvAudioCodecRows },
+        { u"OGG", oggAudioCodecRows },
+        { u"WEBM", webmAudioCodecRows },
+        { u"3GP", threeGPAudioCodecRows },
+        { u"ASF", asfAudioCodecRows },
+        { u"GXF", gxfAudioCodecRows },
+        { u"RealMedia", rmAudioCodecRows },
+        { u"AVS", avsAudioCodecRows },
     };
 
 } // namespace
@@ -155,8 +174,7 @@ namespace {
     using AudioSetup = bool (*)(const QString& videoCodecKey);
     using AudioOnlySetup = bool (*)();
 
-    // One video container of the dispatcher. A set-up that is not built yet is
-    // null, and its container then gets no set-up, like an unknown key.
+    // One video container of the dispatcher.
     struct ContainerRoute {
         const char16_t* key;
         VideoSetup video;
@@ -180,18 +198,18 @@ namespace {
         { u"AVCHD", SetAVCHDSettingsVideo, u"MPEG2VIDEO", SetAVCHDSettingsAudio, u"MPEG2VIDEO" },
         { u"VOB", SetVOBSettingsVideo, u"MPEG2VIDEO", SetVOBSettingsAudio, u"MPEG2VIDEO" },
         { u"MXF", SetMXFSettingsVideo, nullptr, SetMXFSettingsAudio, u"MPEG2VIDEO" },
-        { u"WEBM", nullptr /* SetWEBMSettingsVideo */, u"VP8", nullptr /* SetWEBMSettingsAudio */, u"VP8" },
-        { u"WEBP", nullptr /* SetWEBPSettingsVideo */, u"WEBP", nullptr, nullptr },
-        { u"GXF", nullptr /* SetGXFSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetGXFSettingsAudio */, u"MPEG2VIDEO" },
+        { u"WEBM", SetWEBMSettingsVideo, u"VP8", SetWEBMSettingsAudio, u"VP8" },
+        { u"WEBP", SetWEBPSettingsVideo, u"WEBP", nullptr, nullptr },
+        { u"GXF", SetGXFSettingsVideo, u"MPEG2VIDEO", SetGXFSettingsAudio, u"MPEG2VIDEO" },
         // The OGG container's audio set-up gets "THEORA" whatever the caller asks.
-        { u"OGG", nullptr /* SetOGGSettingsVideo */, u"THEORA", nullptr /* SetOGGSettingsAudio */, u"THEORA" },
-        { u"FLV", nullptr /* SetFLVSettingsVideo */, u"SORENSON", nullptr /* SetFLVSettingsAudio */, u"SORENSON" },
-        { u"3GP", nullptr /* Set3GPSettingsVideo */, u"H264", nullptr /* Set3GPSettingsAudio */, u"H264" },
-        { u"ASF", nullptr /* SetASFSettingsVideo */, u"WMV2", nullptr /* SetASFSettingsAudio */, u"WMV2" },
-        { u"RealMedia", nullptr /* SetRMSettingsVideo */, u"RV20", nullptr /* SetRMSettingsAudio */, u"RV20" },
-        { u"AVS", nullptr /* SetAVSSettingsVideo */, u"AVS", nullptr /* SetAVSSettingsAudio */, u"AVS" },
-        { u"GIF", nullptr /* SetGIFSettingsVideo */, u"GIF", nullptr, nullptr },
-        { u"APNG", nullptr /* SetAPNGSettingsVideo */, u"APNG", nullptr, nullptr },
+        { u"OGG", SetOGGSettingsVideo, u"THEORA", SetOGGSettingsAudio, u"THEORA" },
+        { u"FLV", SetFLVSettingsVideo, u"SORENSON", SetFLVSettingsAudio, u"SORENSON" },
+        { u"3GP", Set3GPSettingsVideo, u"H264", Set3GPSettingsAudio, u"H264" },
+        { u"ASF", SetASFSettingsVideo, u"WMV2", SetASFSettingsAudio, u"WMV2" },
+        { u"RealMedia", SetRMSettingsVideo, u"RV20", SetRMSettingsAudio, u"RV20" },
+        { u"AVS", SetAVSSettingsVideo, u"AVS", SetAVSSettingsAudio, u"AVS" },
+        { u"GIF", SetGIFSettingsVideo, u"GIF", nullptr, nullptr },
+        { u"APNG", SetAPNGSettingsVideo, u"APNG", nullptr, nullptr },
     } };
 
     struct AudioOnlyRoute {
@@ -286,6 +304,15 @@ namespace {
     }
 
 } // namespace
+
+QString unencodableDefaultCodec(const QString& containerKey)
+{
+    const ContainerRoute* route = containerRoute(containerKey);
+    if (!route || !route->videoCodec)
+        return {};
+    const QString codec = QString::fromUtf16(route->videoCodec);
+    return FFmpegCapabilities::canEncodeVideo(codec) ? QString() : codec;
+}
 
 bool setWindow(const QString& containerKey, Integer useItemCodec)
 {

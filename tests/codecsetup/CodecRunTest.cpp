@@ -11,9 +11,11 @@
 #include "forms/settings/WindowVideoSettings.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtEndian>
 
 namespace {
 
@@ -257,6 +259,27 @@ protected:
     }
 };
 
+// The animation frames of a WebP file whose picture chunk ("VP8 " or
+// "VP8L") holds more than a few bytes.
+int webpFramesWithPictures(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray data = file.readAll();
+    auto size = [&data](qsizetype at) { return qFromLittleEndian<quint32>(data.constData() + at); };
+    int frames = 0;
+    for (qsizetype at = 12; at + 8 <= data.size(); at += 8 + size(at + 4) + (size(at + 4) & 1)) {
+        if (data.mid(at, 4) != "ANMF")
+            continue;
+        // The frame header is 16 bytes; its picture chunk follows.
+        const qsizetype picture = at + 8 + 16;
+        if (picture + 8 <= data.size() && data.mid(picture, 3) == "VP8" && size(picture + 4) > 100)
+            ++frames;
+    }
+    return frames;
+}
+
 } // namespace
 
 TEST_F(CodecRunTest, EveryMkvVideoCodecMakesAFileWithItAndTheChosenAudio)
@@ -332,6 +355,46 @@ TEST_F(CodecRunTest, AnMxfItemMakesAnMxfFileWithTheCodecOfItsSetUp)
     const QString probed = probeFile(file);
     EXPECT_TRUE(probed.contains(QStringLiteral("dvvideo,720,576,25/1"))) << probed.toStdString();
     EXPECT_TRUE(probed.endsWith(QStringLiteral("mxf"))) << probed.toStdString();
+}
+
+TEST_F(CodecRunTest, AnimatedImagesHoldEveryFrame)
+{
+    const QString source = makeSource(kMpeg4Source);
+    ASSERT_FALSE(source.isEmpty());
+    // (container, codec, extension)
+    const std::tuple<const char*, const char*, const char*> formats[] { { "GIF", "GIF", ".gif" },
+        { "APNG", "APNG", ".apng" }, { "WEBP", "WEBP", ".webp" } };
+    for (const auto& [container, codec, extension] : formats) {
+        SCOPED_TRACE(container);
+        const BatchItem item = setUpItem(
+            source, kMpeg4Source, QLatin1String(container), QLatin1String(extension), QLatin1String(container));
+        // Pictures carry no sound.
+        item->EncodeAudioStreamsObjects.clear();
+        auto& video = FormWindow::instance<WindowVideoSettings>();
+        video.Convert_VideoCodec.setSelectedRowIndex(video.Convert_VideoCodec.findRow(QLatin1String(codec)));
+        ASSERT_EQ(item->EncodeVideoStreamsObjects[0]->codec, QLatin1String(codec));
+        const QString file = encode(item);
+        ASSERT_FALSE(file.isEmpty());
+        if (QLatin1String(container) == QLatin1String("WEBP")) {
+            // This ffmpeg cannot decode animated WebP: read its frames from the
+            // RIFF chunks, each holding a compressed picture.
+            EXPECT_GT(webpFramesWithPictures(file), 1);
+            continue;
+        }
+        const QString frames = TestSupport::runProgram(QStringLiteral("ffprobe"),
+            { "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of",
+                "csv=p=0", file });
+        EXPECT_GT(frames.trimmed().toInt(), 1) << frames.toStdString() << item->encode_FFmpegCommandLine.toStdString();
+        // The first picture is not one flat colour.
+        const QString stats = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+            { "-v", "error", "-i", file, "-frames:v", "1", "-vf", "signalstats,metadata=print:file=-", "-f", "null",
+                "-" });
+        const QRegularExpression range(
+            QStringLiteral("YMIN=(\\d+).*YMAX=(\\d+)"), QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch match = range.match(stats);
+        ASSERT_TRUE(match.hasMatch()) << stats.toStdString();
+        EXPECT_GT(match.captured(2).toInt() - match.captured(1).toInt(), 20) << stats.toStdString();
+    }
 }
 
 TEST_F(CodecRunTest, AnItemHoldingACodecTheProgramCannotEncodeDoesNotStart)

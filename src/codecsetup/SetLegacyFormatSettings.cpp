@@ -175,33 +175,11 @@ namespace {
         return rows;
     }
 
-    // RealMedia and AVS: the PAL DVD choices with copied timestamps; the
-    // preset and the pixel format in the codec's own order.
-    void palVideo(bool presetFirst, bool clearTag)
-    {
-        Steps s;
-        s.palDvdLists();
-        s.mode(3);
-        s.loop(false);
-        s.trellis(0);
-        s.copyTimestamps(true);
-        s.motionEstimation(0);
-        if (presetFirst) {
-            s.preset(kHighQuality);
-            s.pixelFormat(YUV420p);
-        } else {
-            s.pixelFormat(YUV420p);
-            s.preset(kHighQuality);
-        }
-        if (clearTag)
-            s.fourcc(QString());
-    }
-
     const std::vector<VideoBranch>& rmBranches()
     {
         static const std::vector<VideoBranch> table {
-            { u"RV20", [] { palVideo(true, false); } },
-            { u"RV10", [] { palVideo(false, false); } },
+            { u"RV20", [] { palDvdDefaults(true, false); } },
+            { u"RV10", [] { palDvdDefaults(false, false); } },
         };
         return table;
     }
@@ -291,7 +269,7 @@ QStringList rmAudioCodecRows(const QString& videoCodecKey) { return codecRows(rm
 bool SetAVSSettingsVideo(const QString& codecKey, bool refillLists)
 {
     static const QStringList kExtensions { ".cavs" };
-    static const std::vector<VideoBranch> kBranches { { u"AVS", [] { palVideo(true, true); } } };
+    static const std::vector<VideoBranch> kBranches { { u"AVS", [] { palDvdDefaults(true, true); } } };
     return runVideoSetup(QStringLiteral("AVS"), kExtensions, kBranches, codecKey, refillLists);
 }
 

@@ -9,32 +9,11 @@ namespace setCodecWindows {
 
 namespace {
 
-    // Both codecs take the same values; MPEG-2 chooses the preset before
-    // the pixel format, MPEG-1 after it.
-    void dvdVideo(bool presetFirst)
-    {
-        Steps s;
-        s.palDvdLists();
-        s.mode(3);
-        s.loop(false);
-        s.trellis(0);
-        s.copyTimestamps(true);
-        s.motionEstimation(0);
-        if (presetFirst) {
-            s.preset(kHighQuality);
-            s.pixelFormat(YUV420p);
-        } else {
-            s.pixelFormat(YUV420p);
-            s.preset(kHighQuality);
-        }
-        s.fourcc(QString());
-    }
-
     const std::vector<VideoBranch>& videoBranches()
     {
         static const std::vector<VideoBranch> table {
-            { u"MPEG2VIDEO", [] { dvdVideo(true); } },
-            { u"MPEG1VIDEO", [] { dvdVideo(false); } },
+            { u"MPEG2VIDEO", [] { palDvdDefaults(true, true); } },
+            { u"MPEG1VIDEO", [] { palDvdDefaults(false, true); } },
         };
         return table;
     }

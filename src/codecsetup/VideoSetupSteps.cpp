@@ -160,6 +160,26 @@ void intraBeforePresetDefaults(int pixelRow)
     s.fourcc(QString());
 }
 
+void palDvdDefaults(bool presetFirst, bool clearTag)
+{
+    Steps s;
+    s.palDvdLists();
+    s.mode(3);
+    s.loop(false);
+    s.trellis(0);
+    s.copyTimestamps(true);
+    s.motionEstimation(0);
+    if (presetFirst) {
+        s.preset(kHighQuality);
+        s.pixelFormat(YUV420p);
+    } else {
+        s.pixelFormat(YUV420p);
+        s.preset(kHighQuality);
+    }
+    if (clearTag)
+        s.fourcc(QString());
+}
+
 int av1EncoderRow()
 {
     return Properties::Libsvtav1Support ? int(AdvancedTables::Av1Encoder::SvtAv1)

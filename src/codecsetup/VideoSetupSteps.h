@@ -197,6 +197,11 @@ void x265Defaults();
 // The AV1 encoder row the set-ups choose: "SVT-AV1" where the program has
 // it, else "AOM-AV1", the encoder the compiler would fall back to.
 int av1EncoderRow();
+// The PAL DVD choices in bitrate mode with copied timestamps (VOB,
+// RealMedia, AVS): "High Quality" before or after "YUV420p" as the codec has
+// it, and the tag emptied where asked.
+void palDvdDefaults(bool presetFirst, bool clearTag);
+
 // DNxHD: the three HD sizes, bitrate mode with the DNxHD bitrates on
 // "Manual", the DNxHD frame rates and "YUV422p".
 void dnxhdDefaults();

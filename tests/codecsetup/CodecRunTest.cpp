@@ -57,11 +57,14 @@ const QHash<QString, QString> kVideoNames {
     { "DNxHD", "dnxhd" },
     { "DNxHR", "dnxhd" },
     { "JPEG2000", "jpeg2000" },
+    { "WMV2", "wmv2" },
+    { "WMV1", "wmv1" },
 };
 const QHash<QString, QString> kAudioNames { { "AAC", "aac" }, { "AC3", "ac3" }, { "OGG", "vorbis" }, { "OPUS", "opus" },
     { "PCM_S8", "pcm_s8" }, { "PCM_S16LE", "pcm_s16le" }, { "MP3", "mp3" }, { "FLAC", "flac" }, { "MP2", "mp2" },
     { "EAC3", "eac3" }, { "DTS", "dts" }, { "ALAC", "alac" }, { "TRUEHD", "truehd" }, { "PCM_S16BE", "pcm_s16be" },
-    { "PCM_DVD", "pcm_dvd" }, { "SMPTE 302M", "s302m" }, { "PassThru", "pcm_s16le" } };
+    { "PCM_DVD", "pcm_dvd" }, { "WMAV2", "wmav2" }, { "WMAV1", "wmav1" }, { "SMPTE 302M", "s302m" },
+    { "PassThru", "pcm_s16le" } };
 
 class CodecRunTest : public EncodeTest {
 protected:
@@ -308,6 +311,14 @@ TEST_F(CodecRunTest, EveryVideoCodecOfTheMpegFamilyMakesAFileWithItAndTheChosenA
     }
     // DNxHR encodes nothing smaller than 256x120.
     runEveryOfferedCodec(QStringLiteral("MXF"), QStringLiteral(".mxf"), { "mpeg2video", 25, "256x144" });
+}
+
+TEST_F(CodecRunTest, EveryVideoCodecOf3gpAsfAndGxfMakesAFileWithItAndTheChosenAudio)
+{
+    runEveryOfferedCodec(QStringLiteral("3GP"), QStringLiteral(".3gp"));
+    runEveryOfferedCodec(QStringLiteral("ASF"), QStringLiteral(".wmv"));
+    // GXF carries PAL or NTSC pictures only, copied ones too.
+    runEveryOfferedCodec(QStringLiteral("GXF"), QStringLiteral(".gxf"), { "mpeg2video", 25, "720x576" });
 }
 
 TEST_F(CodecRunTest, AnMxfItemMakesAnMxfFileWithTheCodecOfItsSetUp)

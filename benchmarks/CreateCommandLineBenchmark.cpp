@@ -1,5 +1,6 @@
-// Compiling the command lines of a batch of 1,000 items, as starting a whole
-// batch does: one build per item, output naming included.
+// Compiling the command lines of a batch of 1, 1,000 and 10,000 items, as
+// starting a whole batch does: one build per item, output naming included.
+// The goal: at least 80,000 items a second at any batch size.
 
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
@@ -16,9 +17,8 @@
 
 namespace {
 
-constexpr int kItemCount = 1000;
 
-void fillBatch(const QString& folder, qint64 passCount)
+void fillBatch(const QString& folder, qint64 passCount, int kItemCount)
 {
     Properties::batchList.clear();
     for (int i = 0; i < kItemCount; ++i) {
@@ -39,15 +39,18 @@ void fillBatch(const QString& folder, qint64 passCount)
     }
 }
 
-// Argument: the pass-count row (0 one pass, 1 two passes, 2 three passes).
+// Arguments: the pass-count row (0 one pass, 1 two passes, 2 three passes)
+// and the batch size.
 void BM_CreateCommandLineForABatch(benchmark::State& state)
 {
     QTemporaryDir dir;
     Preferences::shared() = Preferences();
     Preferences::shared().PrefSuffix = true;
     Preferences::shared().PrefSuffixText = QStringLiteral("<video codec>");
-    fillBatch(dir.path(), state.range(0));
+    const int kItemCount = int(state.range(1));
+    fillBatch(dir.path(), state.range(0), kItemCount);
     for (auto _ : state) {
+        const EncodeFunctions::PlannedOutputsScope planned;
         for (int i = 0; i < kItemCount; ++i) {
             // Each round names the outputs afresh.
             Properties::batchList.at(i)->outputFile = FileRef();
@@ -57,6 +60,12 @@ void BM_CreateCommandLineForABatch(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kItemCount);
     Properties::batchList.clear();
 }
-BENCHMARK(BM_CreateCommandLineForABatch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateCommandLineForABatch)
+    ->Args({ 0, 1 })
+    ->Args({ 0, 1000 })
+    ->Args({ 0, 10000 })
+    ->Args({ 1, 1000 })
+    ->Args({ 2, 1000 })
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -156,6 +156,46 @@ BENCHMARK(BM_BatchListRepaintThick)->Unit(benchmark::kMillisecond);
 void BM_BatchListRepaintThin(benchmark::State& state) { repaintVisibleRows(state, BatchListActions::Table::Thin); }
 BENCHMARK(BM_BatchListRepaintThin)->Unit(benchmark::kMillisecond);
 
+// 10,000 items listed as an import adds them: one at a time, the tables
+// filled after each, with the model and both views following. The goal:
+// under 2 s for all of them (linear, not quadratic).
+void BM_BatchListInsertOneByOne(benchmark::State& state)
+{
+    ensureApplication();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QList<BatchItem> kept = Properties::batchList;
+        Properties::batchList.clear();
+        QTemporaryDir folder;
+        QList<BatchItem> items;
+        items.reserve(kItems);
+        for (int n = 0; n < kItems; ++n)
+            items << makeItem(n, folder.path());
+        MainWindowForm& window = FormWindow::instance<MainWindowForm>();
+        window.populateBatchListbox();
+        BatchListModel model;
+        BatchListView thick(BatchListActions::Table::Thick, &model);
+        BatchListView thin(BatchListActions::Table::Thin, &model);
+        thick.resize(1070, 650);
+        thin.resize(1070, 650);
+        thick.show();
+        thin.show();
+        state.ResumeTiming();
+        for (const BatchItem& item : items) {
+            Properties::batchList << item;
+            window.populateBatchListbox();
+        }
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(model.rowCount());
+        Properties::batchList = kept;
+        window.populateBatchListbox();
+        state.ResumeTiming();
+    }
+    state.counters["items"] = kItems;
+}
+BENCHMARK(BM_BatchListInsertOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The memory of 10,000 more items with their rows (the thumbnail, which the
 // thumbnail worker adds, not counted).
 void BM_BatchListMemoryPerItem(benchmark::State& state)

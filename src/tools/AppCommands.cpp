@@ -288,6 +288,7 @@ bool StartEncodingItem_Action()
     }
     // The list may change while a starter's dialog is open: the bound is
     // read again before each item.
+    EncodeFunctions::PlannedOutputsScope planned;
     for (qsizetype i = 0; i < Properties::batchList.size(); ++i) {
         const BatchItem item = Properties::batchList.at(i);
         if (!item->requestStop())

@@ -289,6 +289,7 @@ void ConvertSegmentAction(int segment, bool optionKey)
     if (segment == 0) {
         // One answer decides the mode of the whole walk.
         const bool stopMode = Functions::checkIfEncoding();
+        EncodeFunctions::PlannedOutputsScope planned;
         for (qsizetype i = 0; i < Properties::batchList.size(); ++i) {
             const BatchItem item = Properties::batchList.at(i);
             if (Functions::IsImageFile(item->sourcePath) && item->EncodeAudioStreamsObjects.empty())

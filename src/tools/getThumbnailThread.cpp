@@ -6,6 +6,10 @@
 #include "platform/Process.h"
 #include "platform/ShellWords.h"
 
+#include <QBuffer>
+
+#include <sys/resource.h>
+
 getThumbnailThread::getThumbnailThread(QString ffmpegPath, QString sourcePath, QObject* parent)
     : QThread(parent)
     , m_ffmpegPath(std::move(ffmpegPath))
@@ -32,6 +36,12 @@ QImage getThumbnailThread::picture() const
     return m_picture;
 }
 
+QByteArray getThumbnailThread::encodedPicture() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_encoded;
+}
+
 void getThumbnailThread::run()
 {
     Command command;
@@ -40,6 +50,9 @@ void getThumbnailThread::run()
     Process ffmpeg;
     if (!ffmpeg.start(command, Process::Output::StdoutApart, Process::Input::None))
         return;
+    // Pictures wait for encodes, not the other way round.
+    for (const qint64 pid : ffmpeg.processIds())
+        ::setpriority(PRIO_PROCESS, id_t(pid), 10);
     QByteArray bytes;
     // Look every 200 ms whether ffmpeg has ended or the item let go.
     while (!ffmpeg.waitForFinished(200)) {
@@ -51,8 +64,16 @@ void getThumbnailThread::run()
     }
     bytes += ffmpeg.readStdout();
     QImage decoded;
+    QByteArray encoded;
     if (ffmpeg.exitCode() == 0)
         decoded = QImage::fromData(bytes, "BMP");
+    if (!decoded.isNull()) {
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        if (!decoded.save(&buffer, "JPEG", 90))
+            encoded.clear();
+    }
     QMutexLocker lock(&m_lock);
     m_picture = decoded;
+    m_encoded = encoded;
 }

@@ -6,6 +6,9 @@
 // 216 high (the other side following, cut down to an even number), and
 // writes it as a BMP image to its standard output, which the worker reads.
 //
+// ffmpeg runs at a lower priority than encodes (nice 10). The worker also
+// keeps the picture encoded as JPEG, the compact form an item keeps it in.
+//
 // The worker knows only the ffmpeg program and the source file; the item is
 // held by its MainEngineThumbnail, which stores the picture when the worker
 // has ended. A worker asked to stop (requestInterruption) stops ffmpeg at
@@ -27,6 +30,8 @@ public:
     // The decoded frame once the thread has ended; a null picture when
     // ffmpeg gave none that could be decoded.
     QImage picture() const;
+    // The same picture as JPEG bytes; empty when there is none.
+    QByteArray encodedPicture() const;
 
 protected:
     void run() override;
@@ -36,4 +41,5 @@ private:
     const QString m_sourcePath;
     mutable QMutex m_lock;
     QImage m_picture;
+    QByteArray m_encoded;
 };

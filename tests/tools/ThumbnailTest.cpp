@@ -41,7 +41,7 @@ protected:
         return item;
     }
 
-    static QImage pictureOf(const batchObject& item) { return item.screenshot.value<QImage>(); }
+    static QImage pictureOf(const batchObject& item) { return MainEngineThumbnail::pictureOf(item); }
     static QColor centre(const QImage& picture) { return picture.pixelColor(picture.width() / 2, picture.height() / 2); }
 };
 
@@ -121,4 +121,49 @@ TEST_F(ThumbnailTest, TheFilterGraphIsOneArgument)
                        "h=if(gt(iw\\,ih)\\,trunc(300*ih/iw/2)*2\\,216)"));
     EXPECT_EQ(args.at(args.indexOf(QStringLiteral("-i")) + 1), QStringLiteral("/tmp/it's a clip, [1].mov"));
     EXPECT_EQ(args.last(), QStringLiteral("pipe:1"));
+}
+
+TEST_F(ThumbnailTest, TheQueueRunsAFewJobsSelectedFirstAndDropsRowsOutOfSight)
+{
+    const QString source = clip("thumb-queue.mp4", "yellow", "64x48");
+    ASSERT_FALSE(source.isEmpty());
+    std::vector<BatchItem> items;
+    for (int i = 0; i < 6; ++i)
+        items.push_back(itemFor(source));
+    Properties::selectedBatch = 5;
+
+    // Six rows in sight: two jobs run, the selected item's among them.
+    MainEngineThumbnail::requestVisible(QList<BatchItem>(items.begin(), items.end()));
+    EXPECT_EQ(MainEngineThumbnail::runningCount(), MainEngineThumbnail::kWorkers);
+    EXPECT_EQ(MainEngineThumbnail::queuedCount(), 4);
+    EXPECT_FALSE(items[5]->ThumbnailCreator.isAbsent());
+    EXPECT_FALSE(items[0]->ThumbnailCreator.isAbsent());
+    EXPECT_TRUE(items[1]->ThumbnailCreator.isAbsent());
+
+    // The list scrolls: only rows 1 and 2 stay in sight; 3 and 4 drop out.
+    MainEngineThumbnail::requestVisible({ items[1], items[2] });
+    EXPECT_EQ(MainEngineThumbnail::queuedCount(), 2);
+
+    // Item 0 is removed while its job runs: its worker goes to the next.
+    Properties::batchList.removeOne(items[0]);
+    items[0].reset();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !items[1]->ThumbnailCreator.isAbsent(); }, 10000));
+
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] {
+            return !pictureOf(*items[1]).isNull() && !pictureOf(*items[2]).isNull() && !pictureOf(*items[5]).isNull();
+        },
+        60000));
+    EXPECT_EQ(pictureOf(*items[5]).size(), QSize(300, 224));
+    EXPECT_GT(pictureOf(*items[5]).pixelColor(150, 112).red(), 200);
+    // Compact: the item keeps its picture as JPEG bytes.
+    EXPECT_EQ(items[5]->screenshot.typeId(), QMetaType::QByteArray);
+    EXPECT_LT(items[5]->screenshot.toByteArray().size(), 300 * 224 / 4);
+    for (int dropped : { 3, 4 }) {
+        EXPECT_TRUE(items[size_t(dropped)]->ThumbnailCreator.isAbsent());
+        EXPECT_TRUE(pictureOf(*items[size_t(dropped)]).isNull());
+    }
+    TestSupport::waitFor([] { return MainEngineThumbnail::runningCount() == 0; }, 10000);
+    EXPECT_EQ(MainEngineThumbnail::runningCount(), 0);
+    EXPECT_EQ(MainEngineThumbnail::queuedCount(), 0);
 }

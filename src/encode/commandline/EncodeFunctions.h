@@ -242,6 +242,18 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex);
 // that name exists: it is the output of another queued or running item, or a
 // segment pattern ("clip%03d.mp4") of which one segment file exists.
 bool isPlannedOutput(const QString& path, const batchObject& self);
+// The outputs of queued and running items as one index, while a start of
+// many items runs: the scope builds it once from the batch list, and each
+// item queued inside it is added (notePlannedOutput). Without an open scope
+// a check makes one pass over the list. Scopes nest.
+class PlannedOutputsScope {
+public:
+    PlannedOutputsScope();
+    ~PlannedOutputsScope();
+    PlannedOutputsScope(const PlannedOutputsScope&) = delete;
+    PlannedOutputsScope& operator=(const PlannedOutputsScope&) = delete;
+};
+void notePlannedOutput(const BatchItem& item);
 // A file name up to its last dot (the whole name when it has none), and the
 // text after that dot (empty when it has none).
 QString nameWithoutExtension(const QString& name);

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QMultiHash>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -93,15 +94,38 @@ namespace {
         memory = value;
     }
 
+    struct PlannedIndex {
+        int depth = 0;
+        QMultiHash<QString, BatchItem> owners; // cleaned output path → item
+    };
+    PlannedIndex& plannedIndex()
+    {
+        static PlannedIndex index;
+        return index;
+    }
+
     // Whether another queued or running item will write `path`: its output
     // is named when it is queued, long before the file exists.
     bool isOutputOfBusyItem(const QString& path, const batchObject& self)
     {
         const QString wanted = QDir::cleanPath(path);
+        const QString wantedName = wanted.mid(wanted.lastIndexOf(QLatin1Char('/')) + 1);
+        const auto writes = [&](const batchObject& other) {
+            return &other != &self && !other.outputFile.isAbsent() && other.outputFile.path().endsWith(wantedName)
+                && QDir::cleanPath(other.outputFile.path()) == wanted && itemIsBusy(other);
+        };
+        PlannedIndex& index = plannedIndex();
+        if (index.depth > 0) {
+            for (auto it = index.owners.constFind(wanted); it != index.owners.constEnd() && it.key() == wanted; ++it) {
+                if (writes(**it))
+                    return true;
+            }
+            return false;
+        }
+        // The name is compared first: the run state is read only for the
+        // items that would write the same file.
         for (const BatchItem& other : Properties::batchList) {
-            if (!other || other.get() == &self || other->outputFile.isAbsent() || !itemIsBusy(*other))
-                continue;
-            if (QDir::cleanPath(other->outputFile.path()) == wanted)
+            if (other && writes(*other))
                 return true;
         }
         return false;
@@ -127,6 +151,32 @@ namespace {
     }
 
 } // namespace
+
+PlannedOutputsScope::PlannedOutputsScope()
+{
+    PlannedIndex& index = plannedIndex();
+    if (index.depth++ > 0)
+        return;
+    index.owners.clear();
+    for (const BatchItem& item : Properties::batchList) {
+        if (item && !item->outputFile.isAbsent() && itemIsBusy(*item))
+            index.owners.insert(QDir::cleanPath(item->outputFile.path()), item);
+    }
+}
+
+PlannedOutputsScope::~PlannedOutputsScope()
+{
+    PlannedIndex& index = plannedIndex();
+    if (--index.depth == 0)
+        index.owners.clear();
+}
+
+void notePlannedOutput(const BatchItem& item)
+{
+    PlannedIndex& index = plannedIndex();
+    if (index.depth > 0 && item && !item->outputFile.isAbsent())
+        index.owners.insert(QDir::cleanPath(item->outputFile.path()), item);
+}
 
 bool isPlannedOutput(const QString& path, const batchObject& self)
 {

@@ -112,14 +112,15 @@ namespace {
         return LineCheck::Confirmed;
     }
 
-    void queueItem(batchObject& item)
+    void queueItem(const BatchItem& item)
     {
-        item.withRunLock([](batchObject& it) {
+        item->withRunLock([](batchObject& it) {
             it.status = batchObject::kStatusQueued;
             it.EncodeTerminalOutput.clear();
             // The last run's outcome goes with the new start.
             it.StatusText.clear();
         });
+        notePlannedOutput(item);
     }
 
     // The scheduler's next tick comes at once.
@@ -171,7 +172,7 @@ namespace {
             return;
         if (concat)
             writeConcatList();
-        queueItem(*item);
+        queueItem(item);
         auto* engine = new MainEngine;
         engine->batchNumber = index;
         engine->Merging = true;
@@ -235,7 +236,7 @@ void startEncoding(qint64 index)
         != LineCheck::Confirmed)
         return;
 
-    queueItem(*item);
+    queueItem(item);
     refreshStatusDisplay();
     wakeBatchScheduler();
     PagePanel& right = FormWindow::instance<MainWindowForm>().PagePanelRight;
@@ -254,7 +255,7 @@ void startEncodingITM(qint64 index)
     if (!item
         || buildAndConfirm(index, item, kModeITM, Preferences::shared().PrefEditCommandLine) != LineCheck::Confirmed)
         return;
-    queueItem(*item);
+    queueItem(item);
     refreshStatusDisplay();
     wakeBatchScheduler();
 }

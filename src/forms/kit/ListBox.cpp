@@ -44,6 +44,30 @@ void ListBox::removeAllRows()
     notify(ControlChange::Rows);
 }
 
+void ListBox::appendRows(std::vector<NewRow> rows)
+{
+    if (rows.empty())
+        return;
+    for (NewRow& row : rows) {
+        Row r { std::move(row.cells), std::move(row.tag) };
+        r.cells.resize(m_columnCount);
+        m_lastAdded = m_rows.insert(m_rows.count(), std::move(r));
+    }
+    notify(ControlChange::Rows);
+}
+
+void ListBox::replaceRows(std::vector<NewRow> rows)
+{
+    m_rows.clear();
+    m_lastAdded = -1;
+    for (NewRow& row : rows) {
+        Row r { std::move(row.cells), std::move(row.tag) };
+        r.cells.resize(m_columnCount);
+        m_lastAdded = m_rows.insert(m_rows.count(), std::move(r));
+    }
+    notify(ControlChange::Rows);
+}
+
 QString ListBox::cellText(int row, int column) const
 {
     return m_rows.valid(row) ? m_rows.at(row).cells.value(column) : QString();

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <vector>
 
 class ListBox : public Control {
 public:
@@ -35,6 +36,14 @@ public:
     // Removing the selected row leaves no row selected; no handler runs.
     void removeRow(int row);
     void removeAllRows();
+    // Many rows at once, told to the observers as one change: appended after
+    // the last row, or in place of all rows (the selection goes).
+    struct NewRow {
+        QStringList cells;
+        QVariant tag;
+    };
+    void appendRows(std::vector<NewRow> rows);
+    void replaceRows(std::vector<NewRow> rows);
     int lastAddedRowIndex() const { return m_lastAdded; }
 
     // Columns whose cells the user may edit in place (none by default); an

@@ -306,10 +306,41 @@ void MainWindowForm::rebuildCell(qsizetype row) { m_cellObservers.tell(int(row))
 
 void MainWindowForm::populateBatchListbox()
 {
+    // Rows are added for the items appended since the last fill; only a list
+    // that changed otherwise (items removed or moved) is listed anew. Either
+    // way each table tells its observers once.
+    const qsizetype count = Properties::batchList.size();
+    const qsizetype listed = qsizetype(m_listedItems.size());
+    bool appended = listed <= count && NSTableViewThick.rowCount() == listed && NSTableViewThin.rowCount() == listed;
+    for (qsizetype i = 0; appended && i < listed; ++i)
+        appended = m_listedItems[size_t(i)] == Properties::batchList.at(i).get();
+    const qsizetype first = appended ? listed : 0;
+
+    std::vector<ListBox::NewRow> rows;
+    rows.reserve(size_t(count - first));
+    for (qsizetype i = first; i < count; ++i)
+        rows.push_back({ { Properties::batchList.at(i)->sourcePath.name() }, QVariant::fromValue(qint64(i)) });
+    if (!appended)
+        m_listedItems.clear();
+    for (qsizetype i = first; i < count; ++i)
+        m_listedItems.push_back(Properties::batchList.at(i).get());
+    if (appended && rows.empty()) {
+        // The same items: their rows are drawn anew.
+        updateStatusDisplay();
+        return;
+    }
     for (ListBox* table : { &NSTableViewThick, &NSTableViewThin }) {
-        table->removeAllRows();
-        for (qsizetype i = 0; i < Properties::batchList.size(); ++i)
-            table->addRow({ Properties::batchList.at(i)->sourcePath.name() }, QVariant::fromValue(qint64(i)));
+        if (appended)
+            table->appendRows(rows);
+        else
+            table->replaceRows(rows);
+    }
+    if (appended && m_countedStatus) {
+        // Items just added are neither queued nor encoding: only the number
+        // of files changes, and the new rows are drawn as they come.
+        showFileCount();
+        Functions::updateStatusDetailDisplay(Properties::selectedBatch);
+        return;
     }
     updateStatusDisplay();
 }
@@ -599,22 +630,28 @@ void MainWindowForm::updateStatusDisplay()
         filecountLabel.setText(QStringLiteral("No Files"));
         return;
     }
-    qsizetype queued = 0;
-    qsizetype encoding = 0;
+    m_queuedCount = 0;
+    m_encodingCount = 0;
     for (const BatchItem& item : Properties::batchList) {
-        queued += item->currentStatus() == batchObject::kStatusQueued;
-        encoding += item->isConverting();
+        m_queuedCount += item->currentStatus() == batchObject::kStatusQueued;
+        m_encodingCount += item->isConverting();
     }
+    m_countedStatus = true;
+    showFileCount();
+    updateCells();
+    Functions::updateStatusDetailDisplay(Properties::selectedBatch);
+}
+
+void MainWindowForm::showFileCount()
+{
     const qsizetype count = Properties::batchList.size();
     QString line = QStringLiteral("%1 %2     %3 Queued")
                        .arg(count)
                        .arg(count == 1 ? QStringLiteral("File") : QStringLiteral("Files"))
-                       .arg(queued);
-    if (encoding > 0)
-        line += QStringLiteral("     %1 Encoding").arg(encoding);
+                       .arg(m_queuedCount);
+    if (m_encodingCount > 0)
+        line += QStringLiteral("     %1 Encoding").arg(m_encodingCount);
     filecountLabel.setText(line);
-    updateCells();
-    Functions::updateStatusDetailDisplay(Properties::selectedBatch);
 }
 
 MainWindowForm::~MainWindowForm() { MainWindowState::shared().segmentSelected = nullptr; }

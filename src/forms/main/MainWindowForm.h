@@ -392,4 +392,12 @@ private:
     qint64 m_windowWidth = kDesignWidth;
     qint64 m_windowHeight = kDesignHeight;
     ObserverList<int> m_cellObservers;
+    // The items the batch tables list, row by row, as of the last fill.
+    std::vector<const batchObject*> m_listedItems;
+    // The queued and encoding items as updateStatusDisplay last counted them.
+    qsizetype m_queuedCount = 0;
+    qsizetype m_encodingCount = 0;
+    bool m_countedStatus = false;
+    // The counter line from the list's size and the last counts.
+    void showFileCount();
 };

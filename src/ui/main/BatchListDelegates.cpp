@@ -97,7 +97,7 @@ bool previewShown()
     return FormWindow::hasInstance<WindowPreview>() && FormWindow::instance<WindowPreview>().shown();
 }
 
-QImage thumbnailOf(const batchObject& item) { return item.screenshot.value<QImage>(); }
+QImage thumbnailOf(const batchObject& item) { return MainEngineThumbnail::pictureOf(item); }
 
 // The thick row's background: the selection, the top band with its squared
 // corners and the outline, then the target block.
@@ -226,8 +226,6 @@ void BatchListThickDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
         const QLine corners[] = { { 28, 51, 48, 51 }, { 28, 51, 28, 71 }, { 28, 131, 28, 111 }, { 28, 131, 48, 131 },
             { 168, 51, 148, 51 }, { 168, 51, 168, 71 }, { 168, 131, 148, 131 }, { 168, 111, 168, 131 } };
         p->drawLines(corners, 8);
-        // The first paint of an item without a picture has it made.
-        MainEngineThumbnail::request(*item);
     } else {
         const int w = int(thumbnail.width() * 0.5);
         const int h = int(thumbnail.height() * 0.5);
@@ -380,7 +378,6 @@ void BatchListThinDelegate::paint(QPainter* p, const QStyleOptionViewItem& optio
     if (thumbnail.isNull()) {
         font.size(11);
         drawText(p, 32, 20, QStringLiteral("Creating Thumbnail.."));
-        MainEngineThumbnail::request(*item);
     } else {
         // Only the width is halved: the row shows a band of the picture.
         const double pw = thumbnail.width();

@@ -14,10 +14,10 @@ BatchListModel::BatchListModel(QObject* parent)
     MainWindowForm& window = FormWindow::instance<MainWindowForm>();
     m_rowsObserver = window.NSTableViewThick.addObserver([this](ControlChange change) {
         if (change == ControlChange::Rows)
-            resetFromBatchList();
+            followBatchList();
     });
     m_cellObserver = window.addCellObserver([this](int row) { rowChanged(row); });
-    resetFromBatchList();
+    followBatchList();
 }
 
 BatchListModel::~BatchListModel()
@@ -58,17 +58,20 @@ Qt::ItemFlags BatchListModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-QString BatchListModel::factsKey(const batchObject& item)
+bool BatchListModel::RowFacts::workedOutFrom(const batchObject& item, bool sameFolderPreference) const
 {
-    const QChar gap(u'\x1f');
-    return item.sourcePath.path() + gap + item.outputFile.path() + gap + item.destinationPath.path() + gap
-        + item.EncodeFileExtension + gap + QChar(Preferences::shared().PrefOutputFolderSameAsSource ? u'1' : u'0');
+    return sameFolder == sameFolderPreference && source == item.sourcePath.path() && output == item.outputFile.path()
+        && destination == item.destinationPath.path() && extension == item.EncodeFileExtension;
 }
 
 BatchListModel::RowFacts BatchListModel::factsOf(const batchObject& item, int row) const
 {
     RowFacts facts;
-    facts.key = factsKey(item);
+    facts.source = item.sourcePath.path();
+    facts.output = item.outputFile.path();
+    facts.destination = item.destinationPath.path();
+    facts.extension = item.EncodeFileExtension;
+    facts.sameFolder = Preferences::shared().PrefOutputFolderSameAsSource;
     const FileRef output
         = item.outputFile.isAbsent() ? Functions::createOutputFileGlobal(item.sourcePath, row) : item.outputFile;
     // Without a folder to write to, the output is named after the source.
@@ -79,26 +82,51 @@ BatchListModel::RowFacts BatchListModel::factsOf(const batchObject& item, int ro
     return facts;
 }
 
-void BatchListModel::resetFromBatchList()
+void BatchListModel::followBatchList()
 {
-    beginResetModel();
-    m_facts.clear();
-    for (qsizetype row = 0; row < Properties::batchList.size(); ++row) {
-        const batchObject& item = *Properties::batchList.at(row);
-        m_facts.insert(&item, factsOf(item, int(row)));
+    const qsizetype count = Properties::batchList.size();
+    const qsizetype known = qsizetype(m_items.size());
+    bool appended = known <= count;
+    for (qsizetype i = 0; appended && i < known; ++i)
+        appended = m_items[size_t(i)] == Properties::batchList.at(i).get();
+    if (appended) {
+        if (count == known)
+            return;
+        beginInsertRows({}, int(known), int(count - 1));
+        for (qsizetype row = known; row < count; ++row) {
+            const batchObject& item = *Properties::batchList.at(row);
+            m_items.push_back(&item);
+            refreshFacts(int(row), true);
+        }
+        endInsertRows();
+        return;
     }
+    beginResetModel();
+    m_items.clear();
+    QHash<const batchObject*, RowFacts> kept;
+    for (qsizetype row = 0; row < count; ++row) {
+        const batchObject& item = *Properties::batchList.at(row);
+        m_items.push_back(&item);
+        if (const auto it = m_facts.constFind(&item); it != m_facts.constEnd())
+            kept.insert(&item, *it);
+    }
+    m_facts = std::move(kept);
+    for (qsizetype row = 0; row < count; ++row)
+        refreshFacts(int(row), true);
     endResetModel();
 }
 
-void BatchListModel::refreshFacts(int row)
+void BatchListModel::refreshFacts(int row, bool listing)
 {
     const batchObject& item = *Properties::batchList.at(row);
-    // A converting row shows no output name.
-    if (item.isConverting())
-        return;
     const auto it = m_facts.constFind(&item);
-    if (it == m_facts.constEnd() || it->key != factsKey(item))
-        m_facts.insert(&item, factsOf(item, row));
+    const bool known = it != m_facts.constEnd();
+    if (known && it->workedOutFrom(item, Preferences::shared().PrefOutputFolderSameAsSource))
+        return;
+    // A converting row keeps the output name it showed.
+    if (known && !listing && item.isConverting())
+        return;
+    m_facts.insert(&item, factsOf(item, row));
 }
 
 void BatchListModel::rowChanged(int row)

@@ -5,6 +5,7 @@
 #include "forms/kit/ListBox.h"
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
+#include "tools/MainEngineThumbnail.h"
 #include "tools/UserPresetSaving.h"
 #include "ui/main/BatchListDelegates.h"
 #include "ui/main/BatchListModel.h"
@@ -19,6 +20,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
 #include <QUrl>
 
 using BatchListActions::Table;
@@ -74,6 +77,54 @@ BatchListView::BatchListView(Table table, BatchListModel* model, QWidget* parent
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionToTable(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { selectionFromTable(); });
+
+    m_sightTimer = new QTimer(this);
+    m_sightTimer->setSingleShot(true);
+    m_sightTimer->setInterval(50);
+    connect(m_sightTimer, &QTimer::timeout, this, [this] { requestPicturesInSight(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scheduleSightCheck(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { scheduleSightCheck(); });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { scheduleSightCheck(); });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { scheduleSightCheck(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { scheduleSightCheck(); });
+}
+
+void BatchListView::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    scheduleSightCheck();
+}
+
+void BatchListView::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    scheduleSightCheck();
+}
+
+void BatchListView::scheduleSightCheck()
+{
+    if (!m_sightTimer->isActive())
+        m_sightTimer->start();
+}
+
+void BatchListView::requestPicturesInSight()
+{
+    if (!isVisible())
+        return;
+    const int count = model()->rowCount();
+    QList<BatchItem> inSight;
+    if (count > 0) {
+        const QModelIndex top = indexAt(QPoint(1, 0));
+        const QModelIndex bottom = indexAt(QPoint(1, viewport()->height() - 1));
+        const int first = top.isValid() ? top.row() : 0;
+        const int last = bottom.isValid() ? bottom.row() : count - 1;
+        for (int row = first; row <= last && row < Properties::batchList.size(); ++row)
+            inSight << Properties::batchList.at(row);
+    }
+    const qint64 selected = Properties::selectedBatch;
+    if (selected >= 0 && selected < Properties::batchList.size() && !inSight.contains(Properties::batchList.at(selected)))
+        inSight << Properties::batchList.at(selected);
+    MainEngineThumbnail::requestVisible(inSight);
 }
 
 BatchListView::~BatchListView()

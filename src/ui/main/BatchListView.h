@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 
 class BatchListModel;
+class QTimer;
 
 class BatchListView : public QListView {
     Q_OBJECT
@@ -37,8 +38,16 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The pictures of the rows in sight (and of the selected item) are asked
+    // for once the view has settled after a scroll, resize or list change.
+    void scheduleSightCheck();
+    void requestPicturesInSight();
+    QTimer* m_sightTimer = nullptr;
+
     // Takes the table's selection into the view, and the view's into the
     // table.
     void selectionFromTable();

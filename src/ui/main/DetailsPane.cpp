@@ -1,5 +1,7 @@
 #include "ui/main/DetailsPane.h"
 
+#include "tools/MainEngineThumbnail.h"
+
 #include "forms/main/ContainerDetails.h"
 #include "forms/kit/ImagesArray.h"
 #include "forms/kit/Kleuren.h"
@@ -37,7 +39,7 @@ protected:
         const batchObject* item = ContainerDetails::shownItem();
         if (!item)
             return;
-        const QImage picture = item->screenshot.value<QImage>();
+        const QImage picture = MainEngineThumbnail::pictureOf(*item);
         if (picture.isNull())
             return;
         QPainter p(this);

@@ -95,7 +95,7 @@ protected:
         return image;
     }
 
-    static QImage pictureOf(const batchObject& item) { return item.screenshot.value<QImage>(); }
+    static QImage pictureOf(const batchObject& item) { return MainEngineThumbnail::pictureOf(item); }
 
     QString m_folder;
     std::unique_ptr<BatchListPanel> m_panel;
@@ -142,26 +142,27 @@ TEST_F(ItemThumbnailsTest, ImportedClipsGetTheirPicturesInTheListAndTheDetails)
     });
 
     const QImage waiting = render(m_panel->thickView()->viewport(), QStringLiteral("thumbnails-waiting.png"));
-    std::vector<MainEngineThumbnail*> jobs;
+    // The view asks for the pictures of the rows in sight once it has
+    // settled; at most kWorkers jobs run at once, the others wait their turn.
+    int mostRunning = 0;
+    const auto allIn = [&] {
+        mostRunning = std::max(mostRunning, MainEngineThumbnail::runningCount());
+        for (const BatchItem& item : Properties::batchList)
+            if (pictureOf(*item).isNull())
+                return false;
+        return true;
+    };
+    // Nothing but the event loop from here on.
+    ASSERT_TRUE(TestSupport::waitFor(allIn, 60000));
+    EXPECT_GE(mostRunning, 1);
+    EXPECT_LE(mostRunning, MainEngineThumbnail::kWorkers);
     for (const BatchItem& item : Properties::batchList) {
         auto* job = item->ThumbnailCreator.as<MainEngineThumbnail>();
-        ASSERT_NE(job, nullptr) << "the paint started no job for " << item->sourcePath.name().toStdString();
-        jobs.push_back(job);
+        ASSERT_NE(job, nullptr) << "no job for " << item->sourcePath.name().toStdString();
+        TestSupport::waitFor([job] { return job->mTimer.RunMode() == TimerMode::Off; }, 5000);
+        EXPECT_EQ(job->mTimer.RunMode(), TimerMode::Off);
     }
-    // Paints before the pictures are in start nothing more.
-    render(m_panel->thickView()->viewport(), QStringLiteral("thumbnails-waiting.png"));
-    for (size_t i = 0; i < jobs.size(); ++i)
-        EXPECT_EQ(Properties::batchList.at(qsizetype(i))->ThumbnailCreator.as<MainEngineThumbnail>(), jobs[i]);
-
-    // Nothing but the event loop from here on.
-    ASSERT_TRUE(TestSupport::waitFor(
-        [&] {
-            for (MainEngineThumbnail* job : jobs)
-                if (job->mTimer.RunMode() != TimerMode::Off)
-                    return false;
-            return true;
-        },
-        60000));
+    EXPECT_EQ(MainEngineThumbnail::queuedCount(), 0);
     EXPECT_GE(redrawnRows.count(), 1);
     EXPECT_GE(m_canvasRedraws, 1);
 
@@ -202,6 +203,8 @@ TEST_F(ItemThumbnailsTest, AThinRowStartsOneJobAndAnUnreadableSourceGetsThePlace
     thin.resize(900, 200);
     thin.show();
     render(thin.viewport(), QStringLiteral("thumbnails-thin-waiting.png"));
+    // The view asks for the row's picture once it has settled after showing.
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !item->ThumbnailCreator.isAbsent(); }, 10000));
     auto* job = item->ThumbnailCreator.as<MainEngineThumbnail>();
     ASSERT_NE(job, nullptr);
     render(thin.viewport(), QStringLiteral("thumbnails-thin-waiting.png"));

@@ -26,9 +26,16 @@ namespace {
 void writeGifOptions(AdvancedRun& run)
 {
     const AdvancedObject& a = run.advanced;
-    run.text += QStringLiteral(" -gifflags ")
-        + (a.EncodeOption_GIFpictureOffsetting ? QStringLiteral(" +offsetting") : QStringLiteral(" -offsetting"))
-        + (a.EncodeOption_GIFtransparencyDetection ? QStringLiteral("+transdiff") : QStringLiteral("-transdiff"));
+    // Both flags are on in the encoder unless told otherwise; a switch that
+    // is off is what a settings object holds before anyone chose, so it
+    // leaves the encoder's own flag.
+    QString flags;
+    if (a.EncodeOption_GIFpictureOffsetting)
+        flags += QStringLiteral("+offsetting");
+    if (a.EncodeOption_GIFtransparencyDetection)
+        flags += QStringLiteral("+transdiff");
+    if (!flags.isEmpty())
+        run.text += QStringLiteral(" -gifflags ") + flags;
     // The graph takes the place of the video filter chain when the line is
     // put together (applyGifPalette).
     gifPaletteGraph = a.EncodeOption_GIFAlpha;

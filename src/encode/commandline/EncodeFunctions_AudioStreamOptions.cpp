@@ -63,7 +63,9 @@ namespace {
             o += QStringLiteral(" -channel_coupling 0");
         if (a.EncodeOption_AudioAC3cplStartBand >= 1)
             o += QStringLiteral(" -cpl_start_band ") + QString::number(a.EncodeOption_AudioAC3cplStartBand);
-        if (a.EncodeOption_AudioFLACCompLvl != 0)
+        // The FLAC level: other encoders read -compression_level as a level
+        // of their own (Opus, MP3), which the FLAC setting must not change.
+        if (a.EncodeOption_AudioFLACCompLvl != 0 && equals(s.encoder.section(u' ', 0, 0), u"flac"))
             o += QStringLiteral(" -compression_level ") + QString::number(a.EncodeOption_AudioFLACCompLvl);
         if (a.EncodeOption_AudioFLACBits == 1)
             o += QStringLiteral(" -bits_per_raw_sample 24");

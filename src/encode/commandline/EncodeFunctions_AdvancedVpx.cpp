@@ -1,6 +1,8 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
+#include <algorithm>
+
 // The libvpx family of the advanced compiler. VP8 and VP9 items get the same
 // rows; what the encoder in use does not take is left out at the end of the
 // advanced compile. Where a number of 0 or a switch that is off is what a
@@ -30,9 +32,21 @@ namespace {
         return flags.isEmpty() ? QString() : QStringLiteral(" -vp8flags ") + flags;
     }
 
+    // The speed setting, inside the range of the encoder in use: libvpx-vp9
+    // takes -8 to 8, the VP8 encoder -16 to 16. Zero and the row value 1
+    // leave the encoder's default.
+    QString cpuUsed(const AdvancedRun& run)
+    {
+        const Integer value = run.advanced.EncodeOption_VP8CpuUsed;
+        if (value == 0 || value == 1)
+            return {};
+        const Integer limit = run.encoder.contains(u"vp9") ? 8 : 16;
+        return QStringLiteral(" -cpu-used ") + QString::number(std::clamp<Integer>(value, -limit, limit));
+    }
+
     const OptionRow kRows[] = {
         popup(&AO::EncodeOption_VP8Profile, kProfiles),
-        numberWhenSet(&AO::EncodeOption_VP8CpuUsed, 1, " -cpu-used "),
+        special(cpuUsed),
         popup(&AO::EncodeOption_VP8Quality, kQualities),
         popup(&AO::EncodeOption_VP8Tune, kTunes),
         popup(&AO::EncodeOption_VP8DeadLine, kDeadlines),

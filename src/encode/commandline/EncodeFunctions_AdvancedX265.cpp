@@ -17,11 +17,11 @@ namespace EncodeFunctions {
 
 namespace {
 
-    const RowFragments<19> kProfiles { nullptr, " -profile main", " -profile main-intra", " -profile mainstillpicture",
-        " -profile main444-8", " -profile main444-intra", " -profile main444-stillpicture", " -profile main10",
-        " -profile main10-intra", " -profile main422-10", " -profile main422-10-intra", " -profile main444-10",
-        " -profile main444-10-intra", " -profile main12", " -profile main12-intra", " -profile main422-12",
-        " -profile main422-12-intra", " -profile main444-12", " -profile main444-12-intra" };
+    const RowFragments<19> kProfiles { nullptr, " -profile:v main", " -profile:v main-intra", " -profile:v mainstillpicture",
+        " -profile:v main444-8", " -profile:v main444-intra", " -profile:v main444-stillpicture", " -profile:v main10",
+        " -profile:v main10-intra", " -profile:v main422-10", " -profile:v main422-10-intra", " -profile:v main444-10",
+        " -profile:v main444-10-intra", " -profile:v main12", " -profile:v main12-intra", " -profile:v main422-12",
+        " -profile:v main422-12-intra", " -profile:v main444-12", " -profile:v main444-12-intra" };
     const RowFragments<11> kPresets { nullptr, " -preset ultrafast", " -preset superfast", " -preset veryfast",
         " -preset faster", " -preset fast", " -preset medium", " -preset slow", " -preset slower", " -preset veryslow",
         " -preset placebo" };

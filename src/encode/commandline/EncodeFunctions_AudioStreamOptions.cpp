@@ -69,10 +69,14 @@ namespace {
             o += QStringLiteral(" -compression_level ") + QString::number(a.EncodeOption_AudioFLACCompLvl);
         if (a.EncodeOption_AudioFLACBits == 1)
             o += QStringLiteral(" -bits_per_raw_sample 24");
-        if (a.EncodeOption_AudioMP3ABR)
-            o += QStringLiteral(" -abr 1");
-        if (a.EncodeOption_AudioMP3BitReservoir)
-            o += QStringLiteral(" -reservoir 0");
+        // The LAME switches belong to libmp3lame alone; any other encoder
+        // would leave them unused.
+        if (equals(s.encoder.section(u' ', 0, 0), u"libmp3lame")) {
+            if (a.EncodeOption_AudioMP3ABR)
+                o += QStringLiteral(" -abr 1");
+            if (a.EncodeOption_AudioMP3BitReservoir)
+                o += QStringLiteral(" -reservoir 0");
+        }
         return o;
     }
 

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 kivoset_install_packages
+kivoset_make_locales
 kivoset_build -DKIVOSET_BUILD_TESTS=ON
 jobs="$(nproc 2>/dev/null || echo 2)"
 cd build

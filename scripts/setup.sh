@@ -10,6 +10,7 @@ KIVOSET_PACKAGES=(
   ffmpeg mediainfo dvdauthor genisoimage fontconfig fonts-dejavu-core
   xvfb xauth
   dbus
+  locales
 )
 
 kivoset_install_packages() {
@@ -27,6 +28,16 @@ kivoset_install_packages() {
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The tests write presets under a German locale (decimal comma) to show that
+# numbers stay in plain decimal form.
+kivoset_make_locales() {
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  fi
 }
 
 kivoset_build() {

@@ -4,14 +4,20 @@
 #include "app/SingleInstance.h"
 
 #include "core/NotificationCenterDelegate.h"
+#include "core/OutputsBeingWritten.h"
+#include "core/Preferences.h"
 #include "encode/batch/MainEngine.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "ui/main/WindowViews.h"
 #include "tools/DetailsActions.h"
 #include "tools/Functions_Import.h"
+#include "tools/Functions_ShowCodecMenu.h"
 #include "tools/OpenDocuments.h"
+#include "tools/TerminationQuit.h"
 #include "platform/RecentItems.h"
+#include "platform/WorkerThreads.h"
+#include "tools/FileImport.h"
 #include "forms/kit/MHMouseTip.h"
 #include "forms/main/OptionSearch.h"
 #include "ui/kit/MHMouseTipView.h"
@@ -19,6 +25,7 @@
 #include "ui/main/OptionSearchView.h"
 #include "ui/kit/TextPrinting.h"
 #include "ui/tools/WindowLogView.h"
+#include "ui/settings/SettingsWindowView.h"
 #include "ui/main/MainWindow.h"
 #include "ui/kit/ModalDialogService.h"
 #include "ui/tools/ToolWindowViews.h"
@@ -31,6 +38,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QThreadPool>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -41,7 +49,8 @@ namespace {
 KivosetApplication* theApplication = nullptr;
 
 // A signal handler may only write to a descriptor; the event loop reads the
-// other end and quits.
+// other end and ends the program: its jobs stopped and cleaned up as a cancel
+// does, without the window's question (tools/TerminationQuit.h).
 int quitSignalSockets[2] = { -1, -1 };
 
 void quitSignalHandler(int)
@@ -55,11 +64,11 @@ void quitOnTerminationSignals(QCoreApplication& app)
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitSignalSockets) != 0)
         return;
     auto* notifier = new QSocketNotifier(quitSignalSockets[1], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(quitSignalSockets[1], &byte, 1);
-        notifier->setEnabled(false);
-        QCoreApplication::quit();
+        // A later signal while the jobs end makes it quick.
+        TerminationQuit::begin([] { QCoreApplication::exit(0); });
     });
     struct sigaction action = {};
     action.sa_handler = quitSignalHandler;
@@ -80,6 +89,7 @@ KivosetApplication::KivosetApplication(const QStringList& arguments)
 
 KivosetApplication::~KivosetApplication()
 {
+    stopWorkers();
     m_mainWindow.reset();
     if (m_dialogs)
         DialogService::install(m_previousDialogs);
@@ -88,6 +98,18 @@ KivosetApplication::~KivosetApplication()
 }
 
 KivosetApplication* KivosetApplication::instance() { return theApplication; }
+
+void KivosetApplication::stopWorkers()
+{
+    // Nothing may run on a worker once the application object is gone: the
+    // import's probes, the runners, thumbnail grabbers, checks and copies are
+    // stopped and joined, and the objects released with deleteLater() after
+    // the event loop ended go now.
+    FileImport::shared().stopWorkers();
+    WorkerThreads::stopAndJoinAll();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void KivosetApplication::start()
 {
@@ -102,6 +124,7 @@ void KivosetApplication::start()
     WindowAddFFmpegView::registerView();
     ToolWindowViews::install();
     WindowLogView::registerView();
+    SettingsWindowView::registerViews();
     MHMouseTipView::install();
     TextPrinting::install();
     WindowViews::install();
@@ -123,11 +146,16 @@ void KivosetApplication::start()
         if (wizard.shown() && !WindowViews::viewOf(wizard))
             wizard.hide();
     }
+    // Outputs that encodes were writing when the last run was killed are
+    // incomplete: removed, or kept as the preferences keep what a failed
+    // encode wrote.
+    OutputsBeingWritten::cleanUpAfterUnexpectedEnd(Preferences::shared().PrefDeleteTargetFileafterError);
     // The main window's start-up is done (preferences included): the
     // documents the program was started with go to the import.
     OpenDocuments::install();
     Functions::installMainWindowHooks();
     DetailsActions::install();
+    Functions::installCodecMenuHooks();
     Event_Open();
     m_started = true;
     for (const QString& path : takePendingOpenDocuments())
@@ -165,15 +193,16 @@ int KivosetApplication::run(int argc, char** argv)
     quitOnTerminationSignals(qtApp);
 
     KivosetApplication app(QApplication::arguments());
-    // A second start hands its documents to the running program and ends.
-    if (SingleInstance::forwardToRunningInstance(app.pendingOpenDocuments(), 2000))
+    // A later start hands its documents to the running program and ends.
+    const bool running = SingleInstance::becomeRunningProgram(
+        &qtApp, app.pendingOpenDocuments(), [](const QStringList& documents) {
+            if (KivosetApplication* program = KivosetApplication::instance()) {
+                for (const QString& path : documents)
+                    program->requestOpenDocument(path);
+            }
+        });
+    if (!running)
         return 0;
-    SingleInstance::listen(&qtApp, [](const QStringList& documents) {
-        if (KivosetApplication* running = KivosetApplication::instance()) {
-            for (const QString& path : documents)
-                running->requestOpenDocument(path);
-        }
-    });
     app.start();
     return QApplication::exec();
 }

@@ -51,6 +51,9 @@ public:
     // or SIGINT ends the event loop as quitting does.
     static int run(int argc, char** argv);
 
+    // Stops and joins every worker thread (the destructor does it first).
+    static void stopWorkers();
+
 private:
     QStringList m_pendingOpenDocuments;
     bool m_started = false;

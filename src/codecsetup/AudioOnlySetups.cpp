@@ -1,7 +1,7 @@
 #include "codecsetup/AudioOnlySetups.h"
 
-#include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowSettings.h"

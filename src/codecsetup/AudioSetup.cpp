@@ -1,9 +1,12 @@
 #include "codecsetup/AudioSetup.h"
 
+#include "codecsetup/SetAVISettingsAudio.h"
+#include "codecsetup/SetMKVSettingsAudio.h"
 #include "codecsetup/SetMOVSettingsAudio.h"
+#include "codecsetup/SetMP4SettingsAudio.h"
 #include "core/TextRules.h"
-#include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 
@@ -15,10 +18,10 @@ namespace {
     // places here as they are built; until then their routes run none.
     constexpr ContainerAudioRoute kAudioRoutes[] = {
         { u"MOV", &SetMOVSettingsAudio, u"H264" },
-        { u"MP4", nullptr, u"H264" },
-        { u"MKV", nullptr, u"H264" },
+        { u"MP4", &SetMP4SettingsAudio, u"H264" },
+        { u"MKV", &SetMKVSettingsAudio, u"H264" },
         { u"MPEG", nullptr, u"MPEG2VIDEO" },
-        { u"AVI", nullptr, u"MSMPEG4" },
+        { u"AVI", &SetAVISettingsAudio, u"MSMPEG4" },
         { u"MPEG TS", nullptr, u"MPEG2VIDEO" },
         { u"MPEG PS", nullptr, u"MPEG2VIDEO" },
         { u"AVCHD", nullptr, u"MPEG2VIDEO" },

@@ -1,217 +1,92 @@
 #include "codecsetup/SetMOVSettingsAudio.h"
 
-#include "codecsetup/AudioSetup.h"
-#include "core/TextRules.h"
-#include "forms/main/FormFunctions.h"
-#include "forms/kit/FormWindow.h"
-#include "forms/settings/WindowAdvancedSettings.h"
-#include "forms/settings/WindowAudioSettings.h"
-#include "model/Properties.h"
-
-#include <optional>
+#include "codecsetup/AudioChoices.h"
 
 namespace setCodecWindows {
 
 namespace {
 
+    using namespace AudioChoices;
+
     // The audio codec lists; row 0 of each copies the source's audio.
-    enum class CodecList { A, B, C, D, E, F, G, H, I, J, K, L, M };
+    const QStringList kListA { "PassThru", "AAC", "AC3", "EAC3", "PCM_S8", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE",
+        "PCM_S64LE", "ALAC", "DTS", "MP2", "MP3" };
+    const QStringList kListB { "PassThru", "AAC", "MP3", "MP2", "AC3", "PCM_S16LE" };
+    const QStringList kListC { "PassThru", "AAC", "MP3", "MP2" };
+    const QStringList kListD { "PassThru", "AAC" };
+    const QStringList kListE { "PassThru", "AAC", "MP3" };
+    const QStringList kListF { "PassThru", "ALAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "FLAC", "MP3",
+        "VORBIS" };
+    const QStringList kListG { "PassThru", "AC3", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE" };
+    const QStringList kListH { "PassThru", "AC3", "ALAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE" };
+    const QStringList kListI { "PassThru", "AAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE" };
+    const QStringList kListJ { "PassThru", "AAC", "MP3", "AC3" };
+    const QStringList kListK { "PassThru", "AAC", "MP3", "AC3", "PCM_S8", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE",
+        "PCM_S64LE" };
+    const QStringList kListL { "PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE" };
+    const QStringList kListM { "PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "AAC", "ALAC", "FLAC" };
+    // DV carries 48 kHz stereo.
+    const QStringList kOnly48k { "48000Hz" };
+    const QStringList kStereoOnly { "Stereo" };
 
-    QStringList codecRows(CodecList list)
-    {
-        switch (list) {
-        case CodecList::A:
-            return { "PassThru", "AAC", "AC3", "EAC3", "PCM_S8", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE",
-                "ALAC", "DTS", "MP2", "MP3" };
-        case CodecList::B:
-            return { "PassThru", "AAC", "MP3", "MP2", "AC3", "PCM_S16LE" };
-        case CodecList::C:
-            return { "PassThru", "AAC", "MP3", "MP2" };
-        case CodecList::D:
-            return { "PassThru", "AAC" };
-        case CodecList::E:
-            return { "PassThru", "AAC", "MP3" };
-        case CodecList::F:
-            return { "PassThru", "ALAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "FLAC", "MP3", "VORBIS" };
-        case CodecList::G:
-            return { "PassThru", "AC3", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE" };
-        case CodecList::H:
-            return { "PassThru", "AC3", "ALAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE" };
-        case CodecList::I:
-            return { "PassThru", "AAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE" };
-        case CodecList::J:
-            return { "PassThru", "AAC", "MP3", "AC3" };
-        case CodecList::K:
-            return { "PassThru", "AAC", "MP3", "AC3", "PCM_S8", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE" };
-        case CodecList::L:
-            return { "PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE" };
-        case CodecList::M:
-            return { "PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "AAC", "ALAC", "FLAC" };
-        }
-        return {};
-    }
-
-    // "Original" keeps the source's rate.
-    enum class RateList { To96k, To192k, To48k, Only48k };
-
-    QStringList rateRows(RateList list)
-    {
-        switch (list) {
-        case RateList::To96k:
-            return { "Original", "22050Hz", "32000Hz", "44100Hz", "48000Hz", "96000Hz" };
-        case RateList::To192k:
-            return { "Original", "22050Hz", "32000Hz", "44100Hz", "48000Hz", "96000Hz", "192000Hz" };
-        case RateList::To48k:
-            return { "Original", "22050Hz", "32000Hz", "44100Hz", "48000Hz" };
-        case RateList::Only48k:
-            return { "48000Hz" };
-        }
-        return {};
-    }
-
-    enum class ChannelList { All, MonoStereo, StereoOnly };
-
-    QStringList channelRows(ChannelList list)
-    {
-        switch (list) {
-        case ChannelList::All:
-            // The ninth row is seven channels, "7".
-            return { "Original", "Mono", "Stereo", "Dolby Surround", "Dolby Pro Logic II", "4.0", "5.0", "5.1", "7",
-                "7.1" };
-        case ChannelList::MonoStereo:
-            return { "Mono", "Stereo" };
-        case ChannelList::StereoOnly:
-            return { "Stereo" };
-        }
-        return {};
-    }
-
-    QStringList bitrateRows()
-    {
-        return { "Original", "64kbit/s", "96kbit/s", "128kbit/s", "160kbit/s", "192kbit/s", "256kbit/s", "320kbit/s",
-            "384kbit/s", "448kbit/s", "512kbit/s", "640kbit/s", "768kbit/s", "1411kbit/s", "1536kbit/s" };
-    }
-
-    // The advanced video option a video codec resets.
-    enum class AdvancedReset { None, LoopOff, MotionEstimation };
-
-    struct MovAudioRow {
-        const char16_t* videoCodec;
-        CodecList codecs;
-        int defaultRow;
-        bool fixedRow; // the default row is chosen whatever the stream holds
-        RateList rates;
-        ChannelList channels;
-        int channelRow;
-        bool enableBitrate;
-        AdvancedReset reset;
-    };
-
-    constexpr bool kFixed = true;
     constexpr bool kEnable = true;
-    using C = CodecList;
-    using R = RateList;
-    using Ch = ChannelList;
-    using Reset = AdvancedReset;
+    constexpr bool kAlways = true;
+    constexpr auto kNone = AdvancedReset::None;
+    constexpr auto kLoopOff = AdvancedReset::LoopOff;
+    constexpr auto kMotionReset = AdvancedReset::MotionEstimationFirst;
 
     // Tested from the top; letter case is ignored.
-    constexpr MovAudioRow kMovAudioRows[] = {
-        { u"PassThru", C::A, 1, false, R::To96k, Ch::All, 0, false, Reset::None },
-        { u"H264", C::A, 1, false, R::To192k, Ch::All, 0, false, Reset::LoopOff },
-        { u"H264RGB", C::A, 1, false, R::To192k, Ch::All, 0, false, Reset::LoopOff },
-        { u"H265", C::A, 1, false, R::To192k, Ch::All, 0, kEnable, Reset::LoopOff },
-        { u"H266", C::A, 1, false, R::To192k, Ch::All, 0, kEnable, Reset::LoopOff },
-        { u"MPEG2VIDEO", C::B, 1, false, R::To192k, Ch::All, 0, kEnable, Reset::MotionEstimation },
-        { u"MPEG1VIDEO", C::C, 1, false, R::To48k, Ch::MonoStereo, 1, kEnable, Reset::None },
-        { u"QUICKTIME RLE", C::D, 1, false, R::To96k, Ch::All, 0, kEnable, Reset::None },
-        { u"MPEG4", C::C, 1, false, R::To96k, Ch::All, 0, kEnable, Reset::MotionEstimation },
-        { u"SVQ1", C::E, 1, false, R::To96k, Ch::All, 0, false, Reset::None },
-        { u"FFV1", C::D, 1, false, R::To96k, Ch::All, 0, false, Reset::None },
-        { u"PRORES", C::F, 2, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"DNxHD", C::G, 2, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"DNxHR", C::G, 2, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"V210", C::H, 3, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"V308", C::H, 1, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"V410", C::H, 3, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"DVVIDEO", C::I, 2, false, R::Only48k, Ch::StereoOnly, 0, false, Reset::None },
-        { u"AVRP", C::G, 2, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"R10K", C::G, 2, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"MJPEG", C::J, 1, false, R::To96k, Ch::All, 0, false, Reset::None },
-        { u"JPEG2000", C::J, 1, false, R::To96k, Ch::All, 0, false, Reset::None },
-        { u"Y41P", C::H, 3, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"YUV4", C::H, 3, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"RAWVIDEO", C::K, 4, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"HUFFYUV", C::G, 1, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"V408", C::H, 3, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"UTVIDEO", C::L, 1, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"AVUI", C::G, 2, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"HAP", C::M, 1, kFixed, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"CINEFORM HD", C::L, 1, false, R::To192k, Ch::All, 0, false, Reset::None },
-        { u"DXV", C::L, 1, false, R::To192k, Ch::All, 0, false, Reset::None },
-    };
-
-    const MovAudioRow* movAudioRowFor(const QString& videoCodecKey)
+    const std::vector<Row>& table()
     {
-        for (const MovAudioRow& row : kMovAudioRows) {
-            if (TextRules::equals(videoCodecKey, row.videoCodec))
-                return &row;
-        }
-        return nullptr;
-    }
-
-    void fillWindow(const MovAudioRow& row)
-    {
-        auto& window = FormWindow::instance<WindowAudioSettings>();
-        window.Convert_AudioSync.setSelectedRowIndex(1);
-
-        auto& advanced = FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1;
-        if (row.reset == AdvancedReset::LoopOff)
-            advanced.Convert_AdvancedLoop.setValue(false);
-        else if (row.reset == AdvancedReset::MotionEstimation)
-            advanced.VideoMotionEstimation.setSelectedRowIndex(0);
-
-        // The codec first: its handler sets the enabled states the other
-        // lists keep.
-        const QStringList codecs = codecRows(row.codecs);
-        window.Convert_AudioCodec.setRows(codecs);
-        const Integer codecRow = row.fixedRow
-            ? row.defaultRow
-            : checkAnfSetAudioCodec(codecs, Properties::selectedBatch, Properties::selectedAudioStream, row.defaultRow);
-        window.Convert_AudioCodec.setSelectedRowIndex(int(codecRow));
-
-        window.Convert_AudioSampleRate.setRows(rateRows(row.rates));
-        window.Convert_AudioSampleRate.setSelectedRowIndex(0);
-
-        window.Convert_AudioBitrate.setRows(bitrateRows());
-        window.Convert_AudioBitrate.setSelectedRowIndex(0);
-        if (row.enableBitrate)
-            window.Convert_AudioBitrate.setEnabled(true);
-
-        window.Convert_AudioChannels.setRows(channelRows(row.channels));
-        window.Convert_AudioChannels.setSelectedRowIndex(row.channelRow);
+        static const std::vector<Row> rows {
+            { u"PassThru", kListA, u"AAC", false, &rates96k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"H264", kListA, u"AAC", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0, kLoopOff },
+            { u"H264RGB", kListA, u"AAC", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0, kLoopOff },
+            { u"H265", kListA, u"AAC", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0, kLoopOff, kEnable },
+            { u"H266", kListA, u"AAC", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0, kLoopOff, kEnable },
+            { u"MPEG2VIDEO", kListB, u"AAC", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0, kMotionReset,
+                kEnable },
+            { u"MPEG1VIDEO", kListC, u"AAC", false, &rates48k(), 0, &bitrates15(), 0, &monoStereo(), 1, kNone,
+                kEnable },
+            { u"QUICKTIME RLE", kListD, u"AAC", false, &rates96k(), 0, &bitrates15(), 0, &allChannels(), 0, kNone,
+                kEnable },
+            { u"MPEG4", kListC, u"AAC", false, &rates96k(), 0, &bitrates15(), 0, &allChannels(), 0, kMotionReset,
+                kEnable },
+            { u"SVQ1", kListE, u"AAC", false, &rates96k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"FFV1", kListD, u"AAC", false, &rates96k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"PRORES", kListF, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"DNxHD", kListG, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"DNxHR", kListG, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"V210", kListH, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"V308", kListH, u"AC3", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"V410", kListH, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"DVVIDEO", kListI, u"PCM_S16LE", false, &kOnly48k, 0, &bitrates15(), 0, &kStereoOnly, 0 },
+            { u"AVRP", kListG, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"R10K", kListG, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"MJPEG", kListJ, u"AAC", false, &rates96k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"JPEG2000", kListJ, u"AAC", false, &rates96k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"Y41P", kListH, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"YUV4", kListH, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"RAWVIDEO", kListK, u"PCM_S8", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"HUFFYUV", kListG, u"AC3", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"V408", kListH, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"UTVIDEO", kListL, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"AVUI", kListG, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"HAP", kListM, u"PCM_S16LE", kAlways, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"CINEFORM HD", kListL, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+            { u"DXV", kListL, u"PCM_S16LE", false, &rates192k(), 0, &bitrates15(), 0, &allChannels(), 0 },
+        };
+        return rows;
     }
 
 } // namespace
 
 QStringList movAudioCodecRows(const QString& videoCodecKey)
 {
-    const MovAudioRow* row = movAudioRowFor(videoCodecKey);
-    return codecRows(row ? row->codecs : CodecList::A);
+    const Row* row = find(table(), videoCodecKey);
+    return (row ? *row : *find(table(), QStringLiteral("PassThru"))).codecs;
 }
 
-bool SetMOVSettingsAudio(const QString& videoCodecKey)
-{
-    const BatchItem item = Functions::selectedItem();
-    if (!item)
-        return false;
-    // Without an audio stream there is nothing the choices could be written
-    // into: the handlers stay quiet while the lists are filled.
-    std::optional<DontChangeGuard> quiet;
-    if (item->EncodeAudioStreamsObjects.empty())
-        quiet.emplace(true);
-    if (const MovAudioRow* row = movAudioRowFor(videoCodecKey))
-        fillWindow(*row);
-    return true;
-}
+bool SetMOVSettingsAudio(const QString& videoCodecKey) { return AudioChoices::apply(table(), videoCodecKey); }
 
 } // namespace setCodecWindows

@@ -6,6 +6,7 @@
 // bitrate from what the window shows at that moment, and the handlers of the
 // mode buttons and the hardware box change other controls on the way.
 
+#include "codecsetup/VideoSetupSteps.h"
 #include "codecsetup/setCodecWindows.h"
 
 #include "core/TextRules.h"
@@ -59,104 +60,12 @@ namespace {
     const QStringList kDNxBitrates { "36000", "60000", "90000", "120000", "185000" };
     const QStringList kDVSizes { "720x480 (NTSC)", "720x576 (PAL)" };
     const QStringList kPALFrameRate { "25fps PAL" };
-    const QStringList kMPEG2FrameRates { "Original", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC", "50fps",
-        "59.94fps" };
     const QStringList kMPEG1FrameRates { "Original", "20fps", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC", "50fps",
         "59.94fps" };
 
-    // Rows of the pixel-format popup the branches choose.
-    enum PixelRow : int {
-        YUV411p = 2,
-        YUV420p = 3,
-        YUV422p = 5,
-        YUV422p10le = 6,
-        YUV444p = 8,
-        YUV444p10le = 9,
-        RGB24 = 10,
-        RGB48le = 12,
-        UYVY422 = 20,
-        RGBA = 23,
-    };
-    constexpr int kHighQuality = 5;
-    constexpr int kManual = 0;
-
-    // The controls a branch sets, one assignment per call, each raising its
-    // control's handler as a user's choice would.
-    struct Steps {
-        WindowVideoSettings& video = FormWindow::instance<WindowVideoSettings>();
-        ContainerControladvanced& advanced = FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1;
-        WindowSettings& settings = FormWindow::instance<WindowSettings>();
-
-        static void load(PopupMenu& control, const QStringList& rows, int row)
-        {
-            control.removeAllRows();
-            control.addRows(rows);
-            if (row >= 0)
-                control.setSelectedRowIndex(row);
-        }
-        void size(const QStringList& rows, int row) { load(video.VideoResolution, rows, row); }
-        void bitrate(const QStringList& rows, int row) { load(video.VideoBitrateManual, rows, row); }
-        void frameRate(const QStringList& rows, int row) { load(video.VideoFPS, rows, row); }
-        void mode(int button)
-        {
-            RadioButton* buttons[] { &video.VideoMode1, &video.VideoMode2, &video.VideoMode3 };
-            buttons[button - 1]->setValue(true);
-        }
-        void crf(Integer value) { video.VideoCRF.setValue(value); }
-        void crfx265(Integer value) { video.VideoCRFx265.setValue(value); }
-        void quality(Integer value) { video.VideoQuality.setValue(value); }
-        void pixelFormat(int row) { video.Convert_VideoPixFormat.setSelectedRowIndex(row); }
-        void preset(int row) { video.VideoBitRatePreset.setSelectedRowIndex(row); }
-        void loop(bool on) { advanced.Convert_AdvancedLoop.setValue(on); }
-        void trellis(int row) { advanced.Convert_AdvancedTrellis.setSelectedRowIndex(row); }
-        void motionEstimation(int row) { advanced.VideoMotionEstimation.setSelectedRowIndex(row); }
-        void bFrames(int row) { advanced.VideoBFrames.setSelectedRowIndex(row); }
-        void directPrediction(int row) { advanced.VideoDirectPrediction.setSelectedRowIndex(row); }
-        void gopSize(const QString& text) { advanced.VideoGOPSize.setText(text); }
-        void keyintMin(Integer value) { advanced.VideoKeyintMin.setValue(value); }
-        void qcompress(Integer value) { advanced.Convert_AdvancedQcompress.setValue(value); }
-        void gopAutoSet(bool on) { advanced.Convert_AdvancedGOPAutoSet.setValue(on); }
-        void lookAhead(const QString& text) { advanced.VideoRCLookAhead.setText(text); }
-        void copyTimestamps(bool on) { advanced.Convert_AdvancedCopyTimestamp.setValue(on); }
-        void videoToolbox(bool on) { advanced.VideoHWVideoToolbox.setValue(on); }
-        void x265Preset(int row) { advanced.Videox265Preset.setSelectedRowIndex(row); }
-        void x265MotionRange(Integer value) { advanced.VideoX265EMRange.setValue(value); }
-        void x265MotionMethod(int row) { advanced.VideoX265ME.setSelectedRowIndex(row); }
-        void x265Subme(int row) { advanced.VideoX265SUBME.setSelectedRowIndex(row); }
-        void fourcc(const QString& text) { settings.VideoFOURCC.setText(text); }
-
-        // Source size and frame rate from the standard lists, "2048" chosen.
-        void standardLists()
-        {
-            size(standardSizeRows(), 1);
-            bitrate(standardBitrateRows(), 3);
-            frameRate(standardFrameRateRows(), 0);
-        }
-    };
-
-    // H.264, H.264 RGB and H.266: constant quality factor 20 and the x264 options.
-    void h264(int pixelRow)
-    {
-        Steps s;
-        s.standardLists();
-        s.mode(2);
-        s.crf(20);
-        s.trellis(1);
-        s.gopSize(QStringLiteral("Auto"));
-        s.keyintMin(0);
-        s.qcompress(50);
-        s.gopAutoSet(true);
-        s.lookAhead(QStringLiteral("Auto"));
-        s.motionEstimation(7);
-        s.videoToolbox(false);
-        s.pixelFormat(pixelRow);
-        s.preset(kHighQuality);
-        s.bFrames(5);
-        s.fourcc(QString());
-    }
-
-    // H.265: the x265 options, then VideoToolbox switched on, which turns the
-    // stream to bitrate mode.
+    // H.265: the x265 options, then VideoToolbox switched on where the
+    // program has it, which turns the stream to bitrate mode. Without it
+    // (always on Linux) the switch stays off and nothing warns of it.
     void h265()
     {
         Steps s;
@@ -180,25 +89,8 @@ namespace {
         s.x265Preset(4);
         s.videoToolbox(false);
         s.fourcc(QStringLiteral("hvc1"));
-        s.videoToolbox(true);
+        s.videoToolbox(Properties::hash265videotoolboxSupport);
         s.quality(55);
-    }
-
-    // MPEG-1 and MPEG-2 video: their own frame rates, copied timestamps.
-    void mpeg(int bitrateRow, const QStringList& frameRates)
-    {
-        Steps s;
-        s.size(standardSizeRows(), 1);
-        s.bitrate(standardBitrateRows(), bitrateRow);
-        s.frameRate(frameRates, 0);
-        s.mode(3);
-        s.loop(false);
-        s.trellis(0);
-        s.copyTimestamps(true);
-        s.motionEstimation(0);
-        s.bFrames(0);
-        s.preset(kHighQuality);
-        s.fourcc(QString());
     }
 
     // MPEG-4, SVQ1, QuickTime RLE, Motion JPEG and JPEG 2000 share numbered
@@ -282,48 +174,6 @@ namespace {
         s.fourcc(QString());
     }
 
-    // ProRes carries no bitrate option: the bitrate box ends empty and disabled.
-    void prores()
-    {
-        Steps s;
-        s.size(standardSizeRows(), 1);
-        s.mode(3);
-        s.preset(kManual);
-        s.video.VideoBitrateManual.setText(QString());
-        s.video.VideoBitrateManual.removeAllRows();
-        s.video.VideoBitrateManual.setEnabled(false);
-        s.preset(kHighQuality);
-        s.frameRate(standardFrameRateRows(), 0);
-        s.trellis(0);
-        s.gopSize(QStringLiteral("Auto"));
-        s.keyintMin(0);
-        s.lookAhead(QStringLiteral("Auto"));
-        s.motionEstimation(0);
-        s.bFrames(0);
-        s.preset(kHighQuality);
-        s.loop(false);
-        s.pixelFormat(YUV422p10le);
-        s.fourcc(QString());
-    }
-
-    // The shape most intra and uncompressed codecs share: the standard lists,
-    // bitrate mode, the four options reset, an optional pixel format (-1: none),
-    // "High Quality" and no FOURCC.
-    void bitrateMode(int pixelRow)
-    {
-        Steps s;
-        s.standardLists();
-        s.mode(3);
-        s.loop(false);
-        s.trellis(0);
-        if (pixelRow >= 0)
-            s.pixelFormat(pixelRow);
-        s.motionEstimation(0);
-        s.bFrames(0);
-        s.preset(kHighQuality);
-        s.fourcc(QString());
-    }
-
     // HAP sets its pixel format twice: "YUV422p" first, "RGBA" after the preset.
     void hap()
     {
@@ -338,25 +188,6 @@ namespace {
         s.preset(kHighQuality);
         s.pixelFormat(RGBA);
         s.directPrediction(0);
-        s.fourcc(QString());
-    }
-
-    // JPEG-LS, CineForm HD and DXV: the pixel format (-1: none) just before the
-    // preset.
-    void intraBeforePreset(int pixelRow)
-    {
-        Steps s;
-        s.standardLists();
-        s.mode(3);
-        s.loop(false);
-        s.trellis(0);
-        s.motionEstimation(0);
-        s.bFrames(0);
-        if (pixelRow >= 0)
-            s.pixelFormat(pixelRow);
-        s.preset(kHighQuality);
-        // JPEG-LS also empties the FOURCC: a tag left by an earlier codec (such
-        // as "hvc1") would mislabel the stream.
         s.fourcc(QString());
     }
 
@@ -377,21 +208,16 @@ namespace {
         s.fourcc(QString());
     }
 
-    struct Branch {
-        const char16_t* key;
-        std::function<void()> apply;
-    };
-
     // The codec keys in the order they are tested.
-    const std::vector<Branch>& branches()
+    const std::vector<VideoBranch>& branches()
     {
-        static const std::vector<Branch> table {
-            { u"H264", [] { h264(YUV420p); } },
-            { u"H264RGB", [] { h264(RGB24); } },
+        static const std::vector<VideoBranch> table {
+            { u"H264", [] { x264Defaults(YUV420p); } },
+            { u"H264RGB", [] { x264Defaults(RGB24); } },
             { u"H265", h265 },
-            { u"H266", [] { h264(YUV420p); } },
-            { u"MPEG2VIDEO", [] { mpeg(4, kMPEG2FrameRates); } },
-            { u"MPEG1VIDEO", [] { mpeg(3, kMPEG1FrameRates); } },
+            { u"H266", [] { x264Defaults(YUV420p); } },
+            { u"MPEG2VIDEO", [] { mpegVideoDefaults(4, mpeg2FrameRateRows()); } },
+            { u"MPEG1VIDEO", [] { mpegVideoDefaults(3, kMPEG1FrameRates); } },
             { u"QUICKTIME RLE",
                 [] {
                     numberedSteps({ 1, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15 }, RGB24);
@@ -405,17 +231,17 @@ namespace {
                     static const QStringList kSVQ1Bitrates { "2700" };
                     numberedSteps({ 1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 15 }, -1, kSVQ1Bitrates, 0);
                 } },
-            { u"FFV1", [] { bitrateMode(-1); } },
-            { u"FFVHUFF", [] { bitrateMode(-1); } },
-            { u"PRORES", prores },
+            { u"FFV1", [] { bitrateModeDefaults(-1); } },
+            { u"FFVHUFF", [] { bitrateModeDefaults(-1); } },
+            { u"PRORES", proresDefaults },
             { u"DNxHD", [] { production(kDNxHDSizes, &kDNxBitrates, kDNxHDFrameRates, YUV422p); } },
             { u"DNxHR", [] { production(standardSizeRows(), &kDNxBitrates, standardFrameRateRows(), YUV422p); } },
-            { u"V210", [] { bitrateMode(YUV422p10le); } },
-            { u"V308", [] { bitrateMode(YUV444p); } },
-            { u"V410", [] { bitrateMode(YUV444p10le); } },
+            { u"V210", [] { bitrateModeDefaults(YUV422p10le); } },
+            { u"V308", [] { bitrateModeDefaults(YUV444p); } },
+            { u"V410", [] { bitrateModeDefaults(YUV444p10le); } },
             { u"DVVIDEO", [] { production(kDVSizes, nullptr, kPALFrameRate, -1); } },
-            { u"AVRP", [] { bitrateMode(RGB48le); } },
-            { u"R10K", [] { bitrateMode(RGB48le); } },
+            { u"AVRP", [] { bitrateModeDefaults(RGB48le); } },
+            { u"R10K", [] { bitrateModeDefaults(RGB48le); } },
             { u"MJPEG",
                 [] {
                     numberedSteps({ 1, 4, 5, 7, 9, 10, 12, 11, 13, 15 }, -1);
@@ -424,17 +250,17 @@ namespace {
                 [] {
                     numberedSteps({ 1, 4, 5, 7, 9, 10, 8, 11, 12, 13, 15 }, RGB48le);
                 } },
-            { u"Y41P", [] { bitrateMode(YUV411p); } },
-            { u"YUV4", [] { bitrateMode(YUV411p); } },
-            { u"RAWVIDEO", [] { bitrateMode(-1); } },
-            { u"HUFFYUV", [] { bitrateMode(YUV422p); } },
-            { u"V408", [] { bitrateMode(YUV444p10le); } },
-            { u"UTVIDEO", [] { bitrateMode(YUV422p); } },
+            { u"Y41P", [] { bitrateModeDefaults(YUV411p); } },
+            { u"YUV4", [] { bitrateModeDefaults(YUV411p); } },
+            { u"RAWVIDEO", [] { bitrateModeDefaults(-1); } },
+            { u"HUFFYUV", [] { bitrateModeDefaults(YUV422p); } },
+            { u"V408", [] { bitrateModeDefaults(YUV444p10le); } },
+            { u"UTVIDEO", [] { bitrateModeDefaults(YUV422p); } },
             { u"AVUI", avui },
             { u"HAP", hap },
-            { u"JPEG-LS", [] { intraBeforePreset(-1); } },
-            { u"CINEFORM HD", [] { intraBeforePreset(YUV422p10le); } },
-            { u"DXV", [] { intraBeforePreset(RGBA); } },
+            { u"JPEG-LS", [] { intraBeforePresetDefaults(-1); } },
+            { u"CINEFORM HD", [] { intraBeforePresetDefaults(YUV422p10le); } },
+            { u"DXV", [] { intraBeforePresetDefaults(RGBA); } },
         };
         return table;
     }
@@ -443,20 +269,7 @@ namespace {
 
 bool SetMOVSettingsVideo(const QString& codecKey, bool refillLists)
 {
-    const BatchItem item = Functions::selectedItem();
-    if (!item || item->EncodeVideoStreamsObjects.empty())
-        return false;
-    if (refillLists) {
-        FormWindow::instance<WindowSettings>().Convert_FileExtension.setRows(movExtensionRows());
-        FormWindow::instance<WindowVideoSettings>().Convert_VideoCodec.setRows(videoCodecRows(QStringLiteral("MOV")));
-    }
-    for (const Branch& branch : branches()) {
-        if (TextRules::equals(codecKey, branch.key)) {
-            branch.apply();
-            break;
-        }
-    }
-    return true;
+    return runVideoSetup(QStringLiteral("MOV"), movExtensionRows(), branches(), codecKey, refillLists);
 }
 
 bool setDNxHDOptions()

@@ -2,16 +2,21 @@
 
 #include "codecsetup/AudioOnlySetups.h"
 #include "codecsetup/AudioSetup.h"
+#include "codecsetup/SetAVISettingsAudio.h"
+#include "codecsetup/SetMKVSettingsAudio.h"
 #include "codecsetup/SetMOVSettingsAudio.h"
+#include "codecsetup/SetMP4SettingsAudio.h"
 
+#include "core/FFmpegCapabilities.h"
 #include "core/TextRules.h"
-#include "forms/settings/CodecChoices.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/CodecChoices.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
 
 #include <array>
@@ -44,6 +49,17 @@ namespace {
 
     QStringList mp4Video() { return { "PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1" }; }
 
+    // The AVI codec list; "H265" only in test mode.
+    QStringList aviVideo()
+    {
+        QStringList rows { "PassThru", "MSMPEG4", "MPEG4", "H264", "H264RGB", "H265", "XVID", "DX50", "MJPEG",
+            "HUFFYUV", "UTVIDEO", "DVVIDEO", "RAWVIDEO", "AMV", "FFV1", "HAP", "AV1", "CINEFORM HD", "PRORES", "R10K",
+            "V210", "V308", "V408", "V410", "Y41P" };
+        if (!Properties::TestMode)
+            rows.removeAll(QStringLiteral("H265"));
+        return rows;
+    }
+
     // Copying, and the codec the stream has, for a container without its lists.
     QStringList passThruAnd(const QString& current)
     {
@@ -68,18 +84,26 @@ namespace {
 QStringList videoCodecRows(const QString& containerKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
-        return movVideo();
+        return FFmpegCapabilities::encodableVideoRows(movVideo());
     if (TextRules::equals(containerKey, u"MKV"))
-        return mkvVideo();
+        return FFmpegCapabilities::encodableVideoRows(mkvVideo());
     if (TextRules::equals(containerKey, u"MP4"))
-        return mp4Video();
+        return FFmpegCapabilities::encodableVideoRows(mp4Video());
+    if (TextRules::equals(containerKey, u"AVI"))
+        return FFmpegCapabilities::encodableVideoRows(aviVideo());
     return {};
 }
 
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
-        return movAudioCodecRows(videoCodecKey);
+        return FFmpegCapabilities::encodableAudioRows(movAudioCodecRows(videoCodecKey), containerKey);
+    if (TextRules::equals(containerKey, u"MKV"))
+        return mkvAudioCodecRows(videoCodecKey);
+    if (TextRules::equals(containerKey, u"MP4"))
+        return mp4AudioCodecRows(videoCodecKey);
+    if (TextRules::equals(containerKey, u"AVI"))
+        return aviAudioCodecRows(videoCodecKey);
     return {};
 }
 
@@ -105,11 +129,11 @@ namespace {
     // The video containers in the order they are tried.
     const std::array<ContainerRoute, 21> kContainers { {
         { u"MOV", SetMOVSettingsVideo, nullptr, SetMOVSettingsAudio, u"H264" },
-        { u"MP4", nullptr /* SetMP4SettingsVideo */, u"H264", nullptr /* SetMP4SettingsAudio */, u"H264" },
-        { u"MKV", nullptr /* SetMKVSettingsVideo */, u"H264", nullptr /* SetMKVSettingsAudio */, u"H264" },
+        { u"MP4", SetMP4SettingsVideo, u"H264", SetMP4SettingsAudio, u"H264" },
+        { u"MKV", SetMKVSettingsVideo, u"H264", SetMKVSettingsAudio, u"H264" },
         { u"MPEG", nullptr /* SetMPEGSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGSettingsAudio */,
             u"MPEG2VIDEO" },
-        { u"AVI", nullptr /* SetAVISettingsVideo */, nullptr, nullptr /* SetAVISettingsAudio */, u"MSMPEG4" },
+        { u"AVI", SetAVISettingsVideo, nullptr, SetAVISettingsAudio, u"MSMPEG4" },
         { u"MPEG TS", nullptr /* SetMPEGTSSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGTSSettingsAudio */,
             u"MPEG2VIDEO" },
         { u"MPEG PS", nullptr /* SetMPEGPSSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGPSSettingsAudio */,

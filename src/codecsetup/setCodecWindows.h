@@ -16,8 +16,9 @@
 
 namespace setCodecWindows {
 
-// The video codec rows of a container key, "PassThru" first; empty for a
-// container whose set-up is not here yet.
+// The video codec rows of a container key, "PassThru" first, without the
+// codecs the program in use cannot encode; empty for a container whose set-up
+// is not here yet.
 QStringList videoCodecRows(const QString& containerKey);
 // The audio codec rows of a container key with a video codec key.
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey);
@@ -27,6 +28,9 @@ const QStringList& standardSizeRows(); // 40 rows, "Ignore", "Original", "Custom
 const QStringList& standardBitrateRows(); // 10 rows in kbit/s
 const QStringList& standardFrameRateRows(); // 16 rows, "Original" first
 const QStringList& movExtensionRows(); // ".mov", ".dv", ".yuv"
+const QStringList& mkvExtensionRows(); // ".mkv", ".yuv", ".mka"
+const QStringList& mp4ExtensionRows(); // ".mp4", ".m4v", ".h264", ".hevc"
+const QStringList& aviExtensionRows(); // ".avi", ".amv", ".mtv"
 
 // Sets up every settings window for the selected item and the container key
 // `containerKey` (compared ignoring letter case): an audio-only key goes to
@@ -49,6 +53,21 @@ bool setWindowAudioOnly(const QString& containerKey);
 // unknown keys have none). False, changing nothing, when the selected item
 // has no video stream; true otherwise.
 bool SetMOVSettingsVideo(const QString& codecKey, bool refillLists);
+
+// The MKV video set-up, as the MOV one: with `refillLists` the MKV extensions
+// and video codecs, then the defaults of `codecKey` ("PassThru", "HAP" and
+// unknown keys have none).
+bool SetMKVSettingsVideo(const QString& codecKey, bool refillLists);
+
+// The MP4 video set-up: with `refillLists` the MP4 extensions and video
+// codecs, then the defaults of `codecKey` ("PassThru" and unknown keys have
+// none).
+bool SetMP4SettingsVideo(const QString& codecKey, bool refillLists);
+// The AVI video set-up: with `refillLists` the AVI extensions and video
+// codecs ("H265" only in test mode), then the defaults of `codecKey`
+// ("PassThru", "HAP", "PRORES", "R10K" and unknown keys have none; "V210",
+// "V308" and "V410" fill the audio window's lists instead).
+bool SetAVISettingsVideo(const QString& codecKey, bool refillLists);
 
 // The DNxHD rule: the bitrate rows and "Interlaced DCT" that fit the size,
 // frame-rate and pixel-format rows chosen in the video window (read by

@@ -24,10 +24,14 @@ Request parse(const QString& text)
         r.sourcePath = text;
         return r;
     }
-    // The source: its folder as given, its name without blanks around it.
+    // The source: its name as given, or without blanks around it when the
+    // name as given does not exist (a launcher may add them); a file whose
+    // name starts with a blank is never taken for another one.
     const QString source = text.left(start);
     const qsizetype slash = source.lastIndexOf(u'/');
-    r.sourcePath = source.left(slash + 1) + source.mid(slash + 1).trimmed();
+    const QFileInfo asGiven(source);
+    r.sourcePath = asGiven.exists() || asGiven.isSymLink() ? source
+                                                           : source.left(slash + 1) + source.mid(slash + 1).trimmed();
 
     const QString rest = text.mid(start + kTailStart.size());
     r.fields.preset = rest.section(kFieldSeparator, 0, 0);

@@ -38,7 +38,9 @@ QString tail(const Fields& fields);
 // What a droplet request carries. A switch is on only when its field is
 // exactly "1"; missing fields read as empty.
 struct Request {
-    QString sourcePath; // the dropped file: the text before " +-+", its name trimmed
+    // The dropped file: the text before " +-+"; its name trimmed of blanks
+    // only when the name as given does not exist.
+    QString sourcePath;
     Fields fields;
 };
 Request parse(const QString& text);

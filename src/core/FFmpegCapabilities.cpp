@@ -1,13 +1,20 @@
 #include "core/FFmpegCapabilities.h"
 
 #include "core/TextRules.h"
+#include "model/AudioObject.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
+#include "model/VideoObject.h"
 #include "platform/Command.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ShellWords.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+
+#include <mutex>
 
 namespace FFmpegCapabilities {
 
@@ -44,18 +51,72 @@ namespace {
         return !has(reply, "No such file or directory") && !has(reply, "auto-selecting format");
     }
 
+    // A program file as the cache knows it: a file replaced or rebuilt in
+    // place is another program.
+    struct FileIdentity {
+        QString path;
+        qint64 sizeBytes = -1;
+        QDateTime modified;
+        bool operator==(const FileIdentity&) const = default;
+
+        static FileIdentity of(const QString& program)
+        {
+            const QFileInfo file(program);
+            return { file.absoluteFilePath(), file.size(), file.lastModified() };
+        }
+    };
+
+    struct CacheEntry {
+        FileIdentity identity;
+        Capabilities answers;
+    };
+
+    std::mutex& cacheMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    QHash<QString, CacheEntry>& cache()
+    {
+        static QHash<QString, CacheEntry> entries;
+        return entries;
+    }
+
 } // namespace
+
+const QStringList& encoders() { return Properties::ffmpegEncoders; }
+
+void setEncoders(const QStringList& names) { Properties::ffmpegEncoders = names; }
+
+QStringList encoderNames(const QString& listing)
+{
+    QStringList names;
+    bool legendDone = false;
+    for (const QString& line : listing.split(u'\n')) {
+        const QStringList words = line.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (!legendDone) {
+            legendDone = words.size() == 1 && words.front().startsWith(QStringLiteral("---"));
+            continue;
+        }
+        if (words.size() >= 2)
+            names << words.at(1);
+    }
+    return names;
+}
+
+bool canEncode(const QString& encoderText)
+{
+    if (Properties::ffmpegEncoders.isEmpty())
+        return true;
+    const QString name = encoderText.simplified().section(u' ', 0, 0);
+    return name.isEmpty() || name == u"copy" || Properties::ffmpegEncoders.contains(name);
+}
 
 QString testPicturePath() { return Paths::resourcesFolder() + QStringLiteral("/No_image.png"); }
 
-QString GetFFmpegInfo(bool fullProbe)
+Capabilities probe(const QString& program)
 {
-    if (Properties::FFmpegPath.isAbsent() || !QFileInfo::exists(Properties::FFmpegPath.path()))
-        return {};
-    const QString program = Properties::FFmpegPath.path();
-    if (!fullProbe)
-        return answer(program, QStringLiteral("-version"));
-
+    Capabilities c;
     // The codec listing, then a call with the SVT-AV1 parameter option on a
     // missing input: a program that does not know the option names it in its
     // complaint, one that knows it only complains about the input.
@@ -65,51 +126,158 @@ QString GetFFmpegInfo(bool fullProbe)
     if (!isFFmpeg)
         probeText = QStringLiteral("The found file is not a FFmpeg file");
 
-    Properties::hasSTVParamsAvailable = !has(probeText, "svtav1-params");
+    c.hasSTVParamsAvailable = !has(probeText, "svtav1-params");
+    c.encoders = isFFmpeg ? encoderNames(answer(program, QStringLiteral("-hide_banner -encoders"))) : QStringList();
 
     if (has(probeText, "libx265")) {
         const QString picture = testPicturePath();
-        Properties::x26510bitsupport = x265Encodes(program, picture, "yuv420p10le");
-        Properties::x26512bitsupport = x265Encodes(program, picture, "yuv420p12le");
+        c.x26510bitsupport = x265Encodes(program, picture, "yuv420p10le");
+        c.x26512bitsupport = x265Encodes(program, picture, "yuv420p12le");
     }
 
-    Properties::LibXvidAvailable = has(probeText, "enable-libxvid");
-    Properties::LibVorbisAvailable = has(probeText, "enable-libvorbis");
-    Properties::libopusAvailable = has(probeText, "enable-libopus");
-    Properties::LibVidStabAvailable = has(probeText, "enable-libvidstab");
-    // AudioToolbox and VideoToolbox exist on macOS only; a listing that names
-    // them anyway does not make them usable here.
-    Properties::hasAACAudioCoreSuppport = false;
-    Properties::hash264videotoolboxSupport = false;
-    Properties::hash265videotoolboxSupport = false;
-    Properties::Libsvtav1Support = has(probeText, "libsvtav1");
-    Properties::HardburnSupport = has(probeText, "enable-libass");
-    Properties::zscalesupport = has(probeText, "enable-libzimg");
+    c.LibXvidAvailable = has(probeText, "enable-libxvid");
+    c.LibVorbisAvailable = has(probeText, "enable-libvorbis");
+    c.libopusAvailable = has(probeText, "enable-libopus");
+    c.LibVidStabAvailable = has(probeText, "enable-libvidstab");
+    c.Libsvtav1Support = has(probeText, "libsvtav1");
+    c.HardburnSupport = has(probeText, "enable-libass");
+    c.zscalesupport = has(probeText, "enable-libzimg");
+
 
     const QString filters = answer(program, QStringLiteral("-filters"));
-    Properties::drawtextsupport = has(filters, "drawtext");
-    Properties::mcdeintsupport = has(filters, "mcdeint");
+    c.drawtextsupport = has(filters, "drawtext");
+    c.mcdeintsupport = has(filters, "mcdeint");
     // An ffmpeg that still has -map_channel complains about the missing
     // argument, one that dropped it about an unrecognised option.
-    Properties::hasMapChannelSupport = !has(answer(program, QStringLiteral("-map_channel")), "Unrecognized");
+    c.hasMapChannelSupport = !has(answer(program, QStringLiteral("-map_channel")), "Unrecognized");
 
     // -display_rotation on one frame of a null source: older programs reject
     // the option before they open anything.
     const QString rotationReply = answer(
         program, QStringLiteral("-hide_banner -display_rotation 90 -f lavfi -i nullsrc=d=0.04 -frames:v 1 -f null -"));
-    Properties::displayRotationSupport
+    c.displayRotationSupport
         = isFFmpeg && !has(rotationReply, "Unrecognized option") && !has(rotationReply, "Option not found");
 
     // The setparams filter learnt to set the chroma location after 5.1.
-    Properties::setparamsChromaLocationSupport
+    c.setparamsChromaLocationSupport
         = has(answer(program, QStringLiteral("-hide_banner -h filter=setparams")), "chroma_location");
     // The curves filter learnt to choose its interpolation after 5.1.
-    Properties::curvesInterpSupport = has(answer(program, QStringLiteral("-hide_banner -h filter=curves")), "interp");
+    c.curvesInterpSupport = has(answer(program, QStringLiteral("-hide_banner -h filter=curves")), "interp");
 
     // The banner and codec listing of the first call end where the banner of
     // the second call begins.
     const int secondBanner = TextRules::position(probeText, u"ffmpeg version", 10);
-    return secondBanner > 0 ? probeText.left(secondBanner - 1) : QString();
+    c.info = secondBanner > 0 ? probeText.left(secondBanner - 1) : QString();
+    return c;
+}
+
+std::optional<Capabilities> cachedProbe(const QString& program)
+{
+    const FileIdentity identity = FileIdentity::of(program);
+    std::lock_guard lock(cacheMutex());
+    const auto found = cache().constFind(identity.path);
+    if (found == cache().constEnd() || found->identity != identity)
+        return std::nullopt;
+    return found->answers;
+}
+
+Capabilities probeCached(const QString& program)
+{
+    if (std::optional<Capabilities> known = cachedProbe(program))
+        return *known;
+    // Several threads may probe the same new program at once; each gets the
+    // same answers, and the last one stays.
+    const FileIdentity identity = FileIdentity::of(program);
+    const Capabilities answers = probe(program);
+    std::lock_guard lock(cacheMutex());
+    cache().insert(identity.path, { identity, answers });
+    return answers;
+}
+
+void apply(const Capabilities& c)
+{
+    Properties::hasSTVParamsAvailable = c.hasSTVParamsAvailable;
+    Properties::ffmpegEncoders = c.encoders;
+    if (c.x26510bitsupport)
+        Properties::x26510bitsupport = *c.x26510bitsupport;
+    if (c.x26512bitsupport)
+        Properties::x26512bitsupport = *c.x26512bitsupport;
+    Properties::LibXvidAvailable = c.LibXvidAvailable;
+    Properties::LibVorbisAvailable = c.LibVorbisAvailable;
+    Properties::libopusAvailable = c.libopusAvailable;
+    Properties::LibVidStabAvailable = c.LibVidStabAvailable;
+    // AudioToolbox and VideoToolbox exist on macOS only; a listing that names
+    // them anyway does not make them usable here.
+    Properties::hasAACAudioCoreSuppport = false;
+    Properties::hash264videotoolboxSupport = false;
+    Properties::hash265videotoolboxSupport = false;
+    Properties::Libsvtav1Support = c.Libsvtav1Support;
+    Properties::HardburnSupport = c.HardburnSupport;
+    Properties::zscalesupport = c.zscalesupport;
+    Properties::drawtextsupport = c.drawtextsupport;
+    Properties::mcdeintsupport = c.mcdeintsupport;
+    Properties::hasMapChannelSupport = c.hasMapChannelSupport;
+    Properties::displayRotationSupport = c.displayRotationSupport;
+    Properties::setparamsChromaLocationSupport = c.setparamsChromaLocationSupport;
+    Properties::curvesInterpSupport = c.curvesInterpSupport;
+}
+
+QString GetFFmpegInfo(bool fullProbe)
+{
+    if (Properties::FFmpegPath.isAbsent() || !QFileInfo::exists(Properties::FFmpegPath.path()))
+        return {};
+    const QString program = Properties::FFmpegPath.path();
+    if (!fullProbe)
+        return answer(program, QStringLiteral("-version"));
+    const Capabilities answers = probeCached(program);
+    apply(answers);
+    return answers.info;
+}
+
+bool canEncodeVideo(const QString& codecKey)
+{
+    ModelTables::VideoEncoderInputs inputs;
+    inputs.libXvidAvailable = Properties::LibXvidAvailable;
+    inputs.svtAv1Supported = Properties::Libsvtav1Support;
+    return canEncode(ModelTables::videoEncoder(codecKey, inputs));
+}
+
+bool canEncodeAudio(const QString& codecKey, const QString& containerKey)
+{
+    ModelTables::AudioEncoderInputs inputs;
+    inputs.containerKey = containerKey;
+    inputs.libopusAvailable = Properties::libopusAvailable;
+    inputs.libvorbisAvailable = Properties::LibVorbisAvailable;
+    return canEncode(ModelTables::audioEncoder(codecKey, inputs));
+}
+
+QStringList encodableVideoRows(const QStringList& codecKeys)
+{
+    QStringList rows;
+    for (const QString& key : codecKeys)
+        if (canEncodeVideo(key))
+            rows << key;
+    return rows;
+}
+
+QStringList encodableAudioRows(const QStringList& codecKeys, const QString& containerKey)
+{
+    QStringList rows;
+    for (const QString& key : codecKeys)
+        if (canEncodeAudio(key, containerKey))
+            rows << key;
+    return rows;
+}
+
+QString firstUnencodableCodec(const batchObject& item)
+{
+    for (const auto& stream : item.EncodeVideoStreamsObjects)
+        if (stream && !stream->codec.isEmpty() && !canEncodeVideo(stream->codec))
+            return stream->codec;
+    for (const auto& stream : item.EncodeAudioStreamsObjects)
+        if (stream && !stream->codec.isEmpty() && !canEncodeAudio(stream->codec))
+            return stream->codec;
+    return {};
 }
 
 } // namespace FFmpegCapabilities

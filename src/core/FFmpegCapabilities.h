@@ -20,31 +20,107 @@
 //   setparamsChromaLocationSupport, curvesInterpSupport
 //                              the filter's help names chroma_location /
 //                              interp
+//   ffmpegEncoders             the names of the encoder listing ("libx264",
+//                              "aac", ...): what the codec boxes may offer;
+//                              empty while no probe has run
 //   hasAACAudioCoreSuppport, hash264videotoolboxSupport,
 //   hash265videotoolboxSupport the AudioToolbox and VideoToolbox encoders,
 //                              which no Linux build has: always false here
 //
 // Answers are judged by their text, letter case ignored, never by an exit
 // status. The flags are false at program start, are not saved, and change only
-// when the probe runs: it does not run at start-up, but whenever the program
-// in use is set or changed and when the ffmpeg manager opens.
+// when the probe's answers are applied: it does not run at start-up, but
+// whenever the program in use is set or changed, when the ffmpeg manager
+// opens and when an import starts.
 //
-// Main thread only: the caller waits for the three to six short runs.
+// The probe (three to six short runs of the program) may run on any thread;
+// its answers are kept per program file (path, size, time of change), so a
+// program is probed once as long as its file stays the same. The flags of
+// Properties are set on the main thread only, by apply().
 
 #include <QString>
+#include <QStringList>
+
+class batchObject;
+
+#include <optional>
 
 namespace FFmpegCapabilities {
 
-// With `fullProbe` true: probes the program in use, sets the flags and returns
+// The answers of one probe of one program.
+struct Capabilities {
+    bool hasSTVParamsAvailable = false;
+    // Known only when the program has libx265; otherwise the flags stay as
+    // they were.
+    std::optional<bool> x26510bitsupport;
+    std::optional<bool> x26512bitsupport;
+    bool LibXvidAvailable = false;
+    bool LibVorbisAvailable = false;
+    bool libopusAvailable = false;
+    bool LibVidStabAvailable = false;
+    bool Libsvtav1Support = false;
+    bool HardburnSupport = false;
+    bool zscalesupport = false;
+    bool drawtextsupport = false;
+    bool mcdeintsupport = false;
+    bool hasMapChannelSupport = false;
+    bool displayRotationSupport = false;
+    bool setparamsChromaLocationSupport = false;
+    bool curvesInterpSupport = false;
+    // The encoder names of the program's encoder listing.
+    QStringList encoders;
+    // The version banner with the codec listing, as GetFFmpegInfo returns it.
+    QString info;
+};
+
+// Probes `program` now, on the calling thread; changes nothing.
+Capabilities probe(const QString& program);
+// The kept answers for `program` while its file is the one probed; none
+// otherwise. Cheap: no program runs.
+std::optional<Capabilities> cachedProbe(const QString& program);
+// The kept answers, or a probe now whose answers are kept. Any thread.
+Capabilities probeCached(const QString& program);
+// Sets the capability flags of Properties from the answers. Main thread.
+void apply(const Capabilities& answers);
+
+// With `fullProbe` true: probes the program in use (or takes its kept
+// answers), sets the flags and returns
 // the program's version banner with its codec listing (empty when the answer
 // does not hold a second banner to end it). With `fullProbe` false: returns the
 // whole answer to "-version" and changes no flag. When no program is set or
 // its file does not exist, returns empty text at once and changes nothing.
 QString GetFFmpegInfo(bool fullProbe);
 
+// The encoder names of the program in use, as its last probe listed them
+// (Properties::ffmpegEncoders); empty before any probe. setEncoders replaces
+// them (tests).
+const QStringList& encoders();
+void setEncoders(const QStringList& names);
+// The encoder names of an "-encoders" listing: the second word of each line
+// after the " ------" rule.
+QStringList encoderNames(const QString& listing);
+// Whether the program in use can encode with the encoder that `encoderText`
+// names (the text after -c:v or -c:a; options may follow the name). "copy"
+// always can; so can everything while no listing is known.
+bool canEncode(const QString& encoderText);
+
 // The picture the two libx265 test encodes read: No_image.png among the
 // built-in resources.
 QString testPicturePath();
+
+// Whether the program in use has the encoder that a video or audio codec key
+// ("H264", "DXV", "AAC", "PassThru" ...) is written with. Every key counts as
+// encodable while no probe has listed the encoders.
+bool canEncodeVideo(const QString& codecKey);
+// The audio encoder of some keys depends on the container (`containerKey`,
+// as the compilers choose it); empty takes the general choice.
+bool canEncodeAudio(const QString& codecKey, const QString& containerKey = QString());
+// The rows of a codec list that the program can encode, in their order.
+QStringList encodableVideoRows(const QStringList& codecKeys);
+QStringList encodableAudioRows(const QStringList& codecKeys, const QString& containerKey = QString());
+// The first codec key of the item's output streams (video, then audio) that
+// the program cannot encode; empty when it can encode them all.
+QString firstUnencodableCodec(const batchObject& item);
 
 } // namespace FFmpegCapabilities
 

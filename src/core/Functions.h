@@ -64,8 +64,9 @@ FileRef createOutputFileGlobal(const FileRef& source, Integer item);
 
 // The file `name` + `extension` in `folder`, or, when that name is taken by
 // a file, folder or link, the first free one of `name` "_0", "_1", ... with
-// the extension. For outputs written beside the main output, which must
-// never replace an existing file.
+// the extension. A name that would pass the file system's limit on name
+// length is shortened to fit, keeping its number and extension. For outputs
+// written beside the main output, which must never replace an existing file.
 FileRef freeFileName(const QString& folder, const QString& name, const QString& extension);
 // The same, where a name for which `alsoTaken` (given the whole path) says
 // true counts as taken too: the outputs of jobs that have not written them

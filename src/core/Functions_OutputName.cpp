@@ -7,7 +7,10 @@
 #include "model/Properties.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +20,23 @@ bool isTaken(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// The longest file name, in bytes, the file system of `folder` takes.
+qsizetype nameLimitBytes(const QString& folder)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? qsizetype(limit) : 255;
+}
+
+// `name` followed by `tail`, the name shortened (by whole characters) so the
+// whole fits in `limit` bytes; the tail (number and extension) stays.
+QString fittedName(QString name, const QString& tail, qsizetype limit)
+{
+    const qsizetype tailBytes = QFile::encodeName(tail).size();
+    while (!name.isEmpty() && QFile::encodeName(name).size() + tailBytes > limit)
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+    return name + tail;
 }
 
 } // namespace
@@ -55,10 +75,13 @@ FileRef freeFileName(const QString& folder, const QString& name, const QString& 
 {
     const QDir dir(folder);
     auto taken = [&](const QString& path) { return isTaken(path) || (alsoTaken && alsoTaken(path)); };
-    QString candidate = dir.filePath(name + extension);
+    // A name at the file system's limit still gets its number: the name gives
+    // way, the number and extension stay.
+    const qsizetype limit = nameLimitBytes(folder);
+    QString candidate = dir.filePath(fittedName(name, extension, limit));
     // Counting goes on past "_100": a taken name would be overwritten.
     for (Integer n = 0; taken(candidate); ++n)
-        candidate = dir.filePath(name + u'_' + QString::number(n) + extension);
+        candidate = dir.filePath(fittedName(name, u'_' + QString::number(n) + extension, limit));
     return FileRef(candidate);
 }
 

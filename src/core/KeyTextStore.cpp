@@ -1,5 +1,9 @@
 #include "core/KeyTextStore.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace KeyTextStore {
 
 namespace {
@@ -53,17 +57,162 @@ bool getKeyBoolean(const QString& document, const QString& searchText)
     return Document(document).getKeyBoolean(searchText);
 }
 
+// The text, its folded form and the first places of the search texts of the
+// usual form, made once per text and shared by the documents made from it.
+struct Document::Index {
+    QString text;
+    QString folded;
+    // Folded name → 1 + position of the first "name " and of the first
+    // "name 1".
+    QHash<QStringView, qsizetype> firstKey;
+    QHash<QStringView, qsizetype> firstFlag;
+
+    explicit Index(QString source)
+        : text(std::move(source))
+        , folded(foldCase(text))
+    {
+        // Every blank ends the names made of the name characters just
+        // before it: each of their last 1 .. kIndexedNameLength characters
+        // is a name that occurs there, followed by a blank. Blanks come in
+        // order, so the first entry of a name is its first place.
+        const QChar* data = folded.constData();
+        const qsizetype size = folded.size();
+        qsizetype runStart = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const QChar c = data[i];
+            if (isNameCharacter(c))
+                continue;
+            if (c == u' ' && runStart < i) {
+                const bool flag = i + 1 < size && data[i + 1] == u'1';
+                const qsizetype longest = std::min(i - runStart, kIndexedNameLength);
+                for (qsizetype length = 1; length <= longest; ++length) {
+                    const QStringView name(data + i - length, length);
+                    if (qsizetype& place = firstKey[name]; place == 0)
+                        place = i - length + 1;
+                    if (flag) {
+                        if (qsizetype& place = firstFlag[name]; place == 0)
+                            place = i - length + 1;
+                    }
+                }
+            }
+            runStart = i + 1;
+        }
+    }
+
+    static bool isNameCharacter(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_';
+    }
+
+    // The name of a search text of the usual form ("name " or "name 1"),
+    // folded; empty for any other search text.
+    static QString indexedName(QStringView searchText, bool* flag)
+    {
+        qsizetype nameLength = -1;
+        if (searchText.endsWith(u' ')) {
+            nameLength = searchText.size() - 1;
+            *flag = false;
+        } else if (searchText.endsWith(u" 1")) {
+            nameLength = searchText.size() - 2;
+            *flag = true;
+        }
+        if (nameLength <= 0 || nameLength > kIndexedNameLength)
+            return QString();
+        QString name = foldCase(searchText.first(nameLength));
+        for (QChar c : name) {
+            if (!isNameCharacter(c))
+                return QString();
+        }
+        return name;
+    }
+
+    // The index of `source`: the one built last when `source` shares its data
+    // (copies of one QString do), else a new one.
+    static std::shared_ptr<const Index> of(QString source)
+    {
+        thread_local std::shared_ptr<const Index> last;
+        if (last && !source.isEmpty() && source.constData() == last->text.constData()
+            && source.size() == last->text.size())
+            return last;
+        last = std::make_shared<const Index>(std::move(source));
+        return last;
+    }
+};
+
+namespace {
+
+    // The values of one document may take this many times its text.
+    constexpr qsizetype kValueBudgetFactor = 4;
+
+} // namespace
+
 Document::Document(QString text)
-    : m_text(std::move(text))
-    , m_folded(foldCase(m_text))
+    : m_index(Index::of(std::move(text)))
+    , m_budget(std::max<qsizetype>(kValueBudgetFactor * m_index->text.size(), 4096))
 {
 }
+
+Document::~Document() = default;
+Document::Document(const Document&) = default;
+Document& Document::operator=(const Document&) = default;
+
+const QString& Document::text() const { return m_index->text; }
 
 qsizetype Document::find(QStringView searchText) const
 {
     if (searchText.isEmpty())
         return -1;
-    return m_folded.indexOf(foldCase(searchText), m_start);
+    bool flag = false;
+    const QString name = Index::indexedName(searchText, &flag);
+    if (!name.isEmpty()) {
+        const auto& places = flag ? m_index->firstFlag : m_index->firstKey;
+        const auto at = places.constFind(QStringView(name));
+        if (at == places.cend())
+            return -1;
+        if (*at - 1 >= m_start)
+            return *at - 1;
+        // Its first place lies before the cut: the text after it is searched.
+    }
+    return m_index->folded.indexOf(foldCase(searchText), m_start);
+}
+
+QString Document::valueAt(qsizetype start, QStringView closing) const
+{
+    const QString& text = m_index->text;
+    const QStringView folded(m_index->folded);
+    start = std::clamp<qsizetype>(start, 0, text.size());
+    // One pass up to the closing text. Where a line end followed by the next
+    // entry, or the end of the text, comes first, the closing text is
+    // missing: the value ends at the first line end behind its start. The
+    // pass goes no further than the values may still take.
+    const QChar* data = text.constData();
+    const QStringView view(text);
+    const qsizetype limit = std::min(text.size(), start + m_budget);
+    qsizetype lineEnd = -1;
+    qsizetype end = start;
+    for (; end < limit; ++end) {
+        const QChar c = data[end];
+        if (c == closing.front() && view.mid(end).startsWith(closing))
+            break;
+        if (c == kLineEnd || c == u'\n') {
+            if (lineEnd < 0)
+                lineEnd = end;
+            if (folded.mid(end + 1).startsWith(u"<key>")) {
+                end = lineEnd;
+                break;
+            }
+        }
+    }
+    if (end == limit && limit < text.size()) {
+        // More than the values may take: a crafted text. It gives no more.
+        m_budget = 0;
+        return QString();
+    }
+    if (end == text.size() && lineEnd >= 0)
+        end = lineEnd;
+    m_budget -= end - start;
+    return text.mid(start, end - start);
 }
 
 QString Document::getKeyString(QStringView searchText) const
@@ -71,11 +220,7 @@ QString Document::getKeyString(QStringView searchText) const
     const qsizetype at = find(searchText);
     if (at < 0)
         return QString();
-    const qsizetype valueStart = at + searchText.size();
-    qsizetype end = m_text.indexOf(QLatin1String("</"), valueStart);
-    if (end < 0)
-        end = m_text.size();
-    return m_text.mid(valueStart, end - valueStart);
+    return valueAt(at + searchText.size(), u"</");
 }
 
 bool Document::getKeyBoolean(QStringView searchText) const { return find(searchText) >= 0; }
@@ -85,12 +230,10 @@ bool Document::cutReadFrom(QStringView searchText, qsizetype valueOffset, QStrin
     const qsizetype at = find(searchText);
     if (at < 0)
         return false;
-    const qsizetype valueStart = qMin(at + valueOffset, m_text.size());
-    qsizetype end = m_text.indexOf(QLatin1String("</key"), valueStart);
-    if (end < 0)
-        end = m_text.size();
+    const qsizetype valueStart = qMin(at + valueOffset, text().size());
+    const QString read = valueAt(valueStart, u"</key");
     if (value)
-        *value = m_text.mid(valueStart, end - valueStart);
+        *value = read;
     m_start = valueStart;
     return true;
 }

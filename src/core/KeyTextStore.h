@@ -10,7 +10,8 @@
 //
 // with the value unescaped. Readers never parse the structure: a lookup finds
 // the first occurrence anywhere of the name followed by a blank, letter case
-// ignored, and reads up to the next "</".
+// ignored, and reads up to the next "</" (or the end of that line, where a
+// damaged entry lacks it and the next entry follows).
 //
 // Letter case is folded for ASCII letters only (every name the program uses is
 // ASCII); other characters must match exactly. Folding keeps every character
@@ -18,6 +19,8 @@
 
 #include <QString>
 #include <QStringView>
+
+#include <memory>
 
 namespace KeyTextStore {
 
@@ -31,22 +34,44 @@ const QString& footer();
 QString setKey(bool value, const QString& name, const QString& index = QString());
 
 // The value of the first entry matched by `searchText` (the name, its index
-// and one blank), up to the next "</"; empty when the search text does not
-// occur. One-off lookups; use Document for many lookups in one text.
+// and one blank), up to the next "</" (see Document); empty when the search
+// text does not occur. One-off lookups; use Document for many lookups in one text.
 QString getKeyString(const QString& document, const QString& searchText);
 
 // True when `searchText` (name, index, blank and "1") occurs anywhere.
 bool getKeyBoolean(const QString& document, const QString& searchText);
 
-// A document folded once, for many lookups. A cut (see cutReadFrom) hides the
-// text before a position from every later lookup, without copying.
+// A document folded and indexed once, for many lookups. A cut (see
+// cutReadFrom) hides the text before a position from every later lookup,
+// without copying.
+//
+// Lookups keep the rule above (first occurrence anywhere, ASCII letter case
+// ignored) but cost no scan of the text: the first place of every search text
+// of the usual form (a name of letters, digits and '_' of up to
+// kIndexedNameLength characters, then a blank, or a blank and "1") is taken
+// from an index built with the document. Other search texts scan the text.
+// Documents made from the same text (the same QString data, as passed on by
+// copies) share one index, so the readers of one preset build it once.
+//
+// A value ends at "</" (or at the closing text a read asks for). Where that
+// is missing (a line end followed by the next entry's "<key>", or the end of
+// the text, comes first) it ends at the end of its line (the first carriage
+// return or line feed). The values one document hands out are limited to a
+// few times the text's size in all: a crafted text whose values run on
+// gets empty values once they pass that, instead of taking the memory and
+// the time of the machine.
 class Document {
 public:
+    static constexpr qsizetype kIndexedNameLength = 64;
+
     explicit Document(QString text = QString());
+    ~Document();
+    Document(const Document&);
+    Document& operator=(const Document&);
 
     // The whole text, and the part that lookups still see.
-    const QString& text() const { return m_text; }
-    QStringView remainder() const { return QStringView(m_text).mid(m_start); }
+    const QString& text() const;
+    QStringView remainder() const { return QStringView(text()).mid(m_start); }
 
     // Position of the first occurrence of `searchText` at or after the cut
     // point, letter case ignored; -1 when there is none.
@@ -54,22 +79,28 @@ public:
     bool contains(QStringView searchText) const { return find(searchText) >= 0; }
 
     // The lookup rules of getKeyString and getKeyBoolean on the remainder.
-    // When no "</" follows a match (a document cut short) the value runs to
-    // the end of the text.
     QString getKeyString(QStringView searchText) const;
     bool getKeyBoolean(QStringView searchText) const;
 
+    // The text from `start` up to, not including, the first `closing` behind
+    // it or the end of its line where the next entry begins, whichever comes
+    // first.
+    QString valueAt(qsizetype start, QStringView closing) const;
+
     // A cutting read: finds `searchText`; the value starts `valueOffset`
     // characters after the first character of the match and runs up to, not
-    // including, the first "</key" behind it (or the end of the text). The
+    // including, the first "</key" behind it (or its line's end). The
     // remainder then starts at the value. Returns false and changes nothing
     // when the search text does not occur.
     bool cutReadFrom(QStringView searchText, qsizetype valueOffset, QString* value);
 
+    struct Index;
+
 private:
-    QString m_text;
-    QString m_folded;
+    std::shared_ptr<const Index> m_index;
     qsizetype m_start = 0;
+    // Characters the values read so far may still take.
+    mutable qsizetype m_budget = 0;
 };
 
 // Builds a document in memory: header first, footer on finish().

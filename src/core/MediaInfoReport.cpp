@@ -1,5 +1,6 @@
 #include "core/MediaInfoReport.h"
 
+#include "core/StreamLine.h"
 #include "core/TextRules.h"
 #include "model/batchObject.h"
 
@@ -112,7 +113,7 @@ void storeImportFacts(batchObject& item, const ImportFacts& f)
 {
     item.VideoStreams.clear();
     item.VideoFPS = f.frameRate.toUpper();
-    item.VideoBitrate = f.videoBitrate.toUpper();
+    item.VideoBitrate = StreamLine::storedBitrate(f.videoBitrate);
     item.VideoCodec = f.videoCodec.toUpper();
     item.VideoSARDAR = f.aspect.toUpper();
     item.VideoResolution = (f.width + QLatin1Char('x') + f.height).toUpper();
@@ -125,7 +126,7 @@ void storeImportFacts(batchObject& item, const ImportFacts& f)
     item.AudioCodec = f.audioCodec.toUpper();
     item.AudioSampleRate = f.sampleRate.toUpper();
     item.AudioChannels = f.channels.toUpper();
-    item.AudioBitrate = f.audioBitrate.toUpper();
+    item.AudioBitrate = StreamLine::storedBitrate(f.audioBitrate);
     item.SubtitlesStreams.clear();
     item.SubtitlesStreamsLanguages.clear();
     item.ChaptersStreams.clear();

@@ -12,11 +12,18 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <atomic>
+
 using namespace StreamLine;
 
 namespace MediaProbe {
 
 namespace {
+
+    // A probe reads the start of a file and ends within seconds, even over a
+    // slow network.
+    constexpr int kStandardProbeTimeLimitMs = 60000;
+    std::atomic<int> g_probeTimeLimitMs { kStandardProbeTimeLimitMs };
 
     QString afterFirstColon(const QString& line)
     {
@@ -24,17 +31,19 @@ namespace {
         return colon < 0 ? QString() : line.mid(colon + 1);
     }
 
-    // The codec text before its tag: "h264 (High) ([27][0][0][0] / 0x001B)" and
-    // "aac (LC) (mp4a / 0x6134706D)" become "h264 (High)" and "aac (LC) (mp4a)".
+    // The codec text before its tag number: "aac (LC) (mp4a / 0x6134706D)"
+    // becomes "aac (LC) (mp4a)". A tag that is no text, only bytes in
+    // brackets, goes whole: "h264 (High) ([27][0][0][0] / 0x001B)" and
+    // "mp3 (U[0][0][0] / 0x0055)" become "h264 (High)" and "mp3".
     QString withoutTagNumber(QString codec)
     {
-        const int bracketTag = codec.indexOf(QStringLiteral("(["), 0, Qt::CaseInsensitive);
-        if (bracketTag >= 0)
-            codec = codec.left(std::max(0, bracketTag - 1));
         const int number = codec.indexOf(QStringLiteral("/ 0x"), 0, Qt::CaseInsensitive);
-        if (number >= 0)
-            codec = codec.left(std::max(0, number - 1)) + QLatin1Char(')');
-        return codec;
+        if (number < 0)
+            return codec;
+        const int open = codec.lastIndexOf(QLatin1Char('('), number);
+        if (open >= 0 && codec.mid(open, number - open).contains(QLatin1Char('[')))
+            return codec.left(open).trimmed();
+        return codec.left(std::max(0, number - 1)) + QLatin1Char(')');
     }
 
     void readVideoLine(ProbeReading& r, QString& line, bool showExtendedInfo)
@@ -166,7 +175,7 @@ void storeSourceFacts(batchObject& item, const ProbeReading& r)
     item.VideoRotateMetadata = r.rotation;
     item.VideoStreams = r.videoStreams;
     item.VideoFPS = r.frameRate.toUpper();
-    item.VideoBitrate = r.videoBitrate.toUpper();
+    item.VideoBitrate = StreamLine::storedBitrate(r.videoBitrate);
     item.VideoCodec = r.videoCodec.toUpper();
     item.VideoSARDAR = r.aspect.toUpper();
     item.VideoResolution = r.resolution.toUpper();
@@ -179,12 +188,16 @@ void storeSourceFacts(batchObject& item, const ProbeReading& r)
     item.AudioCodec = r.audioCodec.toUpper();
     item.AudioSampleRate = r.sampleRate.toUpper();
     item.AudioChannels = titleCase(r.channelLayout);
-    item.AudioBitrate = r.audioBitrate.toUpper();
+    item.AudioBitrate = StreamLine::storedBitrate(r.audioBitrate);
     item.SubtitlesStreams = r.subtitleStreams;
     item.SubtitlesStreamsLanguages = r.subtitleLanguages;
     item.ChaptersStreams = r.chapters;
     item.DataStreams = r.dataStreams;
 }
+
+int probeTimeLimitMs() { return g_probeTimeLimitMs.load(); }
+
+void setProbeTimeLimitMs(int limitMs) { g_probeTimeLimitMs = limitMs > 0 ? limitMs : kStandardProbeTimeLimitMs; }
 
 QString probeArguments(const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath)
 {
@@ -199,15 +212,15 @@ QString probeArguments(const QString& probeSizeText, const QString& analyzeDurat
     return arguments.mid(1);
 }
 
-QString runProbe(
-    const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath)
+QString runProbe(const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText,
+    const QString& sourcePath, const std::atomic_bool* cancelled)
 {
     if (ffmpeg.isEmpty())
         return QString();
     Command command;
     command.program = ffmpeg;
     command.arguments = probeArguments(probeSizeText, analyzeDurationText, sourcePath);
-    const ProcessRunner::RunResult result = ProcessRunner::run(command);
+    const ProcessRunner::RunResult result = ProcessRunner::run(command, probeTimeLimitMs(), cancelled);
     // A program that cannot be started reports why, as a shell would.
     return result.started ? result.output : result.output + result.error;
 }
@@ -222,14 +235,14 @@ QString mediaInfoToolPath() { return QStandardPaths::findExecutable(QStringLiter
 
 QString mediaInfoLogPath() { return Paths::temporaryFolder() + QStringLiteral("/kivosetlog.txt"); }
 
-QStringList getMediaInfo(const QString& nativePath)
+QStringList getMediaInfo(const QString& nativePath, const std::atomic_bool* cancelled)
 {
     Command command;
     command.program = mediaInfoToolPath();
     command.arguments = ShellWords::escape(nativePath);
     if (command.program.isEmpty())
         return {};
-    return ProcessRunner::run(command).output.split(QLatin1Char('\n'));
+    return ProcessRunner::run(command, probeTimeLimitMs(), cancelled).output.split(QLatin1Char('\n'));
 }
 
 void storeMediaInfoFacts(batchObject& item, const QStringList& lines)
@@ -285,7 +298,7 @@ bool writeMediaInfoLog(const QString& shellPath, bool full)
     command.arguments = mediaInfoLogArguments(shellPath, full);
     if (command.program.isEmpty())
         return false;
-    return ProcessRunner::run(command).started;
+    return ProcessRunner::run(command, probeTimeLimitMs()).started;
 }
 
 QString unreadableFileMessage(const QString& fileName)

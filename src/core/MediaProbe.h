@@ -7,10 +7,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class batchObject;
 class FileRef;
 
 namespace MediaProbe {
+
+// Every run that reads a source (ffmpeg's source report, mediainfo) is ended,
+// with its process group, when it takes longer than this (a FIFO or a stalled
+// network mount among the files); what it printed until then is its answer.
+int probeTimeLimitMs();
+// Tests shorten it; 0 or less restores the standard limit.
+void setProbeTimeLimitMs(int limitMs);
 
 // ---- ffmpeg's source report ----
 
@@ -22,10 +31,13 @@ QString probeArguments(const QString& probeSizeText, const QString& analyzeDurat
 
 // Runs `ffmpeg` (a path, or a name looked up on PATH) on the source with no
 // output and returns everything it printed, standard output and error output
-// together, whatever its exit status. Blocks until ffmpeg has ended. An
-// empty `ffmpeg` runs nothing and gives an empty text.
-QString runProbe(
-    const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText, const QString& sourcePath);
+// together, whatever its exit status. Blocks until ffmpeg has ended or
+// passed the probe time limit. An
+// empty `ffmpeg` runs nothing and gives an empty text. When `cancelled`
+// becomes true, ffmpeg is ended at once (its whole process group) and the
+// text is what it printed until then.
+QString runProbe(const QString& ffmpeg, const QString& probeSizeText, const QString& analyzeDurationText,
+    const QString& sourcePath, const std::atomic_bool* cancelled = nullptr);
 
 // runProbe with `Properties::FFmpegPath` and the probe-size and
 // analyse-duration preferences, read anew at every call. Without an ffmpeg
@@ -87,8 +99,9 @@ QString mediaInfoToolPath();
 QString mediaInfoLogPath();
 
 // Runs mediainfo on the file (plain native path) and returns its output cut
-// at every line end, empty pieces included.
-QStringList getMediaInfo(const QString& nativePath);
+// at every line end, empty pieces included. Ended at once, like runProbe,
+// when `cancelled` becomes true.
+QStringList getMediaInfo(const QString& nativePath, const std::atomic_bool* cancelled = nullptr);
 
 // Sets the scan type and the four colour facts of the item from the lines of
 // getMediaInfo. A later matching line wins; absent labels leave the field.

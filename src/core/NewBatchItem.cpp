@@ -40,13 +40,16 @@ ProbeSettings currentProbeSettings()
     return settings;
 }
 
-SourceProbe probeSource(const ProbeSettings& settings, const QString& path)
+SourceProbe probeSource(const ProbeSettings& settings, const QString& path, const std::atomic_bool* cancelled)
 {
     SourceProbe probe;
     probe.path = path;
     probe.sizeBytes = QFileInfo(path).size();
-    probe.report = MediaProbe::runProbe(settings.ffmpeg, settings.probeSizeText, settings.analyzeDurationText, path);
-    probe.mediaInfoLines = MediaProbe::getMediaInfo(path);
+    probe.report
+        = MediaProbe::runProbe(settings.ffmpeg, settings.probeSizeText, settings.analyzeDurationText, path, cancelled);
+    if (cancelled && cancelled->load())
+        return probe;
+    probe.mediaInfoLines = MediaProbe::getMediaInfo(path, cancelled);
     return probe;
 }
 

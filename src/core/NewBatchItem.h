@@ -34,8 +34,10 @@ struct SourceProbe {
 };
 
 // Runs ffmpeg and mediainfo on the file and waits for both. Callable from any
-// thread.
-SourceProbe probeSource(const ProbeSettings& settings, const QString& path);
+// thread. When `cancelled` becomes true the running program is ended at once
+// and the probe gives what it has (nothing readable).
+SourceProbe probeSource(
+    const ProbeSettings& settings, const QString& path, const std::atomic_bool* cancelled = nullptr);
 
 // The container and preset a new item receives.
 struct PresetSelection {

@@ -537,18 +537,17 @@ void firstRun(Preferences& p)
 }
 
 // The file's text, or nothing when it cannot be read or is not a whole
-// preferences document (binary data, not UTF-8, cut short). An empty file is
-// an empty text: its load finds no entry, so each takes its absent value.
+// preferences document (empty, binary data, not UTF-8, cut short). An empty
+// file is what a crash or a full disk leaves while the file is written: read
+// as intact it would leave the program without its ffmpeg program.
 std::optional<QString> readIntactText(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.contains('\0'))
+    if (file.error() != QFileDevice::NoError || bytes.isEmpty() || bytes.contains('\0'))
         return std::nullopt;
-    if (bytes.isEmpty())
-        return QString();
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(bytes);
     if (decoder.hasError())

@@ -29,7 +29,7 @@ bool Preferences_Save();
 // sizes the main window for the screen, gives it the layout without ffmpeg
 // when no program is set, looks for an ffmpeg program (the program's own copy,
 // an earlier installation's copy, then `ffmpeg` on PATH) and writes the file.
-// A file that cannot be read, or is damaged (not UTF-8 text, cut short), is
+// A file that cannot be read, or is damaged (empty, not UTF-8 text, cut short), is
 // kept aside under the same name with ".damaged" added, noted in the log, and
 // the start goes on as a first start. Returns true.
 bool Preferences_Load();

@@ -288,6 +288,11 @@ QString RemoveStreamInfo(const QString& line)
     return result;
 }
 
+QString storedBitrate(const QString& bitrate)
+{
+    return bitrate.toUpper().replace(QLatin1String("KB/S"), QLatin1String("kb/s"));
+}
+
 QString plainStreamId(const QString& id)
 {
     QString plain = id;

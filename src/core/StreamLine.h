@@ -55,6 +55,11 @@ QString GetFFmpegTotalBitrate(const QString& line);
 // pieces are dropped.
 QString RemoveStreamInfo(const QString& line);
 
+// A bitrate fact as the program stores and shows it: in upper case like the
+// other facts, but for the unit, which stays "kb/s" ("69 kb/s (default)" gives
+// "69 kb/s (DEFAULT)"), and never reads as kilobytes.
+QString storedBitrate(const QString& bitrate);
+
 // A stream identifier as ffmpeg's -map takes it: "0:1[0x2](eng)" and
 // "0:1(eng)" both give "0:1". Blanks around it are dropped.
 QString plainStreamId(const QString& id);

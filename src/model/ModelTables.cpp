@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ModelTables {
 
 namespace {
@@ -57,7 +59,23 @@ namespace {
 
     bool is(const QString& key, const char* name) { return sameKey(key, QLatin1String(name)); }
 
+    // An encoder's name as ffmpeg lists them.
+    bool isEncoderName(const QString& text)
+    {
+        if (text.isEmpty())
+            return false;
+        return std::all_of(text.begin(), text.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_'
+                || u == u'-' || u == u'.';
+        });
+    }
+
 } // namespace
+
+bool isVideoCodecKey(const QString& text) { return lookUp(kFixedVideoEncoders, text) || isEncoderName(text); }
+
+bool isAudioCodecKey(const QString& text) { return lookUp(kFixedAudioEncoders, text) || isEncoderName(text); }
 
 bool sameKey(QAnyStringView a, QAnyStringView b) { return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0; }
 

@@ -217,6 +217,11 @@ QString videoEncoder(const QString& codecKey, const VideoEncoderInputs& inputs);
 // The strictness option that stands before -c:v for the keys whose encoder
 // needs it ("AMV", "AVUI"); empty for every other key.
 QString videoStrictOption(const QString& codecKey);
+// Whether a text read from outside (a preset) is a video codec key of the
+// program: a key of its encoder table, or an encoder's name (letters,
+// digits, '_', '-', '.'), which the compiler writes in lower case. Empty
+// texts and texts with blanks, quotes or other signs are no keys.
+bool isVideoCodecKey(const QString& text);
 
 // ---------------------------------------------------------------- audio
 
@@ -233,6 +238,8 @@ struct AudioEncoderInputs {
 // The stream's -c:a value for an audio codec key: "copy" for "PassThru";
 // keys without a table entry in lower case.
 QString audioEncoder(const QString& codecKey, const AudioEncoderInputs& inputs);
+// The same for an audio codec key.
+bool isAudioCodecKey(const QString& text);
 
 // AudioObject.channels: the row text and the stream's -ac value ("" keeps the source).
 inline constexpr TextChoice kAudioChannelRows[] = {

@@ -62,6 +62,7 @@
     V(LibVidStabAvailable, Boolean, false)                                                                             \
     V(LibVorbisAvailable, Boolean, false)                                                                              \
     V(LibXvidAvailable, Boolean, false)                                                                                \
+    V(ffmpegEncoders, QStringList, )                                                                                   \
     V(TestMode, Boolean, false)                                                                                        \
     /* Current presets. */                                                                                             \
     V(CurrentEncodeContainer, Text, )                                                                                  \

@@ -1,5 +1,7 @@
 #include "platform/CheckThread.h"
 
+#include "platform/WorkerThreads.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -30,6 +32,7 @@ CheckThread::CheckThread(QObject* parent)
     : QThread(parent)
 {
     connect(this, &QThread::finished, this, &QObject::deleteLater);
+    WorkerThreads::track(this);
 }
 
 void CheckThread::Start() { start(); }

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,47 +102,93 @@ struct CStrings {
     char* const* data() { return pointers.data(); }
 };
 
+// In the child between fork and exec: only calls that are safe there.
+[[noreturn]] void failInChild(int errorFd)
+{
+    const int error = errno;
+    [[maybe_unused]] const auto written = ::write(errorFd, &error, sizeof error);
+    ::_exit(127);
+}
+
 // Starts one prepared program with the given standard channels, in process
 // group `group` (0: a new group led by the program). Returns the pid or
 // -errno.
+//
+// The program starts with default handling of every signal and no signal
+// blocked (Kivoset ignores SIGPIPE; a program that inherited that would keep
+// writing into a closed pipe), and ends when the thread that started it ends
+// (PR_SET_PDEATHSIG): a Kivoset that is killed leaves no program running.
+// Every starter waits for its programs in the thread that started them, or
+// starts them on the main thread.
 pid_t spawn(const Command::Prepared& prepared, const QString& workingDirectory, int inputFd, int outputFd, int errorFd,
     pid_t group)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-
-    const QByteArray folder = workingDirectory.toUtf8();
-    if (!folder.isEmpty())
-        posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
-    if (inputFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, inputFd, STDIN_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
-
-    sigset_t noSignals;
-    sigemptyset(&noSignals);
-    sigset_t allSignals;
-    sigfillset(&allSignals);
-    sigdelset(&allSignals, SIGKILL);
-    sigdelset(&allSignals, SIGSTOP);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawnattr_setpgroup(&attributes, group);
-    posix_spawnattr_setsigmask(&attributes, &noSignals);
-    posix_spawnattr_setsigdefault(&attributes, &allSignals);
-
+    // Everything the child needs is made before the fork: after it, the
+    // child may not allocate.
     CStrings argv(prepared.argv);
     CStrings envp(prepared.environment);
     const QByteArray executable = prepared.executable.toUtf8();
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, executable.constData(), &actions, &attributes, argv.data(), envp.data());
+    const QByteArray folder = workingDirectory.toUtf8();
+    const pid_t parent = ::getpid();
 
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -rc;
+    // The child reports a failure before its program runs through this pipe;
+    // a successful exec closes it.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return -errno;
+
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        const int error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return -error;
+    }
+    if (pid == 0) {
+        ::close(report[0]);
+        if (::setpgid(0, group) != 0)
+            failInChild(report[1]);
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+            failInChild(report[1]);
+        // Kivoset ended between the fork and the line above.
+        if (::getppid() != parent)
+            ::_exit(127);
+        struct sigaction defaultAction = {};
+        defaultAction.sa_handler = SIG_DFL;
+        sigemptyset(&defaultAction.sa_mask);
+        for (int signal = 1; signal < NSIG; ++signal) {
+            if (signal != SIGKILL && signal != SIGSTOP)
+                ::sigaction(signal, &defaultAction, nullptr);
+        }
+        sigset_t noSignals;
+        sigemptyset(&noSignals);
+        ::sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+        if (!folder.isEmpty() && ::chdir(folder.constData()) != 0)
+            failInChild(report[1]);
+        int input = inputFd;
+        if (input < 0 && (input = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0)
+            failInChild(report[1]);
+        if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(outputFd, STDOUT_FILENO) < 0
+            || ::dup2(errorFd, STDERR_FILENO) < 0)
+            failInChild(report[1]);
+        ::execve(executable.constData(), argv.data(), envp.data());
+        failInChild(report[1]);
+    }
+
+    // Also set here, so the group exists whichever of the two runs first.
+    ::setpgid(pid, group == 0 ? pid : group);
+    ::close(report[1]);
+    int childError = 0;
+    ssize_t got;
+    do {
+        got = ::read(report[0], &childError, sizeof childError);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == ssize_t(sizeof childError)) {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }
+        return -childError;
+    }
+    return pid;
 }
 
 } // namespace

@@ -23,6 +23,12 @@
 // stop(), pause(), resume() or isRunning() while the owner reads output or
 // waits in waitForFinished().
 //
+// Start: every program begins with default handling of all signals and none
+// blocked, and is killed when the thread that started it ends
+// (PR_SET_PDEATHSIG), so a Kivoset that is killed leaves no program running.
+// The owner therefore waits for its programs in the thread that starts them,
+// or starts them on the main thread.
+//
 // End of a run: programs that ended are kept as zombies, so the number of the
 // process group cannot pass to another process while signals may still be
 // sent to it; stop() and the destructor collect them. After stop() nothing of

@@ -3,9 +3,15 @@
 #include "platform/Process.h"
 #include "platform/ShellWords.h"
 
+#include <QDeadlineTimer>
+
+#include <algorithm>
+
 namespace ProcessRunner {
 
-RunResult run(const Command& command, int timeoutMs)
+RunResult run(const Command& command, int timeoutMs) { return run(command, timeoutMs, nullptr); }
+
+RunResult run(const Command& command, int timeoutMs, const std::atomic_bool* cancelled)
 {
     RunResult result;
     Process process;
@@ -14,7 +20,27 @@ RunResult run(const Command& command, int timeoutMs)
         return result;
     }
     result.started = true;
-    if (!process.waitForFinished(timeoutMs)) {
+    bool ended = false;
+    if (!cancelled) {
+        ended = process.waitForFinished(timeoutMs);
+    } else {
+        // Short waits, each followed by a look at the cancel flag.
+        constexpr int kCancelCheckMs = 20;
+        const QDeadlineTimer deadline
+            = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
+        while (!ended && !deadline.hasExpired()) {
+            if (cancelled->load()) {
+                process.stop();
+                result.cancelled = true;
+                result.error = QStringLiteral("The run was cancelled.");
+                result.output = process.readOutput();
+                return result;
+            }
+            const qint64 left = deadline.remainingTime();
+            ended = process.waitForFinished(left < 0 ? kCancelCheckMs : int(std::min<qint64>(left, kCancelCheckMs)));
+        }
+    }
+    if (!ended) {
         process.stop();
         result.timedOut = true;
         result.error = QStringLiteral("\"%1\" did not finish within %2 seconds and was stopped.")

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class QObject;
@@ -27,6 +28,8 @@ struct RunResult {
     bool started = false;
     bool crashed = false;
     bool timedOut = false;
+    // Ended because the caller asked for it (see run with `cancelled`).
+    bool cancelled = false;
     // Why the program did not run or did not end by itself; empty otherwise.
     QString error;
 
@@ -36,6 +39,9 @@ struct RunResult {
 // Runs the command with empty standard input and waits for it. A program
 // still running after `timeoutMs` is killed with its whole process group.
 RunResult run(const Command& command, int timeoutMs = kNoTimeout);
+// The same, and the program is killed with its whole process group as soon as
+// `cancelled` (read every few milliseconds, from any thread) becomes true.
+RunResult run(const Command& command, int timeoutMs, const std::atomic_bool* cancelled);
 
 // Runs the command with empty standard input without making the calling
 // thread wait; the thread needs a Qt event loop (the main thread). The call

@@ -1,5 +1,7 @@
 #include "platform/SystemActions.h"
 
+#include "platform/WorkerThreads.h"
+
 #include "platform/QuietFailures.h"
 
 #include "platform/Paths.h"
@@ -94,6 +96,8 @@ void SystemActions::addToMusicLibrary(const QString& path)
             qWarning("%s could not be copied into the music folder", qPrintable(path));
     });
     QObject::connect(copy, &QThread::finished, copy, &QObject::deleteLater);
+    // A quitting program waits for the copy to end.
+    WorkerThreads::track(copy, [] { });
     copy->start();
 }
 

@@ -24,6 +24,9 @@ public:
     virtual void powerOff();
     // Shows the file or folder at `path` selected in its folder.
     virtual void reveal(const QString& path);
+    // What the buttons and tips that reveal a file call the place they show
+    // it in, in the desktop's words: "Show in " + this.
+    static QString revealPlace() { return QStringLiteral("Folder"); }
     // Opens a web page in the desktop's default browser (xdg-open).
     virtual void openWebPage(const QString& url);
 

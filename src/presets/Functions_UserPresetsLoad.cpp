@@ -1,8 +1,10 @@
 #include "presets/Functions_UserPresetsLoad.h"
 
+#include "core/ApplicationLog.h"
 #include "core/Functions.h"
 #include "core/KeyTextStore.h"
 #include "core/TextRules.h"
+#include "forms/kit/DialogService.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "presets/Functions_UserPresetsLoadAdvanced.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -30,28 +33,30 @@ namespace {
     // replacement characters); nothing when it cannot be found or read. A
     // name holding a slash names no preset: a preset is a file of its own
     // folder, whatever a droplet or a watch folder hands in.
-    std::optional<QString> readPresetFile(const QString& name, Integer loadMethod)
+    std::optional<QString> readPresetFile(const QString& name, Integer loadMethod, QString* readPath = nullptr)
     {
-        if (name.contains(u'/'))
+        const QString path = findPresetFile(name, loadMethod);
+        if (path.isEmpty())
             return std::nullopt;
-        QString path = presetFilePath(name, loadMethod);
-        if (!QFileInfo(path).isFile()) {
-            // Preset names are matched without regard to letter case, as
-            // droplets and watch folders may spell them otherwise.
-            const QFileInfo wanted(path);
-            const QStringList files = wanted.dir().entryList(QDir::Files, QDir::Name);
-            const auto same = std::find_if(files.begin(), files.end(),
-                [&wanted](const QString& file) { return TextRules::equals(file, wanted.fileName()); });
-            if (same == files.end())
-                return std::nullopt;
-            path = wanted.dir().filePath(*same);
-        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        const QByteArray bytes = file.readAll();
+        // A damaged or crafted file of many megabytes is no preset; it is
+        // said once, not for every file a droplet hands in with it.
+        if (file.size() > PresetReading::kMaxPresetBytes) {
+            static QSet<QString> refused;
+            if (!refused.contains(path)) {
+                refused.insert(path);
+                ApplicationLog::addEntry(PresetReading::tooLargeMessage(QFileInfo(path).fileName()));
+                DialogService::message(PresetReading::tooLargeMessage(QFileInfo(path).fileName()));
+            }
+            return std::nullopt;
+        }
+        const QByteArray bytes = file.read(PresetReading::kMaxPresetBytes);
         if (file.error() != QFileDevice::NoError)
             return std::nullopt;
+        if (readPath)
+            *readPath = path;
         return QString::fromUtf8(bytes);
     }
 
@@ -175,11 +180,28 @@ QString presetFilePath(const QString& name, Integer loadMethod)
     return folder + u'/' + name + QStringLiteral(".prf");
 }
 
+QString findPresetFile(const QString& name, Integer loadMethod)
+{
+    if (name.contains(u'/'))
+        return QString();
+    const QString path = presetFilePath(name, loadMethod);
+    if (QFileInfo(path).isFile())
+        return path;
+    // Preset names are matched without regard to letter case, as droplets
+    // and watch folders may spell them otherwise.
+    const QFileInfo wanted(path);
+    const QStringList files = wanted.dir().entryList(QDir::Files, QDir::Name);
+    const auto same = std::find_if(files.begin(), files.end(),
+        [&wanted](const QString& file) { return TextRules::equals(file, wanted.fileName()); });
+    return same == files.end() ? QString() : wanted.dir().filePath(*same);
+}
+
 bool UserPresets_Load(const QString& name, Integer loadMethod)
 {
     QString text;
+    QString path;
     if (loadMethod == 0 || loadMethod == 1) {
-        const std::optional<QString> read = readPresetFile(name, loadMethod);
+        const std::optional<QString> read = readPresetFile(name, loadMethod, &path);
         if (!read) {
             if (loadMethod == 1) {
                 Properties::CurrentEncodeContainer = QStringLiteral("MOV");
@@ -201,6 +223,7 @@ bool UserPresets_Load(const QString& name, Integer loadMethod)
         return false;
 
     const Document preset(text);
+    PresetReading::announceOwnOptions(preset, path);
     readGeneralSection(preset, *item);
     readMetadataSection(preset, *item);
     readTrimmingSection(preset, *item);

@@ -34,6 +34,10 @@ bool UserPresets_Load(const QString& name, Integer loadMethod);
 
 // The preset file `name` + ".prf" of that load method.
 QString presetFilePath(const QString& name, Integer loadMethod);
+// The preset file that UserPresets_Load reads for that name and load method:
+// the exact name, else one that differs only in letter case; empty when
+// there is none.
+QString findPresetFile(const QString& name, Integer loadMethod);
 
 // The video stream section: VideoStreamsCount -1 removes the item's first
 // video stream; any other count makes sure the item has one. Every video

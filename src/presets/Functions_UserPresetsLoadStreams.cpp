@@ -2,7 +2,6 @@
 
 #include "core/TextRules.h"
 #include "model/ModelTables.h"
-#include "platform/ShellWords.h"
 #include "presets/PresetReading.h"
 
 #include <algorithm>
@@ -64,16 +63,6 @@ namespace {
         }
     }
 
-    // An external audio file stands in the file in the shell form of
-    // command lines; a value that is not one path gives no file.
-    FileRef externalFile(const QString& shellPath)
-    {
-        const ShellWords::SplitResult split = ShellWords::split(shellPath);
-        if (!split.ok() || split.words.size() != 1 || split.words.front().isEmpty())
-            return FileRef();
-        return FileRef(split.words.front());
-    }
-
     void readAudioStream(const Document& preset, AudioObject& a, const QString& row)
     {
         PresetReading::readFields(preset, a, row, [](const FieldInfo& field) {
@@ -91,7 +80,7 @@ namespace {
         if (const auto value = PresetReading::position(preset, QStringLiteral("AudioLanguage"), row))
             a.language = value->isEmpty() ? QStringLiteral("Default") : *value;
         if (const auto value = PresetReading::position(preset, QStringLiteral("AudioExternalFile"), row))
-            a.ExternalFile = externalFile(*value);
+            a.ExternalFile = PresetReading::shellPathFile(*value);
     }
 
 } // namespace

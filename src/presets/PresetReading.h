@@ -4,15 +4,17 @@
 // (a key-text store document, core/KeyTextStore.h). An entry's name is its
 // key followed by a row index (empty for the entries of one-object sections).
 //
-// - keyed read: the text after the name and one blank up to the next "</";
-//   empty when the name does not occur.
-// - position read: the text after the name and one blank up to the next "<";
-//   nothing when the name does not occur, so the field keeps its value.
+// - keyed read: the text after the name and one blank up to the next "</"
+//   (or the end of its line); empty when the name does not occur.
+// - position read: the text after the name and one blank up to the next "<"
+//   (or the end of its line); nothing when the name does not occur, so the
+//   field keeps its value.
 // - flag read: true when the name, a blank and "1" occur anywhere.
 // - integer: the number at the start of a keyed read, cut toward zero; 0 when
 //   the text does not begin with a number.
 //
-// Every lookup searches the whole text from its start, letter case ignored.
+// Every lookup finds the first occurrence in the whole text, letter case
+// ignored (through the document's index, core/KeyTextStore.h).
 
 #include "core/KeyTextStore.h"
 #include "model/FieldList.h"
@@ -24,6 +26,12 @@
 
 namespace PresetReading {
 
+// The largest preset file the program reads or copies into its presets; the
+// presets it writes itself take some 16 KB.
+inline constexpr qint64 kMaxPresetBytes = 1024 * 1024;
+// The message for a preset file larger than that.
+QString tooLargeMessage(const QString& fileName);
+
 // The item the readers fill: element Properties::selectedBatch of the batch
 // list; nullptr when the selection names no item.
 batchObject* selectedItem();
@@ -33,6 +41,16 @@ std::optional<QString> position(
     const KeyTextStore::Document& preset, const QString& name, const QString& index = QString());
 bool flag(const KeyTextStore::Document& preset, const QString& name, const QString& index = QString());
 Integer integer(const KeyTextStore::Document& preset, const QString& name, const QString& index = QString());
+
+// The file that a value in the shell form of command lines names (as the
+// writers store file paths); no file when the value is not one path.
+FileRef shellPathFile(const QString& shellPath);
+
+// A preset may carry the user's own ffmpeg options (decode, encode and
+// filter texts), which go into the command line as they are, split into words
+// by the POSIX rules. Loading such a preset says so: a log line and, once per
+// preset file and program run, a message naming the texts.
+void announceOwnOptions(const KeyTextStore::Document& preset, const QString& presetFile);
 
 // The plain read of one field of a section list by its preset key: a text
 // field takes the keyed read, an integer field its integer, a double field
@@ -56,11 +74,17 @@ void readFields(const KeyTextStore::Document& preset, T& object, const QString& 
 
 QVariant plainValue(const KeyTextStore::Document& preset, FieldType type, const QString& key, const QString& index);
 
+// Whether the value read for `key` may go into its field: codec keys only
+// from the program's own keys (model/ModelTables.h); every other value is
+// taken, the compilers writing it as one word. A refused value is logged.
+bool accepted(const QString& key, const QString& index, const QVariant& value);
+
 template <class T>
 void readField(const KeyTextStore::Document& preset, T& object, const FieldAccess<T>& row, const QString& index)
 {
-    const QVariant value = plainValue(preset, row.info.type, QLatin1String(row.info.presetKey), index);
-    if (value.isValid())
+    const QString key = QLatin1String(row.info.presetKey);
+    const QVariant value = plainValue(preset, row.info.type, key, index);
+    if (value.isValid() && accepted(key, index, value))
         row.set(object, value);
 }
 

@@ -2,33 +2,39 @@
 
 #include "codecsetup/setCodecWindows.h"
 #include "core/ApplicationLog.h"
+#include "core/AtomicFile.h"
 #include "core/FFmpegCapabilities.h"
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/DialogService.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/MediaInfoImport.h"
 #include "forms/tools/TerminalWindow.h"
 #include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/settings/SettingsWindows.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/Properties.h"
+#include "platform/Notifications.h"
 #include "platform/Paths.h"
 #include "platform/RecentItems.h"
 #include "platform/ShellWords.h"
 #include "presets/Functions_UserPresetsLoad.h"
+#include "presets/PresetReading.h"
 #include "tools/Functions_Import.h"
 #include "tools/WindowSubtitlesWizard.h"
 #include "tools/WindowWizzard.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +44,14 @@ const char* const kSideFileEndings[] = { ".ass", ".mks", ".srt", ".sup", ".rar",
 
 bool isPresetFile(const FileRef& file) { return file.name().endsWith(QStringLiteral(".prf"), Qt::CaseInsensitive); }
 
+// A file that exists and is neither a regular file nor a folder.
+bool isSpecialFile(const FileRef& file)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(file.path()).constData(), &status) == 0 && !S_ISREG(status.st_mode)
+        && !S_ISDIR(status.st_mode);
+}
+
 MainWindowForm& mainWindow() { return FormWindow::instance<MainWindowForm>(); }
 
 void setPassThru(QString& codec, bool passThru, const QString& otherwise)
@@ -46,23 +60,6 @@ void setPassThru(QString& codec, bool passThru, const QString& otherwise)
         codec = QStringLiteral("PassThru");
     else if (TextRules::equals(codec, u"PassThru"))
         codec = otherwise;
-}
-
-// The capability flags describe the program in use as long as its file is
-// the one probed last (same path, size and time of change); the probe, a few
-// runs of the program with test encodes, is then not repeated.
-bool programChangedSinceProbe()
-{
-    static QString probedPath;
-    static qint64 probedSize = -1;
-    static QDateTime probedTime;
-    const QFileInfo program(Properties::FFmpegPath.path());
-    const bool changed = program.absoluteFilePath() != probedPath || program.size() != probedSize
-        || program.lastModified() != probedTime;
-    probedPath = program.absoluteFilePath();
-    probedSize = program.size();
-    probedTime = program.lastModified();
-    return changed;
 }
 
 } // namespace
@@ -77,6 +74,12 @@ FileImport::FileImport()
 {
     m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &FileImport::scheduleStep);
+    connect(&m_capabilitiesWatcher, &QFutureWatcherBase::finished, this, &FileImport::scheduleStep);
+    m_cancelPoll.setInterval(50);
+    connect(&m_cancelPoll, &QTimer::timeout, this, [this] {
+        if (Properties::cancelImportingFiles && m_cancelled)
+            m_cancelled->store(true);
+    });
     DropTimer.setChangeHandler([this] {
         Properties::bestanden = m_dropped;
         m_dropped.clear();
@@ -85,6 +88,16 @@ FileImport::FileImport()
         Functions::ProcesDroppedFiles();
     });
     HighlightTimer.setChangeHandler([] { mainWindow().highlightRow(); });
+}
+
+void FileImport::stopWorkers()
+{
+    // The probes not yet begun end at once; the run stops at its next step.
+    if (m_active) {
+        Properties::cancelImportingFiles = true;
+        m_cancelled->store(true);
+    }
+    m_pool.waitForDone();
 }
 
 bool FileImport::isSideFile(const FileRef& file)
@@ -140,6 +153,8 @@ void FileImport::beginRun(const Request& request)
     m_entries.clear();
     m_index = 0;
     m_presetCopied = false;
+    m_unreadable.clear();
+    m_presetFailures.clear();
     m_added.clear();
     m_cancelled = std::make_shared<std::atomic_bool>(false);
 
@@ -150,9 +165,11 @@ void FileImport::beginRun(const Request& request)
     Properties::cancelImportingFiles = false;
     Properties::isImportingFiles = true;
 
-    // The selected item's settings become those of every item this run adds.
+    // The selected item's settings become those of every item this run adds;
+    // not while a settings window edits it (a droplet or watch folder brings
+    // files of its own then).
     const Integer selected = Properties::selectedBatch;
-    if (selected >= 0 && selected < Properties::batchList.size())
+    if (selected >= 0 && selected < Properties::batchList.size() && !SettingsWindows::anyShown())
         Functions::cloneBatchListtoDefaultObject(*Properties::batchList.at(selected));
 
     MainWindowForm& main = mainWindow();
@@ -160,9 +177,21 @@ void FileImport::beginRun(const Request& request)
     main.ImportProgressBar.setEnabled(true);
     main.PushButtonCancelImport.setVisible(request.files.size() >= 2);
 
+    // The capability flags of the program in use: its kept answers, or a
+    // probe on a worker that the first item waits for (the event loop runs
+    // meanwhile, so later starts and drops are served).
     const bool haveFFmpeg = !Properties::FFmpegPath.isAbsent();
-    if (haveFFmpeg && programChangedSinceProbe())
-        FFmpegCapabilities::GetFFmpegInfo(true);
+    m_capabilitiesPending = false;
+    if (haveFFmpeg && QFileInfo::exists(Properties::FFmpegPath.path())) {
+        const QString program = Properties::FFmpegPath.path();
+        if (const auto known = FFmpegCapabilities::cachedProbe(program)) {
+            FFmpegCapabilities::apply(*known);
+        } else {
+            m_capabilities
+                = QtConcurrent::run(&m_pool, [program] { return FFmpegCapabilities::probeCached(program); });
+            m_capabilitiesPending = true;
+        }
+    }
 
     // The probes start at once, on the workers; the items follow in order.
     const NewBatchItem::ProbeSettings settings = NewBatchItem::currentProbeSettings();
@@ -171,6 +200,10 @@ void FileImport::beginRun(const Request& request)
         entry.file = file;
         if (isSideFile(file)) {
             entry.kind = EntryKind::Side;
+        } else if (isSpecialFile(file)) {
+            // A FIFO, socket or device: reading it can wait for ever.
+            entry.kind = EntryKind::Side;
+            ApplicationLog::addEntry(QStringLiteral("Not imported (not a regular file) : ") + file.path());
         } else if (isPresetFile(file)) {
             entry.kind = EntryKind::Preset;
         } else if (haveFFmpeg) {
@@ -179,11 +212,13 @@ void FileImport::beginRun(const Request& request)
             entry.probe = QtConcurrent::run(&m_pool, [settings, path, cancelled] {
                 if (cancelled->load())
                     return NewBatchItem::SourceProbe();
-                return NewBatchItem::probeSource(settings, path);
+                return NewBatchItem::probeSource(settings, path, cancelled.get());
             });
         }
         m_entries.append(entry);
     }
+    // Cancel ends the probes that run: the step may be waiting for one.
+    m_cancelPoll.start();
     scheduleStep();
 }
 
@@ -215,19 +250,20 @@ void FileImport::step()
             break;
         }
         const Entry& entry = m_entries.at(m_index);
+        if (entry.kind == EntryKind::Media && m_capabilitiesPending) {
+            if (!m_capabilities.isFinished()) {
+                m_capabilitiesWatcher.setFuture(m_capabilities);
+                return;
+            }
+            m_capabilitiesPending = false;
+            FFmpegCapabilities::apply(m_capabilities.result());
+        }
         if (entry.kind == EntryKind::Side) {
             ++m_index;
             continue;
         }
         if (entry.kind == EntryKind::Preset) {
-            // Copied over a preset of that name, like "cp -f"; a failure is
-            // not reported.
-            const QString target = Paths::applicationDataFolder() + u'/' + entry.file.name();
-            if (QFileInfo(entry.file.path()).canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
-                QFile::remove(target);
-                QFile::copy(entry.file.path(), target);
-            }
-            m_presetCopied = true;
+            copyPreset(entry.file);
             ++m_index;
             continue;
         }
@@ -254,13 +290,49 @@ void FileImport::step()
     finishRun();
 }
 
+void FileImport::copyPreset(const FileRef& file)
+{
+    // It replaces a preset of that name whole: the copy is written beside it
+    // and takes its place only when complete, so a full disk or an
+    // unreadable file leaves the user's preset as it was.
+    const QString target = Paths::applicationDataFolder() + u'/' + file.name();
+    if (QFileInfo(file.path()).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) {
+        m_presetCopied = true;
+        return;
+    }
+    QString error;
+    QFile source(file.path());
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = source.errorString();
+    } else if (source.size() > PresetReading::kMaxPresetBytes) {
+        error = PresetReading::tooLargeMessage(file.name());
+    } else {
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            error = source.errorString();
+        else if (QDir().mkpath(Paths::applicationDataFolder()))
+            AtomicFile::write(target, bytes, &error);
+        else
+            error = QStringLiteral("The folder %1 cannot be made.").arg(Paths::applicationDataFolder());
+    }
+    if (error.isEmpty()) {
+        m_presetCopied = true;
+        return;
+    }
+    m_presetFailures << file.name() + QStringLiteral(": ") + error;
+    ApplicationLog::addEntry(QStringLiteral("Preset not copied : ") + file.path(), error + u'\n');
+}
+
 void FileImport::handleProbedFile(const Entry& entry)
 {
     const NewBatchItem::SourceProbe probe = entry.probe.result();
     const MediaProbe::ProbeReading reading
         = MediaProbe::readProbeReport(probe.report, Preferences::shared().PrefShowExtendendInfo);
     if (!reading.readable()) {
-        DialogService::message(MediaProbe::unreadableFileMessage(entry.file.name()));
+        // Named in the log now and in one notice at the end of the run: an
+        // import never waits on a question about one file.
+        m_unreadable.append(entry.file);
+        ApplicationLog::addEntry(QStringLiteral("File could not be read : ") + entry.file.path());
         return;
     }
 
@@ -274,8 +346,14 @@ void FileImport::handleProbedFile(const Entry& entry)
     m_added.append(item);
     Functions::removeChapterTempFile(Properties::batchList.size() - 1);
 
+    // The preset loader works on the selected item: the new one is selected
+    // while it gets its settings, and an open settings window gets its own
+    // item back afterwards.
+    const BatchItem edited = Functions::selectedItem();
     applyPresetAndDefaults(*item);
     addSidecarSubtitle(*item);
+    if (edited && SettingsWindows::anyShown())
+        Properties::selectedBatch = Properties::batchList.indexOf(edited);
 
     RecentItems::addToRecentMenu(entry.file.path());
     ApplicationLog::addEntry(QStringLiteral("Added source file : ") + item->sourcePath.path());
@@ -289,7 +367,9 @@ void FileImport::applyPresetAndDefaults(batchObject& item)
     Properties::dontChange = false;
     Functions::UserPresets_Load(item.EncodePresetName, item.EncodePresetLoadMethode);
 
-    if (!m_request.fromWatchFolder && Properties::DefaultBatchSettings)
+    // A watch folder and a droplet name the preset their files get: the
+    // selected item's settings would replace it.
+    if (!m_request.fromWatchFolder && !m_request.fromDroplet && Properties::DefaultBatchSettings)
         Functions::cloneDefaulttoBatchObject(item);
     item.EncodeTrimming = false;
 
@@ -365,30 +445,43 @@ void FileImport::addSidecarSubtitle(batchObject& item)
 
 void FileImport::finishRun()
 {
+    m_cancelPoll.stop();
     m_watcher.setFuture(QFuture<NewBatchItem::SourceProbe>());
+    m_capabilitiesWatcher.setFuture(QFuture<FFmpegCapabilities::Capabilities>());
+    m_capabilitiesPending = false;
     MainWindowForm& main = mainWindow();
     Properties::isImportingFiles = false;
     main.ImportProgressBar.setVisible(false);
     main.ImportProgressBar.setEnabled(false);
     main.PushButtonCancelImport.setVisible(false);
 
+    if (!m_presetFailures.isEmpty())
+        DialogService::message(QStringLiteral("These presets could not be copied; the presets of the same name are "
+                                              "kept as they were:\n\n")
+            + std::exchange(m_presetFailures, {}).join(u'\n'));
     if (m_presetCopied)
         DialogService::message(
             QStringLiteral("Found Kivoset .prf files !\n\nThe presets files are copied to "
                            "../Application Support/Kivoset/ folder and are now available in the preset menu."));
 
     if (!Properties::batchList.isEmpty()) {
-        Properties::selectedBatch = Properties::batchList.size() - 1;
+        // The last item added becomes the selected one, unless a settings
+        // window is open on an item: it keeps its item and its values.
+        const bool keepSelection = SettingsWindows::anyShown() && Functions::selectedItem();
+        if (!keepSelection)
+            Properties::selectedBatch = Properties::batchList.size() - 1;
         Properties::PassthruForAllNextItems = 0;
         {
             DontChangeGuard guard(true);
-            FormWindow::instance<WindowFilterSettings>().hide();
-            FormWindow::instance<WindowAdvancedSettings>().hide();
-            const batchObject& selected = *Properties::batchList.last();
-            if (!selected.EncodeVideoStreamsObjects.empty())
-                setCodecWindows::setWindow(selected.EncodeContainer, 1);
-            else
-                setCodecWindows::setWindowAudioOnly(selected.EncodeContainer);
+            if (!keepSelection) {
+                FormWindow::instance<WindowFilterSettings>().hide();
+                FormWindow::instance<WindowAdvancedSettings>().hide();
+                const batchObject& selected = *Properties::batchList.last();
+                if (!selected.EncodeVideoStreamsObjects.empty())
+                    setCodecWindows::setWindow(selected.EncodeContainer, 1);
+                else
+                    setCodecWindows::setWindowAudioOnly(selected.EncodeContainer);
+            }
             main.populateBatchListbox();
         }
         Properties::dontChange = false;
@@ -431,13 +524,36 @@ void FileImport::finishRun()
     m_lastRunItems = m_added;
     m_added.clear();
     m_entries.clear();
+    const QString notice = unreadableFilesNotice(m_unreadable);
+    m_unreadable.clear();
+    const bool userAtTheWindow = main.shown() && !m_request.fromWatchFolder;
     if (m_waiting.isEmpty()) {
         m_active = false;
-        emit runFinished();
-        return;
+    } else {
+        // The next request keeps the import busy, so nothing overtakes it.
+        const Request next = m_waiting.takeFirst();
+        QTimer::singleShot(0, this, [this, next] { beginRun(next); });
     }
-    // The next request keeps the import busy, so nothing overtakes it.
     emit runFinished();
-    const Request next = m_waiting.takeFirst();
-    QTimer::singleShot(0, this, [this, next] { beginRun(next); });
+    // Last, once the run's items are listed and started: a user at the
+    // window reads it there; a hidden window or a watch folder, where nobody
+    // may answer, gets a desktop notification and goes on.
+    if (!notice.isEmpty()) {
+        if (userAtTheWindow)
+            DialogService::message(notice);
+        else
+            Notifications::instance().post(QStringLiteral("Kivoset"), notice);
+    }
+}
+
+QString FileImport::unreadableFilesNotice(const QList<FileRef>& files)
+{
+    if (files.isEmpty())
+        return {};
+    QStringList names;
+    for (const FileRef& file : files)
+        names << file.name();
+    return (files.size() == 1 ? QStringLiteral("1 file could not be read: ")
+                              : QStringLiteral("%1 files could not be read: ").arg(files.size()))
+        + names.join(QStringLiteral(", "));
 }

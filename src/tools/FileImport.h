@@ -9,25 +9,33 @@
 //
 // One run at a time. A request that arrives while a run works waits and
 // becomes the next run. Each run:
-// - captures the selected item's settings as the default template, probes
-//   the ffmpeg program's capabilities, shows the import progress;
+// - captures the selected item's settings as the default template (not while
+//   a settings window is open: it keeps its item selected throughout), shows
+//   the import progress, and probes the ffmpeg program's capabilities on a
+//   worker unless its file's answers are kept (the first item waits for
+//   them; the main thread never does);
 // - passes over side files (subtitles, archives, DVD index files, ".json",
-//   ".txt", ".db", ".DS_Store"), copies ".prf" presets into the
-//   application-data folder;
+//   ".txt", ".db", ".DS_Store") and files that are no regular files (FIFOs,
+//   sockets, devices: logged), copies ".prf" presets into the
+//   application-data folder (each replacing a preset of its name whole, or
+//   leaving it as it was and named in one message at the end);
 // - probes the other files on worker threads, several at once, and makes
 //   them into items on the main thread in the order they were given, each
-//   whole before it enters the batch list (a file ffmpeg cannot read gets a
-//   message and no item);
+//   whole before it enters the batch list (a file ffmpeg cannot read gets no
+//   item, a log entry, and a place in one notice at the end of the run);
 // - gives each item the request's preset, the template (not for watch
-//   folders and drop zones), the import wizard's passthru answers, the
+//   folders, drop zones and droplets), the import wizard's passthru answers, the
 //   rotation option and a sidecar subtitle as the preferences say, and
 //   records it in Open Recent and the log;
-// - checks its cancel flag (the "Cancel" button) before each file;
-// - finishes by selecting the last item, rebuilding the lists and, when the
+// - checks its cancel flag (the "Cancel" button) before each file; Cancel
+//   also ends the probes that run, with their process groups, at once;
+// - finishes by selecting the last item (unless a settings window is open),
+//   rebuilding the lists and, when the
 //   preference, the droplet or the drop zone asks, queueing the items it
 //   added.
 // Everything but the probes runs on the main thread.
 
+#include "core/FFmpegCapabilities.h"
 #include "core/NewBatchItem.h"
 #include "forms/kit/Timer.h"
 #include "model/batchObject.h"
@@ -37,6 +45,7 @@
 #include <QList>
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -48,7 +57,7 @@ public:
     struct Request {
         QList<FileRef> files;
         NewBatchItem::PresetSelection selection;
-        bool fromDroplet = false; // no wizard, no rotation option
+        bool fromDroplet = false; // no wizard, no rotation option, no default template
         bool fromWatchFolder = false; // no default template
         bool startAfterDroplet = false;
         bool startAfterDropzone = false;
@@ -69,6 +78,10 @@ public:
     // Requests waiting for the working run to end.
     int waitingRequests() const { return int(m_waiting.size()); }
 
+    // The program quits: no further probe starts, and the running ones are
+    // waited for and their threads ended.
+    void stopWorkers();
+
     // Dropped files wait 200 ms for more drops; then one run takes them all.
     void addDroppedFiles(const QList<FileRef>& files);
     // The 200 ms wait of drops, and the row highlight 500 ms after a run.
@@ -81,6 +94,11 @@ public:
     // Whether a file is passed over by every run (and can only join an item
     // as its sidecar subtitle).
     static bool isSideFile(const FileRef& file);
+
+    // The notice at the end of a run about the files that could not be read:
+    // "2 files could not be read: a.mov, b.mov"; empty for none. A user at
+    // the window gets it as a message, else as a desktop notification.
+    static QString unreadableFilesNotice(const QList<FileRef>& files);
 
 signals:
     // A file has become the batch item at `index` (the list's last).
@@ -102,6 +120,7 @@ private:
     void scheduleStep();
     void step();
     void handleProbedFile(const Entry& entry);
+    void copyPreset(const FileRef& file);
     void applyPresetAndDefaults(batchObject& item);
     void addSidecarSubtitle(batchObject& item);
     void finishRun();
@@ -116,9 +135,16 @@ private:
     QList<Entry> m_entries;
     int m_index = 0;
     bool m_presetCopied = false;
+    QList<FileRef> m_unreadable;
+    QStringList m_presetFailures; // "name: reason" of the presets not copied
     QList<BatchItem> m_added;
     QList<BatchItem> m_lastRunItems;
     std::shared_ptr<std::atomic_bool> m_cancelled;
     QThreadPool m_pool;
     QFutureWatcher<NewBatchItem::SourceProbe> m_watcher;
+    QFuture<FFmpegCapabilities::Capabilities> m_capabilities;
+    bool m_capabilitiesPending = false;
+    QFutureWatcher<FFmpegCapabilities::Capabilities> m_capabilitiesWatcher;
+    // While a run works: passes the Cancel button's flag on to the probes.
+    QTimer m_cancelPoll;
 };

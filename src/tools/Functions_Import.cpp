@@ -111,6 +111,14 @@ namespace {
 
 } // namespace
 
+QList<FileRef> mediaFilesInFolder(const QString& folder)
+{
+    QList<FileRef> found;
+    QSet<QString> visited;
+    walkFolder(folder, visited, found);
+    return found;
+}
+
 void ProcesDroppedFiles() { FileImport::shared().start(FileImport::requestFromProperties()); }
 
 void ProccesDragItem(const QList<FileRef>& items)

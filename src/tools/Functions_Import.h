@@ -39,6 +39,9 @@ void ProcesDroppedFiles();
 //   folder twice) are imported 200 ms later; drops in that time join them.
 void ProccesDragItem(const QList<FileRef>& items);
 
+// The media files in `folder` at every depth, as a dropped folder gives them.
+QList<FileRef> mediaFilesInFolder(const QString& folder);
+
 // The add-files dialog: asks for files (several at once), starting in
 // Properties::defaultSourceFolder, and imports the chosen ones. Nothing
 // while an import run works or when the user cancels.

@@ -26,6 +26,7 @@
 #include "model/Properties.h"
 #include "tools/AppCommands.h"
 #include "tools/Functions_Disc.h"
+#include "tools/Functions_ShowCodecMenu.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -110,6 +111,7 @@ namespace {
         }
         main.NSTableViewThick.setListIndex(int(Properties::selectedBatch));
         main.ClickedRow = Properties::selectedBatch;
+        Functions::checkContainerSettings();
         Functions::ScannenBatchfiles();
 
         WindowMerging& window = FormWindow::instance<WindowMerging>();
@@ -291,13 +293,7 @@ void ConvertSegmentAction(int segment, bool optionKey)
             const BatchItem item = Properties::batchList.at(i);
             if (Functions::IsImageFile(item->sourcePath) && item->EncodeAudioStreamsObjects.empty())
                 continue;
-            // A paused encode is let go on first, so that it can end.
-            if (item->currentStatus() == batchObject::kStatusEncoding) {
-                if (auto* engine = item->Engine.as<MainEngine>(); engine && engine->runner())
-                    engine->runner()->Resume();
-            }
-            // Queued → idle, encoding → stop requested, in one step.
-            if (!item->requestStop() && !stopMode)
+            if (!MainEngine::stopJob(*item) && !stopMode)
                 EncodeFunctions::startEncoding(i);
         }
         return;

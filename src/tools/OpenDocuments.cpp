@@ -7,6 +7,7 @@
 #include "core/KeyTextStore.h"
 #include "core/TextRules.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsWindows.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -16,6 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
 
 namespace OpenDocuments {
 
@@ -50,7 +54,7 @@ namespace {
         QObject::connect(&FileImport::shared(), &FileImport::runFinished, [] {
             if (!g_quitWhenDone || FileImport::shared().isRunning())
                 return;
-            bool working = false;
+            bool working = Functions::checkIfEncodingANDCue();
             for (const BatchItem& item : FileImport::shared().lastRunItems())
                 working = working || item->currentStatus() != batchObject::kStatusIdle || item->isConverting();
             if (!working) {
@@ -62,11 +66,125 @@ namespace {
         });
     }
 
-    void forgetDropletState()
+    // The droplet requests of the waiting documents (Properties::globalFolderItem),
+    // oldest first; a document without one is a plain file.
+    QList<DropletRequest::Request>& waitingRequests()
     {
-        Properties::addFromDroplet = false;
-        Properties::startEncodingAfterDroplet = false;
-        Properties::DropletOutputPath = FileRef();
+        static QList<DropletRequest::Request> requests;
+        return requests;
+    }
+
+    // What each document asked for: the oldest waiting request for its path,
+    // none for a plain file.
+    QList<std::optional<DropletRequest::Request>> requestsOf(const QList<FileRef>& documents)
+    {
+        QList<DropletRequest::Request> waiting = std::exchange(waitingRequests(), {});
+        QList<std::optional<DropletRequest::Request>> requests;
+        for (const FileRef& document : documents) {
+            const auto found = std::find_if(waiting.begin(), waiting.end(),
+                [&document](const DropletRequest::Request& r) { return r.sourcePath == document.path(); });
+            if (found == waiting.end()) {
+                requests.append(std::nullopt);
+            } else {
+                requests.append(*found);
+                waiting.erase(found);
+            }
+        }
+        return requests;
+    }
+
+    // Whether two documents can be imported together: plain files, or
+    // droplet requests that ask for the same preset, switches and folder.
+    bool askTheSame(
+        const std::optional<DropletRequest::Request>& one, const std::optional<DropletRequest::Request>& other)
+    {
+        if (!one || !other)
+            return !one && !other;
+        return one->fields == other->fields
+            && DropletRequest::outputFolderOf(*one) == DropletRequest::outputFolderOf(*other);
+    }
+
+    // The hidden window of a droplet whose documents are not imported comes
+    // back, so the program never stays hidden and idle.
+    void showWindowOfHiddenDroplet()
+    {
+        if (g_quitWhenDone) {
+            g_quitWhenDone = false;
+            mainWindow().show();
+        }
+    }
+
+    // Makes the droplet's preset (a built-in preset's name or a user preset
+    // beside the preferences) the current preset. False, with a log entry,
+    // when there is no such preset.
+    bool selectDropletPreset(const QString& preset)
+    {
+        const QString container = BuiltInPresets::containerOf(preset);
+        if (!container.isEmpty()) {
+            Properties::WatchFolderEncodeContainer = container;
+            Properties::WatchFolderEncodepreset = preset;
+            Properties::WatchFolderEncodepresetName = preset;
+            Properties::WatchFolderEncodeLoadMethode = 1;
+        } else {
+            Properties::WatchFolderEncodeLoadMethode = 0;
+            QFile file(Paths::applicationDataFolder() + u'/' + preset + QStringLiteral(".prf"));
+            if (preset.contains(u'/') || !file.open(QIODevice::ReadOnly)) {
+                ApplicationLog::addEntry(QStringLiteral("Droplet preset not found, files not imported : ") + preset);
+                return false;
+            }
+            const QString text = QString::fromUtf8(file.readAll());
+            Properties::WatchFolderEncodepreset = KeyTextStore::getKeyString(text, QStringLiteral("EncodePreset "));
+            Properties::WatchFolderEncodepresetName
+                = KeyTextStore::getKeyString(text, QStringLiteral("EncodePresetName "));
+            Properties::WatchFolderEncodeContainer
+                = KeyTextStore::getKeyString(text, QStringLiteral("EncodeContainer "));
+        }
+        Properties::CurrentEncodeContainer = Properties::WatchFolderEncodeContainer;
+        Properties::CurrentEncodepreset = Properties::WatchFolderEncodepreset;
+        Properties::CurrentEncodepresetName = Properties::WatchFolderEncodepresetName;
+        Properties::currentEncodeLoadMethode = Properties::WatchFolderEncodeLoadMethode;
+        return true;
+    }
+
+    void selectPreset(const NewBatchItem::PresetSelection& selection)
+    {
+        Properties::CurrentEncodeContainer = selection.container;
+        Properties::CurrentEncodepreset = selection.preset;
+        Properties::CurrentEncodepresetName = selection.presetName;
+        Properties::currentEncodeLoadMethode = selection.loadMethod;
+    }
+
+    // The files a document stands for: a folder's media files at every depth
+    // (as a dropped folder's), else the file itself.
+    QList<FileRef> filesOf(const FileRef& document)
+    {
+        if (QFileInfo(document.path()).isDir())
+            return Functions::mediaFilesInFolder(document.path());
+        return { document };
+    }
+
+    // One import of documents that asked for the same thing: a droplet
+    // request's preset, switches and folder, or the current preset.
+    void importDocuments(const QList<FileRef>& documents, const std::optional<DropletRequest::Request>& request,
+        const NewBatchItem::PresetSelection& plainSelection)
+    {
+        QList<FileRef> files;
+        for (const FileRef& document : documents)
+            files += filesOf(document);
+        if (request) {
+            if (!selectDropletPreset(request->fields.preset)) {
+                showWindowOfHiddenDroplet();
+                return;
+            }
+            Properties::addFromDroplet = true;
+            Properties::startEncodingAfterDroplet = request->fields.autoStart;
+            const QString folder = DropletRequest::outputFolderOf(*request);
+            Properties::DropletOutputPath = !folder.isEmpty() && QFileInfo(folder).isDir() ? FileRef(folder) : FileRef();
+        } else {
+            selectPreset(plainSelection);
+        }
+        Properties::bestanden = files;
+        Functions::ProcesDroppedFiles();
     }
 
 } // namespace
@@ -88,7 +206,10 @@ void install()
 void Event_OpenDocument(const QString& path)
 {
     Properties::defaultSourceFolder = FileRef(QDir::homePath());
-    Properties::selectedBatch = -1;
+    // The documents take no settings from the selected item; an open settings
+    // window keeps editing its item all the same.
+    if (!SettingsWindows::anyShown())
+        Properties::selectedBatch = -1;
     if (path.isEmpty())
         return;
     Properties::globalArguments.clear();
@@ -103,12 +224,10 @@ void Event_OpenDocument(const QString& path)
             mainWindow().hide();
             g_quitWhenDone = true;
         }
-        Properties::startEncodingAfterDroplet = request.fields.autoStart;
-        const QString folder = DropletRequest::outputFolderOf(request);
-        if (!folder.isEmpty())
-            Properties::DropletOutputPath = QFileInfo(folder).isDir() ? FileRef(folder) : FileRef();
-        Properties::addFromDroplet = true;
         Properties::globalFolderItem.append(FileRef(request.sourcePath));
+        // The request keeps its own preset, switches and folder, whatever
+        // the requests that follow it ask for.
+        waitingRequests().append(request);
     }
     // Every request starts the wait anew.
     OpenDocumentTimer().setRunMode(TimerMode::Single);
@@ -116,57 +235,28 @@ void Event_OpenDocument(const QString& path)
 
 void OpenDocumentTimer_Action()
 {
-    MainWindowForm& main = mainWindow();
     OpenDocumentTimer().setRunMode(TimerMode::Off);
     Properties::bestanden.clear();
     if (Properties::FFmpegPath.isAbsent()) {
         WindowIntroduction& intro = FormWindow::instance<WindowIntroduction>();
         intro.PagePanelIntroduction.setPanelIndex(1);
         intro.show();
-        if (g_quitWhenDone) {
-            g_quitWhenDone = false;
-            main.show();
-        }
+        showWindowOfHiddenDroplet();
         return;
     }
-    Properties::bestanden = Properties::globalFolderItem;
-    Properties::globalFolderItem.clear();
+    const QList<FileRef> documents = std::exchange(Properties::globalFolderItem, {});
+    const QList<std::optional<DropletRequest::Request>> requests = requestsOf(documents);
 
-    const QString preset = Properties::globalArguments;
-    if (!preset.isEmpty()) {
-        const QString container = BuiltInPresets::containerOf(preset);
-        if (!container.isEmpty()) {
-            Properties::WatchFolderEncodeContainer = container;
-            Properties::WatchFolderEncodepreset = preset;
-            Properties::WatchFolderEncodepresetName = preset;
-            Properties::WatchFolderEncodeLoadMethode = 1;
-        } else {
-            Properties::WatchFolderEncodeLoadMethode = 0;
-            QFile file(Paths::applicationDataFolder() + u'/' + preset + QStringLiteral(".prf"));
-            if (preset.contains(u'/') || !file.open(QIODevice::ReadOnly)) {
-                ApplicationLog::addEntry(
-                    QStringLiteral("Droplet preset not found, files not imported : ") + preset);
-                Properties::bestanden.clear();
-                forgetDropletState();
-                if (g_quitWhenDone) {
-                    g_quitWhenDone = false;
-                    main.show();
-                }
-                return;
-            }
-            const QString text = QString::fromUtf8(file.readAll());
-            Properties::WatchFolderEncodepreset = KeyTextStore::getKeyString(text, QStringLiteral("EncodePreset "));
-            Properties::WatchFolderEncodepresetName
-                = KeyTextStore::getKeyString(text, QStringLiteral("EncodePresetName "));
-            Properties::WatchFolderEncodeContainer
-                = KeyTextStore::getKeyString(text, QStringLiteral("EncodeContainer "));
-        }
-        Properties::CurrentEncodeContainer = Properties::WatchFolderEncodeContainer;
-        Properties::CurrentEncodepreset = Properties::WatchFolderEncodepreset;
-        Properties::CurrentEncodepresetName = Properties::WatchFolderEncodepresetName;
-        Properties::currentEncodeLoadMethode = Properties::WatchFolderEncodeLoadMethode;
+    // Documents in a row that asked for the same thing make one import; plain
+    // files take the preset that was current before the droplets'.
+    const NewBatchItem::PresetSelection plainSelection = NewBatchItem::PresetSelection::current();
+    for (qsizetype first = 0; first < documents.size();) {
+        qsizetype end = first + 1;
+        while (end < documents.size() && askTheSame(requests.at(end), requests.at(first)))
+            ++end;
+        importDocuments(documents.mid(first, end - first), requests.at(first), plainSelection);
+        first = end;
     }
-    Functions::ProcesDroppedFiles();
 }
 
 } // namespace OpenDocuments

@@ -5,9 +5,12 @@
 // requests of droplet launchers (core/DropletRequest.h).
 //
 // Each request is queued in Properties::globalFolderItem and sets
-// OpenDocumentTimer to fire once, 2500 ms later; requests that come
-// within that time are imported together, with the preset of the last droplet
-// request (or the current preset when the last document was a plain file).
+// OpenDocumentTimer to fire once, 2500 ms later; requests that come within
+// that time are imported then, each with what it asked for: a droplet
+// request with its own preset, switches and output folder, a plain file with
+// the current preset. Documents in a row that asked for the same thing make
+// one import. A folder stands for its media files at every depth, as a
+// dropped folder does.
 
 #include "forms/kit/Timer.h"
 #include "model/FieldTypes.h"
@@ -27,7 +30,8 @@ void Event_OpenDocument(const QString& path);
 
 // What the timer does when it fires: imports every queued document. Without
 // an ffmpeg program the first-run window shows its "Install FFmpeg" page and
-// the documents wait for the next request.
+// the documents wait for the next request. A droplet request whose preset is
+// not found is logged and its files are not imported.
 void OpenDocumentTimer_Action();
 
 // Whether a hidden-window droplet is working: the program quits once the

@@ -22,6 +22,12 @@ void PushButton3_Pressed()
     QString name = QFileInfo(chosen).fileName();
     if (name.endsWith(QStringLiteral(".prf"), Qt::CaseInsensitive))
         name.chop(4);
+    // A name the writer refuses leaves the item's preset name alone.
+    const QString refusal = Functions::userPresetNameRefusal(name);
+    if (!refusal.isEmpty()) {
+        DialogService::message(refusal);
+        return;
+    }
     Properties::batchList.at(selected)->EncodePresetName = name;
     Functions::UserPresets_Save(name, selected);
 }

@@ -10,7 +10,9 @@ namespace UserPresetSaving {
 
 // Nothing without a selected item. Otherwise the save panel; when the user
 // saves, the item's preset name becomes the chosen name (without ".prf") and
-// the preset is written under it. Cancelling changes nothing.
+// the preset is written under it. Cancelling changes nothing; a name the
+// writer refuses (Functions::userPresetNameRefusal) shows its message and
+// changes nothing either.
 void PushButton3_Pressed();
 
 } // namespace UserPresetSaving

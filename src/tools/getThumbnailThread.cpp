@@ -1,5 +1,7 @@
 #include "tools/getThumbnailThread.h"
 
+#include "platform/WorkerThreads.h"
+
 #include "encode/commandline/FilterEscape.h"
 #include "platform/Process.h"
 #include "platform/ShellWords.h"
@@ -9,6 +11,7 @@ getThumbnailThread::getThumbnailThread(QString ffmpegPath, QString sourcePath, Q
     , m_ffmpegPath(std::move(ffmpegPath))
     , m_sourcePath(std::move(sourcePath))
 {
+    WorkerThreads::track(this);
 }
 
 QString getThumbnailThread::commandLine(const QString& sourcePath)

@@ -4,6 +4,7 @@
 #include "app/KivosetApplication.h"
 #include "app/SingleInstance.h"
 #include "model/Properties.h"
+#include "tools/Functions_Import.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 #include "ui/main/MainWindow.h"
@@ -59,6 +60,7 @@ TEST(KivosetApplicationTest, ProgramStartsAndQuitsCleanlyOnTermination)
     env.insert("XDG_DATA_HOME", TestSupport::testFolder(QStringLiteral("data")));
     // A temporary folder of its own: no other Kivoset takes its documents.
     env.insert("TMPDIR", TestSupport::testFolder(QStringLiteral("terminated")));
+    env.insert("XDG_RUNTIME_DIR", TestSupport::testFolder(QStringLiteral("terminated-run")));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(KIVOSET_BINARY_DIR "/bin/kivoset"), { "some file.mov" });
@@ -94,6 +96,8 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
     ASSERT_TRUE(shortRoot.isValid());
     const QString root = shortRoot.path();
     Paths::setTemporaryRootOverride(root);
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", root.toUtf8());
     QStringList received;
     {
         QObject owner;
@@ -103,6 +107,7 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("TMPDIR", root);
+        env.insert("XDG_RUNTIME_DIR", root);
         second.setProcessEnvironment(env);
         second.setWorkingDirectory(root);
         const QString hostile = QStringLiteral("/media/a \"b\" $(touch x).mkv +-+MP3 [.mp3]+-+0+-+1+-+°°°tmp+-+0");
@@ -116,5 +121,58 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
     }
     // Without a first program, a start does not find one.
     EXPECT_FALSE(SingleInstance::forwardToRunningInstance({ QStringLiteral("/a.mov") }, 1000));
+    // The socket is in the runtime folder, with the display in its name.
+    EXPECT_TRUE(SingleInstance::serverName().startsWith(root + QStringLiteral("/kivoset-")));
+    EXPECT_EQ(SingleInstance::lockFilePath(), SingleInstance::serverName() + QStringLiteral(".lock"));
+    if (runtimeBefore.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
     Paths::setTemporaryRootOverride(QString());
+}
+
+namespace {
+
+// The threads of this process whose name is `name`.
+int threadsNamed(const QByteArray& name)
+{
+    int count = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// The application object goes only after every worker has been stopped and
+// joined: here the import's probes of a slow ffmpeg are running when it goes.
+TEST(KivosetApplicationTest, NoWorkerOutlivesTheApplicationObject)
+{
+    const QString folder = TestSupport::testFolder(QStringLiteral("workers"));
+    Paths::setApplicationDataFolderOverride(folder + QStringLiteral("/appdata"));
+    Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
+    const QString clip = TestSupport::makeMedia(QStringLiteral("workers.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=64x48:duration=1", "-c:v", "libx264", "-preset", "ultrafast" });
+    ASSERT_FALSE(clip.isEmpty());
+    const QString started = folder + QStringLiteral("/probing");
+    const QString slow = TestSupport::writeScript(folder + QStringLiteral("/bin/ffmpeg"),
+        QStringLiteral("touch '%1'; sleep 1; exec ffmpeg \"$@\"").arg(started));
+    // Nothing the tests before left waits for the import.
+    Properties::globalFolderItem.clear();
+    {
+        KivosetApplication app({ "kivoset" });
+        app.start();
+        Properties::FFmpegPath = FileRef(slow);
+        for (int i = 0; i < 6; ++i)
+            Properties::bestanden.append(FileRef(clip));
+        Functions::ProcesDroppedFiles();
+        ASSERT_TRUE(TestSupport::waitFor([&] { return QFile::exists(started); }, 60000));
+        EXPECT_GT(threadsNamed("Thread (pooled)"), 0);
+    }
+    EXPECT_EQ(threadsNamed("Thread (pooled)"), 0);
+    Paths::setTemporaryRootOverride(QString());
+    Paths::setApplicationDataFolderOverride(QString());
 }

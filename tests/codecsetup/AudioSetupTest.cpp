@@ -51,7 +51,8 @@ TEST_F(AudioSetupTest, FirstAudioStreamTakesTheContainersChoices)
         { "mode 0 takes H.264 whatever the video codec", "mov", "PRORES", 0, "AAC", 13 },
         { "another mode follows the video codec", "MOV", "PRORES", 1, "PCM_S16LE", 9 },
         { "without video no set-up runs", "MOV", nullptr, 0, "", -1 },
-        { "a container whose audio set-up is not built yet", "MKV", "H264", 0, "", -1 },
+        { "MKV proposes AAC beside its H.264", "MKV", "H264", 0, "AAC", 17 },
+        { "a container whose audio set-up is not built yet", "WEBM", "VP8", 0, "", -1 },
         { "an animated-image container has none", "GIF", "GIF", 0, "", -1 },
         { "an audio-only key has none here", "MP3", "H264", 0, "", -1 },
     };

@@ -82,6 +82,10 @@ protected:
         a.EncodeOption_265ME = 4;
         a.EncodeOption_265SUBME = 6;
         a.EncodeOption_HWVideoToolbox = false;
+        a.EncodeOption_AV1Encoder = 0;
+        a.EncodeOptionAV1HieLevel = 0;
+        a.EncodeOptionAV1Preset = 4;
+        a.EncodeOption_AutoGOPMultiplier = 0;
         Properties::batchList = { item };
         Properties::selectedBatch = 0;
         // A key without a set-up only rebuilds the sidebar and reloads the

@@ -28,7 +28,7 @@ struct Defaults {
 const Defaults kDefaults[] {
     { "H264", "Original", "Original", 2, 5, "YUV420p", "9953.28", 1, 7, 5, true },
     { "H264RGB", "Original", "Original", 2, 5, "RGB24", "9953.28", 1, 7, 5, true },
-    { "H265", "Original", "Original", 3, 5, "YUV420p", "9123.84", 1, 7, 6, false },
+    { "H265", "Original", "Original", 2, 5, "YUV420p", "9123.84", 1, 7, 6, false }, // no VideoToolbox: CRF
     { "H266", "Original", "Original", 2, 5, "YUV420p", "16588.8", 1, 7, 5, true },
     { "MPEG2VIDEO", "Original", "Original", 3, 5, "GBRP", "16588.8", 0, 0, 0, false },
     { "MPEG1VIDEO", "Original", "Original", 3, 5, "GBRP", "16588.8", 0, 0, 0, false },
@@ -100,13 +100,14 @@ TEST_F(CodecSetupTest, EveryMovCodecKeyWritesItsDefaultsIntoTheItem)
         EXPECT_EQ(a.EncodeOption_KeyintMin, x26x || key == u"PRORES" ? 0 : 8);
         EXPECT_DOUBLE_EQ(a.EncodeOption_Qcompress, key == u"H265" ? 0.6 : x26x ? 0.5 : 0.3);
         EXPECT_EQ(a.EncodeOption_GOPAutoSet, x26x);
-        EXPECT_EQ(a.EncodeOption_HWVideoToolbox, key == u"H265");
+        // No VideoToolbox on Linux: H.265 keeps the switch off, without a word.
+        EXPECT_FALSE(a.EncodeOption_HWVideoToolbox);
         EXPECT_EQ(a.EncodeOption_265Preset, key == u"H265" ? 4 : 9);
         EXPECT_EQ(a.EncodeOption_265EMRange, key == u"H265" ? 57 : 3);
         EXPECT_EQ(a.EncodeOption_265ME, key == u"H265" ? 1 : 4);
         EXPECT_EQ(a.EncodeOption_265SUBME, key == u"H265" ? 2 : 6);
-        // VideoToolbox makes one pass.
-        EXPECT_EQ(gen(item).EncodeOption_XPassEncoding, key == u"H265" ? 0 : 1);
+        EXPECT_EQ(gen(item).EncodeOption_XPassEncoding, 1);
+        EXPECT_TRUE(dialogs->records().empty());
     }
 }
 

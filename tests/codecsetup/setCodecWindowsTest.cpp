@@ -2,11 +2,14 @@
 // sidebar for the item's own container, whatever another item loaded last.
 
 #include "codecsetup/setCodecWindows.h"
-#include "forms/settings/CodecChoices.h"
-#include "forms/main/FormFunctions.h"
+#include "core/FFmpegCapabilities.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/settings/CodecChoices.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "model/Properties.h"
+
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -51,5 +54,32 @@ TEST(setCodecWindows, ContainersOfferTheirOwnRows)
     EXPECT_EQ(window.Convert_VideoCodec.text(), "PRORES");
     EXPECT_EQ(Properties::batchList[1]->EncodeVideoStreamsObjects[0]->codec, "PRORES");
     FormWindow::destroyAllInstances();
+    Properties::resetToProgramStart();
+}
+
+// The codec boxes offer what the program in use can encode: Debian's ffmpeg
+// 5.1 has no DXV encoder, so MOV and MKV do not offer DXV once it is probed.
+TEST(setCodecWindows, BoxesOfferOnlyWhatTheProgramEncodes)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        GTEST_SKIP() << "no ffmpeg on PATH";
+    Properties::resetToProgramStart();
+    setCodecWindows::install();
+    Properties::FFmpegPath = FileRef(ffmpeg);
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    const bool hasDxv = FFmpegCapabilities::encoders().contains(QStringLiteral("dxv"));
+    for (const char* container : { "MOV", "MKV" }) {
+        SCOPED_TRACE(container);
+        const QStringList rows = setCodecWindows::videoCodecRows(QLatin1String(container));
+        EXPECT_EQ(rows.contains(QStringLiteral("DXV")), hasDxv);
+        for (const char* key : { "PassThru", "H264", "H265", "PRORES", "MPEG4" })
+            EXPECT_TRUE(rows.contains(QLatin1String(key))) << key;
+        EXPECT_EQ(CodecChoices::videoRowsFor(*itemIn(container, "H264")), rows);
+    }
+    const QStringList audio = setCodecWindows::audioCodecRows(QStringLiteral("MOV"), QStringLiteral("H264"));
+    for (const char* key : { "PassThru", "AAC", "AC3", "PCM_S16LE" })
+        EXPECT_TRUE(audio.contains(QLatin1String(key))) << key;
+    FFmpegCapabilities::setEncoders({});
     Properties::resetToProgramStart();
 }

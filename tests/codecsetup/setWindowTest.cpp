@@ -27,9 +27,9 @@ TEST_F(CodecSetupTest, MovInAnyLetterCaseRunsTheMovSetupWithTheItemsCodecAndRelo
 
 TEST_F(CodecSetupTest, KeysWithoutASetupAndItemsWithoutVideoOnlyRebuildAndReload)
 {
-    // "AVIF" has no set-up, "MP4" none yet; a MOV item without video streams
+    // "AVIF" has no set-up, "WEBM" none yet; a MOV item without video streams
     // gets none either.
-    for (const char* key : { "AVIF", "MP4", "MOV" }) {
+    for (const char* key : { "AVIF", "WEBM", "MOV" }) {
         SCOPED_TRACE(key);
         const BatchItem item = selectItem(QStringLiteral("H264"));
         if (QLatin1String(key) == QLatin1String("MOV"))
@@ -137,16 +137,18 @@ TEST_F(CodecSetupTest, TheCodecPopupRunsTheDefaultsBeforeItStoresTheNewCodec)
     EXPECT_TRUE(video().VideoCRF.visible());
 }
 
-TEST_F(CodecSetupTest, H265SwitchesVideoToolboxOnAndWarnsOfMissingEncoders)
+TEST_F(CodecSetupTest, H265SwitchesVideoToolboxOnOnlyWhereTheProgramHasIt)
 {
+    // Linux has no VideoToolbox (both flags false): the switch stays off, the
+    // stream keeps its quality mode and nothing warns on each H.265 choice.
     struct Case {
         bool h264, h265;
         const char* missing;
     };
-    const Case cases[] { { false, false, "H264 and HEVC" }, { true, false, "HEVC" }, { false, true, "H264" },
+    const Case cases[] { { false, false, nullptr }, { true, false, nullptr }, { false, true, "H264" },
         { true, true, nullptr } };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.missing ? c.missing : "none");
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.h264).arg(c.h265).toStdString());
         const BatchItem item = selectItem(QStringLiteral("H265"));
         Properties::hash264videotoolboxSupport = c.h264;
         Properties::hash265videotoolboxSupport = c.h265;
@@ -158,12 +160,13 @@ TEST_F(CodecSetupTest, H265SwitchesVideoToolboxOnAndWarnsOfMissingEncoders)
                   + QStringLiteral(" Hardware Encoding.") }
             : QStringList();
         EXPECT_EQ(dialogs->messages(), expected);
-        EXPECT_TRUE(adv(item).EncodeOption_HWVideoToolbox);
-        EXPECT_TRUE(video().Convert_VideoHardwareAccelerated.value());
-        EXPECT_FALSE(video().VideoMode1.enabled());
-        EXPECT_FALSE(video().VideoMode2.enabled());
-        EXPECT_TRUE(video().VideoMode3.value());
-        EXPECT_EQ(settings().Convert_XPassEncodig.SelectedRowIndex(), 0);
+        const bool on = c.h265;
+        EXPECT_EQ(adv(item).EncodeOption_HWVideoToolbox, on);
+        EXPECT_EQ(video().Convert_VideoHardwareAccelerated.value(), on);
+        EXPECT_EQ(video().VideoMode1.enabled(), !on);
+        EXPECT_EQ(video().VideoMode2.enabled(), !on);
+        EXPECT_EQ(video().VideoMode3.value(), on);
+        EXPECT_EQ(settings().Convert_XPassEncodig.SelectedRowIndex(), on ? 0 : 1);
         // The x265 slider shows for an H.265 item, the x264 one hides.
         EXPECT_TRUE(video().VideoCRFx265.visible());
         EXPECT_FALSE(video().VideoCRF.visible());

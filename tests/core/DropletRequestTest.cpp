@@ -4,6 +4,11 @@
 #include "core/BuiltInPresets.h"
 #include "core/DropletRequest.h"
 
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +61,36 @@ TEST(DropletRequest, ReadingRules)
     EXPECT_EQ(r.sourcePath, "/a/b c/clip.mov");
     EXPECT_EQ(r.fields.outputFolder, "/elsewhere");
     EXPECT_EQ(DropletRequest::outputFolderOf(r), "/a/b c");
+}
+
+// A name that starts with a blank is a name of its own: it is trimmed only
+// when the name as given does not exist.
+TEST(DropletRequest, BlanksAroundTheNameGoOnlyWhenThatNameDoesNotExist)
+{
+    const QString folder = TestSupport::testFolder(QStringLiteral("droplet-blanks"));
+    const auto touch = [&folder](const QString& name) {
+        QFile file(folder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    touch(QStringLiteral("lead.mov"));
+    touch(QStringLiteral(" lead.mov"));
+    touch(QStringLiteral("tail.mov"));
+    const QString tail = QStringLiteral(" +-+X+-+0+-+0+-++-+0");
+    const struct {
+        const char* given;
+        const char* source;
+    } cases[] = {
+        { " lead.mov", " lead.mov" }, // exists as given, beside the trimmed name
+        { "lead.mov", "lead.mov" },
+        { "  tail.mov ", "tail.mov" }, // only the trimmed name exists
+        { " gone.mov", "gone.mov" }, // neither exists: trimmed as before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        const DropletRequest::Request r
+            = DropletRequest::parse(folder + u'/' + QString::fromUtf8(c.given) + tail);
+        EXPECT_EQ(r.sourcePath, folder + u'/' + QString::fromUtf8(c.source));
+    }
 }
 
 TEST(BuiltInPresets, NamesSelectTheirContainer)

@@ -74,6 +74,10 @@ struct FakeAnswers {
     QString rotation = QStringLiteral("[out#0/null] video:0KiB audio:0KiB\n");
     QString setparams = QStringLiteral("   colorspace <int> ..FV.......\n   chroma_location <int> ..FV.......\n");
     QString curves = QStringLiteral("   psfile <string> ..FV.......\n   interp <int> ..FV.....T.\n");
+    QString encoders = QStringLiteral("Encoders:\n V..... = Video\n ------\n"
+                                      " V....D libx264              libx264 H.264 / AVC (codec h264)\n"
+                                      " V..... libsvtav1            SVT-AV1 encoder (codec av1)\n"
+                                      " A..... aac                  AAC (Advanced Audio Coding)\n");
 };
 
 QString heredoc(const QString& text) { return QStringLiteral("cat <<'END'\n%1\nEND\n").arg(text); }
@@ -96,10 +100,12 @@ QString writeFakeFFmpeg(const QString& path, const FakeAnswers& a)
                        "*display_rotation*) %7 ;;\n"
                        "'-hide_banner -h filter=setparams') %8 ;;\n"
                        "'-hide_banner -h filter=curves') %9 ;;\n"
+                       "'-hide_banner -encoders') %10 ;;\n"
                        "*) echo \"unexpected call: $*\" >> \"$0.calls\" ;;\n"
                        "esac\n")
             .arg(heredoc(a.codecs), heredoc(a.svtav1), x265(a.tenBit), x265(a.twelveBit), heredoc(a.filters),
-                heredoc(a.mapChannel), heredoc(a.rotation), heredoc(a.setparams), heredoc(a.curves)));
+                heredoc(a.mapChannel), heredoc(a.rotation), heredoc(a.setparams), heredoc(a.curves),
+                heredoc(a.encoders)));
 }
 
 class FFmpegCapabilitiesTest : public ::testing::Test {
@@ -143,10 +149,38 @@ TEST_F(FFmpegCapabilitiesTest, DebianFFmpegIsProbedThoroughly)
     // The first banner with the codec listing, up to the second call's banner.
     EXPECT_TRUE(info.startsWith(QStringLiteral("ffmpeg version 5.1"))) << info.left(80).toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("encoders: libx265")));
+    // Debian's build has no DXV or H.266 encoder.
+    EXPECT_TRUE(FFmpegCapabilities::canEncodeVideo(QStringLiteral("H264")));
+    EXPECT_TRUE(FFmpegCapabilities::canEncodeAudio(QStringLiteral("OGG")));
+    EXPECT_FALSE(FFmpegCapabilities::canEncodeVideo(QStringLiteral("DXV")));
+    EXPECT_FALSE(FFmpegCapabilities::canEncodeVideo(QStringLiteral("H266")));
     EXPECT_EQ(info.count(QStringLiteral("ffmpeg version")), 1);
     EXPECT_FALSE(info.contains(QStringLiteral("nil:")));
 
     EXPECT_EQ(FFmpegCapabilities::GetFFmpegInfo(false), version);
+
+    // Its encoders: the codec boxes offer what it has, not DXV (ffmpeg 7).
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("libx264")));
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("libaom-av1 -strict -2 -b:v 0")));
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("pcm_s16le")));
+    EXPECT_FALSE(FFmpegCapabilities::canEncode(QStringLiteral("dxv")));
+    EXPECT_FALSE(FFmpegCapabilities::canEncode(QStringLiteral("hevc_videotoolbox")));
+    FFmpegCapabilities::setEncoders({});
+}
+
+TEST_F(FFmpegCapabilitiesTest, EncoderListingNamesWhatCanBeEncoded)
+{
+    const QString listing = QStringLiteral("Encoders:\n V..... = Video\n ------\n V....D libx264              libx264 "
+                                           "H.264\n A....D aac                  AAC (Advanced Audio Coding)\n");
+    EXPECT_EQ(FFmpegCapabilities::encoderNames(listing), QStringList({ "libx264", "aac" }));
+    // Nothing known yet: every encoder may be offered.
+    FFmpegCapabilities::setEncoders({});
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("dxv")));
+    FFmpegCapabilities::setEncoders(FFmpegCapabilities::encoderNames(listing));
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("copy")));
+    EXPECT_TRUE(FFmpegCapabilities::canEncode(QStringLiteral("aac")));
+    EXPECT_FALSE(FFmpegCapabilities::canEncode(QStringLiteral("dxv")));
+    FFmpegCapabilities::setEncoders({});
 }
 
 TEST_F(FFmpegCapabilitiesTest, WithoutAProgramNothingRuns)
@@ -281,5 +315,8 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
         EXPECT_EQ(info, c.info == QStringLiteral("<codecs>") ? answers.codecs + QLatin1Char('\n') : c.info);
         EXPECT_FALSE(QFile::exists(program + QStringLiteral(".calls")))
             << TestSupport::runProgram(QStringLiteral("cat"), { program + QStringLiteral(".calls") }).toStdString();
+        // The names of the encoder listing, after its legend.
+        if (index == 1)
+            EXPECT_EQ(Properties::ffmpegEncoders, (QStringList { "libx264", "libsvtav1", "aac" }));
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +103,41 @@ TEST_F(FunctionsOutputName, NumbersTakenNamesFromZero)
         for (const QString& name : c.taken)
             EXPECT_TRUE(QFile::exists(path(name))); // nothing is created or removed
         EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(c.expected))));
+    }
+}
+
+// A source name at the file system's limit (255 bytes) whose output exists:
+// the free name is shortened to fit, by whole characters, keeping its number
+// and extension, and can be written.
+TEST_F(FunctionsOutputName, NamesAtTheLengthLimitAreShortenedToFit)
+{
+    struct Case {
+        const char* name;
+        QString stem; // the source's name without ".mov"
+    };
+    const Case cases[] = {
+        { "plain letters", QString(251, u'a') },
+        { "two-byte letters", QString(125, QChar(0xE9)) + u'b' },
+        { "four-byte letters", QString::fromUtf8("\xF0\x9F\x8E\xAC").repeated(62) + QStringLiteral("xyz") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshFolders();
+        ASSERT_EQ(QFile::encodeName(c.stem + QStringLiteral(".mov")).size(), 255);
+        touch({ QStringLiteral("out/") + c.stem + QStringLiteral(".mov") });
+        const Integer item = addItem(c.stem + QStringLiteral(".mov"), QStringLiteral(".mov"));
+        const QString proposed = QFileInfo(propose(item)).fileName();
+        EXPECT_TRUE(proposed.endsWith(QStringLiteral("_0.mov"))) << proposed.toStdString();
+        EXPECT_LE(QFile::encodeName(proposed).size(), 255);
+        EXPECT_GE(QFile::encodeName(proposed).size(), 252);
+        EXPECT_TRUE(c.stem.startsWith(proposed.chopped(6)));
+        EXPECT_FALSE(proposed.contains(QChar::ReplacementCharacter));
+        QFile output(path(QStringLiteral("out/") + proposed));
+        EXPECT_TRUE(output.open(QIODevice::WriteOnly));
+        // The next one counts on, just as short.
+        const QString next = QFileInfo(propose(item)).fileName();
+        EXPECT_TRUE(next.endsWith(QStringLiteral("_1.mov"))) << next.toStdString();
+        EXPECT_LE(QFile::encodeName(next).size(), 255);
     }
 }
 

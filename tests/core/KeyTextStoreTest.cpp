@@ -82,6 +82,16 @@ TEST(KeyTextStore, LookupRules)
         { "header and footer carry nothing", document({}), "PrefProbeSize ", QString() },
         { "document cut short after a name", QStringLiteral("<key>PrefProbeSize 5"), "PrefProbeSize ",
             QStringLiteral("5") },
+        { "a value without its closing tag ends where the next entry's line begins",
+            document({ QStringLiteral("<key>PrefProbeSize 5\r"), line("PrefAnalyzeduration 7") }), "PrefProbeSize ",
+            QStringLiteral("5") },
+        { "also after a line feed", QStringLiteral("<key>PrefProbeSize 5\n<KEY>PrefAnalyzeduration 7</key>\n"),
+            "PrefProbeSize ", QStringLiteral("5") },
+        { "the entry after it is found as before",
+            document({ QStringLiteral("<key>PrefProbeSize 5\r"), line("PrefAnalyzeduration 7") }),
+            "PrefAnalyzeduration ", QStringLiteral("7") },
+        { "line feeds inside a value are kept", document({ line("PrefPrefixText a\nb\nc") }), "PrefPrefixText ",
+            QStringLiteral("a\nb\nc") },
         { "non-ASCII value is returned as is", document({ line("PrefSubFolderName Überspielt ✓") }),
             "prefsubfoldername ", QStringLiteral("Überspielt ✓") },
     };
@@ -130,4 +140,45 @@ TEST(KeyTextStore, CuttingReadHidesTheTextBeforeTheValue)
     EXPECT_FALSE(doc.cutReadFrom(u"FFmpegBinaryCount", 18, &value));
     EXPECT_EQ(doc.getKeyString(u"PrefDVDRegion "), QStringLiteral("2"));
     EXPECT_TRUE(doc.remainder().startsWith(u"/a b</c"));
+}
+
+// The index gives every lookup the place a scan of the whole text gives: the
+// first occurrence anywhere, letter case ignored, also inside other names and
+// values, also after a cut.
+TEST(KeyTextStore, IndexedLookupsFindWhatAScanFinds)
+{
+    const QString text = document({ line("VideoCRF0 23"), line("CRF0 20"), line("crf1 21"),
+        line("EncodePreset AAC [.m4a] CodecA0 inside"), line("AudioCodec0 AAC"), line("audiocodec0 MP3"),
+        line("Flag0 0"), line("Flag0 1"), line("x_y_z 1"), QStringLiteral("<key>Tail1 9"),
+        line(QStringLiteral("Long") + QString(70, u'n') + QStringLiteral(" far")) });
+    const QString folded = text.toLower();
+    const QStringList searches { "CRF0 ", "crf0 ", "RF0 ", "CRF1 ", "VideoCRF0 ", "Codec0 ", "CodecA0 ", "AudioCodec0 ",
+        "Flag0 1", "Flag0 ", "lag0 1", "y_z 1", "x_y_z ", "Tail1 ", "Missing0 ", "0 ", " ", "AAC [", "[.m4a] ",
+        QStringLiteral("Long") + QString(70, u'n') + u' ', QString(64, u'n') + u' ', "Preset AAC " };
+    for (const qsizetype cut : { qsizetype(0), text.indexOf(QStringLiteral("AudioCodec0")) }) {
+        Document doc(text);
+        if (cut > 0)
+            ASSERT_TRUE(doc.cutReadFrom(u"AudioCodec0 ", 0, nullptr));
+        for (const QString& search : searches) {
+            SCOPED_TRACE(search.toStdString() + " after " + std::to_string(cut));
+            EXPECT_EQ(doc.find(search), folded.indexOf(search.toLower(), cut));
+        }
+    }
+}
+
+// A crafted text whose values all run on (no closing tags, no line ends)
+// hands out values of a few times its size in all, not one copy of the rest
+// of the text per lookup.
+TEST(KeyTextStore, ValuesThatRunOnAreLimitedInAll)
+{
+    QString text = QStringLiteral("<key>AudioStreamsCount 999 ");
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral("AudioCodec%1 x ").arg(i);
+    const Document doc(text);
+    qsizetype handedOut = 0;
+    for (int i = 0; i < 20000; ++i)
+        handedOut += doc.getKeyString(QStringLiteral("AudioCodec%1 ").arg(i)).size();
+    EXPECT_LE(handedOut, 4 * text.size());
+    // The first ones are read whole.
+    EXPECT_EQ(Document(text).getKeyString(u"AudioStreamsCount ").size(), text.size() - 23);
 }

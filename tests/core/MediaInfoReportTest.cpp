@@ -96,12 +96,12 @@ TEST(MediaInfoReport, ImportFactsFollowTheSections)
     EXPECT_EQ(item.VideoResolution, "1920X1080");
     EXPECT_EQ(item.VideoPixelFormat, "YUV420");
     EXPECT_EQ(item.VideoSARDAR, "DAR16:9");
-    EXPECT_EQ(item.VideoBitrate, "5 000 KB/S");
+    EXPECT_EQ(item.VideoBitrate, "5 000 kb/s");
     EXPECT_EQ(item.VideoFPS, "25.000 FPS");
-    EXPECT_EQ(item.VideoDisplayInfo, "H264 YUV420 1920X1080 DAR16:9 5000KB/S 25.000FPS");
+    EXPECT_EQ(item.VideoDisplayInfo, "H264 YUV420 1920X1080 DAR16:9 5000kb/s 25.000FPS");
     EXPECT_EQ(item.AudioChannels, "2CHANNELS");
     EXPECT_EQ(item.AudioSampleRate, "48.0KHZ");
-    EXPECT_EQ(item.AudioDisplayInfo, "AC-3 48.0KHZ 2CHANNELS 384KB/S");
+    EXPECT_EQ(item.AudioDisplayInfo, "AC-3 48.0KHZ 2CHANNELS 384kb/s");
     EXPECT_EQ(item.Filesize, "208 KiB");
     EXPECT_EQ(item.PlayTime, "    N/A");
     EXPECT_EQ(item.AudioChannelCount, 1);

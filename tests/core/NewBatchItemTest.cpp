@@ -245,7 +245,7 @@ TEST(NewItemFacts, SizesSummariesAndTheMediaInfoScan)
     };
     const BatchItem small = NewBatchItem::makeItem(FileRef(QStringLiteral("/m/a.ac3")), reading, 999, mediaInfo, {}, {});
     EXPECT_EQ(small->Filesize, "999 Bytes");
-    EXPECT_EQ(small->AudioDisplayInfo, "AC3 48000HZ 5.1(Side) 384KB/S (Additional 2 Audio Streams)");
+    EXPECT_EQ(small->AudioDisplayInfo, "AC3 48000HZ 5.1(Side) 384kb/s (Additional 2 Audio Streams)");
     EXPECT_EQ(small->ScanType, "Interlaced");
     EXPECT_EQ(small->VideoColorRange, "Full"); // the scan ends at the first "Audio" line
 

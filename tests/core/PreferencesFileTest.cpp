@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -722,6 +723,8 @@ TEST_F(PreferencesFileTest, DamagedFileGivesFirstRunDefaultsAndALogEntry)
         junk.append(char((i * 37) & 0xFF));
     const QByteArray whole = document({ entry("PrefUpdateFrequency 2"), entry("PrefKeepDate 1") }).toUtf8();
     const Case cases[] = {
+        // What a crash or a full disk leaves while the file is written.
+        { "empty", QByteArray() },
         { "binary junk", junk },
         { "cut short", whole.left(whole.size() / 2) },
         { "not UTF-8", whole.left(whole.size() - 20) + "\xff\xfe" + whole.right(20) },
@@ -741,25 +744,9 @@ TEST_F(PreferencesFileTest, DamagedFileGivesFirstRunDefaultsAndALogEntry)
         EXPECT_TRUE(readBytes(prefsPath()).endsWith("</plist>\r"));
         EXPECT_EQ(MainWindowState::shared().Width, 1536);
         EXPECT_FALSE(Properties::dontChange);
+        // As on a first start, the system's ffmpeg is found.
+        EXPECT_EQ(Properties::FFmpegPath.path(), QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
     }
-}
-
-TEST_F(PreferencesFileTest, AnEmptyFileIsANormalLoadThatWritesNothing)
-{
-    writeBytes(prefsPath(), QByteArray());
-    ASSERT_TRUE(PreferencesFile::Preferences_Load());
-    const Preferences& p = Preferences::shared();
-    // Every entry takes its absent value, as in a file without entries.
-    EXPECT_EQ(p.PrefUpdateFrequency, 0);
-    EXPECT_EQ(p.PrefAfterFinished, 0);
-    EXPECT_EQ(p.PrefffPlayWidth, QStringLiteral("800"));
-    EXPECT_EQ(Properties::CurrentEncodeContainer, QStringLiteral("MOV"));
-    // No first run: no window sizing, nothing set aside, nothing written.
-    EXPECT_NE(MainWindowState::shared().Width, 1536);
-    EXPECT_FALSE(QFileInfo::exists(prefsPath() + QStringLiteral(".damaged")));
-    EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("could not be read")));
-    EXPECT_EQ(QFileInfo(prefsPath()).size(), 0);
-    EXPECT_FALSE(Properties::dontChange);
 }
 
 // A disk that fills up while a save writes (here a limit on the size of the

@@ -181,6 +181,9 @@ TEST(ProbeReport, CodecTagsFollowTheExtendedInfoSwitch)
     const QString audio = QStringLiteral("Stream #0:1: Audio: aac (LC) (mp4a / 0x6134706D), 48000 Hz, stereo, fltp");
     EXPECT_EQ(readProbeReport(audio, false).audioCodec, "aac (LC) (mp4a)");
     EXPECT_EQ(readProbeReport(audio, true).audioCodec, "aac (LC) (mp4a)");
+    // A tag of bytes only names no codec: the codec's own name stays.
+    const QString mp3 = QStringLiteral("Stream #0:1: Audio: mp3 (U[0][0][0] / 0x0055), 44100 Hz, stereo, fltp, 128 kb/s");
+    EXPECT_EQ(readProbeReport(mp3, false).audioCodec, "mp3");
 }
 
 TEST(ProbeReport, UnreadableReports)
@@ -202,14 +205,14 @@ TEST(ProbeReport, StoredFactsFollowTheCaseRules)
     EXPECT_EQ(item.VideoPixelFormat, " YUV420P");
     EXPECT_EQ(item.VideoResolution, "320X240");
     EXPECT_EQ(item.VideoSARDAR, "SAR 1:1 DAR 4:3");
-    EXPECT_EQ(item.VideoBitrate, "697 KB/S");
+    EXPECT_EQ(item.VideoBitrate, "697 kb/s");
     EXPECT_EQ(item.VideoFPS, "25 FPS");
     EXPECT_EQ(item.PlayTime, "00:00:02.00");
     EXPECT_EQ(item.TotalBitRate, "852 kb/s");
     EXPECT_EQ(item.AudioCodec, "AAC (LC) (MP4A)");
     EXPECT_EQ(item.AudioSampleRate, "44100 HZ");
     EXPECT_EQ(item.AudioChannels, "Mono");
-    EXPECT_EQ(item.AudioBitrate, "69 KB/S (DEFAULT)");
+    EXPECT_EQ(item.AudioBitrate, "69 kb/s (DEFAULT)");
     EXPECT_EQ(item.AudioChannelCount, 2);
     EXPECT_EQ(item.SubtitlesStreamsLanguages, "N/A");
     EXPECT_EQ(item.ChaptersStreams, "No Chapters");

@@ -45,6 +45,7 @@ const VariableCase kVariables[] = {
     { "LibVidStabAvailable", "Boolean", {} },
     { "LibVorbisAvailable", "Boolean", {} },
     { "LibXvidAvailable", "Boolean", {} },
+    { "ffmpegEncoders", "array of text", 0 },
     { "TestMode", "Boolean", {} },
     { "CurrentEncodeContainer", "text", {} },
     { "CurrentEncodepreset", "text", {} },
@@ -144,7 +145,7 @@ TEST_F(PropertiesTest, EveryVariableHasItsNameKindAndProgramStartValue)
 {
     const auto& table = Properties::variables();
     ASSERT_EQ(table.size(), std::size(kVariables));
-    EXPECT_EQ(table.size(), 99u);
+    EXPECT_EQ(table.size(), 100u);
     for (size_t i = 0; i < table.size(); ++i) {
         const VariableCase& want = kVariables[i];
         SCOPED_TRACE(want.name);

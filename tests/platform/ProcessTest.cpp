@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
+#include <pthread.h>
 #include <thread>
 
 namespace {
@@ -359,3 +361,74 @@ TEST_F(ProcessTest, WorkerThreadOwnsARunThatAnotherThreadStops)
 }
 
 } // namespace
+
+namespace {
+
+// The mask of a "Sig...:" line of /proc/<pid>/status, -1 when not found.
+qint64 signalMask(qint64 pid, const char* line)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& text : status.readAll().split('\n')) {
+        if (text.startsWith(line))
+            return qint64(text.mid(qstrlen(line)).trimmed().toULongLong(nullptr, 16));
+    }
+    return -1;
+}
+
+} // namespace
+
+// A program starts with every signal at its default and none blocked, even
+// when Kivoset ignores SIGPIPE and blocks others; and it ends when Kivoset is
+// killed (here the child test program kills itself while two programs of a
+// pipe and one alone run), so no encode goes on writing for nobody.
+TEST_F(ProcessTest, ProgramsStartWithDefaultSignalsAndEndWithKivoset)
+{
+    const QString pidFile = qEnvironmentVariable("KIVOSET_TEST_PID_FILE");
+    if (TestSupport::isChildRun()) {
+        ::signal(SIGPIPE, SIG_IGN);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGUSR1);
+        pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        auto* alone = new Process();
+        ASSERT_TRUE(alone->start({ kFfmpeg, kLongRun }, Process::Output::Merged, Process::Input::None));
+        auto* pipe = new Process();
+        ASSERT_TRUE(pipe->start({ QStringLiteral("sleep"), QStringLiteral("300") },
+            { QStringLiteral("cat"), QString() }, Process::Output::Merged, Process::Input::None));
+        QStringList pids;
+        for (const qint64 pid : alone->processIds() + pipe->processIds()) {
+            EXPECT_EQ(signalMask(pid, "SigIgn:"), 0) << pid;
+            EXPECT_EQ(signalMask(pid, "SigBlk:"), 0) << pid;
+            pids << QString::number(pid);
+        }
+        QFile file(pidFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pids.join(u' ').toUtf8());
+        file.close();
+        if (::testing::Test::HasFailure())
+            return;
+        ::raise(SIGKILL);
+    }
+    const QString file = TestSupport::testFolder(QStringLiteral("killed")) + QStringLiteral("/pids");
+    TestSupport::ChildSettings settings;
+    settings.environment << QStringLiteral("KIVOSET_TEST_PID_FILE=") + file;
+    const TestSupport::ChildResult child = TestSupport::runThisTestInChild(settings);
+    QFile pidsFile(file);
+    ASSERT_TRUE(pidsFile.open(QIODevice::ReadOnly)) << child.output.toStdString();
+    const QList<QByteArray> pids = pidsFile.readAll().split(' ');
+    ASSERT_EQ(pids.size(), 3) << child.output.toStdString();
+    for (const QByteArray& pid : pids) {
+        SCOPED_TRACE(pid.toStdString());
+        // Gone, or a zombie waiting for whoever adopted it.
+        EXPECT_TRUE(TestSupport::waitFor(
+            [&pid] {
+                const char state = processState(pid.toLongLong());
+                return state == 0 || state == 'Z';
+            },
+            30000));
+        ::kill(pid_t(pid.toLongLong()), SIGKILL); // whatever happened, nothing stays
+    }
+    EXPECT_FALSE(child.output.contains(QStringLiteral("Failure"))) << child.output.toStdString();
+}

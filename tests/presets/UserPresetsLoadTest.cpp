@@ -6,6 +6,8 @@
 #include "platform/ShellWords.h"
 #include "presets/Functions_UserPresetsLoad.h"
 #include "presets/Functions_UserPresetsLoadFilters.h"
+#include "presets/PresetReading.h"
+#include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -530,3 +532,93 @@ TEST_F(PresetLoad, APresetReplacesTheWholeFilterChain)
 }
 
 } // namespace
+
+// Codec keys come only from the program's own keys: a key of its encoder
+// tables, or an encoder's name. A value that carries more (options, a path)
+// is not taken and is logged; the field keeps what it had.
+TEST_F(PresetLoad, CodecKeysOnlyFromTheProgramsOwnKeys)
+{
+    video().codec = QStringLiteral("H264");
+    const QString text = entries({ "VideoStreamsCount 0", "VideoCodec0 h264 -f matroska -y /home/me/letter.txt",
+        "AudioStreamsCount 3", "AudioCodec0 aac -f matroska -y /home/me/letter.txt", "AudioCodec1 SMPTE 302M",
+        "AudioCodec2 libfdk_aac", "AudioCodec3 'aac'" });
+    ASSERT_TRUE(Functions::UserPresets_Load_VideoOptions(text));
+    EXPECT_EQ(video().codec, "H264");
+    ASSERT_TRUE(Functions::UserPresets_Load_AudioOptions(text));
+    ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 4u);
+    EXPECT_EQ(audio(0).codec, "");
+    EXPECT_EQ(audio(1).codec, "SMPTE 302M");
+    EXPECT_EQ(audio(2).codec, "libfdk_aac");
+    EXPECT_EQ(audio(3).codec, "");
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("Preset value not used : AudioCodec0")));
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("Preset value not used : VideoCodec0")));
+
+    ASSERT_TRUE(Functions::UserPresets_Load_VideoOptions(entries({ "VideoCodec0 QUICKTIME RLE" })));
+    EXPECT_EQ(video().codec, "QUICKTIME RLE");
+    ASSERT_TRUE(Functions::UserPresets_Load_VideoOptions(entries({ "VideoCodec0 libx264" })));
+    EXPECT_EQ(video().codec, "libx264");
+}
+
+// The user's own option texts are loaded as they are (they are options by
+// design), and the preset says so: in the log at every load, in a message
+// once per preset and texts.
+TEST_F(PresetLoad, APresetWithItsOwnOptionsSaysSo)
+{
+    ScriptedDialogService dialogs;
+    writeUserPreset(QStringLiteral("Own.prf"),
+        entries({ "EncodeContainer MKV", "VideoUserEncodeOptions -x264-params keyint=1", "VideoUserDecodeOptions ",
+            "VideoUserFilterOptions hflip" }));
+    ASSERT_TRUE(Functions::UserPresets_Load(QStringLiteral("Own"), 0));
+    EXPECT_EQ(general().EncodeOption_CustomEncodeoptions, "-x264-params keyint=1");
+    EXPECT_EQ(general().EncodeOption_CustomFilteroptions, "hflip");
+    ASSERT_TRUE(Functions::UserPresets_Load(QStringLiteral("Own"), 0));
+    EXPECT_EQ(dialogs.messages(),
+        QStringList { "The preset \"Own\" adds its own options to the ffmpeg command line:\n\n"
+                      "Encode options: -x264-params keyint=1\nFilter options: hflip" });
+    EXPECT_EQ(Properties::KivosetLog.count(QStringLiteral("Preset with its own ffmpeg options : ")), 2);
+
+    // A preset without them says nothing.
+    dialogs.clear();
+    writeUserPreset(QStringLiteral("Plain.prf"), entries({ "EncodeContainer MKV", "VideoUserEncodeOptions " }));
+    ASSERT_TRUE(Functions::UserPresets_Load(QStringLiteral("Plain"), 0));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// A file beyond the size a preset may have is not read: the load changes
+// nothing, and a message says why once.
+TEST_F(PresetLoad, APresetFileTooLargeIsNotRead)
+{
+    ScriptedDialogService dialogs;
+    general().EncodeOption_CustomEncodeoptions = QStringLiteral("kept");
+    writeUserPreset(QStringLiteral("Huge.prf"),
+        entries({ "EncodeContainer MKV", "VideoUserEncodeOptions -y" }) + QString(1024 * 1024, u'x'));
+    EXPECT_FALSE(Functions::UserPresets_Load(QStringLiteral("Huge"), 0));
+    EXPECT_FALSE(Functions::UserPresets_Load(QStringLiteral("Huge"), 0));
+    EXPECT_EQ(general().EncodeOption_CustomEncodeoptions, "kept");
+    EXPECT_EQ(dialogs.messages(),
+        QStringList {
+            "The preset file \"Huge.prf\" is too large to be a preset (more than 1024 KB) and is not used." });
+}
+
+// Entries that lack their closing tags (a damaged file) end at their lines;
+// a crafted text whose values all run on gives values of bounded size in all.
+TEST_F(PresetLoad, ValuesWithoutClosingTags)
+{
+    const QString damaged = QStringLiteral("<key>AudioStreamsCount 1\r<key>AudioCodec0 AC3\r<key>AudioCodec1 MP3\r"
+                                           "<key>SampleRate1 48000Hz\r");
+    ASSERT_TRUE(Functions::UserPresets_Load_AudioOptions(damaged));
+    ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 2u);
+    EXPECT_EQ(audio(0).codec, "AC3");
+    EXPECT_EQ(audio(1).codec, "MP3");
+    EXPECT_EQ(audio(1).sampelrate, "48000Hz");
+
+    QString crafted = QStringLiteral("<key>AudioStreamsCount 999 ");
+    for (int i = 0; i < 999; ++i)
+        crafted += QStringLiteral("AudioCodec%1 AudioBitrate%1 AudioItOffset%1 AudioLanguage%1 ").arg(i);
+    ASSERT_TRUE(Functions::UserPresets_Load_AudioOptions(crafted));
+    ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 1000u);
+    qsizetype held = 0;
+    for (const auto& stream : item->EncodeAudioStreamsObjects)
+        held += stream->codec.size() + stream->bitrate.size() + stream->AudioItOffset.size() + stream->language.size();
+    EXPECT_LE(held, 4 * crafted.size());
+}

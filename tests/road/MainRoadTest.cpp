@@ -1,5 +1,6 @@
 // The main road through the real program, under a real X server: files given
-// on the command line are listed, the toolbar's Start converts them, a long
+// on the command line are listed, two of them get another target through
+// the container and preset menu, the toolbar's Start converts them, a long
 // encode is cancelled from its row, a droplet request from a second kivoset
 // process lands in its own folder, and the window is photographed.
 //
@@ -12,6 +13,7 @@
 #include "app/SingleInstance.h"
 #include "core/Preferences.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/BatchListCells.h"
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -26,11 +28,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QProcess>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -85,6 +89,7 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
 
 struct Probe {
     QStringList streams; // codec types in order
+    QString format;
     double duration = 0;
 };
 
@@ -92,13 +97,14 @@ Probe probe(const QString& path)
 {
     QProcess ffprobe;
     ffprobe.start(QStringLiteral("ffprobe"),
-        { "-v", "error", "-show_entries", "stream=codec_type:format=duration", "-of", "json", path });
+        { "-v", "error", "-show_entries", "stream=codec_type:format=duration,format_name", "-of", "json", path });
     ffprobe.waitForFinished(30000);
     const QJsonObject doc = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
     Probe result;
     for (const QJsonValue& stream : doc.value(QStringLiteral("streams")).toArray())
         result.streams << stream.toObject().value(QStringLiteral("codec_type")).toString();
     result.duration = doc.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+    result.format = doc.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString();
     return result;
 }
 
@@ -144,6 +150,74 @@ void screenshot(QWidget* window, const QString& name)
     EXPECT_TRUE(shot.save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name)) << name.toStdString();
 }
 
+// What the X server shows, saved under `name` in the build folder.
+QImage screenGrab(QWidget* window, const QString& name)
+{
+    const QString shot = root() + QStringLiteral("/screen.png");
+    const QSize screen = window->screen()->size();
+    EXPECT_EQ(QProcess::execute(QStringLiteral("ffmpeg"),
+                  { "-v", "error", "-y", "-f", "x11grab", "-video_size",
+                      QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), "-i",
+                      qEnvironmentVariable("DISPLAY"), "-frames:v", "1", shot }),
+        0);
+    const QImage image(shot);
+    image.save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name);
+    return image;
+}
+
+QAction* menuAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text().trimmed() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Once the container and preset menu has opened (the click that opens it
+// returns only when it closes), chooses `entry` of `group` with real clicks
+// and photographs the open menu. `opened` is where the menu's top-left
+// corner was.
+void chooseInCodecMenu(QWidget* window, const QString& group, const QString& entry, const QString& shotName,
+    QPoint* opened)
+{
+    QTimer::singleShot(50, [=] {
+        QMenu* menu = nullptr;
+        if (!waitFor(
+                [&] {
+                    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    return menu && menu->isVisible();
+                },
+                20000)) {
+            ADD_FAILURE() << "the menu did not open";
+            return;
+        }
+        *opened = menu->pos();
+        QAction* groupAction = menuAction(menu, group);
+        if (!groupAction || !groupAction->menu()) {
+            ADD_FAILURE() << "no group " << group.toStdString();
+            menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(groupAction).center());
+        QMenu* sub = groupAction->menu();
+        if (!waitFor([&] { return sub->isVisible(); }, 20000)) {
+            ADD_FAILURE() << "the group did not open";
+            menu->close();
+            return;
+        }
+        QTest::qWait(300);
+        screenGrab(window, shotName);
+        QAction* chosen = menuAction(sub, entry);
+        if (!chosen) {
+            ADD_FAILURE() << "no entry " << entry.toStdString();
+            menu->close();
+            return;
+        }
+        QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, sub->actionGeometry(chosen).center());
+    });
+}
+
 } // namespace
 
 TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
@@ -185,16 +259,8 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("SettingsSidebarSlot"));
         ASSERT_NE(sidebar, nullptr);
         ASSERT_GT(form.filterStackView.count(), 0);
-        const QString shot = root() + QStringLiteral("/screen.png");
-        const QSize screen = window->screen()->size();
-        ASSERT_EQ(QProcess::execute(QStringLiteral("ffmpeg"),
-                      { "-v", "error", "-y", "-f", "x11grab", "-video_size",
-                          QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), "-i",
-                          qEnvironmentVariable("DISPLAY"), "-frames:v", "1", shot }),
-            0);
-        const QImage image(shot);
+        const QImage image = screenGrab(window, QStringLiteral("road-1-screen.png"));
         ASSERT_FALSE(image.isNull());
-        image.save(QStringLiteral(KIVOSET_BINARY_DIR "/road-1-screen.png"));
         const QRect area(sidebar->mapToGlobal(QPoint(0, 0)), QSize(sidebar->width(), 150));
         int dark = 0;
         for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
@@ -203,7 +269,55 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         EXPECT_GT(dark, 200) << "the sidebar's rows are not on the screen";
     }
 
-    // 2. Start on the toolbar (the Convert item's first segment) converts all
+    // 2. The second item becomes an MP3 file through the preset row of the
+    // item settings page, the first a Matroska file through the menu of its
+    // row's target name (the compact list shows the name). New items take the
+    // preset chosen last.
+    {
+        QPoint opened;
+        auto* thickList = window->findChild<QAbstractItemView*>(QStringLiteral("NSTableViewThick"));
+        ASSERT_NE(thickList, nullptr);
+        ASSERT_TRUE(thickList->isVisible());
+        const QRect secondRow = thickList->visualRect(thickList->model()->index(1, 0));
+        QTest::mouseClick(thickList->viewport(), Qt::LeftButton, Qt::NoModifier, secondRow.topLeft() + QPoint(60, 60));
+        ASSERT_TRUE(waitFor([&] { return Properties::selectedBatch == 1; }, 10000));
+        auto* presetCanvas = window->findChild<QWidget*>(QStringLiteral("CanvasPreset"));
+        ASSERT_NE(presetCanvas, nullptr);
+        ASSERT_TRUE(waitFor([&] { return presetCanvas->isVisible() && form.PagePanelRight.panelIndex() == 1; }, 10000));
+        QTest::qWait(1000); // the page fades in
+        EXPECT_EQ(form.CanvasPresetText(), Properties::batchList[1]->EncodePresetName);
+        screenshot(window, QStringLiteral("road-preset-row.png"));
+        chooseInCodecMenu(window, QStringLiteral("Audio Only"), QStringLiteral("MP3 [.mp3]"),
+            QStringLiteral("road-menu-preset-row.png"), &opened);
+        QTest::mouseClick(presetCanvas, Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+        EXPECT_LT((opened - presetCanvas->mapToGlobal(QPoint(0, 0))).manhattanLength(), 4)
+            << opened.x() << "," << opened.y();
+        EXPECT_EQ(Properties::batchList[1]->EncodeContainer, "MP3");
+        EXPECT_EQ(Properties::batchList[1]->EncodePresetName, "MP3 [.mp3]");
+        EXPECT_TRUE(Properties::batchList[1]->EncodeVideoStreamsObjects.empty());
+
+        form.PushButtonTBThickThin_Action(1);
+        form.TimerFaderThickThin.tick();
+        auto* thin = window->findChild<QAbstractItemView*>(QStringLiteral("NSTableViewThin"));
+        ASSERT_NE(thin, nullptr);
+        ASSERT_TRUE(waitFor([&] { return thin->isVisible(); }, 10000));
+        const QRect firstRow = thin->visualRect(thin->model()->index(0, 0));
+        const QPoint name(BatchListCells::thinPresetAreaX(thin->viewport()->width()) + 60, firstRow.top() + 14);
+        chooseInCodecMenu(window, QStringLiteral("Containers/Format"), QStringLiteral("MATROSKA Container [.mkv]"),
+            QStringLiteral("road-menu-row.png"), &opened);
+        QTest::mouseClick(thin->viewport(), Qt::LeftButton, Qt::NoModifier, name);
+        EXPECT_LT((opened - thin->viewport()->mapToGlobal(QPoint(name.x() - 60, name.y()))).manhattanLength(), 4)
+            << opened.x() << "," << opened.y();
+        EXPECT_EQ(Properties::selectedBatch, 0);
+        EXPECT_EQ(Properties::batchList[0]->EncodeContainer, "MKV");
+        EXPECT_EQ(Properties::batchList[0]->EncodePresetName, "MATROSKA Container [.mkv]");
+        EXPECT_EQ(Properties::batchList[2]->EncodeContainer, "MOV");
+        form.PushButtonTBThickThin_Action(0);
+        form.TimerFaderThickThin.tick();
+        ASSERT_TRUE(waitFor([&] { return thickList->isVisible(); }, 10000));
+    }
+
+    // 3. Start on the toolbar (the Convert item's first segment) converts all
     // three.
     auto* start = window->toolbar()->findChild<QToolButton*>(QStringLiteral("ConvertSegment0"));
     ASSERT_NE(start, nullptr);
@@ -230,7 +344,9 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         ASSERT_TRUE(QFileInfo(output).isFile());
         EXPECT_TRUE(output.startsWith(outputFolder + QLatin1Char('/')));
         const Probe facts = probe(output);
-        EXPECT_EQ(facts.streams, (QStringList { "video", "audio" }));
+        EXPECT_EQ(facts.streams, (i == 1 ? QStringList { "audio" } : QStringList { "video", "audio" }));
+        EXPECT_EQ(facts.format, (QStringList { "matroska,webm", "mp3", "mov,mp4,m4a,3gp,3g2,mj2" }[i]));
+        EXPECT_TRUE(output.endsWith((QStringList { ".mkv", ".mp3", ".mov" }[i])));
         EXPECT_NEAR(facts.duration, i == 2 ? 2.0 : 1.0, 0.2);
         expectedOutputs.insert(QDir(outputFolder).relativeFilePath(output));
     }
@@ -239,7 +355,7 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
     EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + QStringLiteral("/pwned")));
     screenshot(window, QStringLiteral("road-2-converted.png"));
 
-    // 3. A longer encode is cancelled half-way with its row's Cancel, clicked
+    // 4. A longer encode is cancelled half-way with its row's Cancel, clicked
     // where the row paints it.
     program.requestOpenDocument(longClip);
     ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 4 && !Properties::isImportingFiles; }, 60000));
@@ -270,7 +386,7 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
     EXPECT_EQ(filesBelow(outputFolder), expectedOutputs);
     EXPECT_EQ(filesBelow(clipsFolder()), clipsBefore);
 
-    // 4. A droplet request from a second start lands in its own folder.
+    // 5. A droplet request from a second start lands in its own folder.
     const QString dropletFolder = root() + QStringLiteral("/droplet out");
     ASSERT_TRUE(QDir().mkpath(dropletFolder));
     QString folderField = dropletFolder;
@@ -311,7 +427,7 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
     EXPECT_EQ(filesBelow(clipsFolder()), clipsBefore);
     EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + QStringLiteral("/pwned")));
 
-    // 5. The window with its list, thick and thin, and the details pane.
+    // 6. The window with its list, thick and thin, and the details pane.
     Properties::selectedBatch = 0;
     form.highlightRow();
     screenshot(window, QStringLiteral("road-thick.png"));
@@ -329,8 +445,10 @@ int main(int argc, char** argv)
     // A new user: every folder the program reads or writes is fresh.
     QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/kivoset-road-XXXXXX"));
     g_root = &scratch;
-    for (const char* sub : { "home", "home/Videos", "home/Desktop", "config", "data", "cache", "tmp" })
+    for (const char* sub : { "home", "home/Videos", "home/Desktop", "config", "data", "cache", "tmp", "run" })
         QDir().mkpath(scratch.path() + QLatin1Char('/') + QLatin1String(sub));
+    QFile::setPermissions(scratch.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", (scratch.path() + QStringLiteral("/run")).toUtf8());
     qputenv("HOME", (scratch.path() + QStringLiteral("/home")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (scratch.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (scratch.path() + QStringLiteral("/data")).toUtf8());

@@ -29,6 +29,7 @@ public:
         FileChooserRequest chooser;
         DialogButton button = DialogButton::Action; // the answer given to a dialog
         QStringList files; // the answer given to a chooser; the top entries of a menu
+        PopupMenuRequest menu; // the menu asked for
     };
 
     ScriptedDialogService()
@@ -112,6 +113,7 @@ public:
     {
         Record r;
         r.kind = Kind::Menu;
+        r.menu = request;
         for (const PopupMenuEntry& entry : request.entries)
             r.files << entry.text; // the top-level entries offered
         QStringList chosen;

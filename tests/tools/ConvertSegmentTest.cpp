@@ -14,6 +14,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/SystemActionsRecorder.h"
 #include "tools/MainToolbar.h"
+#include "tools/TerminationQuit.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -174,6 +175,43 @@ TEST_F(ConvertSegment, StopWhilePausedEndsTheEncodeAsCancelledAndLeavesNoProcess
     EXPECT_FALSE(Properties::isPaused);
     EXPECT_EQ(picture(0), "TBplay16");
     EXPECT_EQ(picture(1), "TBpause16");
+}
+
+// A termination signal with one encode paused and one queued: no question,
+// the paused encode is resumed and stopped as Cancel stops it (its output
+// removed, the preference being on), the queued one never starts, and the
+// program is told to exit once the closing steps have run.
+TEST_F(ConvertSegment, TerminationStopsEveryJobCleansUpAndExits)
+{
+    Preferences::shared().PrefMaxBatchThreads = 0; // one at a time
+    ASSERT_TRUE(Preferences::shared().PrefDeleteTargetFile);
+    compilers.pieces["video"] = QStringLiteral(" -filter:v realtime -c:v mpeg4");
+    const BatchItem running = addClip(QStringLiteral("running"), true);
+    const BatchItem queued = addClip(QStringLiteral("queued"), false);
+    startAllAndWaitFor(running);
+    ASSERT_EQ(queued->currentStatus(), batchObject::kStatusQueued);
+    const qint64 group = processGroupOf(running);
+    ASSERT_GT(group, 0);
+    ConvertSegmentAction(1);
+    ASSERT_TRUE(Properties::isPaused);
+
+    int exits = 0;
+    TerminationQuit::begin([&exits] { ++exits; });
+    EXPECT_TRUE(TerminationQuit::inProgress());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return exits > 0; }, 60000));
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(statuses(), (QList<Integer> { batchObject::kStatusIdle, batchObject::kStatusIdle }));
+    EXPECT_TRUE(running->Engine.isAbsent());
+    EXPECT_TRUE(queued->Engine.isAbsent());
+    EXPECT_FALSE(running->runSnapshot().IsConverted);
+    EXPECT_FALSE(QFileInfo::exists(running->outputFile.path()));
+    EXPECT_FALSE(QFileInfo::exists(queued->outputFile.path()));
+    EXPECT_TRUE(Properties::KivosetLog.contains(" --- Cancelled processing " + longClip() + "\n"));
+    EXPECT_TRUE(::kill(pid_t(-group), 0) != 0 && errno == ESRCH);
+    EXPECT_FALSE(Properties::isPaused);
+    EXPECT_FALSE(mainWindow().shown());
+    EXPECT_TRUE(dialogs.records().empty());
+    EXPECT_FALSE(TerminationQuit::inProgress());
 }
 
 TEST_F(ConvertSegment, StartModeAndStopModeWalkTheListByStatus)

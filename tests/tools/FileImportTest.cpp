@@ -3,23 +3,33 @@
 // files that arrive while a run works.
 
 #include "core/ApplicationLog.h"
+#include "core/MediaProbe.h"
 #include "core/Preferences.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/WindowAudioSettings.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/RecentItems.h"
 #include "support/MediaClips.h"
+#include "support/NotificationsRecorder.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 #include "tools/FileImport.h"
 #include "tools/Functions_Import.h"
 #include "tools/WindowSubtitlesWizard.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -224,6 +234,7 @@ TEST_F(Import, SubtitleDroppedOnARow)
 TEST_F(Import, SideFilesPresetsAndUnreadableFiles)
 {
     ScriptedDialogService dialogs;
+    FormWindow::instance<MainWindowForm>().show();
     const QString one = clipAt(QStringLiteral("mixed/one.mp4"));
     const QString two = clipAt(QStringLiteral("mixed/two.mp4"));
     const QString broken = textFileAt(QStringLiteral("mixed/broken.mov"), "no frames here\n");
@@ -238,10 +249,165 @@ TEST_F(Import, SideFilesPresetsAndUnreadableFiles)
     EXPECT_TRUE(QFile::exists(Paths::applicationDataFolder() + QStringLiteral("/My Preset.prf")));
     EXPECT_TRUE(QFile::exists(Paths::applicationDataFolder() + QStringLiteral("/Other.PRF")));
     EXPECT_EQ(dialogs.messages(),
-        QStringList({ "FFmpeg could not read file broken.mov\n\nThis is not a media file or the file is damaged.",
-            "Found Kivoset .prf files !\n\nThe presets files are copied to ../Application Support/Kivoset/ folder "
-            "and are now available in the preset menu." }));
-    EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("broken.mov")));
+        QStringList({ "Found Kivoset .prf files !\n\nThe presets files are copied to ../Application Support/Kivoset/ "
+                      "folder and are now available in the preset menu.",
+            "1 file could not be read: broken.mov" }));
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("File could not be read : ") + broken));
+}
+
+// Files that cannot be read, and a FIFO among them (never probed: it is no
+// regular file): the run waits on no question and no probe for one file,
+// names each in the log and the unreadable ones in one notice at its end;
+// with the window hidden (an unattended drop) the notice is a desktop
+// notification.
+TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
+{
+    // Long enough for a real probe on a loaded machine.
+    MediaProbe::setProbeTimeLimitMs(8000);
+    ScriptedDialogService dialogs;
+    NotificationsRecorder notifications;
+    const QString broken = textFileAt(QStringLiteral("unread/broken.mov"), "no frames here\n");
+    const QString empty = textFileAt(QStringLiteral("unread/empty.mp4"), QByteArray());
+    const QString fifo = m_folder + QStringLiteral("/unread/stalled.mkv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString good = clipAt(QStringLiteral("unread/good.mp4"));
+
+    const struct {
+        const char* name;
+        bool windowShown;
+        QStringList files;
+        QString notice;
+    } cases[] = {
+        { "unattended", false, { broken, fifo, good, empty },
+            QStringLiteral("2 files could not be read: broken.mov, empty.mp4") },
+        { "at the window", true, { broken, good }, QStringLiteral("1 file could not be read: broken.mov") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        notifications.posts.clear();
+        Properties::KivosetLog.clear();
+        if (c.windowShown)
+            FormWindow::instance<MainWindowForm>().show();
+        else
+            FormWindow::instance<MainWindowForm>().hide();
+        importFiles(c.files);
+        ASSERT_FALSE(sources().isEmpty()) << Properties::KivosetLog.toStdString();
+        EXPECT_EQ(sources().last(), good);
+        const QString& notice = c.notice;
+        if (c.windowShown) {
+            EXPECT_EQ(dialogs.messages(), QStringList { notice });
+            EXPECT_TRUE(notifications.posts.isEmpty());
+        } else {
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+            EXPECT_EQ(notifications.posts, QStringList { QStringLiteral("Kivoset | ") + notice + QStringLiteral(" | ") });
+        }
+        for (const QString& file : c.files) {
+            if (file == fifo)
+                EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("Not imported (not a regular file) : ") + file));
+            else
+                EXPECT_EQ(Properties::KivosetLog.contains(QStringLiteral("File could not be read : ") + file), file != good);
+        }
+    }
+    MediaProbe::setProbeTimeLimitMs(0);
+}
+
+// The capability probe of a new ffmpeg program runs on a worker: the event
+// loop goes on while it runs (later starts and drops are served), the first
+// item waits for its answers, and a program file is probed once as long as
+// it stays the same file.
+TEST_F(Import, CapabilitiesAreProbedBesideTheEventLoopOncePerProgramFile)
+{
+    const QString calls = m_folder + QStringLiteral("/caps/calls");
+    const QString started = m_folder + QStringLiteral("/caps/started");
+    const QString release = m_folder + QStringLiteral("/caps/release");
+    const QString answered = m_folder + QStringLiteral("/caps/answered");
+    // The codec listing waits until the test lets it answer (at most 30 s).
+    const QString program = TestSupport::writeScript(m_folder + QStringLiteral("/caps/bin/ffmpeg"),
+        QStringLiteral("if [ \"$1\" = -codecs ]; then\n"
+                       "  echo x >> '%1'; touch '%2'; n=0\n"
+                       "  while [ ! -e '%3' ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"
+                       "  touch '%4'\n"
+                       "fi\n"
+                       "exec '%5' \"$@\"")
+            .arg(calls, started, release, answered, Properties::FFmpegPath.path()));
+    Properties::FFmpegPath = FileRef(program);
+    Properties::drawtextsupport = false;
+
+    Properties::bestanden = { FileRef(clipAt(QStringLiteral("caps/one.mp4"))) };
+    Functions::ProcesDroppedFiles();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return QFile::exists(started); }, 60000));
+    // Back in the event loop while the probe still runs.
+    EXPECT_FALSE(QFile::exists(answered));
+    EXPECT_TRUE(FileImport::shared().isRunning());
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+    QFile(release).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(waitForRuns());
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    EXPECT_TRUE(Properties::drawtextsupport);
+
+    const auto probes = [&calls] {
+        QFile file(calls);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('x') : 0;
+    };
+    Properties::drawtextsupport = false;
+    importFiles({ clipAt(QStringLiteral("caps/two.mp4")) });
+    EXPECT_EQ(probes(), 1);
+    EXPECT_TRUE(Properties::drawtextsupport); // the kept answers apply again
+
+    // The file changes: another program, probed anew.
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    file.close();
+    importFiles({ clipAt(QStringLiteral("caps/three.mp4")) });
+    EXPECT_EQ(probes(), 2);
+    EXPECT_EQ(Properties::batchList.size(), 3);
+}
+
+// A dropped preset that cannot be written whole (here a file-size limit
+// stands in for a full disk) keeps the user's preset of that name and is
+// reported; it is not announced as copied.
+TEST_F(Import, APresetThatCannotBeCopiedKeepsTheOldOne)
+{
+    ScriptedDialogService dialogs;
+    const QString appData = Paths::applicationDataFolder();
+    QDir().mkpath(appData);
+    const QByteArray old = "<key>EncodeContainer MKV</key>\n";
+    {
+        QFile file(appData + QStringLiteral("/Mine.prf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const QString dropped
+        = textFileAt(QStringLiteral("full/Mine.prf"), "<key>EncodeContainer MP4</key>\n" + QByteArray(64 * 1024, 'x'));
+    const QString tooLarge = textFileAt(QStringLiteral("full/Huge.prf"), QByteArray(1024 * 1024 + 1, 'x'));
+
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    importFiles({ dropped, tooLarge });
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QFile kept(appData + QStringLiteral("/Mine.prf"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_EQ(QDir(appData).entryList(QDir::Files), QStringList { "Mine.prf" });
+    ASSERT_EQ(dialogs.messages().size(), 1) << dialogs.messages().join(u'|').toStdString();
+    const QString message = dialogs.messages().first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral(
+        "These presets could not be copied; the presets of the same name are kept as they were:\n\nMine.prf: ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\nHuge.prf: The preset file \"Huge.prf\" is too large")))
+        << message.toStdString();
+
+    // Without the limit the same drop replaces it.
+    importFiles({ dropped });
+    EXPECT_EQ(QFileInfo(appData + QStringLiteral("/Mine.prf")).size(), QFileInfo(dropped).size());
 }
 
 TEST_F(Import, TemplateForNewItemsButNotForWatchFolders)
@@ -273,6 +439,33 @@ TEST_F(Import, TemplateForNewItemsButNotForWatchFolders)
     EXPECT_EQ(watched.EncodeTrimmingStop, "");
     EXPECT_EQ(watched.EncodeContainer, "MKV");
     EXPECT_FALSE(Properties::addFromWatchFolder);
+}
+
+// A watch folder's import while the audio settings are open on the first
+// item: the window's later edits still go to that item, not to the new one.
+TEST_F(Import, AnOpenSettingsWindowKeepsItsItemThroughABackgroundImport)
+{
+    importFiles({ clipAt(QStringLiteral("edited/first.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    const BatchItem first = Properties::batchList.first();
+    Properties::selectedBatch = 0;
+    WindowAudioSettings& audio = FormWindow::instance<WindowAudioSettings>();
+    audio.show();
+
+    Properties::addFromWatchFolder = true;
+    importFiles({ clipAt(QStringLiteral("edited/watched.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 2);
+    const BatchItem watched = Properties::batchList.at(1);
+    EXPECT_EQ(Properties::selectedBatch, 0);
+
+    audio.Convert_AudioSync.setSelectedRowIndex(2);
+    EXPECT_EQ(first->EncodeAudioSyncType, 2);
+    EXPECT_EQ(watched->EncodeAudioSyncType, 0);
+
+    // Closed, the next import selects its item as before.
+    audio.hide();
+    importFiles({ clipAt(QStringLiteral("edited/third.mp4")) });
+    EXPECT_EQ(Properties::selectedBatch, 2);
 }
 
 TEST_F(Import, SidecarSubtitlesFollowThePreference)
@@ -407,6 +600,56 @@ TEST_F(Import, CancelStopsBetweenFiles)
     QObject::disconnect(single);
     EXPECT_FALSE(cancelShown);
     EXPECT_EQ(Properties::batchList.size(), 3);
+}
+
+// A FIFO among the files (reading it would wait for ever) is passed over and
+// logged; the files around it are imported.
+TEST_F(Import, AFifoDoesNotHoldTheImportUp)
+{
+    ScriptedDialogService dialogs;
+    const QString before = clipAt(QStringLiteral("fifo/before.mp4"));
+    const QString fifo = m_folder + QStringLiteral("/fifo/pipe.mp4");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString after = clipAt(QStringLiteral("fifo/after.mp4"));
+    importFiles({ before, fifo, after });
+    EXPECT_EQ(sources(), QStringList({ before, after }));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("Not imported (not a regular file) : ") + fifo));
+}
+
+// Probes that do not end (a stalled network mount) are ended by Cancel at
+// once, each with its process group; the run then finishes.
+TEST_F(Import, CancelEndsTheRunningProbes)
+{
+    const QString children = m_folder + QStringLiteral("/stalled-children");
+    // The real ffmpeg, except on the stalled files, where it waits in a child
+    // of its own, as a hung read would.
+    Properties::FFmpegPath = FileRef(TestSupport::writeScript(m_folder + QStringLiteral("/bin/ffmpeg"),
+        QStringLiteral("for a in \"$@\"; do case \"$a\" in *stalled*) sleep 600 & echo $! >> '%1'; wait; exit 1;; "
+                       "esac; done\nexec '%2' \"$@\"")
+            .arg(children, QStandardPaths::findExecutable(QStringLiteral("ffmpeg")))));
+    const QStringList files { clipAt(QStringLiteral("stall/stalled-1.mp4")),
+        clipAt(QStringLiteral("stall/stalled-2.mp4")) };
+    Properties::bestanden.clear();
+    for (const QString& path : files)
+        Properties::bestanden.append(FileRef(path));
+    Functions::ProcesDroppedFiles();
+    const auto started = [&children] {
+        QFile file(children);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n').size() - 1 : 0;
+    };
+    ASSERT_TRUE(TestSupport::waitFor([&] { return started() == 2; }, 60000));
+    EXPECT_TRUE(FileImport::shared().isRunning());
+
+    FormWindow::instance<MainWindowForm>().PushButtonCancelImport.press();
+    ASSERT_TRUE(TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 60000));
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+    QFile file(children);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QByteArray& pid : file.readAll().split('\n')) {
+        if (!pid.isEmpty())
+            EXPECT_TRUE(TestSupport::waitFor([&pid] { return !QFile::exists("/proc/" + pid); }, 10000)) << pid.data();
+    }
 }
 
 TEST_F(Import, DropletRequestGivesEveryFileItsFolderAndPreset)

@@ -7,6 +7,7 @@
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "support/MediaClips.h"
+#include "support/NotificationsRecorder.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 #include "tools/FileImport.h"
@@ -77,37 +78,87 @@ protected:
     QString m_outFolder;
 };
 
-TEST_F(OpenDocumentRequests, ThreeRequestsMakeOneRunWithTheLastPreset)
+// Requests that come within the wait each keep their own preset, switches
+// and folder; requests in a row that ask the same make one run.
+TEST_F(OpenDocumentRequests, EachRequestKeepsItsOwnPresetSwitchesAndFolder)
 {
+    const QString otherFolder = m_folder + QStringLiteral("/other out");
+    QDir().mkpath(otherFolder);
     int runs = 0;
     const auto connection = QObject::connect(&FileImport::shared(), &FileImport::runFinished, [&runs] { ++runs; });
     Properties::selectedBatch = 0;
     OpenDocuments::Event_OpenDocument(request(clipAt(QStringLiteral("a.mp4")), QStringLiteral("MOV Container [.mov]")));
-    OpenDocuments::Event_OpenDocument(request(clipAt(QStringLiteral("b c.mp4")), QStringLiteral("AVI Container [.avi]")));
+    OpenDocuments::Event_OpenDocument(request(clipAt(QStringLiteral("a2.mp4")), QStringLiteral("MOV Container [.mov]")));
+    DropletRequest::Fields other;
+    other.preset = QStringLiteral("AVI Container [.avi]");
+    other.outputFolder = otherFolder;
+    OpenDocuments::Event_OpenDocument(clipAt(QStringLiteral("b c.mp4")) + DropletRequest::tail(other));
     OpenDocuments::Event_OpenDocument(
         request(clipAt(QStringLiteral("d.mp4")), QStringLiteral("mp4 container [.mp4]"), true));
     EXPECT_EQ(Properties::selectedBatch, -1);
     EXPECT_EQ(Properties::defaultSourceFolder.path(), QDir::homePath());
-    EXPECT_EQ(Properties::globalFolderItem.size(), 3);
+    EXPECT_EQ(Properties::globalFolderItem.size(), 4);
+    // Nothing of a request reaches an import before its own run.
+    EXPECT_FALSE(Properties::addFromDroplet);
+    EXPECT_FALSE(Properties::startEncodingAfterDroplet);
+    EXPECT_TRUE(Properties::DropletOutputPath.isAbsent());
     fireTimer();
     QObject::disconnect(connection);
 
-    EXPECT_EQ(runs, 1);
-    ASSERT_EQ(Properties::batchList.size(), 3);
-    EXPECT_TRUE(Properties::batchList.at(1)->sourcePath.path().endsWith(QStringLiteral("/b c.mp4")));
-    for (const BatchItem& item : Properties::batchList) {
-        EXPECT_EQ(item->EncodeContainer, "MP4");
-        // The built-in preset, found whatever the letter case, names itself.
-        EXPECT_EQ(item->EncodePresetName, "MP4 Container [.mp4]");
-        EXPECT_EQ(item->destinationPath.path(), m_outFolder);
-        EXPECT_EQ(item->currentStatus(), batchObject::kStatusQueued); // the last request starts encoding
+    EXPECT_EQ(runs, 3);
+    ASSERT_EQ(Properties::batchList.size(), 4);
+    const struct {
+        const char* source;
+        const char* container;
+        const char* presetName;
+        QString folder;
+        int status;
+    } expected[] = {
+        { "/a.mp4", "MOV", "MOV Container [.mov]", m_outFolder, batchObject::kStatusIdle },
+        { "/a2.mp4", "MOV", "MOV Container [.mov]", m_outFolder, batchObject::kStatusIdle },
+        { "/b c.mp4", "AVI", "AVI Container [.avi]", otherFolder, batchObject::kStatusIdle },
+        // The built-in preset, found whatever the letter case, names itself;
+        // only this request starts encoding.
+        { "/d.mp4", "MP4", "MP4 Container [.mp4]", m_outFolder, batchObject::kStatusQueued },
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].source);
+        const BatchItem& item = Properties::batchList.at(i);
+        EXPECT_TRUE(item->sourcePath.path().endsWith(QString::fromUtf8(expected[i].source)));
+        EXPECT_EQ(item->EncodeContainer, expected[i].container);
+        EXPECT_EQ(item->EncodePresetName, expected[i].presetName);
+        EXPECT_EQ(item->destinationPath.path(), expected[i].folder);
+        EXPECT_EQ(item->currentStatus(), expected[i].status);
     }
+    // The last request's preset is the current one afterwards.
     EXPECT_EQ(Properties::CurrentEncodeContainer, "MP4");
     EXPECT_EQ(Properties::currentEncodeLoadMethode, 1);
     EXPECT_EQ(Properties::WatchFolderEncodeContainer, "MP4");
     EXPECT_TRUE(Properties::globalFolderItem.isEmpty());
     EXPECT_FALSE(Properties::addFromDroplet);
     EXPECT_FALSE(Properties::startEncodingAfterDroplet);
+}
+
+// A folder given as a document stands for its media files at every depth, as
+// a dropped folder does; a symbolic link to a folder is not followed.
+TEST_F(OpenDocumentRequests, FoldersAreWalkedLikeDroppedFolders)
+{
+    const QString tree = m_folder + QStringLiteral("/tree");
+    QDir().mkpath(tree + QStringLiteral("/deeper"));
+    const QString one = clipAt(QStringLiteral("tree/one.mp4"));
+    const QString two = clipAt(QStringLiteral("tree/deeper/two.mp4"));
+    ASSERT_TRUE(QFile::link(tree, tree + QStringLiteral("/deeper/loop")));
+    ScriptedDialogService dialogs;
+    OpenDocuments::Event_OpenDocument(request(tree, QStringLiteral("MOV Container [.mov]")));
+    OpenDocuments::Event_OpenDocument(tree + QStringLiteral("/deeper"));
+    fireTimer();
+    QStringList sources;
+    for (const BatchItem& item : Properties::batchList)
+        sources << item->sourcePath.path();
+    EXPECT_EQ(sources, (QStringList { one, two, two }));
+    EXPECT_EQ(Properties::batchList.at(0)->destinationPath.path(), m_outFolder);
+    EXPECT_EQ(Properties::batchList.at(2)->destinationPath.path(), m_folder + QStringLiteral("/out"));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 }
 
 TEST_F(OpenDocumentRequests, PlainFileKeepsTheCurrentPreset)
@@ -186,10 +237,13 @@ TEST_F(OpenDocumentRequests, HiddenDropletShowsTheWindowAgainWhenNothingWasImpor
     EXPECT_FALSE(main().shown());
     EXPECT_TRUE(OpenDocuments::quitsWhenDone());
     EXPECT_EQ(Preferences::shared().PrefAfterFinished, Preferences().PrefAfterFinished);
+    NotificationsRecorder notifications;
     fireTimer();
     EXPECT_TRUE(main().shown());
     EXPECT_FALSE(OpenDocuments::quitsWhenDone());
-    EXPECT_EQ(dialogs.messages().size(), 1);
+    // Nobody was at the window: the notice is a notification, not a question.
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(notifications.posts, QStringList { "Kivoset | 1 file could not be read: broken.mov | " });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "tools/UserPresetSaving.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ protected:
         item->EncodePreset = QStringLiteral("MKV Container [.mkv]");
         item->EncodePresetName = QStringLiteral("MKV Container [.mkv]");
         item->EncodeFileExtension = QStringLiteral(".mkv");
+        item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+        item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
         Properties::batchList.append(item);
         return *item;
     }
@@ -83,4 +86,18 @@ TEST_F(UserPresetSavingTest, AColonStaysInTheItemsNameButNotInTheFileName)
     EXPECT_TRUE(Functions::UserPresets_Load(QStringLiteral("WebHD"), 0));
     EXPECT_EQ(other->EncodeContainer, "MKV");
     EXPECT_EQ(other->EncodeFileExtension, ".mkv");
+}
+
+TEST_F(UserPresetSavingTest, ARefusedNameChangesNothing)
+{
+    ScriptedDialogService dialogs;
+    batchObject& item = addItem();
+    Properties::selectedBatch = 0;
+    dialogs.answerFile(folder + QStringLiteral("/a..b.prf"));
+    UserPresetSaving::PushButton3_Pressed();
+    ASSERT_EQ(dialogs.records().size(), 2u);
+    EXPECT_EQ(dialogs.records().at(1).message,
+        "A preset name cannot contain a slash (/), two dots (..) or control characters.");
+    EXPECT_EQ(item.EncodePresetName, "MKV Container [.mkv]");
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }

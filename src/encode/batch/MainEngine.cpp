@@ -2,6 +2,7 @@
 
 #include "encode/batch/MainEngine.h"
 
+#include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/kit/FormWindow.h"
@@ -78,6 +79,11 @@ void MainEngine::Initialize()
     m_item = Properties::batchList.at(batchNumber);
     m_running = true;
     m_outputBefore = fileState(m_item->outputFile);
+    // Known to the next start should Kivoset be killed before the job ends.
+    if (!preview && !makeISO && !m_item->outputFile.isAbsent()) {
+        m_listedOutput = m_item->outputFile.path();
+        OutputsBeingWritten::add(m_listedOutput);
+    }
 
     // The poll timer: the first kind that is set decides its action. No
     // starter makes Blu-ray jobs; should one come, the ordinary action ends
@@ -149,6 +155,15 @@ bool MainEngine::hasRunningEngine(const batchObject& item)
 {
     const auto* engine = item.Engine.as<MainEngine>();
     return engine && engine->isRunning();
+}
+
+bool MainEngine::stopJob(batchObject& item)
+{
+    if (item.currentStatus() == batchObject::kStatusEncoding) {
+        if (auto* engine = item.Engine.as<MainEngine>(); engine && engine->runner())
+            engine->runner()->Resume();
+    }
+    return item.requestStop();
 }
 
 bool MainEngine::waitsForScheduler(const batchObject& item)

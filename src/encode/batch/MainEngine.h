@@ -81,6 +81,10 @@ public:
     // Whether the item's job runs in an engine already: the item holds an
     // engine that was initialised and has not ended.
     static bool hasRunningEngine(const batchObject& item);
+    // Stops the item's job as Cancel does: a paused encode is let go on
+    // first, so that it can end; then queued → idle, encoding → stop
+    // requested, in one step. False when the item had no job to stop.
+    static bool stopJob(batchObject& item);
     // Whether the batch scheduler should start the item: it is queued
     // (status 1) and no engine runs its job yet. The merge and preview
     // starters queue their item and start its engine themselves; the
@@ -300,6 +304,8 @@ private:
         QDateTime modified;
     };
     FileState m_outputBefore;
+    // The output noted as being written until the job's last closing step.
+    QString m_listedOutput;
     static FileState fileState(const FileRef& file);
     Integer counter = 0; // clock ticks since the start
     BatchItem m_item;

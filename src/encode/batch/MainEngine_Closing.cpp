@@ -4,10 +4,12 @@
 
 #include "core/ApplicationLog.h"
 #include "core/Functions.h"
+#include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/BatchListCells.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/TerminalWindow.h"
 #include "forms/tools/WindowMerging.h"
@@ -85,10 +87,21 @@ void MainEngine::closingStep(int step, JobEnd end)
         break;
     case 3: {
         const bool converted = end == JobEnd::Success;
-        m_item->withRunLock([converted](batchObject& it) {
+        // The row keeps the outcome until the item is started again.
+        QString outcome;
+        if (end == JobEnd::Error) {
+            const QString output = m_item->terminalOutput();
+            outcome = BatchListCells::outcomeStatusText(BatchListCells::Outcome::Error,
+                BatchListCells::errorLineOf(output, FFmpegEngine::FFmpegErrorLinePosition(output)));
+        } else {
+            outcome = BatchListCells::outcomeStatusText(
+                converted ? BatchListCells::Outcome::Ready : BatchListCells::Outcome::Cancelled);
+        }
+        m_item->withRunLock([converted, &outcome](batchObject& it) {
             it.status = batchObject::kStatusIdle;
             it.IsConverting = false;
             it.IsConverted = converted;
+            it.StatusText = outcome;
         });
         break;
     }
@@ -164,6 +177,8 @@ void MainEngine::closingStep(int step, JobEnd end)
         break;
     case 17:
         m_running = false;
+        if (!m_listedOutput.isEmpty())
+            OutputsBeingWritten::remove(std::exchange(m_listedOutput, QString()));
         // The engine goes with the item's last reference to it, after this
         // tick.
         if (m_item->Engine.get() == this)

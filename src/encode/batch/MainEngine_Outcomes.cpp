@@ -74,7 +74,7 @@ void MainEngine::errorOutcome()
     closingSteps(JobEnd::Error, { 1, 2 });
     const QString terminalOutput = m_item->terminalOutput();
     showErrorAdvice(terminalOutput);
-    WindowFFmpegLog::showNew(terminalOutput);
+    WindowFFmpegLog::showNew(terminalOutput, FFmpegEngine::FFmpegErrorLinePosition(terminalOutput));
     closingSteps(JobEnd::Error, { 3, 4, 5, 6, 7 });
     if (Preferences::shared().PrefDeleteTargetFileafterError && outputIsThisRuns())
         DeleteDestination(m_item->outputFile);

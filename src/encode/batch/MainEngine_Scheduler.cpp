@@ -37,12 +37,15 @@ void MainEngine::BatchHandlerTimerAction()
         return;
 
     const Preferences& prefs = Preferences::shared();
+    // While the user has paused the conversions, queued items wait: a job
+    // started now would run beside the paused ones.
+    const bool mayStart = !Properties::isPaused;
     int active = 0;
     for (qsizetype row = 0; row < Properties::batchList.size(); ++row) {
         const BatchItem item = Properties::batchList.at(row);
         if (!item)
             continue;
-        if (waitsForScheduler(*item) && Properties::BatchThreadCounter <= prefs.PrefMaxBatchThreads) {
+        if (mayStart && waitsForScheduler(*item) && Properties::BatchThreadCounter <= prefs.PrefMaxBatchThreads) {
             // Initialize() counts the job.
             auto* engine = new MainEngine;
             engine->batchNumber = row;

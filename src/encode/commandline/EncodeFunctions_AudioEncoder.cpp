@@ -4,6 +4,7 @@
 #include "encode/commandline/EncodeFunctions_AudioSteps.h"
 #include "model/AdvancedTables.h"
 #include "model/Properties.h"
+#include "platform/ShellWords.h"
 
 namespace EncodeFunctions {
 
@@ -106,7 +107,9 @@ QString selectAudioEncoder(
         return audioToolboxCondition(advanced) ? QStringLiteral("alac_at") : QStringLiteral("alac");
     if (isLittleEndianPcm(codecKey) && TextRules::equals(item.EncodeContainer, u"AVCHD"))
         return QStringLiteral("pcm_bluray");
-    return codecKey;
+    // Any other key names ffmpeg's encoder itself: one word of the command
+    // line, whatever the settings or a preset put in it.
+    return codecKey.isEmpty() ? codecKey : ShellWords::escape(codecKey);
 }
 
 bool AudioStream::copied() const { return TextRules::equals(encoder, u"copy"); }
@@ -121,7 +124,15 @@ QString AudioStream::option(const char* plain) const
     return u' ' + numberedName + QString::number(outputIndex) + u' ';
 }
 
-void writeAudioCodec(AudioStream& s) { s.options += s.option("-c:a") + s.encoder.toLower(); }
+void writeAudioCodec(AudioStream& s)
+{
+    // No codec (none stored, or a preset's that was refused): ffmpeg keeps the
+    // container's default encoder, rather than reading the next option as an
+    // encoder name.
+    if (s.encoder.isEmpty())
+        return;
+    s.options += s.option("-c:a") + s.encoder.toLower();
+}
 
 void writeAudioToolboxModes(AudioStream& s)
 {

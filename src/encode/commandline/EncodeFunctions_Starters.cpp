@@ -1,5 +1,6 @@
 #include "encode/commandline/EncodeFunctions.h"
 
+#include "core/FFmpegCapabilities.h"
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "encode/batch/MainEngine.h"
@@ -70,6 +71,15 @@ namespace {
         const BatchItem item = batchItemAt(index);
         if (!item || itemIsBusy(*item))
             return {};
+        // A codec the program in use has no encoder for would only fail
+        // inside ffmpeg; the item keeps its settings, so another codec can be
+        // chosen.
+        if (const QString codec = FFmpegCapabilities::firstUnencodableCodec(*item); !codec.isEmpty()) {
+            DialogService::message(QStringLiteral("The FFmpeg program in use cannot encode %1.\n\n"
+                                                  "Choose another codec for this item.")
+                                       .arg(codec));
+            return {};
+        }
         closeSettingsWindows();
         return item;
     }
@@ -107,6 +117,8 @@ namespace {
         item.withRunLock([](batchObject& it) {
             it.status = batchObject::kStatusQueued;
             it.EncodeTerminalOutput.clear();
+            // The last run's outcome goes with the new start.
+            it.StatusText.clear();
         });
     }
 

@@ -10,11 +10,13 @@
 #include "platform/OutsidePlayers.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/WorkerThreads.h"
 #include "platform/ShellWords.h"
 
 FFmpegEngine::FFmpegEngine(QObject* parent)
     : QThread(parent)
 {
+    WorkerThreads::track(this, [this] { Kill(); });
 }
 
 FFmpegEngine::~FFmpegEngine()

@@ -130,6 +130,9 @@ public:
     // True when `text` holds one of the known ffmpeg error messages (letter
     // case ignored). Callers pass what ffmpeg printed, not the command line.
     static bool FFmpegErrorChecking(const QString& text);
+    // Where the first line that holds a known error message starts in
+    // `text`; -1 when none does.
+    static qsizetype FFmpegErrorLinePosition(const QString& text);
     // The length of a job in whole seconds, the divisor of its progress:
     // the trimmed length, or the duration less the trimming start, or the
     // duration.

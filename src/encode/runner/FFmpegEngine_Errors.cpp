@@ -68,3 +68,23 @@ bool FFmpegEngine::FFmpegErrorChecking(const QString& text)
     // option" anywhere in the text.
     return TextRules::contains(text, u"Invalid value") && TextRules::contains(text, u"for option");
 }
+
+qsizetype FFmpegEngine::FFmpegErrorLinePosition(const QString& text)
+{
+    const bool invalidValue = TextRules::contains(text, u"Invalid value") && TextRules::contains(text, u"for option");
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        const QString line = text.mid(start, end - start);
+        for (const char16_t* errorText : kErrorTexts) {
+            if (TextRules::contains(line, QStringView(errorText)))
+                return start;
+        }
+        if (invalidValue && TextRules::contains(line, u"Invalid value"))
+            return start;
+        start = end + 1;
+    }
+    return -1;
+}

@@ -60,7 +60,7 @@ struct FileChooserRequest {
     QString message;
     QString prompt; // caption of the accepting button, empty for the standard one
     QString initialFolder; // empty for the chooser's own choice
-    QString proposedName; // save choosers only
+    QString proposedName; // save choosers: the name proposed; open choosers: the file selected at first
     QStringList extensions; // without the dot; empty for any file
     QString nameFieldLabel; // save choosers: the label of the name field, empty for the standard one
     // When set, the chooser stays in this folder: moving elsewhere brings it
@@ -87,6 +87,9 @@ struct PopupMenuRequest {
     QList<PopupMenuEntry> entries;
     // Where the menu opens, in screen coordinates; at the pointer when unset.
     std::optional<QPoint> screenPosition;
+    // When set, the menu opens downwards from screenPosition, exactly there,
+    // and is never higher than this (in pixels): longer menus scroll.
+    std::optional<int> maximumHeight;
 };
 
 class DialogService {

@@ -40,7 +40,13 @@ public:
     void show();
     // Hides the window; its controls and their values stay.
     void hide();
-    void close() { hide(); }
+    // The close button, Escape and every close from code: the window's
+    // closeRequested decides; a close it does not cancel hides the window.
+    void close(bool appQuitting = false)
+    {
+        if (!closeRequested(appQuitting))
+            hide();
+    }
 
     const QString& title() const { return m_title; }
     void setTitle(const QString& title);
@@ -78,6 +84,13 @@ protected:
     // Runs once when the shared instance has been made, after its
     // constructor: the window's open event.
     virtual void Event_Open() { }
+    // Runs on every close; true cancels it (the window then does what it
+    // wants, usually hide itself).
+    virtual bool closeRequested(bool appQuitting)
+    {
+        Q_UNUSED(appQuitting);
+        return false;
+    }
 
 private:
     friend class Control;

@@ -52,4 +52,13 @@ const QImage& forAppearance(const QList<QImage>& table)
     return index < table.size() ? table.at(index) : none;
 }
 
+QImage pictureOf(const char* table)
+{
+    for (const TableNames& names : tableNames()) {
+        if (qstrcmp(names.table, table) == 0)
+            return picture(QLatin1String(Properties::AppearanceMode == 1 ? names.dark : names.light));
+    }
+    return QImage();
+}
+
 } // namespace ImagesArray

@@ -81,4 +81,8 @@ QImage picture(const QString& name);
 // is not filled.
 const QImage& forAppearance(const QList<QImage>& table);
 
+// The picture of table `table` (by its name) for the current appearance,
+// loaded from its resource name whether or not the tables are filled.
+QImage pictureOf(const char* table);
+
 } // namespace ImagesArray

@@ -53,6 +53,8 @@ void SetColors(bool light, qint64 colorSet)
         colorTargetCell = s.targetCell;
         colorSelected = s.selected;
         colorSurround = s.surround;
+        if (appearanceChanged)
+            appearanceChanged(true);
         return;
     }
     const DarkSet& s = darkSet(colorSet);
@@ -64,6 +66,8 @@ void SetColors(bool light, qint64 colorSet)
     colorSelected = s.selected;
     colorTopBackground = s.topBackground;
     colorSurround = s.surround;
+    if (appearanceChanged)
+        appearanceChanged(false);
 }
 
 void resetToStartValues()

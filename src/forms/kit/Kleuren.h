@@ -10,6 +10,8 @@
 
 #include <QColor>
 
+#include <functional>
+
 namespace Kleuren {
 
 // Start values, until the main window's start-up chooses a set.
@@ -26,6 +28,10 @@ inline QColor colorTopBackground { 0, 0, 0 };
 // colour set (0 "Default", 1 to 4 "Color set 1" to "Color set 4", 5 "Color
 // set Classic"). Any other set writes nothing. Repaints nothing.
 void SetColors(bool light, qint64 colorSet);
+
+// Heard after SetColors has written a set: the view makes the palette in use
+// follow the appearance.
+inline std::function<void(bool light)> appearanceChanged;
 
 // Sets every colour back to its start value (tests).
 void resetToStartValues();

@@ -3,6 +3,7 @@
 #include "model/AudioObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "platform/SystemActions.h"
 
 #include <cmath>
 
@@ -44,10 +45,10 @@ namespace {
     const StripRange kStrip[] = {
         { StripTool::Analyse, 9, 40, 1, 35, "Analyse File", false },
         { StripTool::SourceInformation, 52, 80, 45, 80, "Show Source Detailed Information", false },
-        { StripTool::SourceInFinder, 90, 121, 92, 124, "Show Source file in Finder", false },
+        { StripTool::SourceInFinder, 90, 121, 92, 124, "Show Source file in %1", false },
         { StripTool::QualityMetrics, 155, 186, 155, 186, "Video Quality Metrics", true },
         { StripTool::TargetInformation, 196, 226, 196, 226, "Show Target Detailed Information", true },
-        { StripTool::TargetInFinder, 235, 264, 235, 264, "Show Target file in Finder", true },
+        { StripTool::TargetInFinder, 235, 264, 235, 264, "Show Target file in %1", true },
         { StripTool::Preview, 276, 306, 276, 306, "Preview", false },
         { StripTool::PassthruWizard, 315, 347, 315, 347, "Show Passthru Wizard", false },
         { StripTool::TerminalOutput, 357, 386, 357, 386, "Show Terminal FFmpeg Output", false },
@@ -55,6 +56,49 @@ namespace {
     };
 
 } // namespace
+
+QString outcomeStatusText(Outcome outcome, const QString& errorLine)
+{
+    switch (outcome) {
+    case Outcome::None:
+        break;
+    case Outcome::Ready:
+        return QStringLiteral("Ready");
+    case Outcome::Cancelled:
+        return QStringLiteral("Encoding cancelled by user.");
+    case Outcome::Error:
+        return errorLine.isEmpty() ? QStringLiteral("Error") : QStringLiteral("Error: ") + errorLine;
+    }
+    return {};
+}
+
+QString errorLineOf(const QString& terminalOutput, qsizetype errorPosition)
+{
+    QStringList lines;
+    if (errorPosition >= 0 && errorPosition < terminalOutput.size())
+        lines << terminalOutput.mid(errorPosition).section(QLatin1Char('\n'), 0, 0);
+    else
+        lines = terminalOutput.split(QLatin1Char('\n'));
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QString text = line->section(QLatin1Char('\r'), -1).trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+Outcome outcomeOf(Integer status, bool isConverting, const QString& statusText)
+{
+    if (status != batchObject::kStatusIdle || isConverting || statusText.isEmpty())
+        return Outcome::None;
+    for (const Outcome outcome : { Outcome::Ready, Outcome::Cancelled }) {
+        if (statusText == outcomeStatusText(outcome))
+            return outcome;
+    }
+    if (statusText == outcomeStatusText(Outcome::Error) || statusText.startsWith(QLatin1String("Error: ")))
+        return Outcome::Error;
+    return Outcome::None;
+}
 
 Caption caption(Integer status, bool isConverted, bool idleWhilePreviewShown)
 {
@@ -182,7 +226,7 @@ std::optional<QString> stripLabelAt(int x, bool hasOutputFile)
 {
     for (const StripRange& range : kStrip) {
         if (range.label && x >= range.hoverFrom && x <= range.hoverTo && (!range.needsOutput || hasOutputFile))
-            return QString::fromLatin1(range.label);
+            return QString::fromLatin1(range.label).replace(QLatin1String("%1"), SystemActions::revealPlace());
     }
     return std::nullopt;
 }

@@ -49,6 +49,26 @@ QString thickPercentText(Double progress);
 // whole number; an infinite progress counts as 99.
 int progressBarWidth(Double progress);
 
+// ---- The outcome of the last run ----
+// A run's end leaves its outcome in the item's StatusText, and the row shows
+// it until the item is started again (the start clears it): "Ready",
+// "Encoding cancelled by user." or "Error: " with the first line of ffmpeg's
+// output that names the error.
+enum class Outcome {
+    None = 0,
+    Ready = 1,
+    Cancelled = 2,
+    Error = 3,
+};
+QString outcomeStatusText(Outcome outcome, const QString& errorLine = {});
+// The first line of ffmpeg's output that starts at `errorPosition`, without
+// the progress line before it on the same line; the last line that holds
+// text when the position is unknown (-1).
+QString errorLineOf(const QString& terminalOutput, qsizetype errorPosition);
+// The outcome an idle item shows; None while it is queued or encoding, and
+// for status texts that are no outcome.
+Outcome outcomeOf(Integer status, bool isConverting, const QString& statusText);
+
 // ---- Target summaries of the thick row ----
 // The first output video stream's settings in one line
 // ("H264 1280x720 25fps PAL 5000Kb/s"); empty without a video stream object.

@@ -5,6 +5,7 @@
 #include "forms/tools/WindowPreview.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/SystemActions.h"
 
 #include <cstring>
 
@@ -113,9 +114,9 @@ ContainerDetails::ContainerDetails()
         if (auto* label = dynamic_cast<Label*>(control); label && label->text().isEmpty())
             label->setText(QStringLiteral("N/A"));
     LabelDetailsPreset.setText(QStringLiteral("Preset"));
-    PushButtonFinder.setCaption(QStringLiteral("Show in Finder"));
+    PushButtonFinder.setCaption(QStringLiteral("Show in ") + SystemActions::revealPlace());
     PushButtonDetailsMoreInfo.setCaption(QStringLiteral("More Info"));
-    ButtonFindConvertedFile.setCaption(QStringLiteral("Show in Finder"));
+    ButtonFindConvertedFile.setCaption(QStringLiteral("Show in ") + SystemActions::revealPlace());
     PushButtonDetailsPreview.setCaption(QStringLiteral("Preview"));
     PushButton2.setCaption(QStringLiteral("FFmpeg Log"));
     PushButtonDetailStart.setCaption(QStringLiteral("Start"));

@@ -195,7 +195,9 @@ bool Load_WindowAdvancedOptions(Integer itemIndex)
     c.VideoBFrames.setSelectedRowIndex(int(a.EncodeOption_BFrames));
     c.VideoMotionEstimation.setSelectedRowIndex(int(a.EncodeOption_MotionEstimation));
     c.VideoDirectPrediction.setSelectedRowIndex(int(a.EncodeOption_DirectPrediction));
+    c.VideoMBD.setSelectedRowIndex(int(a.EncodeOption_MBD));
     c.Convert_AdvancedGOPAutoSet.setValue(a.EncodeOption_GOPAutoSet);
+    c.Convert_AdvancedGOPAutoMultiplier.setSelectedRowIndex(int(a.EncodeOption_AutoGOPMultiplier));
     c.VideoGOPSize.setText(a.EncodeOption_GOPSize);
     c.VideoKeyintMin.setValue(a.EncodeOption_KeyintMin);
     c.VideoRCLookAhead.setText(a.EncodeOption_RCLookAhead);
@@ -204,6 +206,12 @@ bool Load_WindowAdvancedOptions(Integer itemIndex)
     c.VideoX265EMRange.setValue(a.EncodeOption_265EMRange);
     c.VideoX265ME.setSelectedRowIndex(int(a.EncodeOption_265ME));
     c.VideoX265SUBME.setSelectedRowIndex(int(a.EncodeOption_265SUBME));
+    c.Convert_AV1Encoder.setSelectedRowIndex(int(a.EncodeOption_AV1Encoder));
+    c.Convert_AVHieLevel.setSelectedRowIndex(int(a.EncodeOptionAV1HieLevel));
+    c.Convert_AV1Preset.setSelectedRowIndex(int(a.EncodeOptionAV1Preset));
+    const BatchItem item = Properties::batchList.at(itemIndex);
+    if (!item->EncodeGeneralObject.empty())
+        c.Convert_WriteMoovAtom.setValue(item->EncodeGeneralObject.front()->EncodeOption_WriteMoovAtom);
     c.VideoHWVideoToolbox.setValue(a.EncodeOption_HWVideoToolbox);
     return true;
 }
@@ -322,6 +330,13 @@ bool Load_WindowFilterOptions(Integer itemIndex)
         && !Properties::batchList.at(itemIndex)->EncodeFilterObjects.empty();
 }
 
-bool showWindowFilter(const QString& title) { return !title.isEmpty(); }
+bool showWindowFilter(const QString& title)
+{
+    if (TextRules::contains(title, u"Delogo")) {
+        FormWindow::instance<MainWindowForm>().OpenDelogoWindow();
+        return true;
+    }
+    return FormWindow::instance<WindowFilterSettings>().showPageFor(title);
+}
 
 } // namespace Functions

@@ -112,6 +112,10 @@ MainWindowForm::MainWindowForm()
     ImportProgressBar.setBounds(1141, 660, 180, 25);
     PushButtonCancelImport.setBounds(1078, 673, 51, 21);
     filterStackView.setBounds(1070, 145, 280, 518);
+    PopupMenu1.setBounds(1078, 114, 228, 20);
+    CanvasPreset.setBounds(1079, 115, 228, 19);
+    PushButton3.setBounds(1316, 112, 26, 21);
+    Canvas16.setBounds(1318, 113, 22, 22);
     filterStackView.setOrientation(StackView::vertical);
     filterStackView.setItemSpacing(0);
     filterStackView.setShowScroller(true);
@@ -152,6 +156,9 @@ MainWindowForm::MainWindowForm()
     CanvasHorizontalSplitter.DockAfterSize = 0;
     CanvasHorizontalSplitter.MinBeforeArea = 30;
     CanvasHorizontalSplitter.MinAfterArea = 20;
+    // It may rise until the details pane has its full height, where the
+    // window opens: the bar is never placed where it cannot move.
+    CanvasHorizontalSplitter.MaxAfterArea = 702 - 274;
     CanvasHorizontalSplitter.setPositionBeforeDock(0);
     CanvasHorizontalSplitter.DrawHandles = true;
     CanvasHorizontalSplitter.HandlesColor = QColor(0, 0, 0);
@@ -521,6 +528,8 @@ void MainWindowForm::moveAnchored(qint64 dw, qint64 dh)
     move(Label1, anchored(right, L | T));
     move(PushButton1, anchored(right, T | R));
     move(PushButton2, anchored(right, T | R));
+    for (Control* c : std::initializer_list<Control*> { &PopupMenu1, &CanvasPreset, &PushButton3, &Canvas16 })
+        move(*c, anchored(right, L | T));
     for (int n = 1; n <= 8; ++n)
         move(CanvasProgress(n), anchored(right, L | T));
 }
@@ -596,7 +605,11 @@ void MainWindowForm::updateStatusDisplay()
         queued += item->currentStatus() == batchObject::kStatusQueued;
         encoding += item->isConverting();
     }
-    QString line = QStringLiteral("%1 Files     %2 Queued").arg(Properties::batchList.size()).arg(queued);
+    const qsizetype count = Properties::batchList.size();
+    QString line = QStringLiteral("%1 %2     %3 Queued")
+                       .arg(count)
+                       .arg(count == 1 ? QStringLiteral("File") : QStringLiteral("Files"))
+                       .arg(queued);
     if (encoding > 0)
         line += QStringLiteral("     %1 Encoding").arg(encoding);
     filecountLabel.setText(line);

@@ -20,6 +20,7 @@
 #include "forms/main/MyNSToolbarMBS.h"
 #include "forms/kit/ObserverList.h"
 #include "forms/kit/PagePanel.h"
+#include "forms/kit/PopupMenu.h"
 #include "forms/main/AddSectionButtons.h"
 #include "forms/kit/ProgressBar.h"
 #include "forms/kit/PushButton.h"
@@ -31,6 +32,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPoint>
 
 #include <functional>
 
@@ -80,7 +82,10 @@ public:
     static constexpr qint64 kDesignWidth = 1350;
     static constexpr qint64 kDesignHeight = 702;
     static constexpr qint64 kMinimumWidth = 1330;
-    static constexpr qint64 kMinimumHeight = 475;
+    // The least height at which the batch list still shows one whole thick
+    // row (the tables are 274 high at 702; 274 + 600 − 702 = 172) above the
+    // details pane at its full height, and the sidebar several rows.
+    static constexpr qint64 kMinimumHeight = 600;
     static constexpr qint64 kRightColumnWidth = 280;
     qint64 WindowWidth() const { return m_windowWidth; }
     qint64 WindowHeight() const { return m_windowHeight; }
@@ -250,6 +255,29 @@ public:
     Label Label1 { this, QStringLiteral("Label1") };
     PushButton PushButton1 { this, QStringLiteral("PushButton1") };
     PushButton PushButton2 { this, QStringLiteral("PushButton2") };
+
+    // The preset row of the item settings page: the popup (no rows of its
+    // own) with the canvas over it that shows the selected item's preset name
+    // and opens the container and preset menu, and the button that saves the
+    // item as a user preset, with its picture over it.
+    PopupMenu PopupMenu1 { this, QStringLiteral("PopupMenu1") };
+    Canvas CanvasPreset { this, QStringLiteral("CanvasPreset") };
+    PushButton PushButton3 { this, QStringLiteral("PushButton3") };
+    Canvas Canvas16 { this, QStringLiteral("Canvas16") };
+    // What the preset canvas shows: the selected item's preset name while an
+    // ffmpeg program is set; empty otherwise (the popup shows through).
+    QString CanvasPresetText() const;
+    // A release on the preset canvas: the menu at the canvas's top-left
+    // corner, x within the window, y on the screen.
+    void CanvasPreset_MouseUp();
+    // The container and preset menu (mode, x, y), set by the layer that
+    // applies a choice.
+    std::function<void(Integer, Integer, Integer)> Show_Codec_Menu;
+    // The window's content area on the screen: its left and top edges. The
+    // view tells where it is; without one both are 0.
+    qint64 Left() const;
+    qint64 Top() const;
+    std::function<QPoint()> contentScreenOrigin;
 
     // The settings sidebar of the selected item: one row per section, rebuilt
     // whole by populateSettingsListbox().

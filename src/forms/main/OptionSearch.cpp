@@ -10,6 +10,8 @@
 #include "forms/settings/WindowVideoSettings.h"
 #include "model/Properties.h"
 
+#include <algorithm>
+
 namespace {
 
 enum class Target { Video, Audio, General, Advanced };
@@ -124,6 +126,11 @@ int OptionSearch::openLine(const QString& line)
     return opened;
 }
 
+int OptionSearch::menuMaximumHeight(QPoint position, const QRect& screen)
+{
+    return std::max(0, std::min(screen.height() / 2, screen.bottom() + 1 - position.y()));
+}
+
 void OptionSearch::SearchCallMenu()
 {
     const QString text = FFmpegSearchField.text();
@@ -137,6 +144,9 @@ void OptionSearch::SearchCallMenu()
     }
     if (menuPosition)
         menu.screenPosition = menuPosition();
+    const std::optional<QRect> screen = screenArea ? screenArea() : std::nullopt;
+    if (menu.screenPosition && screen)
+        menu.maximumHeight = menuMaximumHeight(*menu.screenPosition, *screen);
     const QStringList chosen = DialogService::current().showPopupMenu(menu);
     if (chosen.isEmpty())
         return;

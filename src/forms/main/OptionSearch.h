@@ -4,7 +4,8 @@
 // FFmpegSearchField ("Search FFmpeg Option") on the item settings page.
 // 750 ms after the last change of its text, the text is looked for, letter
 // case ignored, in every line of Properties::optionDatabase; a menu of the
-// matching lines pops up just below the field (also when none matched),
+// matching lines pops up just below the field (also when none matched), at
+// most half the screen high and never over the field,
 // and the chosen line opens the settings window, or advanced page, of the
 // section tag at its end.
 //
@@ -16,6 +17,7 @@
 #include "forms/kit/Timer.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -54,4 +56,9 @@ public:
     // Where the menu pops up, in screen coordinates: the view sets it to the
     // field's left edge, 4 points below the field. Unset: at the pointer.
     std::function<std::optional<QPoint>()> menuPosition;
+    // The part of the screen that windows may use, where the field is.
+    std::function<std::optional<QRect>()> screenArea;
+    // How high the menu that opens at `position` may be on `screen`: half
+    // the screen, and no further than its bottom edge.
+    static int menuMaximumHeight(QPoint position, const QRect& screen);
 };

@@ -41,8 +41,8 @@ void imSplitter::MoveSplitter(qint64 dx, qint64 dy)
     if (m_horizontal) {
         const qint64 top = Top() + dy;
         // The bar may go 20 points further down than its after side allows,
-        // and never rises above the main window's height − 405.
-        if (top < MinBeforeArea || top > size.height() + 20 - MinAfterArea || top < size.height() - 405)
+        // and never rises above the main window's height − MaxAfterArea.
+        if (top < MinBeforeArea || top > size.height() + 20 - MinAfterArea || top < size.height() - MaxAfterArea)
             return;
         setTop(top);
     } else {

@@ -39,6 +39,8 @@ public:
     // Smallest allowed Top (horizontal) or Left (vertical).
     qint64 MinBeforeArea = 0;
     qint64 MinAfterArea = 0;
+    // A horizontal bar never rises above the window's height less this.
+    qint64 MaxAfterArea = 405;
 
     // Decided once when the bar opens: wider than high is horizontal.
     bool IsHorizontalSplitter() const { return m_horizontal; }
@@ -71,7 +73,8 @@ public:
     qint64 lastY = 0;
 
     // The size of the window that holds the bar; the main window's height
-    // also bounds how far a horizontal bar may rise (window height − 405).
+    // also bounds how far a horizontal bar may rise (window height −
+    // MaxAfterArea).
     std::function<QSize()> windowSize;
     // The pointer on the screen; without one it never moves.
     std::function<QPoint()> pointerPosition;

@@ -2,12 +2,13 @@
 
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
-#include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "model/AdvancedObject.h"
+#include "model/GeneralObject.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
 
@@ -47,6 +48,7 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     , VideoBFrames(window, QStringLiteral("VideoBFrames"))
     , VideoMotionEstimation(window, QStringLiteral("VideoMotionEstimation"))
     , VideoDirectPrediction(window, QStringLiteral("VideoDirectPrediction"))
+    , VideoMBD(window, QStringLiteral("VideoMBD"))
     , Convert_AdvancedGOPAutoSet(window, QStringLiteral("Convert_AdvancedGOPAutoSet"))
     , Convert_AdvancedGOPAutoMultiplier(window, QStringLiteral("Convert_AdvancedGOPAutoMultiplier"))
     , VideoGOPSize(window, QStringLiteral("VideoGOPSize"))
@@ -57,6 +59,10 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     , VideoX265EMRange(window, QStringLiteral("VideoX265EMRange"))
     , VideoX265ME(window, QStringLiteral("VideoX265ME"))
     , VideoX265SUBME(window, QStringLiteral("VideoX265SUBME"))
+    , Convert_AV1Encoder(window, QStringLiteral("Convert_AV1Encoder"))
+    , Convert_AVHieLevel(window, QStringLiteral("Convert_AVHieLevel"))
+    , Convert_AV1Preset(window, QStringLiteral("Convert_AV1Preset"))
+    , Convert_WriteMoovAtom(window, QStringLiteral("Convert_WriteMoovAtom"))
     , VideoHWVideoToolbox(window, QStringLiteral("VideoHWVideoToolbox"))
     , VideoHWCoreAudio(window, QStringLiteral("VideoHWCoreAudio"))
 {
@@ -72,6 +78,8 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     VideoMotionEstimation.setSelectedRowIndex(0);
     VideoDirectPrediction.setRows({ "None", "Spatial", "Temporal", "Auto" });
     VideoDirectPrediction.setSelectedRowIndex(0);
+    VideoMBD.setRows({ "Simple", "Fewest Bits", "Rate Distortion" });
+    VideoMBD.setSelectedRowIndex(0);
     Convert_AdvancedGOPAutoSet.setCaption(QStringLiteral("Auto set GOP size and length"));
     Convert_AdvancedGOPAutoMultiplier.setRows({ "x1", "x2", "x10", "x0.5" });
     VideoKeyintMin.setMaximum(250);
@@ -82,6 +90,13 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     VideoX265EMRange.setMaximum(100);
     VideoX265ME.setRows({ "DIA", "HEX", "UMH", "STAR", "FULL" });
     VideoX265SUBME.setRows({ "0", "1", "2", "3", "4", "5", "6", "7" });
+    Convert_AV1Encoder.setRows({ "AOM-AV1", "SVT-AV1" });
+    Convert_AVHieLevel.setRows({ "3 Level", "4 Level" });
+    QStringList presets;
+    for (int preset = 0; preset <= 13; ++preset)
+        presets << QString::number(preset);
+    Convert_AV1Preset.setRows(presets);
+    Convert_WriteMoovAtom.setCaption(QStringLiteral("Write Moov Atom at start of file (Optimize video for streaming)"));
     VideoHWVideoToolbox.setCaption(QStringLiteral("VideoToolbox (h264, h265 and Prores)"));
     VideoHWCoreAudio.setCaption(QStringLiteral("CoreAudio (AAC and ALAC)"));
 
@@ -99,7 +114,10 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
         [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_MotionEstimation = c.SelectedRowIndex(); });
     writes(VideoDirectPrediction,
         [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_DirectPrediction = c.SelectedRowIndex(); });
+    writes(VideoMBD, [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_MBD = c.SelectedRowIndex(); });
     Convert_AdvancedGOPAutoSet.setChangeHandler([this] { Convert_AdvancedGOPAutoSetChanged(); });
+    writes(Convert_AdvancedGOPAutoMultiplier,
+        [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_AutoGOPMultiplier = c.SelectedRowIndex(); });
     writes(VideoGOPSize, [](AdvancedObject& a, TextField& c) { a.EncodeOption_GOPSize = c.text(); });
     writes(VideoKeyintMin, [](AdvancedObject& a, SliderHUD& c) { a.EncodeOption_KeyintMin = c.value(); });
     writes(VideoRCLookAhead, [](AdvancedObject& a, TextField& c) { a.EncodeOption_RCLookAhead = c.text(); });
@@ -109,6 +127,16 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     writes(VideoX265EMRange, [](AdvancedObject& a, SliderHUD& c) { a.EncodeOption_265EMRange = c.value(); });
     writes(VideoX265ME, [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_265ME = c.SelectedRowIndex(); });
     writes(VideoX265SUBME, [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_265SUBME = c.SelectedRowIndex(); });
+    writes(
+        Convert_AV1Encoder, [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_AV1Encoder = c.SelectedRowIndex(); });
+    writes(
+        Convert_AVHieLevel, [](AdvancedObject& a, PopupMenu& c) { a.EncodeOptionAV1HieLevel = c.SelectedRowIndex(); });
+    writes(Convert_AV1Preset, [](AdvancedObject& a, PopupMenu& c) { a.EncodeOptionAV1Preset = c.SelectedRowIndex(); });
+    Convert_WriteMoovAtom.setChangeHandler([this] {
+        const BatchItem item = Functions::selectedItem();
+        if (item && !item->EncodeGeneralObject.empty() && !Properties::dontChange)
+            item->EncodeGeneralObject.front()->EncodeOption_WriteMoovAtom = Convert_WriteMoovAtom.value();
+    });
     VideoHWVideoToolbox.setChangeHandler([this] { VideoHWVideoToolboxChanged(); });
     VideoHWCoreAudio.setChangeHandler([this] { VideoHWCoreAudioValueChanged(); });
 }

@@ -32,6 +32,7 @@ public:
     PopupMenu VideoBFrames; // -bf
     PopupMenu VideoMotionEstimation; // -me_method
     PopupMenu VideoDirectPrediction; // -directpred
+    PopupMenu VideoMBD; // -mbd: "Simple", "Fewest Bits", "Rate Distortion"
 
     // GOP, timestamp and look-ahead options.
     CheckBox Convert_AdvancedGOPAutoSet; // "Auto set GOP size and length"
@@ -46,6 +47,15 @@ public:
     SliderHUD VideoX265EMRange; // --merange
     PopupMenu VideoX265ME; // --me
     PopupMenu VideoX265SUBME; // --subme
+
+    // AV1 options.
+    PopupMenu Convert_AV1Encoder; // "AOM-AV1", "SVT-AV1"
+    PopupMenu Convert_AVHieLevel; // SVT-AV1 hierarchical levels: "3 Level", "4 Level"
+    PopupMenu Convert_AV1Preset; // "0" to "13"
+
+    // Muxer options. "Write Moov Atom at start of file (Optimize video for
+    // streaming)": EncodeOption_WriteMoovAtom of the general settings.
+    CheckBox Convert_WriteMoovAtom;
 
     // Hardware encoding: "VideoToolbox (h264, h265 and Prores)".
     CheckBox VideoHWVideoToolbox;

@@ -1,13 +1,13 @@
 #pragma once
 
 // The advanced settings window: its pages live in the container
-// ContainerControladvanced1.
+// ContainerControladvanced1; the page selector chooses which one shows.
 
-#include "forms/settings/ContainerControladvanced.h"
-#include "forms/kit/FormWindow.h"
 #include "forms/kit/PopupMenu.h"
+#include "forms/settings/ContainerControladvanced.h"
+#include "forms/settings/SettingsWindow.h"
 
-class WindowAdvancedSettings : public FormWindow {
+class WindowAdvancedSettings : public SettingsWindow {
 public:
     WindowAdvancedSettings();
 
@@ -17,4 +17,8 @@ public:
     bool active1 = false;
 
     ContainerControladvanced ContainerControladvanced1 { this };
+
+    std::span<const PageTable> pageTables() const override;
+    Control* pageSwitch() override { return &AdvancedPageSelector; }
+    int currentPage() const override { return AdvancedPageSelector.SelectedRowIndex(); }
 };

@@ -8,8 +8,10 @@
 #include "model/Properties.h"
 
 WindowAudioSettings::WindowAudioSettings()
-    : FormWindow(QStringLiteral("WindowAudioSettings"))
+    : SettingsWindow(QStringLiteral("WindowAudioSettings"))
 {
+    ResizeWindow(540, 615);
+    buildPages();
     Convert_AudioSync.setRows({ QStringLiteral("Disable"), QStringLiteral("Only on start"),
         QStringLiteral("Only on first timestamp"), QStringLiteral("Match every timestamp") });
     Convert_AudioSync.setSelectedRowIndex(0);

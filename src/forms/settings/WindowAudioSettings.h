@@ -6,20 +6,22 @@
 // The codec set-ups (codecsetup/) fill the codec, sample-rate, bitrate and
 // channel lists for the item's container; choosing a row, also from code,
 // writes it into the edited stream unless Properties::dontChange is set. The
-// other controls are here so far for their enabled state, which the codec
-// choice sets; their rows and handlers come with the rest of the window.
+// language, track name, normalisation and split controls store their values
+// through their page rows (WindowAudioSettings_Pages.cpp).
 
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ComboBox.h"
-#include "forms/kit/FormWindow.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/TextField.h"
+#include "forms/settings/SettingsWindow.h"
 
 #include "model/AudioObject.h"
 
-class WindowAudioSettings : public FormWindow {
+class WindowAudioSettings : public SettingsWindow {
 public:
     WindowAudioSettings();
+
+    std::span<const PageTable> pageTables() const override;
 
     // The audio codec choices of the selected item's container, "PassThru"
     // first. Whatever Properties::dontChange says, a choice first sets which

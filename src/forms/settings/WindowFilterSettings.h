@@ -1,19 +1,32 @@
 #pragma once
 
-// The filter settings window: the pages of the video and audio filters of the
-// selected batch item.
+// The filter settings window: one page per filter kind of the selected batch
+// item's filter chain, and the item's metadata page (38). Every change on a
+// page is written at once into the filter being edited: element
+// Properties::selectedFilterStream of the selected item's
+// EncodeFilterObjects, unless Properties::dontChange is set.
 //
-// So far the window is only its shared instance, which the encode starters
-// close (hide) when the preferences ask for it; its controls come with the
-// window itself.
+// Opening it for a filter (showPageFor) sets the title to the filter's name,
+// selects the kind's page and sizes the window to the page's height. A page
+// whose rows have not come yet shows its title.
 
-#include "forms/kit/FormWindow.h"
 #include "forms/kit/PagePanel.h"
+#include "forms/settings/SettingsWindow.h"
 
-class WindowFilterSettings : public FormWindow {
+class WindowFilterSettings : public SettingsWindow {
 public:
     WindowFilterSettings();
 
-    // One page per filter kind; 38 is the metadata page.
-    PagePanel PagePanel1 { this, QStringLiteral("PagePanel1"), 64 };
+    static constexpr int kMetadataPage = 38;
+    static constexpr int kPageCount = 92;
+    PagePanel PagePanel1 { this, QStringLiteral("PagePanel1"), kPageCount };
+
+    std::span<const PageTable> pageTables() const override;
+    PagePanel* pagePanel() override { return &PagePanel1; }
+
+    // Tests `name` for the key text of each filter kind, in page order,
+    // letter case ignored; on a match sets the title to the whole name,
+    // selects the kind's page and resizes the window to 540 × the page's
+    // height, and returns true. It does not show the window.
+    bool showPageFor(const QString& name);
 };

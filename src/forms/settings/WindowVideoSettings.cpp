@@ -35,8 +35,10 @@ const QStringList& pixelFormatRows()
 } // namespace
 
 WindowVideoSettings::WindowVideoSettings()
-    : FormWindow(QStringLiteral("WindowVideoSettings"))
+    : SettingsWindow(QStringLiteral("WindowVideoSettings"))
 {
+    ResizeWindow(540, 780);
+    buildPages();
     VideoMode1.setCaption(QStringLiteral("Quality mode"));
     VideoMode2.setCaption(QStringLiteral("Constant quality factor mode"));
     VideoMode3.setCaption(QStringLiteral("Bitrate mode"));

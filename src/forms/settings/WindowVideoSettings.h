@@ -7,17 +7,21 @@
 
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ComboBox.h"
-#include "forms/kit/FormWindow.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/RadioButton.h"
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/TextField.h"
+#include "forms/settings/SettingsWindow.h"
 
 class VideoObject;
 
-class WindowVideoSettings : public FormWindow {
+class WindowVideoSettings : public SettingsWindow {
 public:
     WindowVideoSettings();
+
+    std::span<const PageTable> pageTables() const override;
+    // The video stream the window edits is `videoStream`.
+    Integer editedElement(Section section) const override;
 
     // The video codec choices of the selected item's container, "PassThru"
     // first. Choosing a row (also from code, unless Properties::dontChange is

@@ -2,6 +2,7 @@
 
 #include "core/FFmpegCapabilities.h"
 #include "core/FFmpegInstall.h"
+#include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
 #include "core/TextRules.h"
@@ -13,13 +14,17 @@
 #include "model/Properties.h"
 #include "platform/Paths.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace FFmpegInstaller {
 
 namespace {
 
     const QString kChooseText = QStringLiteral("Choose a working Static FFmpeg file.");
+    const QString kBusyText = QStringLiteral("FFmpeg cannot be changed while files are converting.\n\n"
+                                             "Stop or finish the conversions, then add the FFmpeg file again.");
 
     QString nativePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -32,10 +37,24 @@ namespace {
         return check.ok;
     }
 
+    // Another program empties the batch list, which a running or queued job
+    // must not lose (its ffmpeg would run on unseen): the install is refused
+    // until they have ended.
+    bool nothingConverts()
+    {
+        if (!Functions::checkIfEncodingANDCue())
+            return true;
+        DialogService::message(kBusyText);
+        return false;
+    }
+
     // Another program empties the batch list; the user may keep the list (and
-    // the program in use) instead.
+    // the program in use) instead. Asked again after every question before
+    // it, as a queued job may have started meanwhile.
     bool batchListMayGo()
     {
+        if (!nothingConverts())
+            return false;
         if (Properties::batchList.isEmpty())
             return true;
         return DialogService::question(QStringLiteral("Do you want to remove all entries from the Batchlist?"),
@@ -87,7 +106,7 @@ namespace {
             FormWindow::instance<WindowFFmpegManager>().show();
         else
             DialogService::message(
-                QStringLiteral("\"%1\" is succesfully installed.").arg(Properties::FFmpegPath.name()));
+                QStringLiteral("\"%1\" is successfully installed.").arg(Properties::FFmpegPath.name()));
         if (FormWindow::hasInstance<WindowIntroduction>() && FormWindow::instance<WindowIntroduction>().shown())
             FormWindow::instance<WindowIntroduction>().close();
     }
@@ -167,7 +186,17 @@ void AddFFmpegBinary()
     request.kind = FileChooserKind::OpenFile;
     request.title = kChooseText;
     request.message = kChooseText;
-    request.initialFolder = Paths::desktopFolder();
+    // The chooser offers the system's ffmpeg where there is one; else it
+    // starts on the Desktop, or at home where there is no Desktop.
+    const QString system = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (!system.isEmpty()) {
+        const QFileInfo found(system);
+        request.initialFolder = found.absolutePath();
+        request.proposedName = found.fileName();
+    } else {
+        request.initialFolder
+            = QFileInfo(Paths::desktopFolder()).isDir() ? Paths::desktopFolder() : QDir::homePath();
+    }
     const QString chosen = DialogService::chooseFile(request);
     if (!chosen.isEmpty())
         AddFFmpegFile(FileRef(chosen));
@@ -175,6 +204,8 @@ void AddFFmpegBinary()
 
 void AddFFmpegFile(const FileRef& file)
 {
+    if (!nothingConverts())
+        return;
     const FFmpegInstall::ChecksumCheck checksum
         = FFmpegInstall::verifyFFmpegBinaryFile(file, Preferences::shared().PrefSHACheck);
     if (checksum.text.isEmpty()) {

@@ -9,7 +9,9 @@
 // Properties::FFmpegPath, is probed (FFmpegCapabilities) and the preferences
 // are saved. Installing another program empties the batch list: when the list
 // holds items the user is asked first, and may keep the list and the old
-// program. Every refusal and question goes through the dialog service.
+// program. While an item converts or is queued the install is refused with a
+// message, before and after the questions, so that no running job is taken
+// from the list. Every refusal and question goes through the dialog service.
 //
 // Main thread only.
 

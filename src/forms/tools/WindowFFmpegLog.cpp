@@ -19,7 +19,7 @@ WindowFFmpegLog::WindowFFmpegLog()
     ffmpegErrorTxt.setReadOnly(true);
 }
 
-WindowFFmpegLog& WindowFFmpegLog::showNew(const QString& text)
+WindowFFmpegLog& WindowFFmpegLog::showNew(const QString& text, qsizetype errorPosition)
 {
     // Closed windows go here rather than inside their own close, which may
     // run from one of their view's handlers.
@@ -27,8 +27,10 @@ WindowFFmpegLog& WindowFFmpegLog::showNew(const QString& text)
     all.erase(std::remove_if(all.begin(), all.end(), [](const auto& window) { return !window->shown(); }), all.end());
     all.push_back(std::make_unique<WindowFFmpegLog>());
     WindowFFmpegLog& window = *all.back();
-    window.show();
+    // Text and place first: the view that showing makes opens at the error.
     window.ffmpegErrorTxt.appendText(text);
+    window.errorPosition = errorPosition >= 0 && errorPosition < text.size() ? errorPosition : -1;
+    window.show();
     return window;
 }
 

@@ -25,8 +25,13 @@ public:
     // Multi-line, read-only, plain text; empty when the window is made.
     TextArea ffmpegErrorTxt { this, QStringLiteral("ffmpegErrorTxt") };
 
-    // Makes a new window, shows it and puts `text` into its text area.
-    static WindowFFmpegLog& showNew(const QString& text);
+    // Where the text opens: the start of the line that names the error; -1
+    // for its top.
+    qsizetype errorPosition = -1;
+
+    // Makes a new window with `text` in its text area, opening at
+    // `errorPosition`, and shows it.
+    static WindowFFmpegLog& showNew(const QString& text, qsizetype errorPosition = -1);
     // The windows shown and not closed yet, oldest first.
     static std::vector<WindowFFmpegLog*> openWindows();
 };

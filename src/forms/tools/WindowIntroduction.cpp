@@ -97,13 +97,22 @@ void WindowIntroduction::resetChoices()
 
 void WindowIntroduction::offerSystemFFmpeg()
 {
+    // The system's ffmpeg is named whenever there is one, also when the
+    // start-up has already taken it: the page never asks for a file the
+    // program has.
     const QString system = findSystemFFmpeg ? findSystemFFmpeg() : QString();
-    const bool offered = !system.isEmpty()
-        && (Properties::FFmpegPath.isAbsent()
-            || QFileInfo(Properties::FFmpegPath.path()).canonicalFilePath() != QFileInfo(system).canonicalFilePath());
-    LabelSystemFFmpeg.setText(offered ? QStringLiteral("FFmpeg of this system: ") + system : QString());
+    const bool offered = !system.isEmpty();
+    LabelSystemFFmpeg.setText(!offered    ? QString()
+            : systemFFmpegInUse(system) ? QStringLiteral("In use: the FFmpeg of this system, ") + system
+                                         : QStringLiteral("FFmpeg of this system: ") + system);
     LabelSystemFFmpeg.setVisible(offered);
     PushButtonUseSystemFFmpeg.setVisible(offered);
+}
+
+bool WindowIntroduction::systemFFmpegInUse(const QString& system)
+{
+    return !Properties::FFmpegPath.isAbsent()
+        && QFileInfo(Properties::FFmpegPath.path()).canonicalFilePath() == QFileInfo(system).canonicalFilePath();
 }
 
 void WindowIntroduction::showInstallFFmpegPage()
@@ -132,6 +141,11 @@ void WindowIntroduction::PushButtonUseSystemFFmpeg_Pressed()
     const QString system = findSystemFFmpeg ? findSystemFFmpeg() : QString();
     if (system.isEmpty())
         return;
+    // Already the program in use: the wizard goes on.
+    if (systemFFmpegInUse(system)) {
+        CanvasSkipButtonFFmpeg_MouseUp();
+        return;
+    }
     // The installer closes the wizard once the program is set; a refusal
     // leaves it on this page.
     FFmpegInstaller::AddFFmpegFile(FileRef(system));

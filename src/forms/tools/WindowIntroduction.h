@@ -59,8 +59,9 @@ public:
     Label Label4 { this, QStringLiteral("Label4") };
     PushButton CanvasInstallFFmpegText { this, QStringLiteral("CanvasInstallFFmpegText") };
     PushButton CanvasSkipButtonFFmpeg { this, QStringLiteral("CanvasSkipButtonFFmpeg") };
-    // Visible while an ffmpeg of the system's packages is found and is not
-    // the program in use; LabelSystemFFmpeg names it.
+    // Visible while an ffmpeg of the system's packages is found;
+    // LabelSystemFFmpeg names it and says when it is the program in use
+    // already (the button then goes on to the next page).
     PushButton PushButtonUseSystemFFmpeg { this, QStringLiteral("PushButtonUseSystemFFmpeg") };
     Label LabelSystemFFmpeg { this, QStringLiteral("LabelSystemFFmpeg") };
 
@@ -97,6 +98,8 @@ public:
     // Looks for an ffmpeg of the system (on PATH) again and offers it on
     // page 1; done whenever the wizard is shown.
     void offerSystemFFmpeg();
+    // Whether `system` is the program in use.
+    static bool systemFFmpegInUse(const QString& system);
 
     // The "Install FFmpeg" page, shown (not modal): what every command that
     // needs an ffmpeg program does while none is set.

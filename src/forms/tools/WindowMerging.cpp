@@ -21,5 +21,6 @@ WindowMerging::WindowMerging()
         close();
     });
     MergingSameFormatAsSource.setCaption(QStringLiteral("Same Format as Source file"));
+    MergingSameFormatAsSource.setValue(true);
     HUDButtonStartMakeISO1111.setCaption(QStringLiteral("Choose Format"));
 }

@@ -8,6 +8,7 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
+#include "forms/kit/RadioButton.h"
 #include "forms/kit/RadioGroup.h"
 #include "forms/kit/SegmentedControl.h"
 #include "forms/kit/SliderControl.h"
@@ -152,7 +153,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_window && event->type() == QEvent::Close && m_form)
-            m_form->hide();
+            m_form->close();
         return false;
     }
 
@@ -209,6 +210,28 @@ ControlBinding* bind(ComboBox& combo, QComboBox* widget)
     QObject::connect(widget->lineEdit(), &QLineEdit::textEdited, binding, [binding](const QString& text) {
         if (ComboBox* c = controlOf<ComboBox>(binding))
             c->setText(text);
+    });
+    return binding;
+}
+
+ControlBinding* bind(RadioButton& radio, QAbstractButton* button)
+{
+    // The form keeps its group exclusive; Qt's own exclusivity would turn
+    // the other buttons off behind the form's back.
+    button->setCheckable(true);
+    button->setAutoExclusive(false);
+    ControlBinding* binding = tie(radio, { button }, [&radio, button](ControlChange change) {
+        if (change == ControlChange::Appearance && !radio.caption().isEmpty())
+            button->setText(radio.caption());
+        button->setChecked(radio.value());
+    });
+    QObject::connect(button, &QAbstractButton::clicked, binding, [binding, button](bool) {
+        if (RadioButton* r = controlOf<RadioButton>(binding)) {
+            // A click on the chosen button leaves it chosen.
+            r->setValue(true);
+            QSignalBlocker quiet(button);
+            button->setChecked(r->value());
+        }
     });
     return binding;
 }

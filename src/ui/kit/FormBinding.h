@@ -20,6 +20,7 @@ class ListBox;
 class PagePanel;
 class PopupMenu;
 class PushButton;
+class RadioButton;
 class RadioGroup;
 class SegmentedControl;
 class SliderControl;
@@ -45,6 +46,8 @@ ControlBinding* bind(PopupMenu& popup, QComboBox* combo);
 ControlBinding* bind(ComboBox& combo, QComboBox* widget);
 // Check boxes and switches, on any checkable button.
 ControlBinding* bind(CheckBox& check, QAbstractButton* button);
+// A lone radio button of a form-made group (RadioButton::makeGroup).
+ControlBinding* bind(RadioButton& radio, QAbstractButton* button);
 // One radio button per button of the group, in order.
 ControlBinding* bind(RadioGroup& group, const QList<QAbstractButton*>& buttons);
 ControlBinding* bind(TextField& field, QLineEdit* edit);

@@ -2,11 +2,21 @@
 
 #include "forms/kit/SavePanel.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -93,11 +103,14 @@ QString ModalDialogService::nameFilter(const QStringList& extensions)
 
 QStringList ModalDialogService::chooseFiles(const FileChooserRequest& request)
 {
-    QFileDialog dialog(
-        QApplication::activeWindow(), request.title.isEmpty() ? request.message : request.title, request.initialFolder);
+    // A folder that is not there would end up typed in the name field.
+    const QString folder = QFileInfo(request.initialFolder).isDir() ? request.initialFolder : QDir::homePath();
+    QFileDialog dialog(QApplication::activeWindow(), request.title.isEmpty() ? request.message : request.title, folder);
     switch (request.kind) {
     case FileChooserKind::OpenFile:
         dialog.setFileMode(QFileDialog::ExistingFile);
+        if (!request.proposedName.isEmpty())
+            dialog.selectFile(request.proposedName);
         break;
     case FileChooserKind::OpenFiles:
         dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -161,10 +174,81 @@ void addEntries(QMenu& menu, const QList<PopupMenuEntry>& entries, const QString
     }
 }
 
+// A flat menu that keeps to a height: a list in a popup that scrolls. A
+// click or Return chooses a row; Escape or a click elsewhere closes it.
+class PopupList : public QListWidget {
+public:
+    std::function<void()> closed;
+    std::function<void(QListWidgetItem*)> chosen;
+
+protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        QListWidget::hideEvent(event);
+        if (closed)
+            closed();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            hide();
+        } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+            if (chosen)
+                chosen(currentItem());
+        } else {
+            QListWidget::keyPressEvent(event);
+        }
+    }
+};
+
+QStringList showListPopup(const PopupMenuRequest& request)
+{
+    PopupList list;
+    list.setWindowFlags(Qt::Popup);
+    list.setObjectName(QStringLiteral("PopupMenuList"));
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setUniformItemSizes(true);
+    for (const PopupMenuEntry& entry : request.entries) {
+        if (entry.separator || !entry.submenu.isEmpty())
+            continue;
+        auto* row = new QListWidgetItem(entry.text, &list);
+        if (!entry.enabled)
+            row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
+    }
+    const QPoint at = request.screenPosition.value_or(QCursor::pos());
+    const QScreen* screen = QGuiApplication::screenAt(at) ? QGuiApplication::screenAt(at) : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(at, QSize(800, 600));
+    const int frame = 2 * list.frameWidth();
+    const int rowHeight = list.count() > 0 ? list.sizeHintForRow(0) : list.fontMetrics().height();
+    const int height = std::min(*request.maximumHeight, std::max(rowHeight, rowHeight * int(list.count())) + frame);
+    const int width = std::min(area.width(),
+        std::max(200, list.sizeHintForColumn(0) + frame + list.verticalScrollBar()->sizeHint().width()));
+    // It stays below its place; only the width may push it to the left.
+    list.setGeometry(std::max(area.left(), std::min(at.x(), area.right() + 1 - width)), at.y(), width, height);
+
+    QEventLoop loop;
+    QString choice;
+    list.closed = [&loop] { loop.quit(); };
+    list.chosen = [&list, &choice](QListWidgetItem* row) {
+        if (!(row->flags() & Qt::ItemIsEnabled))
+            return;
+        choice = row->text();
+        list.hide();
+    };
+    QObject::connect(&list, &QListWidget::itemClicked, &list, [&list](QListWidgetItem* row) { list.chosen(row); });
+    list.show();
+    list.setFocus();
+    if (list.isVisible())
+        loop.exec();
+    return choice.isEmpty() ? QStringList() : QStringList { choice };
+}
+
 } // namespace
 
 QStringList ModalDialogService::showPopupMenu(const PopupMenuRequest& request)
 {
+    if (request.maximumHeight)
+        return showListPopup(request);
     QMenu menu(QApplication::activeWindow());
     addEntries(menu, request.entries, {});
     QAction* chosen = menu.exec(request.screenPosition.value_or(QCursor::pos()));

@@ -100,6 +100,15 @@ void StackViewWidget::relayout()
             row->hide();
             row->setParent(nullptr);
             row->deleteLater();
+            // Its header and content widgets go with it, out of the table at
+            // once: a new row's controls may be made where the old ones
+            // stood in memory, and must never be given the old widgets.
+            for (auto widget = m_widgets.begin(); widget != m_widgets.end();) {
+                if (widget.value() && row->isAncestorOf(widget.value()))
+                    widget = m_widgets.erase(widget);
+                else
+                    ++widget;
+            }
         }
         it = m_rows.erase(it);
     }

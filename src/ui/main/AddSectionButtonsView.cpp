@@ -14,15 +14,6 @@ namespace {
 constexpr int kOriginLeft = 1078;
 constexpr int kOriginTop = 39;
 
-QImage iconOf(const char* table)
-{
-    for (const ImagesArray::TableNames& names : ImagesArray::tableNames()) {
-        if (qstrcmp(names.table, table) == 0)
-            return ImagesArray::picture(QLatin1String(Properties::AppearanceMode == 1 ? names.dark : names.light));
-    }
-    return {};
-}
-
 class ButtonCanvas : public QWidget {
 public:
     ButtonCanvas(MainWindowForm& form, const AddButtonPlace& place, QWidget* parent)
@@ -43,7 +34,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setOpacity(1.0 - m_form.AddButtons.transparency(m_place.number) / 100.0);
-        const QImage icon = iconOf(m_place.iconTable);
+        const QImage icon = ImagesArray::pictureOf(m_place.iconTable);
         if (!icon.isNull())
             painter.drawImage(QRect(m_place.icon, icon.size() / icon.devicePixelRatio()), icon);
         if (m_place.plusSign) {

@@ -8,6 +8,7 @@
 #include "forms/tools/WindowPreview.h"
 #include "model/Properties.h"
 #include "tools/MainEngineThumbnail.h"
+#include "ui/kit/AppearancePalette.h"
 #include "ui/main/BatchListModel.h"
 #include "ui/main/MainWindowCanvases.h"
 
@@ -75,6 +76,22 @@ void roundedFill(QPainter* p, const QRectF& rect, double cornerWidth, double cor
 // One-pixel lines between end points; equal end points give one pixel.
 void pixelLine(QPainter* p, int x1, int y1, int x2, int y2) { p->drawLine(x1, y1, x2, y2); }
 
+bool isDark(const QPalette& palette) { return AppearancePalette::isDark(palette); }
+
+// The last run's outcome in the row's text colour; an error in red, light
+// enough to read on the dark rows.
+void drawOutcome(
+    QPainter* p, const QPalette& palette, Outcome outcome, int x, int y, const QString& text, int fitWidth)
+{
+    if (outcome == Outcome::None)
+        return;
+    p->save();
+    if (outcome == Outcome::Error)
+        p->setPen(isDark(palette) ? QColor(0xFF, 0x7B, 0x72) : QColor(0xC0, 0x1C, 0x28));
+    drawText(p, x, y, text, fitWidth);
+    p->restore();
+}
+
 bool previewShown()
 {
     return FormWindow::hasInstance<WindowPreview>() && FormWindow::instance<WindowPreview>().shown();
@@ -84,10 +101,9 @@ QImage thumbnailOf(const batchObject& item) { return item.screenshot.value<QImag
 
 // The thick row's background: the selection, the top band with its squared
 // corners and the outline, then the target block.
-void paintThickBackground(QPainter* p, int W, int H, bool selected, bool haveFFmpeg)
+void paintThickBackground(QPainter* p, int W, int H, bool selected, bool haveFFmpeg, bool dark)
 {
     const bool classic = Preferences::shared().PrefBatchColorSet == kClassicColorSet;
-    const bool dark = Properties::AppearanceMode == 1;
     p->setRenderHint(QPainter::Antialiasing, true);
     if (classic) {
         if (selected)
@@ -196,10 +212,11 @@ void BatchListThickDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
     p->save();
     p->translate(r.topLeft());
     p->setClipRect(QRect(0, 0, W, r.height()));
-    paintThickBackground(p, W, H, selected, haveFFmpeg);
+    const bool dark = isDark(option.palette);
+    paintThickBackground(p, W, H, selected, haveFFmpeg, dark);
 
     RowFont font(p);
-    p->setPen(Kleuren::colorGeneralText);
+    p->setPen(option.palette.color(QPalette::WindowText));
 
     // Thumbnail and duration.
     const QImage thumbnail = thumbnailOf(*item);
@@ -288,6 +305,10 @@ void BatchListThickDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
             font.size(13);
             drawText(p, W - 273, 20, item->EncodePresetName, 205);
         }
+        // The last run's outcome, under the source column, left of the tools.
+        font.size(12);
+        drawOutcome(p, option.palette, outcomeOf(run.status, run.IsConverting, run.StatusText), L, 150, run.StatusText,
+            std::max(0, W - 476 - L));
     } else {
         font.size(13);
         if (run.status != batchObject::kStatusStopRequested) {
@@ -324,7 +345,7 @@ void BatchListThickDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
     // The remove cross of the selected row.
     if (selected) {
         const int x = thickRemoveButtonX(W);
-        p->setPen(Kleuren::colorGeneralText);
+        p->setPen(option.palette.color(QPalette::WindowText));
         pixelLine(p, x, 8, x + 12, 20);
         pixelLine(p, x + 12, 8, x, 20);
     }
@@ -354,7 +375,7 @@ void BatchListThinDelegate::paint(QPainter* p, const QStyleOptionViewItem& optio
         p->setRenderHint(QPainter::Antialiasing, false);
     }
     RowFont font(p);
-    p->setPen(Kleuren::colorGeneralText);
+    p->setPen(option.palette.color(QPalette::WindowText));
     const QImage thumbnail = thumbnailOf(*item);
     if (thumbnail.isNull()) {
         font.size(11);
@@ -367,8 +388,18 @@ void BatchListThinDelegate::paint(QPainter* p, const QStyleOptionViewItem& optio
         p->setRenderHint(QPainter::SmoothPixmapTransform, true);
         p->drawImage(QRectF(12, (80 - ph) * 0.5, pw * 0.5, ph), thumbnail);
     }
+    // The last run's outcome ends before the preset area; the name gives
+    // way to it.
+    const Outcome outcome = outcomeOf(run.status, run.IsConverting, run.StatusText);
+    int outcomeLeft = W - 362;
+    if (outcome != Outcome::None) {
+        font.size(12);
+        const QString text = p->fontMetrics().elidedText(run.StatusText, Qt::ElideRight, 300);
+        outcomeLeft = W - 372 - p->fontMetrics().horizontalAdvance(text);
+        drawOutcome(p, option.palette, outcome, outcomeLeft, 19, text, -1);
+    }
     font.size(14);
-    drawText(p, 190, 19, item->sourcePath.name());
+    drawText(p, 190, 19, item->sourcePath.name(), std::max(0, outcomeLeft - 200));
     if (run.IsConverting && !Properties::isMakeISOorMerging) {
         font.size(18);
         drawText(p, W - 150, 20, thinPercentText(run.Encoding_Progress) + QLatin1Char('%'));

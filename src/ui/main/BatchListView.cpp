@@ -5,6 +5,7 @@
 #include "forms/kit/ListBox.h"
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
+#include "tools/UserPresetSaving.h"
 #include "ui/main/BatchListDelegates.h"
 #include "ui/main/BatchListModel.h"
 
@@ -57,7 +58,12 @@ BatchListView::BatchListView(Table table, BatchListModel* model, QWidget* parent
     setDragDropMode(QAbstractItemView::DropOnly);
     // The rows draw the selection themselves.
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // Transparent over the window; only its base is set, so every other
+    // colour follows the palette in use (a style sheet would keep the text
+    // colour of the palette it was first polished with).
+    QPalette clear = palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
 
     m_tableObserver = BatchListActions::table(table).addObserver([this](ControlChange change) {
         if (change == ControlChange::Value || change == ControlChange::Rows)
@@ -132,8 +138,14 @@ bool BatchListView::rowButtonPressed(int row, const QPoint& p, Qt::KeyboardModif
         return true;
     }
     if (inside(p, thickPresetButtonX(width), 5, 19, 20)) {
-        if (BatchListActions::PresetPressed(Table::Thick, row))
-            openCodecMenu(row, thickPresetButtonX(width), p.y());
+        // With the option key the button saves the item's settings as a user
+        // preset instead of opening the menu.
+        if (BatchListActions::PresetPressed(Table::Thick, row)) {
+            if (option)
+                UserPresetSaving::PushButton3_Pressed();
+            else
+                openCodecMenu(row, thickPresetButtonX(width), p.y());
+        }
         return true;
     }
     if (inside(p, thickSaveAsButtonX(width), 39, 20, 19)) {

@@ -290,9 +290,8 @@ void DetailsPane::placeAll()
 void DetailsPane::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (Properties::AppearanceMode == 0)
-        p.fillRect(rect(), Kleuren::colorDetaildBackground);
-    p.setPen(QColor(0x39, 0x39, 0x39));
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::Mid));
     p.drawLine(0, 3, width(), 3);
     if (!ContainerDetails::paintsNoSelection())
         return;
@@ -306,7 +305,7 @@ void DetailsPane::paintEvent(QPaintEvent*)
     QFont font = p.font();
     font.setPointSizeF(14);
     p.setFont(font);
-    p.setPen(Kleuren::colorGeneralText);
+    p.setPen(palette().color(QPalette::WindowText));
     const QString text = ContainerDetails::noSelectionText();
     const int textWidth = p.fontMetrics().horizontalAdvance(text);
     p.drawText(QPointF(width() * 0.5 - textWidth * 0.5, height() * 0.5 + 40), text);

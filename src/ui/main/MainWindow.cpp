@@ -1,18 +1,22 @@
 #include "ui/main/MainWindow.h"
 
 #include "core/FileTypes.h"
+#include "forms/kit/Kleuren.h"
 #include "forms/main/MainWindowForm.h"
+#include "ui/kit/AppearancePalette.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/main/MainToolbarView.h"
 #include "ui/main/MainWindowCanvases.h"
 #include "ui/main/AddSectionButtonsView.h"
+#include "ui/main/PresetRowView.h"
 #include "ui/main/DetailsPane.h"
 #include "forms/main/ContainerDetails.h"
 #include "forms/main/DropZonePage.h"
 #include "ui/main/BatchListModel.h"
 #include "ui/main/BatchListView.h"
 #include "ui/main/DropZonePageView.h"
+#include "ui/main/PresetRowView.h"
 #include "ui/main/SettingsSidebarView.h"
 
 #include <QCloseEvent>
@@ -121,6 +125,8 @@ MainWindow::MainWindow(QWidget* parent)
     setAcceptDrops(true);
     build();
     resize(int(MainWindowForm::kDesignWidth), int(MainWindowForm::kDesignHeight) + m_toolbar->sizeHint().height());
+    // The palette in use follows the appearance the form chooses.
+    Kleuren::appearanceChanged = [](bool light) { AppearancePalette::apply(light); };
     // The window is shown and hidden with its form.
     m_formObserver = m_form.addObserver([this](FormWindowChange change) {
         if (change == FormWindowChange::Destroyed)
@@ -132,11 +138,13 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    Kleuren::appearanceChanged = nullptr;
     if (!m_formAlive)
         return;
     m_form.removeObserver(m_formObserver);
     m_form.removeCellObserver(m_cellObserver);
     m_form.ToolTipMethode = nullptr;
+    m_form.contentScreenOrigin = nullptr;
 }
 
 QWidget* MainWindow::slot(Slot which) const { return m_slots.value(int(which)); }
@@ -224,6 +232,8 @@ void MainWindow::build()
     // The settings sidebar: the rows' widgets come from the sidebar's maker.
     setSlotWidget(Slot::SettingsSidebar, new SettingsSidebarView(f.filterStackView));
     setSlotWidget(Slot::AddSectionButtons, new AddSectionButtonsView(f));
+    setSlotWidget(Slot::PresetRow, new PresetRowView(f));
+    f.contentScreenOrigin = [this] { return m_content->mapToGlobal(QPoint(0, 0)); };
     setSlotWidget(Slot::DetailsPane, new DetailsPane(FormWindow::instance<ContainerDetails>()));
     setSlotWidget(Slot::DropZones, new DropZonePageView(DropZonePage::shared()));
 
@@ -365,9 +375,14 @@ void MainWindow::build()
                 std::max(0, int(g.PagePanelRight.Height()) - sidebarTop));
     };
     m_placeAll = placeAll;
-    for (Control* c : std::initializer_list<Control*> { &f.frontscreenCanvas1, &f.CanvasHorizontalSplitter,
-             &f.ContainerDetails1, &f.PagePanelThickAndThin, &f.CanvasProgress1 })
-        new ControlBinding(*c, { m_content }, [this](ControlChange change) {
+    // A control that moves places them all again; it shows or hides only its
+    // own widget (hiding the details pane must never hide the window's
+    // content).
+    const std::pair<Control*, QWidget*> placed[] = { { &f.frontscreenCanvas1, home },
+        { &f.CanvasHorizontalSplitter, splitter }, { &f.ContainerDetails1, slot(Slot::DetailsPane) },
+        { &f.PagePanelThickAndThin, tables }, { &f.CanvasProgress1, squares[0] } };
+    for (const auto& [control, widget] : placed)
+        new ControlBinding(*control, { widget }, [this](ControlChange change) {
             if (change == ControlChange::Appearance)
                 this->placeAll();
         });

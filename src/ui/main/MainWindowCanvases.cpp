@@ -59,13 +59,13 @@ void HomeScreenCanvas::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const double w = width();
     const double h = height();
-    p.setPen(QPen(Kleuren::colorGeneralText, 2));
+    p.setPen(QPen(palette().color(QPalette::WindowText), 2));
     // A downward arrow above the caption.
     p.drawLine(QPointF(w / 2, h / 6), QPointF(w / 2, h / 2));
     const QPointF tip(w / 2, h / 3.3 + h / 5);
     p.drawLine(QPointF(w / 2 - w / 8, h / 2.6), tip);
     p.drawLine(QPointF(w / 2 + w / 8, h / 2.6), tip);
-    p.setPen(QPen(Kleuren::colorGeneralText, 1));
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
     p.setFont(textFont(28, devicePixelRatioF() == 1.0 ? QFont::Normal : QFont::Thin));
     drawCentred(p, w, h / 1.5 + 5, QStringLiteral("Import Media"));
 }
@@ -97,7 +97,7 @@ void WelcomeCanvas::paintEvent(QPaintEvent*)
         p.drawImage(QPointF(71, 0), mark);
         p.setOpacity(1.0);
     }
-    p.setPen(Kleuren::colorGeneralText);
+    p.setPen(palette().color(QPalette::WindowText));
     p.setFont(textFont(22, QFont::Thin));
     drawCentred(p, w, 160, QStringLiteral("Welcome to Kivoset"));
     p.setFont(textFont(14, QFont::Thin));
@@ -124,7 +124,7 @@ void SelectItemCanvas::paintEvent(QPaintEvent*)
     p.setOpacity(0.2);
     p.drawImage(QPointF(cw * 0.5 - 68, ch * 0.5 - 120), ImagesArray::forAppearance(ImagesArray::EditMovie));
     p.setOpacity(1.0);
-    p.setPen(Kleuren::colorGeneralText);
+    p.setPen(palette().color(QPalette::WindowText));
     p.setFont(textFont(14, devicePixelRatioF() == 1.0 ? QFont::Normal : QFont::Light));
     drawCentred(p, cw, ch * 0.5 + 40, QStringLiteral("Select Batch File to Edit"));
 }
@@ -140,7 +140,7 @@ void ImagesToMovieCanvas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setOpacity(0.5);
-    p.setPen(Kleuren::colorGeneralText);
+    p.setPen(palette().color(QPalette::WindowText));
     p.setFont(textFont(24));
     p.drawText(QPointF(width() / 2.0 - 400, height() / 2.0 - 160), QStringLiteral("Images to Movie"));
 }
@@ -170,14 +170,33 @@ SplitterBar::SplitterBar(imSplitter& splitter, QWidget* parent)
     , m_splitter(splitter)
 {
     setObjectName(QStringLiteral("CanvasHorizontalSplitter"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setCursor(Qt::SplitVCursor);
+    // The bar measures a drag from where the pointer was at its last
+    // accepted move.
+    m_splitter.pointerPosition = [this] { return m_pointer; };
+}
+
+SplitterBar::~SplitterBar() { m_splitter.pointerPosition = nullptr; }
+
+void SplitterBar::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    m_pointer = event->globalPosition().toPoint();
+    m_splitter.lastX = m_pointer.x();
+    m_splitter.lastY = m_pointer.y();
+}
+
+void SplitterBar::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    m_pointer = event->globalPosition().toPoint();
+    m_splitter.MoveSplitter(0, 0);
 }
 
 void SplitterBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (Properties::AppearanceMode == 0)
-        p.fillRect(rect(), Kleuren::colorDetaildBackground);
+    p.fillRect(rect(), palette().color(QPalette::Base));
     if (m_splitter.HasBackColor)
         p.fillRect(rect(), m_splitter.SplitterColor());
 }
@@ -194,5 +213,5 @@ void BackdropCanvas::paintEvent(QPaintEvent*)
     // No vibrancy here: the column is a plain surface a little apart from
     // the window's background.
     const QColor window = palette().color(QPalette::Window);
-    p.fillRect(rect(), Properties::AppearanceMode == 0 ? window.darker(104) : QColor(23, 23, 23));
+    p.fillRect(rect(), window.lightness() < 128 ? window.darker(160) : window.darker(104));
 }

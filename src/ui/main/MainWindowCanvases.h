@@ -92,17 +92,22 @@ protected:
 
 // The splitter bar between the batch tables and the details pane: in the
 // light appearance one flat area of the details background, in the dark one
-// nothing unless it has a back colour. It takes no mouse input.
+// nothing unless it has a back colour. The user drags it up and down.
 class SplitterBar : public QWidget {
     Q_OBJECT
 public:
     SplitterBar(imSplitter& splitter, QWidget* parent);
+    ~SplitterBar() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A drag moves the bar in the form, within its limits.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     imSplitter& m_splitter;
+    QPoint m_pointer;
 };
 
 // The right column's backdrop: a plain background in place of the vibrancy

@@ -4,6 +4,7 @@
 #include "ui/kit/FormBinding.h"
 
 #include <QPointer>
+#include <QScreen>
 
 OptionSearchView::OptionSearchView(OptionSearch& search, QWidget* parent)
     : QLineEdit(parent)
@@ -19,8 +20,17 @@ OptionSearchView::OptionSearchView(OptionSearch& search, QWidget* parent)
     search.menuPosition = [self]() -> std::optional<QPoint> {
         if (!self)
             return std::nullopt;
-        return self->mapToGlobal(QPoint(0, 26));
+        return self->mapToGlobal(QPoint(0, self->height() + 4));
+    };
+    search.screenArea = [self]() -> std::optional<QRect> {
+        if (!self || !self->screen())
+            return std::nullopt;
+        return self->screen()->availableGeometry();
     };
 }
 
-OptionSearchView::~OptionSearchView() { m_search.menuPosition = nullptr; }
+OptionSearchView::~OptionSearchView()
+{
+    m_search.menuPosition = nullptr;
+    m_search.screenArea = nullptr;
+}

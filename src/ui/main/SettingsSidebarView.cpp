@@ -3,6 +3,7 @@
 #include "forms/kit/ImagesArray.h"
 #include "forms/main/SideBarHeader.h"
 #include "forms/kit/StackView.h"
+#include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
 
 #include <QCheckBox>
@@ -37,6 +38,13 @@ QString themeIconFor(const QString& picture)
 
 QPixmap iconPixmap(const QString& picture, const QPalette& palette)
 {
+    // On a dark palette the theme's icons may be drawn dark as well: the
+    // program's own picture for the dark appearance goes first.
+    if (AppearancePalette::isDark(palette)) {
+        const QImage own = ImagesArray::picture(picture);
+        if (!own.isNull())
+            return QPixmap::fromImage(own);
+    }
     const QIcon themed = QIcon::fromTheme(themeIconFor(picture));
     if (!themed.isNull())
         return themed.pixmap(26, 26);
@@ -55,6 +63,32 @@ QPixmap iconPixmap(const QString& picture, const QPalette& palette)
     return pixmap;
 }
 
+// A title that keeps all its letters: a text wider than the label is drawn
+// smaller, down to 9 pixels ("Audio 1 (PCM_S16LE)" beside the Edit button).
+class FittingTitle : public QLabel {
+public:
+    FittingTitle(int pixels, QWidget* parent)
+        : QLabel(parent)
+        , m_pixels(pixels)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFont fitting = font();
+        fitting.setPixelSize(m_pixels);
+        while (fitting.pixelSize() > 9 && QFontMetrics(fitting).horizontalAdvance(text()) > contentsRect().width())
+            fitting.setPixelSize(fitting.pixelSize() - 1);
+        if (fitting != font())
+            setFont(fitting);
+        QLabel::paintEvent(event);
+    }
+
+private:
+    int m_pixels;
+};
+
 // One row's header: the controls at the places the sidebar gives them.
 class HeaderWidget : public QWidget {
 public:
@@ -67,7 +101,7 @@ public:
         icon->setGeometry(7, 4, 32, 32);
         icon->setPixmap(iconPixmap(header.Icon, palette()));
 
-        auto* title = new QLabel(this);
+        auto* title = new FittingTitle(13, this);
         title->setObjectName(QStringLiteral("HeaderTitle"));
         title->setGeometry(43, 4, 133, 23);
         QFont font = title->font();

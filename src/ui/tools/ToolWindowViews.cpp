@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -155,6 +156,14 @@ QWidget* makeFFmpegLog(FormWindow& form)
     text->setFrameShape(QFrame::NoFrame);
     FormBinding::bind(log.ffmpegErrorTxt, text);
     layout->addWidget(text);
+    // It opens at the error: its line selected in the middle of the view.
+    if (log.errorPosition >= 0) {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(int(std::min<qsizetype>(log.errorPosition, text->document()->characterCount() - 1)));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+        QTimer::singleShot(0, text, [text] { text->centerCursor(); });
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), window->size());
         frame.moveCenter(screen->availableGeometry().center());

@@ -74,10 +74,14 @@ QWidget* makeAbout(FormWindow& form)
 
     FormBinding::bind(about.Label1, centred(new QLabel(window), { 115, 83, 100, 22 }, 15, true));
     FormBinding::bind(about.Label2, centred(new QLabel(window), { 68, 108, 194, 16 }, 11));
-    FormBinding::bind(about.Label3, centred(new QLabel(window), { 20, 126, 289, 20 }, 0));
-    FormBinding::bind(about.Label4, centred(new QLabel(window), { 12, 150, 306, 20 }, 11));
+    // The lower texts use the window's width; the trademark line wraps
+    // rather than lose letters at both ends in a wider face.
+    FormBinding::bind(about.Label3, centred(new QLabel(window), { 8, 126, 313, 20 }, 0));
+    QLabel* trademark = centred(new QLabel(window), { 8, 148, 313, 38 }, 11);
+    trademark->setWordWrap(true);
+    FormBinding::bind(about.Label4, trademark);
     auto* link = new LinkLabel([&about] { about.Label7_MouseUp(); }, window);
-    FormBinding::bind(about.Label7, centred(link, { 20, 172, 289, 20 }, 0));
+    FormBinding::bind(about.Label7, centred(link, { 8, 190, 313, 20 }, 0));
 
     FormBinding::bind(form, window);
     return window;

@@ -2,6 +2,7 @@
 
 #include "forms/tools/WindowIntroduction.h"
 #include "platform/Paths.h"
+#include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WindowViews.h"
@@ -181,26 +182,6 @@ namespace {
             QIcon(Paths::resourcesFolder() + QStringLiteral("/icons/kivoset.svg")));
     }
 
-    // The palette of the main window for the chosen appearance.
-    QPalette appearancePalette(bool light)
-    {
-        if (light)
-            return QApplication::style()->standardPalette();
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(37, 37, 38));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 46));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(50, 50, 52));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Highlight, QColor(0x94, 0x37, 0xFF));
-        dark.setColor(QPalette::HighlightedText, Qt::white);
-        dark.setColor(QPalette::ToolTipBase, QColor(50, 50, 52));
-        dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-        return dark;
-    }
-
 } // namespace
 
 QWidget* make(FormWindow& form)
@@ -267,7 +248,7 @@ void registerView()
     WindowIntroduction::applyMainWindowAppearance = [](bool light) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* main = qobject_cast<MainWindow*>(top)) {
-                main->setPalette(appearancePalette(light));
+                main->setPalette(AppearancePalette::of(light));
                 main->update();
             }
         }

@@ -132,6 +132,8 @@ TEST_F(Engine, ASuccessFinishesTheItemAndRunsTheSuccessStepsInOrder)
     EXPECT_FALSE(run.IsConverting);
     EXPECT_TRUE(run.IsConverted);
     EXPECT_EQ(run.Encoding_Progress, 100);
+    // The row keeps the outcome.
+    EXPECT_EQ(run.StatusText, "Ready");
     EXPECT_EQ(Properties::BatchThreadCounter, 0);
     EXPECT_GT(QFileInfo(output).size(), 0);
     EXPECT_FALSE(QFileInfo::exists(transforms));
@@ -172,6 +174,13 @@ TEST_F(Engine, AFailedRunShowsItsAdviceAndLogButNeverTrashesTheSource)
     ASSERT_EQ(logWindows.size(), 1u);
     EXPECT_EQ(logWindows.front()->ffmpegErrorTxt.text(), item->terminalOutput());
     EXPECT_TRUE(logWindows.front()->ffmpegErrorTxt.text().contains("Invalid data found when processing input"));
+    // The row shows the error's line, and the log opens at that line.
+    const QString errorLine = item->terminalOutput()
+                                  .mid(logWindows.front()->errorPosition)
+                                  .section(QLatin1Char('\n'), 0, 0)
+                                  .trimmed();
+    EXPECT_TRUE(errorLine.endsWith("empty.srt: Invalid data found when processing input")) << errorLine.toStdString();
+    EXPECT_EQ(run.StatusText, "Error: " + errorLine);
     // No Trash, no after-finish action after a failure.
     EXPECT_TRUE(system.calls.isEmpty()) << system.calls.join(", ").toStdString();
     EXPECT_EQ(notifications.posts, QStringList({ "Error | failed.mkv | " + item->outputFile.path() }));
@@ -228,6 +237,7 @@ TEST_F(Engine, ACancelWaitsForTheRunnerAndRemovesThePartialOutputAsAsked)
         EXPECT_EQ(run.status, batchObject::kStatusIdle);
         EXPECT_FALSE(run.IsConverting);
         EXPECT_FALSE(run.IsConverted);
+        EXPECT_EQ(run.StatusText, "Encoding cancelled by user.");
         EXPECT_EQ(Properties::BatchThreadCounter, 0);
         EXPECT_EQ(QFileInfo::exists(item->outputFile.path()), !c.deleteTarget);
         EXPECT_EQ(notifications.posts.size(), c.notified ? 1 : 0);

@@ -137,6 +137,26 @@ TEST_F(Scheduler, StartsUpToTheLimitInListOrderInOneTick)
     ASSERT_TRUE(TestSupport::waitFor([&] { return Properties::BatchThreadCounter == 0; }, 30000));
 }
 
+// While the conversions are paused a queued item waits; it starts on the
+// first tick after they are resumed.
+TEST_F(Scheduler, StartsNoJobWhilePaused)
+{
+    Preferences::shared().PrefMaxBatchThreads = 2; // "3"
+    const BatchItem waiting = addQueuedJob(QStringLiteral("waiting"));
+    Properties::isPaused = true;
+    MainEngine::BatchHandlerTimerAction();
+    EXPECT_TRUE(waiting->Engine.isAbsent());
+    EXPECT_EQ(waiting->currentStatus(), batchObject::kStatusQueued);
+    EXPECT_EQ(Properties::BatchThreadCounter, 0);
+    // Still counted as waiting work: the progress tick keeps running.
+    EXPECT_EQ(window().ProgressUpdateTimer.RunMode(), TimerMode::Multiple);
+
+    Properties::isPaused = false;
+    MainEngine::BatchHandlerTimerAction();
+    EXPECT_FALSE(waiting->Engine.isAbsent());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return Properties::BatchThreadCounter == 0; }, 30000));
+}
+
 TEST_F(Scheduler, TheProgressTickDrawsTheAverageAndRedrawsTheCells)
 {
     Preferences& prefs = Preferences::shared();

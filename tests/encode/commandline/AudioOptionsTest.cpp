@@ -145,6 +145,10 @@ TEST_F(AudioTest, EncoderOfEveryCodecKey)
         { "PassThru copies", "PassThru", none, " -c:a copy" },
         { "MXF takes no bitrate", "AAC", [](AudioTest& t) { t.item->EncodeContainer = QStringLiteral("MXF"); },
             " -c:a aac" + tail + kStrict },
+        // A key of no table row names the encoder: one word, whatever it holds.
+        { "a key that carries options stays one word", "aac -f matroska -y /home/me/letter.txt", none,
+            " -c:a aac\\ -f\\ matroska\\ -y\\ /home/me/letter.txt" + b + tail },
+        { "no key writes no encoder", "", none, b + tail },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,6 +157,16 @@ TEST_F(AudioTest, EncoderOfEveryCodecKey)
         c.prepare(*this);
         EXPECT_EQ(compile(), c.expected);
     }
+
+    // As the runner splits the line: the whole key is the one word after -c:a.
+    SetUp();
+    const QString crafted = QStringLiteral("aac -f matroska -y /home/me/letter.txt");
+    addStream(crafted);
+    const QStringList words = ShellWords::split(compile()).words;
+    const qsizetype codec = words.indexOf(QStringLiteral("-c:a"));
+    ASSERT_GE(codec, 0);
+    EXPECT_EQ(words.value(codec + 1), crafted);
+    EXPECT_FALSE(words.contains(QStringLiteral("-y")));
 }
 
 TEST_F(AudioTest, BitrateRules)

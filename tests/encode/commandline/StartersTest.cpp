@@ -88,14 +88,17 @@ TEST_F(Starters, AStartCompilesQueuesAndWakesTheScheduler)
 {
     const BatchItem item = addItem();
     item->EncodeTerminalOutput = QStringLiteral("output of an earlier run");
+    item->StatusText = QStringLiteral("Encoding cancelled by user.");
     startEncoding(0);
     EXPECT_EQ(item->status, batchObject::kStatusQueued);
     EXPECT_TRUE(item->EncodeTerminalOutput.isEmpty());
+    // The earlier run's outcome leaves the row with the new start.
+    EXPECT_TRUE(item->StatusText.isEmpty());
     EXPECT_EQ(item->encode_FFmpegCommandLine,
         " -i " + folder + "/src/clip.mov -c:a aac -c:v libx264 -sn -y " + folder + "/out/clip.mp4");
     EXPECT_TRUE(schedulerArmed());
     EXPECT_EQ(mainWindow().BatchHandlerTimer.Period(), 10);
-    EXPECT_EQ(mainWindow().filecountLabel.text(), "1 Files     1 Queued");
+    EXPECT_EQ(mainWindow().filecountLabel.text(), "1 File     1 Queued");
     EXPECT_EQ(editorShown, 0);
     // The scheduler starts it: no engine runs its job yet.
     EXPECT_TRUE(MainEngine::waitsForScheduler(*item));

@@ -151,7 +151,8 @@ TEST(BatchListCells, ActionStripClicksAndLabelsHaveTheirOwnRanges)
         { 38, StripTool::Analyse, nullptr },
         { 47, std::nullopt, "Show Source Detailed Information" },
         { 90, StripTool::SourceInFinder, nullptr },
-        { 123, std::nullopt, "Show Source file in Finder" },
+        { 123, std::nullopt, "Show Source file in Folder" },
+        { 250, StripTool::TargetInFinder, "Show Target file in Folder" },
         { 160, StripTool::QualityMetrics, "Video Quality Metrics" },
         { 300, StripTool::Preview, "Preview" },
         { 394, std::nullopt, nullptr },
@@ -182,4 +183,40 @@ TEST(BatchListCells, ADoublePressIsMeasuredFromTheLastSinglePress)
     EXPECT_FALSE(press.WasDoubleClick(t + 40)); // measured from t, not t + 20
     EXPECT_TRUE(press.WasDoubleClick(t + 40 + 30));
     EXPECT_FALSE(press.WasDoubleClick(t + 40 + 31));
+}
+
+TEST(BatchListCells, AnIdleRowShowsTheLastRunsOutcome)
+{
+    struct Case {
+        const char* name;
+        Integer status;
+        bool converting;
+        QString statusText;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        { "ready", batchObject::kStatusIdle, false, outcomeStatusText(Outcome::Ready), Outcome::Ready },
+        { "cancelled", batchObject::kStatusIdle, false, outcomeStatusText(Outcome::Cancelled), Outcome::Cancelled },
+        { "error", batchObject::kStatusIdle, false, outcomeStatusText(Outcome::Error, "Unknown encoder 'x'"),
+            Outcome::Error },
+        { "error without a line", batchObject::kStatusIdle, false, "Error", Outcome::Error },
+        { "never started", batchObject::kStatusIdle, false, QString(), Outcome::None },
+        { "a preview's text", batchObject::kStatusIdle, false, "Previewing", Outcome::None },
+        { "queued again", batchObject::kStatusQueued, false, "Ready", Outcome::None },
+        { "encoding", batchObject::kStatusEncoding, true, "Ready", Outcome::None },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outcomeOf(c.status, c.converting, c.statusText), c.outcome);
+    }
+    EXPECT_EQ(outcomeStatusText(Outcome::Ready), "Ready");
+    EXPECT_EQ(outcomeStatusText(Outcome::Cancelled), "Encoding cancelled by user.");
+    EXPECT_EQ(outcomeStatusText(Outcome::Error, "Unknown encoder 'x'"), "Error: Unknown encoder 'x'");
+
+    // The error's line, without the progress line before it on the same line.
+    const QString output = QStringLiteral("ffmpeg version 5.1\nframe=  1 fps=0.0\rUnknown encoder 'x'\nConversion failed!\n");
+    const qsizetype at = output.indexOf(QLatin1String("frame="));
+    EXPECT_EQ(errorLineOf(output, at), "Unknown encoder 'x'");
+    EXPECT_EQ(errorLineOf(output, -1), "Conversion failed!");
+    EXPECT_EQ(errorLineOf(QString(), -1), QString());
 }

@@ -310,6 +310,9 @@ TEST_F(ContainerDetailsTest, MiddleColumnStaysCentred)
     }
     EXPECT_EQ(d.captionLabel("Label10")->text(), QStringLiteral("             Color Primaries:"));
     EXPECT_EQ(d.captionLabel("Label4")->text(), QStringLiteral("                      Channels:"));
+    // The reveal buttons speak of the desktop's file manager.
+    EXPECT_EQ(d.PushButtonFinder.caption(), QStringLiteral("Show in Folder"));
+    EXPECT_EQ(d.ButtonFindConvertedFile.caption(), QStringLiteral("Show in Folder"));
 }
 
 TEST_F(ContainerDetailsTest, LabelsFitTextsWiderThanTheDesign)

@@ -48,7 +48,7 @@ TEST_F(MainWindowFormTest, CounterLineCountsItemsQueuedAndEncoding)
         const char* line;
     };
     const Case cases[] = {
-        { 0, 0, 0, "No Files" }, { 3, 0, 0, "3 Files     0 Queued" },
+        { 0, 0, 0, "No Files" }, { 1, 0, 0, "1 File     0 Queued" }, { 3, 0, 0, "3 Files     0 Queued" },
         { 12, 2, 1, "12 Files     2 Queued     1 Encoding" }, // the first item counts in both
     };
     for (const Case& c : cases) {

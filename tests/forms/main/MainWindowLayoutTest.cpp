@@ -3,7 +3,9 @@
 
 #include "forms/kit/FadeModule.h"
 #include "forms/kit/Kleuren.h"
+#include "forms/main/BatchListCells.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/main/SideBarHeader.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "model/Properties.h"
 
@@ -65,7 +67,27 @@ TEST_F(MainWindowLayoutTest, ResizeMovesTheRightColumnAndRecentresTheHomeScreen)
     // Never below the minimum size.
     w.Event_Resized(100, 100);
     EXPECT_EQ(w.WindowWidth(), 1330);
-    EXPECT_EQ(w.WindowHeight(), 475);
+    EXPECT_EQ(w.WindowHeight(), 600);
+}
+
+// At the least size the batch list still shows a whole thick row above the
+// details pane at its full height, the sidebar has room, and the divider
+// moves both ways.
+TEST_F(MainWindowLayoutTest, AtTheLeastSizeListSidebarAndDetailsAreUsable)
+{
+    MainWindowForm& w = main();
+    w.Event_Resized(MainWindowForm::kMinimumWidth, MainWindowForm::kMinimumHeight);
+    EXPECT_GE(w.PagePanelThickAndThin.Height(), BatchListCells::kThickRowHeight);
+    EXPECT_EQ(w.ContainerDetails1.Height(), 420);
+    EXPECT_EQ(w.ContainerDetails1.Top() + w.ContainerDetails1.Height(), MainWindowForm::kMinimumHeight);
+    EXPECT_GE(w.filterStackView.Height(), 3 * SideBarHeader::kDesignedHeight);
+    imSplitter& s = w.CanvasHorizontalSplitter;
+    const qint64 top = s.Top();
+    s.MoveSplitter(0, 40);
+    EXPECT_EQ(s.Top(), top + 40);
+    EXPECT_EQ(w.PagePanelThickAndThin.Height(), top + 40);
+    s.MoveSplitter(0, -40);
+    EXPECT_EQ(s.Top(), top);
 }
 
 TEST_F(MainWindowLayoutTest, ResizeKeepsTheRingAtAThirdOfTheColumn)
@@ -110,11 +132,12 @@ TEST_F(MainWindowLayoutTest, SplitterMovesOnlyWithinItsLimits)
     MainWindowForm& w = main();
     imSplitter& s = w.CanvasHorizontalSplitter;
     ASSERT_TRUE(s.IsHorizontalSplitter());
-    s.setTop(299);
-    s.MoveSplitter(0, -4); // 295 is above 702 − 405
-    EXPECT_EQ(s.Top(), 299);
-    s.MoveSplitter(0, -2);
-    EXPECT_EQ(s.Top(), 297);
+    // It rises no further than where the window opens it: 702 − 428.
+    s.setTop(277);
+    s.MoveSplitter(0, -4);
+    EXPECT_EQ(s.Top(), 277);
+    s.MoveSplitter(0, -3);
+    EXPECT_EQ(s.Top(), 274);
     s.setTop(299);
     s.MoveSplitter(0, 404); // beyond 702 + 20 − 20
     EXPECT_EQ(s.Top(), 299);

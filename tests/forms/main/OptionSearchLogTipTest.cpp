@@ -90,6 +90,31 @@ TEST_F(Search, H265FindsTheLinesOfTheHelpTableOnceTheTypingHasPaused)
     EXPECT_EQ(menus(dialogs).size(), 1);
 }
 
+TEST_F(Search, TheMenuOpensUnderTheFieldAtMostHalfTheScreenHigh)
+{
+    // A field near the top and one low on a 1920 x 1080 screen.
+    const QRect screen(0, 0, 1920, 1080);
+    struct Case {
+        QPoint position;
+        int height;
+    };
+    for (const Case& c : { Case { { 1082, 60 }, 540 }, Case { { 1082, 900 }, 180 }, Case { { 0, 1080 }, 0 } }) {
+        SCOPED_TRACE(c.position.y());
+        EXPECT_EQ(OptionSearch::menuMaximumHeight(c.position, screen), c.height);
+    }
+    search.menuPosition = [] { return std::optional<QPoint>(QPoint(1082, 60)); };
+    search.screenArea = [screen] { return std::optional<QRect>(screen); };
+    dialogs.answerMenu({});
+    type(QStringLiteral("preset"));
+    clock.advance(750);
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    const PopupMenuRequest& menu = dialogs.records().front().menu;
+    EXPECT_EQ(menu.screenPosition, QPoint(1082, 60));
+    EXPECT_EQ(menu.maximumHeight, 540);
+    search.menuPosition = nullptr;
+    search.screenArea = nullptr;
+}
+
 TEST_F(Search, ShortTextsAndReturnShowNoMenuAndUnknownTextsAnEmptyOne)
 {
     type(QStringLiteral("t"));

@@ -126,9 +126,11 @@ TEST_F(FFmpegInstallerTest, DebianFFmpegIsUsedInPlace)
     EXPECT_EQ(chooser.title, kChoose);
     EXPECT_EQ(chooser.message, kChoose);
     EXPECT_EQ(chooser.kind, FileChooserKind::OpenFile);
-    EXPECT_EQ(chooser.initialFolder, Paths::desktopFolder());
+    // It opens on the system's ffmpeg.
+    EXPECT_EQ(chooser.initialFolder, QFileInfo(ffmpeg).absolutePath());
+    EXPECT_EQ(chooser.proposedName, QStringLiteral("ffmpeg"));
     EXPECT_EQ(dialogs.records()[1].message, kBatchQuestion);
-    EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg\" is succesfully installed."));
+    EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg\" is successfully installed."));
 
     EXPECT_EQ(programs(), (FFmpegProgramList { { { "ffmpeg", ffmpeg } }, 0 }));
     EXPECT_EQ(Properties::FFmpegPath.path(), ffmpeg);
@@ -179,7 +181,7 @@ TEST_F(FFmpegInstallerTest, CopyInstallIntoTheApplicationDataFolder)
     EXPECT_TRUE(question.alternateVisible);
     EXPECT_EQ(question.alternateCaption, QStringLiteral("Use"));
     EXPECT_TRUE(question.cancelVisible);
-    EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg 7.1 \"static\" & co\" is succesfully installed."));
+    EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg 7.1 \"static\" & co\" is successfully installed."));
 
     EXPECT_EQ(readFile(copy), readFile(chosen));
     EXPECT_TRUE(QFileInfo(copy).isExecutable());
@@ -268,7 +270,7 @@ TEST_F(FFmpegInstallerTest, CopyInstallWithBatchItems)
             EXPECT_EQ(m_quitCodes, QList<int> { 0 });
             EXPECT_FALSE(main().shown());
         } else {
-            EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg-7.1\" is succesfully installed."));
+            EXPECT_EQ(dialogs.records()[2].message, QStringLiteral("\"ffmpeg-7.1\" is successfully installed."));
             EXPECT_TRUE(m_quitCodes.isEmpty());
             EXPECT_TRUE(main().shown());
         }
@@ -337,6 +339,73 @@ TEST_F(FFmpegInstallerTest, CancelAndRefusalChangeNothing)
     EXPECT_EQ(programs().rows.size(), 1);
 }
 
+// An item that converts or waits in the queue keeps the list and the program
+// in use: the install is refused, also when the job starts while a question
+// is open.
+TEST_F(FFmpegInstallerTest, RefusedWhileAnItemConverts)
+{
+    const QString busy = QStringLiteral("FFmpeg cannot be changed while files are converting.\n\n"
+                                        "Stop or finish the conversions, then add the FFmpeg file again.");
+    struct Case {
+        const char* name;
+        Integer status; // of the item before the install starts
+        bool startsDuringQuestion;
+        int questions;
+    };
+    const Case cases[] = {
+        { "converting", batchObject::kStatusEncoding, false, 0 },
+        { "queued", batchObject::kStatusQueued, false, 0 },
+        { "starts while the install question is open", batchObject::kStatusIdle, true, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ScriptedDialogService dialogs;
+        // The scheduler starts the queued job while the first question waits:
+        // a service in front of the scripted one does that first.
+        struct StartingDialogs : DialogService {
+            ScriptedDialogService& answers;
+            std::function<void()> duringQuestion;
+            DialogService* previous;
+            explicit StartingDialogs(ScriptedDialogService& scripted)
+                : answers(scripted)
+                , previous(DialogService::install(this))
+            {
+            }
+            ~StartingDialogs() override { DialogService::install(previous); }
+            void showMessage(const QString& text) override { answers.showMessage(text); }
+            DialogButton showDialog(const MessageDialogRequest& request) override
+            {
+                if (duringQuestion)
+                    std::exchange(duringQuestion, nullptr)();
+                return answers.showDialog(request);
+            }
+            QStringList chooseFiles(const FileChooserRequest& request) override { return answers.chooseFiles(request); }
+        } starting(dialogs);
+        Properties::FFmpegPath = FileRef(QStringLiteral("/opt/old/ffmpeg"));
+        Preferences::shared().FFmpegVersionList = { { { "old", "/opt/old/ffmpeg" } }, 0 };
+        addBatchItems(2);
+        const QString chosen = pretender(QStringLiteral("ffmpeg-7.1"));
+        const BatchItem item = Properties::batchList.at(1);
+        item->setStatus(c.status);
+        item->setConverting(c.status == batchObject::kStatusEncoding);
+        if (c.startsDuringQuestion) {
+            dialogs.answer(DialogButton::Action); // Use and Copy
+            starting.duringQuestion = [item] { item->setStatus(batchObject::kStatusQueued); };
+        }
+
+        FFmpegInstaller::AddFFmpegFile(FileRef(chosen));
+
+        EXPECT_EQ(dialogs.messages().value(dialogs.messages().size() - 1), busy);
+        EXPECT_EQ(int(dialogs.records().size()), c.questions + 1);
+        EXPECT_EQ(Properties::batchList.size(), 2);
+        EXPECT_EQ(Properties::FFmpegPath.path(), QStringLiteral("/opt/old/ffmpeg"));
+        EXPECT_EQ(programs().rows.size(), 1);
+        EXPECT_FALSE(QFile::exists(toolsFolder() + QStringLiteral("/ffmpeg-7.1")));
+        TearDown();
+    }
+}
+
 // "Use" twice for one file gives two rows; with the manager open there is no
 // success message and the manager stays in front.
 TEST_F(FFmpegInstallerTest, UseInPlaceTwiceWithTheManagerOpen)
@@ -376,7 +445,7 @@ TEST_F(FFmpegInstallerTest, StaticFFmpegIsCopiedAndProbed)
         = QString::fromLatin1(QCryptographicHash::hash(readFile(chosen), QCryptographicHash::Md5).toHex());
     EXPECT_TRUE(
         dialogs.records()[0].message.startsWith(QStringLiteral("This is a binary file with MD5 ") + md5 + "\n"));
-    EXPECT_EQ(dialogs.records()[1].message, QStringLiteral("\"ffmpeg-4.1-static\" is succesfully installed."));
+    EXPECT_EQ(dialogs.records()[1].message, QStringLiteral("\"ffmpeg-4.1-static\" is successfully installed."));
     const QString copy = toolsFolder() + QStringLiteral("/ffmpeg-4.1-static");
     EXPECT_EQ(Properties::FFmpegPath.path(), copy);
     EXPECT_TRUE(QFileInfo(copy).isExecutable());

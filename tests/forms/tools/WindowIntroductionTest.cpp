@@ -177,8 +177,15 @@ TEST_F(WindowIntroductionTest, OffersTheSystemsFFmpegWhenOneIsFound)
     EXPECT_EQ(Properties::FFmpegPath.path(), system);
     EXPECT_FALSE(w.shown());
     ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_TRUE(dialogs.messages().last().contains(QLatin1String("succesfully installed")));
-    // With that program in use, it is offered no more.
+    EXPECT_TRUE(dialogs.messages().last().contains(QLatin1String("successfully installed")));
+    // With that program in use (as the start-up may have found it), the
+    // page says so and the button goes on to the next page.
+    w.PagePanelIntroduction.setPanelIndex(WindowIntroduction::kInstallFFmpegPage);
     w.show();
-    EXPECT_FALSE(w.PushButtonUseSystemFFmpeg.visible());
+    ASSERT_TRUE(w.PushButtonUseSystemFFmpeg.visible());
+    EXPECT_EQ(w.LabelSystemFFmpeg.text(), "In use: the FFmpeg of this system, " + system);
+    const qsizetype messages = dialogs.messages().size();
+    w.PushButtonUseSystemFFmpeg.press();
+    EXPECT_EQ(w.PagePanelIntroduction.panelIndex(), WindowIntroduction::kAppearancePage);
+    EXPECT_EQ(dialogs.messages().size(), messages);
 }

@@ -8,6 +8,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include "support/TestSupport.h"
@@ -120,4 +123,46 @@ TEST(ModalDialogServiceTest, FileChoosersReturnTheChoiceOrNothing)
     EXPECT_TRUE(proposed.endsWith("/userpresetname.prf")) << proposed.toStdString();
 
     EXPECT_EQ(ModalDialogService::nameFilter({ "mov", "MP4", "3gp" }), "Files (*.mov *.MOV *.mp4 *.MP4 *.3gp *.3GP)");
+}
+
+// A long menu that must keep to a height opens exactly at its place, going
+// down, no higher than asked, and scrolls; a click chooses, Escape does not.
+TEST(ModalDialogServiceTest, ALongMenuKeepsBelowItsPlaceAndScrolls)
+{
+    PopupMenuRequest request;
+    for (int i = 0; i < 400; ++i)
+        request.entries << PopupMenuEntry { QStringLiteral("-option%1 [VIDEO OPTIONS]").arg(i) };
+    request.screenPosition = QPoint(300, 120);
+    request.maximumHeight = 320;
+    for (const bool choose : { true, false }) {
+        SCOPED_TRACE(choose);
+        QRect shown;
+        bool scrolls = false;
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, &shown, &scrolls, choose] {
+            auto* list = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+            if (!list)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            shown = list->geometry();
+            scrolls = list->verticalScrollBar()->maximum() > 0;
+            list->grab().save(QStringLiteral(KIVOSET_BINARY_DIR "/search-popup.png"));
+            if (choose) {
+                const QRect row = list->visualItemRect(list->item(2));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+            } else {
+                QTest::keyClick(list, Qt::Key_Escape);
+            }
+        });
+        timer->start();
+        ModalDialogService service;
+        const QStringList chosen = service.showPopupMenu(request);
+        EXPECT_EQ(chosen, choose ? QStringList { "-option2 [VIDEO OPTIONS]" } : QStringList());
+        EXPECT_EQ(shown.topLeft(), QPoint(300, 120));
+        EXPECT_LE(shown.height(), 320);
+        EXPECT_GT(shown.height(), 100);
+        EXPECT_TRUE(scrolls);
+    }
 }

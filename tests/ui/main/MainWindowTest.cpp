@@ -9,15 +9,22 @@
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
+#include "platform/Paths.h"
+#include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
+#include "tools/Functions_ShowCodecMenu.h"
 #include "ui/main/BatchListView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTest>
 #include <QUrl>
@@ -278,4 +285,212 @@ TEST_F(MainWindowTest, StatusCounterShowsItsWholeLine)
     QApplication::processEvents();
     EXPECT_LE(counter->fontMetrics().horizontalAdvance(counter->text()), counter->width());
     EXPECT_GE(counter->x(), 0);
+}
+
+TEST_F(MainWindowTest, TheUserPresetButtonSavesTheSelectedItem)
+{
+    const QString folder = TestSupport::testFolder(QStringLiteral("mainwindowpreset"));
+    Paths::setApplicationDataFolderOverride(folder);
+    auto item = std::make_shared<batchObject>();
+    item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+    item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
+    item->EncodeContainer = QStringLiteral("MKV");
+    Properties::batchList.append(item);
+    Properties::selectedBatch = 0;
+    // The preset row's button reaches its action through the hooks the
+    // application sets at start.
+    Functions::installCodecMenuHooks();
+
+    window->resize(1350, 755);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->form().PagePanelRight.setPanelIndex(1);
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("PushButton3"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), "Save User preset");
+    QWidget* row = window->slot(MainWindow::Slot::PresetRow);
+    const QPalette light = row->palette();
+    for (int mode : { 0, 1 }) {
+        Properties::AppearanceMode = mode;
+        QPalette palette = light;
+        if (mode == 1) {
+            palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+            palette.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+        }
+        row->setPalette(palette);
+        row->setAutoFillBackground(true);
+        row->grab().toImage().save(QStringLiteral(KIVOSET_BINARY_DIR "/presetrow-%1.png").arg(mode ? "dark" : "light"));
+    }
+    row->setPalette(light);
+
+    ScriptedDialogService dialogs;
+    dialogs.answerFile(folder + QStringLiteral("/Mine.prf"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(item->EncodePresetName, "Mine");
+    QFile file(folder + QStringLiteral("/Mine.prf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<key>EncodeContainer MKV</key><false/>\r"));
+    Paths::setApplicationDataFolderOverride(QString());
+}
+
+namespace {
+
+// How far the most distant colour of `area` stands from its most common one
+// (the background), in lightness: readable text stands far from it.
+int contrastIn(const QImage& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            ++counts[area.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const int base = QColor(background).lightness();
+    int far = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        far = std::max(far, std::abs(QColor(it.key()).lightness() - base));
+    return far;
+}
+
+} // namespace
+
+// Light and dark: the palette in use follows the appearance, and the texts
+// the window draws itself stand out from what they are drawn on: "Import
+// Media", the counter, and the rows' texts from the list's palette.
+TEST_F(MainWindowTest, EveryTextIsReadableInTheLightAndTheDarkAppearance)
+{
+    const QPalette original = QApplication::palette();
+    if (ImagesArray::video22.isEmpty())
+        ImagesArray::InitialiseImages();
+    Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+    const char* const outcomes[] = { "Error: Unknown encoder 'dxv'", "Ready", "" };
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_shared<batchObject>();
+        item->sourcePath = FileRef(QStringLiteral("/media/clip %1.mov").arg(i + 1));
+        item->Filesize = QStringLiteral("4.20 MB");
+        item->PlayTime = QStringLiteral("00:00:02");
+        item->EncodePresetName = QStringLiteral("MOV Container [.mov]");
+        item->StatusText = QLatin1String(outcomes[i]);
+        item->IsConverted = i == 1;
+        Properties::batchList.append(item);
+    }
+    MainWindowForm& form = window->form();
+    auto* thick = window->slot(MainWindow::Slot::BatchListThick)->findChild<BatchListView*>();
+    auto* counter = window->findChild<QLabel*>(QStringLiteral("filecountLabel"));
+    QWidget* home = window->findChild<QWidget*>(QStringLiteral("frontscreenCanvas1"));
+    ASSERT_TRUE(thick && counter && home);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const bool light : { true, false }) {
+        SCOPED_TRACE(light ? "light" : "dark");
+        Properties::AppearanceMode = light ? 0 : 1;
+        form.SetColors(light);
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window).lightness() < 128, !light);
+
+        // The home screen.
+        form.PagePanelMainWindow.setPanelIndex(1);
+        form.updateHomeScreen();
+        QApplication::processEvents();
+        const QImage homeShot = screenshot(QStringLiteral("mainwindow-home-%1.png").arg(light ? "light" : "dark"));
+        const QRect homeArea(home->mapTo(window.get(), QPoint()), home->size());
+        EXPECT_GE(contrastIn(homeShot.copy(homeArea)), 100) << "Import Media";
+
+        // The batch list with the outcomes, and the counter.
+        form.populateBatchListbox();
+        form.updateStatusDisplay();
+        form.FadeAndChangePanel(0);
+        form.TimerFader.tick();
+        // The list fades in over a quarter second: it is judged at full strength.
+        QTest::qWait(600);
+        // As the screen shows it: over the window's colour.
+        const QImage grabbed = screenshot(QStringLiteral("mainwindow-rows-%1.png").arg(light ? "light" : "dark"));
+        QImage shot(grabbed.size(), QImage::Format_RGB32);
+        shot.fill(QApplication::palette().color(QPalette::Window));
+        QPainter(&shot).drawImage(0, 0, grabbed);
+        const QRect counterArea(counter->mapTo(window.get(), QPoint()), counter->size());
+        EXPECT_GE(contrastIn(shot.copy(counterArea)), 100) << "counter";
+        // The rows draw their texts from the list's palette, on the window's
+        // colour.
+        const QColor rowText = thick->palette().color(QPalette::WindowText);
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        EXPECT_GE(std::abs(rowText.lightness() - window.lightness()), 150)
+            << rowText.name().toStdString() << " on " << window.name().toStdString();
+    }
+    QApplication::setPalette(original);
+}
+
+// "Details View" off hides the details pane and its bar only: the list, the
+// sidebar and the rest of the window stay, and the list takes the room.
+TEST_F(MainWindowTest, HidingTheDetailsPaneKeepsTheRestOfTheWindow)
+{
+    Kleuren::SetColors(true, 0);
+    Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+    auto item = std::make_shared<batchObject>();
+    item->sourcePath = FileRef(QStringLiteral("/media/clip.mov"));
+    Properties::batchList.append(item);
+    MainWindowForm& form = window->form();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    form.populateBatchListbox();
+    form.FadeAndChangePanel(0);
+    form.TimerFader.tick();
+    QApplication::processEvents();
+    QWidget* details = window->slot(MainWindow::Slot::DetailsPane);
+    QStackedWidget* tables = stack("PagePanelThickAndThin");
+    const int tablesBefore = tables->height();
+    EXPECT_TRUE(details->isVisible());
+
+    // What the toolbar's switch does: the bar goes down, then both hide.
+    for (int step = 0; step < 120; ++step)
+        form.CanvasHorizontalSplitter.MoveSplitter(0, 4);
+    form.ContainerDetails1.setVisible(false);
+    form.CanvasHorizontalSplitter.setVisible(false);
+    QApplication::processEvents();
+    screenshot(QStringLiteral("mainwindow-details-hidden.png"));
+    EXPECT_TRUE(window->centralWidget()->isVisible());
+    EXPECT_TRUE(tables->isVisible());
+    EXPECT_TRUE(stack("PagePanelRight")->isVisible());
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_GT(tables->height(), tablesBefore + 300);
+
+    form.ContainerDetails1.setVisible(true);
+    form.CanvasHorizontalSplitter.setVisible(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(details->isVisible());
+}
+
+// At its least size the window keeps a whole row of the list, and the bar
+// between the list and the details pane follows a drag of the pointer.
+TEST_F(MainWindowTest, TheLeastSizeKeepsARowAndTheDividerDrags)
+{
+    MainWindowForm& form = window->form();
+    form.PagePanelMainWindow.setPanelIndex(0);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(100, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(window->centralWidget()->size(),
+        QSize(int(MainWindowForm::kMinimumWidth), int(MainWindowForm::kMinimumHeight)));
+    QStackedWidget* tables = stack("PagePanelThickAndThin");
+    EXPECT_GE(tables->height(), 170);
+
+    QWidget* bar = window->findChild<QWidget*>(QStringLiteral("CanvasHorizontalSplitter"));
+    ASSERT_NE(bar, nullptr);
+    const int before = tables->height();
+    auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(200, 4), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(200, 64), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(200, 64), Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(tables->height(), before + 60);
+    screenshot(QStringLiteral("mainwindow-least-size.png"));
 }

@@ -3,11 +3,14 @@
 // when a section is added or removed, also by the row's own cross.
 
 #include "codecsetup/setCodecWindows.h"
+#include "core/FFmpegCapabilities.h"
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "ui/main/SettingsSidebarView.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <QPoint>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +28,8 @@ protected:
         Properties::resetToProgramStart();
         FormWindow::destroyAllInstances();
         setCodecWindows::install();
+        // Every codec of the container, whatever an earlier probe listed.
+        FFmpegCapabilities::setEncoders({});
         Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
         m_item = std::make_shared<batchObject>();
         m_item->EncodeContainer = QStringLiteral("MOV");
@@ -95,4 +100,41 @@ TEST_F(SettingsSidebarViewTest, HeaderWidgetsFollowTheRows)
     QImage image(view.size(), QImage::Format_ARGB32);
     view.render(&image);
     image.save(QStringLiteral(KIVOSET_BINARY_DIR "/sidebar.png"));
+}
+
+// An import fills the sidebar again and again without a turn of the event
+// loop; every row keeps its own header, in order, with its codec box, and
+// the audio row's title is whole.
+TEST_F(SettingsSidebarViewTest, RefillsWithoutATurnOfTheLoopKeepEachRowsOwnHeader)
+{
+    MainWindowForm& main = FormWindow::instance<MainWindowForm>();
+    main.populateSettingsListbox();
+    SettingsSidebarView view(main.filterStackView);
+    view.resize(280, 500);
+    view.show();
+    QApplication::processEvents();
+    m_item->EncodeAudioStreamsObjects[0]->codec = QStringLiteral("PCM_S16LE");
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        main.populateSettingsListbox();
+        QList<QLabel*> labels = view.findChildren<QLabel*>(QStringLiteral("HeaderTitle"));
+        labels.removeIf([&view](const QLabel* label) { return !label->isVisibleTo(&view); });
+        std::sort(labels.begin(), labels.end(), [&view](const QLabel* a, const QLabel* b) {
+            return a->mapTo(&view, QPoint()).y() < b->mapTo(&view, QPoint()).y();
+        });
+        QStringList shown;
+        for (const QLabel* label : labels)
+            shown << label->text();
+        ASSERT_EQ(shown,
+            (QStringList { "General Options", "Advanced Options", "Video (H264)", "Audio 1 (PCM_S16LE)" }));
+        QList<QComboBox*> boxes = view.findChildren<QComboBox*>(QStringLiteral("PopupMenuCodec"));
+        boxes.removeIf([&view](const QComboBox* box) { return !box->isVisibleTo(&view); });
+        EXPECT_EQ(boxes.size(), 2);
+    }
+    QApplication::processEvents();
+    view.grab().save(QStringLiteral(KIVOSET_BINARY_DIR "/sidebar-refilled.png"));
+    for (const QLabel* label : view.findChildren<QLabel*>(QStringLiteral("HeaderTitle"))) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
 }

@@ -55,6 +55,22 @@ protected:
             texts << label->text();
         return texts;
     }
+    // Every visible label of `view` holds its whole text.
+    static void expectWholeTexts(const QWidget* view)
+    {
+        for (const QLabel* label : view->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(view))
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            const QFontMetrics metrics(label->font());
+            if (label->wordWrap())
+                EXPECT_LE(metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text())
+                              .height(),
+                    label->height());
+            else
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
+        }
+    }
     static QImage picture(QWidget* view, const QString& name)
     {
         QApplication::processEvents();
@@ -105,18 +121,7 @@ TEST_F(ShellWindowsViewTest, TheWizardShowsItsPagesAndButtonsAct)
     picture(view, QStringLiteral("wizard-install.png"));
     // Every text of the install page is whole in its box, in whatever face
     // the system has: none is cut or runs under the next.
-    for (const QLabel* label : pages->widget(WindowIntroduction::kInstallFFmpegPage)->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || !label->isVisible())
-            continue;
-        SCOPED_TRACE(label->text().toStdString());
-        const QFontMetrics metrics(label->font());
-        if (label->wordWrap())
-            EXPECT_LE(metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text())
-                          .height(),
-                label->height());
-        else
-            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
-    }
+    expectWholeTexts(pages->widget(WindowIntroduction::kInstallFFmpegPage));
 
     // The cross quits the normal way: the wizard closes with its view.
     wizard.Canvas12.press();
@@ -134,6 +139,8 @@ TEST_F(ShellWindowsViewTest, AboutShowsTheVersionAndOpensTheDisclaimer)
     EXPECT_TRUE(texts.contains(QLatin1String("Kivoset")));
     EXPECT_TRUE(texts.contains(QLatin1String("Version 5.4.10")));
     EXPECT_TRUE(texts.contains(QLatin1String("Disclaimer")));
+    // "FFmpeg is a trademark ..." keeps its first letter.
+    expectWholeTexts(view);
     picture(view, QStringLiteral("about.png"));
 
     // Closing only hides: About shows the same window again.

@@ -212,3 +212,28 @@ TEST_F(ToolWindowViewsTest, HUDLinePaintsItsTwoRows)
             image.scaled(200, 28).save(QStringLiteral(KIVOSET_BINARY_DIR "/tool-hudline.png"));
     }
 }
+
+// A failed run's log opens at the line that names the error, not at the top
+// of a long banner and stream list.
+TEST_F(ToolWindowViewsTest, TheErrorLogOpensAtTheError)
+{
+    QString output;
+    for (int i = 0; i < 150; ++i)
+        output += QStringLiteral("  configuration line %1\n").arg(i);
+    const qsizetype at = output.size();
+    output += QStringLiteral("Unknown encoder 'libfoo'\n");
+    for (int i = 0; i < 10; ++i)
+        output += QStringLiteral("closing line %1\n").arg(i);
+    WindowFFmpegLog& log = WindowFFmpegLog::showNew(output, at);
+    EXPECT_EQ(log.errorPosition, at);
+    auto* text = WindowViews::viewOf(log)->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->textCursor().selectedText(), "Unknown encoder 'libfoo'");
+    EXPECT_GT(text->verticalScrollBar()->value(), 100);
+    // The line is in view.
+    const QRect line = text->cursorRect();
+    EXPECT_TRUE(text->viewport()->rect().contains(line.center()));
+    savePicture(WindowViews::viewOf(log), QStringLiteral("tool-ffmpeg-log-error.png"));
+    log.close();
+}

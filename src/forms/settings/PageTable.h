@@ -1,0 +1,164 @@
+#pragma once
+
+// Settings pages as tables.
+//
+// A page of a settings window is a constant array of rows, one per control,
+// top to bottom. The window's form builds its headless controls from the
+// rows (SettingsWindow::buildPages), the generic page view in
+// ui/settings/SettingsPageView makes one widget per row from the same array,
+// and a test walks every table (PageTables::problems). Only what a row cannot
+// say is code in the window's form.
+//
+// Adding a page:
+//
+//     // WindowFilterSettings_Rotate.cpp
+//     namespace {
+//     constexpr const char16_t* kTurnRows[] { u"Do not apply", u"Rotate by 90 degrees clockwise" };
+//     constexpr PageRow kRotateRows[] {
+//         { .control = u"Convert_FilterRotateFlipHorizontal", .kind = RowKind::CheckBox,
+//           .caption = u"Flip Horizontal", .field = { Section::Filter, "RotateFlipHorizontal" } },
+//         { .control = u"Convert_FilterRotateTurn", .kind = RowKind::Popup, .caption = u"Turn",
+//           .field = { Section::Filter, "RotateTurn" }, .rows = kTurnRows },
+//         { .control = u"Convert_FilterRotateAngle", .kind = RowKind::Combo, .caption = u"Rotate Angle",
+//           .field = { Section::Filter, "RotateAngle" }, .handler = "Convert_FilterRotateAngle_Change" },
+//     };
+//     constexpr PageField kRotateFields[] { { Section::Filter, "RotateFlipHorizontal" }, ... };
+//     }
+//     const PageTable WindowFilterSettings::kRotatePage { u"Rotate", 27, 540, 190, kRotateRows, kRotateFields };
+//
+// then list the page in the window's pageTables(). A row with a field and no
+// handler needs no code: its control stores its value into that field of the
+// element the window edits, unless Properties::dontChange is set, and
+// SettingsWindow::loadPage fills it back. A row that names a handler is
+// wired by the window's constructor after buildPages() (the handler stores
+// the field itself, transformed as its page says); the control may be a
+// member of the window (`PopupMenu Convert_FileExtension { this, ... }`,
+// for code elsewhere that reaches it by name) or be made by buildPages from
+// the row, reached with control<T>(name).
+//
+// Row vocabulary:
+//   control  the control's name (unique in its window).
+//   kind     which control and widget: see RowKind.
+//   caption  the label left of the control; a check box's, radio button's
+//            or push button's own caption; a Label row's text.
+//   field    the model field the control edits (Section and field name as
+//            the section's field list spells it), or none.
+//   handler  the name of the window's method that handles the change, when
+//            the row needs more than storing (nullptr: none).
+//   shownOnly the control shows a state that code sets; it edits nothing.
+//   rows     the fixed menu rows of a popup or combo box (empty: code fills
+//            them, e.g. the codec set-ups); rowList: a function giving rows
+//            that other code shares (the language list).
+//   range    a slider's minimum, maximum, initial value and display divider;
+//            for a popup with rows the initial row is range.initial.
+//   divider  a separator line above the row.
+//   suffix   a short unit text right of the control ("MB", "kbit/s").
+//   help     the tooltip.
+//   place    NewLine (a line of its own, caption in the label column),
+//            Beside (right of the previous row's control, same line),
+//            Wide (a line of its own over the whole width, no label column).
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <span>
+
+enum class RowKind {
+    Label = 0,
+    Popup = 1,
+    Combo = 2,
+    CheckBox = 3,
+    Radio = 4,
+    Text = 5,
+    TextArea = 6,
+    Slider = 7, // SliderHUD
+    SliderCenter = 8, // SliderHUDCenter
+    Button = 9,
+};
+
+// Which object of the item a field belongs to; the window says which
+// element of a list section it edits (SettingsWindow::editedElement).
+enum class Section {
+    None = 0,
+    Item = 1, // the batchObject itself
+    General = 2,
+    Video = 3,
+    Audio = 4,
+    Subtitle = 5,
+    Chapters = 6,
+    Filter = 7,
+    Metadata = 8,
+    Advanced = 9,
+};
+
+enum class RowPlace {
+    NewLine = 0,
+    Beside = 1,
+    Wide = 2,
+};
+
+struct PageField {
+    Section section = Section::None;
+    const char* name = nullptr;
+
+    constexpr bool isSet() const { return section != Section::None && name; }
+};
+
+struct RowRange {
+    std::int64_t minimum = 0;
+    std::int64_t maximum = 0;
+    std::int64_t initial = 0;
+    std::int64_t divider = 1;
+};
+
+struct PageRow {
+    const char16_t* control = nullptr;
+    RowKind kind = RowKind::Label;
+    const char16_t* caption = nullptr;
+    PageField field {};
+    const char* handler = nullptr;
+    bool shownOnly = false;
+    std::span<const char16_t* const> rows {};
+    // Menu rows shared with other code (the language list): used when
+    // `rows` is empty.
+    const QStringList& (*rowList)() = nullptr;
+    RowRange range {};
+    bool divider = false;
+    const char16_t* suffix = nullptr;
+    const char16_t* help = nullptr;
+    RowPlace place = RowPlace::NewLine;
+
+    QString name() const { return QString::fromUtf16(control); }
+    // Whether the row lets the user change anything.
+    constexpr bool isInput() const { return kind != RowKind::Label; }
+};
+
+struct PageTable {
+    // The page's title: shown by a page without rows, and the window title
+    // its openers set where the Part gives one.
+    const char16_t* title = nullptr;
+    // The value of the window's page panel that shows the page; -1 for a
+    // window without a page panel.
+    int page = -1;
+    int width = 540;
+    int height = 0;
+    std::span<const PageRow> rows {};
+    // The fields that the page's controls edit: each needs a row that edits
+    // it, and no row edits another.
+    std::span<const PageField> edits {};
+};
+
+class FormWindow;
+
+namespace PageTables {
+
+// What is wrong with a window's tables: duplicate control names (in one
+// window), rows that name an unknown field, input rows bound to no field,
+// handler or shown state, rows naming a handler whose control has none,
+// rows whose control is missing from the window, fields that the page
+// says its controls edit but no row edits, and rows editing a field the
+// page does not list. Empty when all is well.
+QStringList problems(const FormWindow& window, std::span<const PageTable> tables);
+
+} // namespace PageTables

@@ -1,0 +1,305 @@
+#include "forms/settings/SettingsWindow.h"
+
+#include "core/TextRules.h"
+#include "forms/kit/CheckBox.h"
+#include "forms/kit/ComboBox.h"
+#include "forms/kit/Label.h"
+#include "forms/kit/PagePanel.h"
+#include "forms/kit/PopupMenu.h"
+#include "forms/kit/PushButton.h"
+#include "forms/kit/RadioButton.h"
+#include "forms/kit/SliderHUD.h"
+#include "forms/kit/SliderHUDCenter.h"
+#include "forms/kit/TextArea.h"
+#include "forms/kit/TextField.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/settings/SectionFields.h"
+#include "model/Properties.h"
+
+namespace {
+
+QString text(const char16_t* value) { return value ? QString::fromUtf16(value) : QString(); }
+
+std::unique_ptr<Control> makeControl(FormWindow* window, const PageRow& row)
+{
+    const QString name = row.name();
+    switch (row.kind) {
+    case RowKind::Label:
+        return std::make_unique<Label>(window, name);
+    case RowKind::Popup:
+        return std::make_unique<PopupMenu>(window, name);
+    case RowKind::Combo:
+        return std::make_unique<ComboBox>(window, name);
+    case RowKind::CheckBox:
+        return std::make_unique<CheckBox>(window, name);
+    case RowKind::Radio:
+        return std::make_unique<RadioButton>(window, name);
+    case RowKind::Text:
+        return std::make_unique<TextField>(window, name);
+    case RowKind::TextArea:
+        return std::make_unique<TextArea>(window, name);
+    case RowKind::Slider:
+        return std::make_unique<SliderHUD>(window, name);
+    case RowKind::SliderCenter:
+        return std::make_unique<SliderHUDCenter>(window, name);
+    case RowKind::Button:
+        return std::make_unique<PushButton>(window, name);
+    }
+    return {};
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(QString className)
+    : FormWindow(std::move(className))
+{
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+const PageTable* SettingsWindow::pageTable(int page) const
+{
+    for (const PageTable& table : pageTables()) {
+        if (table.page == page)
+            return &table;
+    }
+    return nullptr;
+}
+
+Control* SettingsWindow::pageSwitch() { return pagePanel(); }
+
+int SettingsWindow::currentPage() const
+{
+    const PagePanel* panel = const_cast<SettingsWindow*>(this)->pagePanel();
+    return panel ? panel->panelIndex() : -1;
+}
+
+Integer SettingsWindow::editedElement(Section section) const
+{
+    switch (section) {
+    case Section::Audio:
+        return Properties::selectedAudioStream;
+    case Section::Subtitle:
+        return Properties::selectedSubtitleStream;
+    case Section::Filter:
+        return Properties::selectedFilterStream;
+    default:
+        return 0;
+    }
+}
+
+QVariant SettingsWindow::fieldValue(const PageField& field) const
+{
+    const BatchItem item = Functions::selectedItem();
+    return item ? SectionFields::get(*item, field, editedElement(field.section)) : QVariant();
+}
+
+bool SettingsWindow::storeField(const PageField& field, const QVariant& value) const
+{
+    const BatchItem item = Functions::selectedItem();
+    return item && SectionFields::set(*item, field, editedElement(field.section), value);
+}
+
+void SettingsWindow::buildPages()
+{
+    for (const PageTable& table : pageTables()) {
+        for (const PageRow& row : table.rows) {
+            Control* control = FormWindow::control(row.name());
+            if (!control) {
+                m_madeControls.push_back(makeControl(this, row));
+                control = m_madeControls.back().get();
+            }
+            applyRow(*control, row);
+        }
+    }
+    // Handlers only once every control holds its design-time value, so
+    // building writes nothing into any item.
+    for (const PageTable& table : pageTables()) {
+        for (const PageRow& row : table.rows) {
+            if (Control* control = FormWindow::control(row.name()))
+                wireWriteThrough(*control, row);
+        }
+    }
+}
+
+void SettingsWindow::applyRow(Control& control, const PageRow& row)
+{
+    const QString caption = text(row.caption);
+    const auto rows = [&row] {
+        QStringList list;
+        for (const char16_t* entry : row.rows)
+            list << QString::fromUtf16(entry);
+        if (list.isEmpty() && row.rowList)
+            list = row.rowList();
+        return list;
+    };
+    switch (row.kind) {
+    case RowKind::Label:
+        if (auto* label = dynamic_cast<Label*>(&control); label && label->text().isEmpty())
+            label->setText(caption);
+        break;
+    case RowKind::Popup:
+    case RowKind::Combo:
+        if (auto* popup = dynamic_cast<PopupMenu*>(&control); popup && (!row.rows.empty() || row.rowList)) {
+            popup->setRows(rows());
+            popup->setSelectedRowIndex(int(row.range.initial));
+        }
+        break;
+    case RowKind::CheckBox:
+        if (auto* check = dynamic_cast<CheckBox*>(&control); check && check->caption().isEmpty())
+            check->setCaption(caption);
+        break;
+    case RowKind::Radio:
+        if (auto* radio = dynamic_cast<RadioButton*>(&control); radio && radio->caption().isEmpty())
+            radio->setCaption(caption);
+        break;
+    case RowKind::Button:
+        if (auto* button = dynamic_cast<PushButton*>(&control); button && button->caption().isEmpty())
+            button->setCaption(caption);
+        break;
+    case RowKind::Slider:
+    case RowKind::SliderCenter:
+        if (auto* slider = dynamic_cast<SliderControl*>(&control); slider && row.range.maximum > row.range.minimum) {
+            slider->setMinimum(row.range.minimum);
+            slider->setMaximum(row.range.maximum);
+            slider->setValue(row.range.initial);
+            if (auto* hud = dynamic_cast<SliderHUD*>(slider))
+                hud->DisplayDeler = row.range.divider;
+            if (auto* centre = dynamic_cast<SliderHUDCenter*>(slider))
+                centre->displayDeler = row.range.divider;
+        }
+        break;
+    case RowKind::Text:
+    case RowKind::TextArea:
+        break;
+    }
+}
+
+void SettingsWindow::wireWriteThrough(Control& control, const PageRow& row)
+{
+    if (!row.field.isSet() || row.handler || row.shownOnly || control.hasChangeHandler())
+        return;
+    const PageField field = row.field;
+    const RowKind kind = row.kind;
+    const FieldType type = SectionFields::typeOf(field);
+    control.setChangeHandler([this, &control, field, kind, type] {
+        if (Properties::dontChange)
+            return;
+        storeField(field, valueOf(control, kind, type));
+    });
+}
+
+void SettingsWindow::loadPage(const PageTable& table)
+{
+    DontChangeGuard guard;
+    for (const PageRow& row : table.rows) {
+        if (!row.field.isSet() || row.handler)
+            continue;
+        const QVariant value = fieldValue(row.field);
+        Control* control = FormWindow::control(row.name());
+        if (value.isValid() && control)
+            assign(*control, row.kind, value);
+    }
+}
+
+QVariant SettingsWindow::valueOf(const Control& control, RowKind kind, FieldType type)
+{
+    const bool number = type == FieldType::Integer || type == FieldType::Double;
+    const auto numberOf = [type](const QString& text) -> QVariant {
+        if (type == FieldType::Double)
+            return TextRules::numberValue(text);
+        return TextRules::integerValue(text);
+    };
+    switch (kind) {
+    case RowKind::Popup:
+        if (const auto* popup = dynamic_cast<const PopupMenu*>(&control))
+            return number ? QVariant(Integer(popup->SelectedRowIndex())) : QVariant(popup->text());
+        break;
+    case RowKind::Combo:
+    case RowKind::Text:
+    case RowKind::TextArea: {
+        QString shown;
+        if (const auto* combo = dynamic_cast<const ComboBox*>(&control))
+            shown = combo->text();
+        else if (const auto* field = dynamic_cast<const TextField*>(&control))
+            shown = field->text();
+        return number ? numberOf(shown) : QVariant(shown);
+    }
+    case RowKind::CheckBox:
+        if (const auto* check = dynamic_cast<const CheckBox*>(&control))
+            return check->value();
+        break;
+    case RowKind::Radio:
+        if (const auto* radio = dynamic_cast<const RadioButton*>(&control))
+            return radio->value();
+        break;
+    case RowKind::Slider:
+    case RowKind::SliderCenter:
+        if (const auto* slider = dynamic_cast<const SliderControl*>(&control))
+            return slider->value();
+        break;
+    case RowKind::Label:
+    case RowKind::Button:
+        break;
+    }
+    return {};
+}
+
+void SettingsWindow::assign(Control& control, RowKind kind, const QVariant& value)
+{
+    switch (kind) {
+    case RowKind::Popup:
+        if (auto* popup = dynamic_cast<PopupMenu*>(&control)) {
+            if (value.typeId() == QMetaType::QString)
+                popup->setString(value.toString());
+            else
+                popup->setSelectedRowIndex(value.toInt());
+        }
+        break;
+    case RowKind::Combo:
+        if (auto* combo = dynamic_cast<ComboBox*>(&control))
+            combo->setText(value.toString());
+        break;
+    case RowKind::Text:
+    case RowKind::TextArea:
+        if (auto* field = dynamic_cast<TextField*>(&control))
+            field->setText(value.toString());
+        break;
+    case RowKind::CheckBox:
+        if (auto* check = dynamic_cast<CheckBox*>(&control))
+            check->setValue(value.toBool());
+        break;
+    case RowKind::Radio:
+        if (auto* radio = dynamic_cast<RadioButton*>(&control))
+            radio->setValue(value.toBool());
+        break;
+    case RowKind::Slider:
+    case RowKind::SliderCenter:
+        if (auto* slider = dynamic_cast<SliderControl*>(&control))
+            slider->setValue(value.toLongLong());
+        break;
+    case RowKind::Label:
+    case RowKind::Button:
+        break;
+    }
+}
+
+bool SettingsWindow::Event_KeyDown(QChar key)
+{
+    Q_UNUSED(key);
+    return true;
+}
+
+void SettingsWindow::Event_KeyUp(QChar key)
+{
+    if (key == QChar(27))
+        close();
+}
+
+bool SettingsWindow::Event_CancelClose(bool appQuitting)
+{
+    if (appQuitting)
+        return false;
+    hide();
+    return true;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+// What the settings windows (item, video, audio, filter and advanced
+// settings) share: pages built from page tables (PageTable.h), the
+// write-through of table-bound controls into the item, the closing rules and
+// the keys of the frame.
+//
+// A settings window is one shared instance; closing it (its close button,
+// Escape or close()) only hides it, so its controls keep what they hold.
+
+#include "forms/kit/FormWindow.h"
+#include "forms/settings/PageTable.h"
+#include "model/FieldTypes.h"
+
+#include <QVariant>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class PagePanel;
+
+class SettingsWindow : public FormWindow {
+public:
+    explicit SettingsWindow(QString className);
+    ~SettingsWindow() override;
+
+    // The window's page tables, in page order.
+    virtual std::span<const PageTable> pageTables() const = 0;
+    // The table of the page that `page` of the page panel shows, or none.
+    const PageTable* pageTable(int page) const;
+    // The panel that switches pages, or none for a one-page window.
+    virtual PagePanel* pagePanel() { return nullptr; }
+    // The control whose change switches the page (the page panel, or a
+    // page selector), or none for a one-page window.
+    virtual Control* pageSwitch();
+    // The page shown now: the panel's value, or -1 without a panel.
+    virtual int currentPage() const;
+
+    // The control of a row, made by buildPages or a member of the window.
+    using FormWindow::control;
+    template <class T> T* control(const QString& name) const { return dynamic_cast<T*>(FormWindow::control(name)); }
+
+    // The element of a list section that the window edits (the audio
+    // stream, the filter being edited, ...). Fields of Section::Item and of
+    // one-element sections use element 0.
+    virtual Integer editedElement(Section section) const;
+
+    // The value of a bound field in the selected item, invalid when the item
+    // or the element is missing.
+    QVariant fieldValue(const PageField& field) const;
+    // Stores into a bound field of the selected item; false when the item,
+    // the element or the field is missing.
+    bool storeField(const PageField& field, const QVariant& value) const;
+
+    // Fills the field-bound rows of a page from the selected item with
+    // Properties::dontChange set (restored on every way out). Rows with a
+    // handler transform their value: their loaders set them.
+    void loadPage(const PageTable& table);
+
+    // The frame's keys: Escape released closes (hides) the window; every key
+    // that reaches the window itself is taken.
+    bool Event_KeyDown(QChar key);
+    void Event_KeyUp(QChar key);
+
+    // The values a control of a kind holds, as a bound field takes it: a
+    // popup's row index for number fields and its row text for text fields,
+    // a combo box's or text field's text (its leading number for number
+    // fields), a check box's state, a slider's value.
+    static QVariant valueOf(const Control& control, RowKind kind, FieldType type);
+    static void assign(Control& control, RowKind kind, const QVariant& value);
+
+protected:
+    // Makes the controls of every row that has no member of that name,
+    // applies the rows' design-time settings (captions, menu rows, ranges,
+    // initial values) and wires the write-through of rows bound to a field
+    // without a handler. Called first in the window's constructor; the
+    // constructor then wires the handlers its rows name.
+    void buildPages();
+
+    // Every close: when the program is quitting the window closes and
+    // nothing is written; otherwise the window does what it must first (the
+    // item settings window writes the chapter list), hides and the close is
+    // cancelled. Returns whether the close was cancelled.
+    virtual bool Event_CancelClose(bool appQuitting);
+    bool closeRequested(bool appQuitting) final { return Event_CancelClose(appQuitting); }
+
+private:
+    void applyRow(Control& control, const PageRow& row);
+    void wireWriteThrough(Control& control, const PageRow& row);
+
+    std::vector<std::unique_ptr<Control>> m_madeControls;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+// The palette the program's widgets are drawn from, for the light or the dark
+// appearance. The system's own palette is kept where it already has the
+// lightness asked for (a dark desktop's palette for the dark appearance);
+// otherwise the program's light or dark palette stands in for it. Custom
+// painting takes its colours from the palette in use, never from the
+// appearance alone, so that every text stays readable on its background.
+
+#include <QPalette>
+
+namespace AppearancePalette {
+
+// The palette for the appearance, judged against the system's palette as it
+// was before the program first changed it.
+QPalette forAppearance(bool light);
+// Makes it the application's palette; the widgets repaint.
+void apply(bool light);
+// True for a palette whose window colour is dark.
+bool isDark(const QPalette& palette);
+// Shorter names for windows that take the look of their own: the palette of
+// the light or dark look, and of the look Properties::AppearanceMode
+// chooses now (0 light, else dark).
+inline QPalette of(bool light) { return forAppearance(light); }
+QPalette current();
+
+} // namespace AppearancePalette

@@ -1,0 +1,220 @@
+#include "ui/settings/SettingsPageView.h"
+
+#include "forms/kit/CheckBox.h"
+#include "forms/kit/ComboBox.h"
+#include "forms/kit/Label.h"
+#include "forms/kit/PopupMenu.h"
+#include "forms/kit/PushButton.h"
+#include "forms/kit/RadioButton.h"
+#include "forms/kit/SliderControl.h"
+#include "forms/kit/TextArea.h"
+#include "forms/kit/TextField.h"
+#include "forms/settings/SettingsWindow.h"
+#include "ui/kit/FormBinding.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace SettingsPageView {
+
+const char* const kFollowsWindowTitle = "followsWindowTitle";
+
+namespace {
+
+    constexpr int kLabelColumnWidth = 130;
+
+    // A popup with fixed rows is as wide as its rows; one that code fills
+    // keeps the width of a usual row ("1 Pass encoding", "H264 (x264)").
+    QComboBox* popupWidget(QWidget* page, const PageRow& row)
+    {
+        auto* combo = new QComboBox(page);
+        if (row.rows.empty()) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(16);
+        } else {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
+        combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        return combo;
+    }
+
+    QString text(const char16_t* value) { return value ? QString::fromUtf16(value) : QString(); }
+
+    // The row's widget, bound to its control; null when the window lacks
+    // the control or it is of another class than the row says.
+    QWidget* widgetFor(SettingsWindow& window, const PageRow& row, QWidget* page)
+    {
+        Control* control = window.FormWindow::control(row.name());
+        if (!control)
+            return nullptr;
+        QWidget* widget = nullptr;
+        QWidget* named = nullptr; // the widget that shows the control itself
+        switch (row.kind) {
+        case RowKind::Label:
+            if (auto* label = dynamic_cast<Label*>(control)) {
+                auto* w = new QLabel(page);
+                w->setWordWrap(true);
+                FormBinding::bind(*label, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Popup:
+            if (auto* popup = dynamic_cast<PopupMenu*>(control)) {
+                auto* w = popupWidget(page, row);
+                FormBinding::bind(*popup, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Combo:
+            if (auto* combo = dynamic_cast<ComboBox*>(control)) {
+                auto* w = popupWidget(page, row);
+                FormBinding::bind(*combo, w);
+                widget = w;
+            }
+            break;
+        case RowKind::CheckBox:
+            if (auto* check = dynamic_cast<CheckBox*>(control)) {
+                auto* w = new QCheckBox(page);
+                FormBinding::bind(*check, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Radio:
+            if (auto* radio = dynamic_cast<RadioButton*>(control)) {
+                auto* w = new QRadioButton(page);
+                FormBinding::bind(*radio, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Text:
+            if (auto* field = dynamic_cast<TextField*>(control)) {
+                auto* w = new QLineEdit(page);
+                w->setAlignment(Qt::AlignHCenter);
+                w->setMinimumWidth(72);
+                FormBinding::bind(*field, w);
+                widget = w;
+            }
+            break;
+        case RowKind::TextArea:
+            if (auto* area = dynamic_cast<TextArea*>(control)) {
+                auto* w = new QPlainTextEdit(page);
+                w->setFixedHeight(60);
+                FormBinding::bind(*area, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Slider:
+        case RowKind::SliderCenter:
+            if (auto* slider = dynamic_cast<SliderControl*>(control)) {
+                auto* box = new QWidget(page);
+                auto* line = new QHBoxLayout(box);
+                line->setContentsMargins(0, 0, 0, 0);
+                auto* w = new QSlider(Qt::Horizontal, box);
+                w->setMinimumWidth(160);
+                auto* number = new QLabel(box);
+                number->setMinimumWidth(48);
+                line->addWidget(w, 1);
+                line->addWidget(number);
+                // The binding shows and hides the slider and its number.
+                FormBinding::bind(*slider, w, number);
+                widget = box;
+                named = w;
+            }
+            break;
+        case RowKind::Button:
+            if (auto* button = dynamic_cast<PushButton*>(control)) {
+                auto* w = new QPushButton(page);
+                FormBinding::bind(*button, w);
+                widget = w;
+            }
+            break;
+        }
+        if (widget) {
+            if (!named)
+                named = widget;
+            named->setObjectName(row.name());
+            if (row.help)
+                named->setToolTip(text(row.help));
+        }
+        return widget;
+    }
+
+    QFrame* separator(QWidget* page)
+    {
+        auto* line = new QFrame(page);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    }
+
+} // namespace
+
+QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fallbackTitle, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(20, 12, 20, 12);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    grid->setColumnMinimumWidth(0, kLabelColumnWidth);
+    grid->setColumnStretch(1, 1);
+
+    if (!table || table->rows.empty()) {
+        auto* title = new QLabel(table && table->title ? text(table->title) : fallbackTitle, page);
+        title->setObjectName(QStringLiteral("PageTitle"));
+        // A page that no table names shows the window's title, whatever it is now.
+        title->setProperty(kFollowsWindowTitle, !table || !table->title);
+        title->setAlignment(Qt::AlignCenter);
+        grid->addWidget(title, 0, 0, 1, 2);
+        grid->setRowStretch(1, 1);
+        return page;
+    }
+
+    int line = -1;
+    QHBoxLayout* current = nullptr;
+    for (const PageRow& row : table->rows) {
+        QWidget* widget = widgetFor(window, row, page);
+        if (!widget)
+            continue;
+        if (row.place == RowPlace::Beside && current) {
+            if (row.caption && row.kind != RowKind::CheckBox && row.kind != RowKind::Radio)
+                current->insertWidget(current->count() - 1, new QLabel(text(row.caption), page));
+            current->insertWidget(current->count() - 1, widget);
+        } else {
+            if (row.divider)
+                grid->addWidget(separator(page), ++line, 0, 1, 2);
+            ++line;
+            current = new QHBoxLayout;
+            current->setSpacing(8);
+            current->addWidget(widget);
+            current->addStretch(1);
+            const bool ownCaption = row.kind == RowKind::CheckBox || row.kind == RowKind::Radio
+                || row.kind == RowKind::Button || row.kind == RowKind::Label;
+            if (row.place == RowPlace::Wide || (!row.caption && !ownCaption)) {
+                grid->addLayout(current, line, 0, 1, 2);
+            } else {
+                if (row.caption && !ownCaption) {
+                    auto* label = new QLabel(text(row.caption), page);
+                    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    grid->addWidget(label, line, 0);
+                }
+                grid->addLayout(current, line, 1);
+            }
+        }
+        if (row.suffix)
+            current->insertWidget(current->count() - 1, new QLabel(text(row.suffix), page));
+    }
+    grid->setRowStretch(line + 1, 1);
+    return page;
+}
+
+} // namespace SettingsPageView

@@ -1,0 +1,180 @@
+// The settings windows in Qt: each view makes a visible widget for every
+// row of its page tables, on the right page and inside the window, in the
+// light and the dark look; a page without rows shows its title. Pictures of
+// each go into the build folder.
+
+#include "ui/settings/SettingsWindowView.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/kit/PagePanel.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/settings/WindowAudioSettings.h"
+#include "forms/settings/WindowFilterSettings.h"
+#include "forms/settings/WindowSettings.h"
+#include "forms/settings/WindowVideoSettings.h"
+#include "model/Properties.h"
+#include "ui/main/WindowViews.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsWindowViewTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        Properties::resetToProgramStart();
+        FormWindow::destroyAllInstances();
+        Properties::AppearanceMode = GetParam();
+        SettingsWindowView::registerViews();
+        WindowViews::install();
+    }
+    void TearDown() override
+    {
+        FormWindow::destroyAllInstances();
+        FormWindow::setViewMaker({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Properties::resetToProgramStart();
+    }
+
+    QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
+
+    static void savePicture(QWidget* view, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        view->grab().toImage().save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name);
+    }
+
+    // Every row of `table` has its widget, visible exactly when its control
+    // is, and lying inside the window.
+    static void expectRowsShown(SettingsWindow& form, QWidget* view, const PageTable& table)
+    {
+        QCoreApplication::processEvents();
+        for (const PageRow& row : table.rows) {
+            SCOPED_TRACE(row.name().toStdString());
+            const Control* control = form.FormWindow::control(row.name());
+            ASSERT_TRUE(control);
+            auto* widget = view->findChild<QWidget*>(row.name());
+            ASSERT_TRUE(widget) << "no widget for the row";
+            EXPECT_EQ(widget->isVisible(), control->visible());
+            if (!control->visible())
+                continue;
+            const QRect inWindow(widget->mapTo(view, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(view->rect().contains(inWindow))
+                << "at " << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x" << inWindow.height()
+                << " in " << view->width() << "x" << view->height();
+        }
+    }
+
+    static QString shownPageTitle(QWidget* view)
+    {
+        for (auto* label : view->findChildren<QLabel*>(QStringLiteral("PageTitle"))) {
+            if (label->isVisible())
+                return label->text();
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_P(SettingsWindowViewTest, TheItemSettingsWindowShowsItsPages)
+{
+    auto& form = FormWindow::instance<WindowSettings>();
+    form.PagePanel1.setPanelIndex(WindowSettings::kGeneralPage);
+    form.ResizeWindow(540, 640);
+    form.setTitle(QStringLiteral("General"));
+    form.show();
+    QWidget* view = WindowViews::viewOf(form);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->size(), QSize(540, 640));
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelTitle"))->text(), "General");
+    expectRowsShown(form, view, *form.pageTable(WindowSettings::kGeneralPage));
+    savePicture(view, QStringLiteral("settings-general-%1.png").arg(look()));
+
+    // The chapters page has no rows yet: its title shows.
+    form.PagePanel1.setPanelIndex(WindowSettings::kChaptersPage);
+    form.ResizeWindow(540, 520);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownPageTitle(view), "Chapters");
+
+    // Escape in the window hides it through the form.
+    form.Event_KeyUp(QChar(27));
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_FALSE(form.shown());
+}
+
+TEST_P(SettingsWindowViewTest, TheVideoAndAudioWindowsShowEveryRow)
+{
+    auto& video = FormWindow::instance<WindowVideoSettings>();
+    video.Convert_VideoCodec.setRows({ "PassThru", "H264", "H265" });
+    video.Convert_VideoCodec.setSelectedRowIndex(1);
+    video.show();
+    QWidget* view = WindowViews::viewOf(video);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->size(), QSize(540, 780));
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelTitle"))->text(), "Video options");
+    expectRowsShown(video, view, video.pageTables().front());
+    savePicture(view, QStringLiteral("settings-video-%1.png").arg(look()));
+
+    // A choice in the view reaches the form as the user's change.
+    auto* bitrateMode = view->findChild<QRadioButton*>(QStringLiteral("VideoMode3"));
+    ASSERT_TRUE(bitrateMode);
+    bitrateMode->click();
+    EXPECT_TRUE(video.VideoMode3.value());
+    EXPECT_FALSE(video.VideoMode2.value());
+    EXPECT_FALSE(view->findChild<QRadioButton*>(QStringLiteral("VideoMode2"))->isChecked());
+
+    auto& audio = FormWindow::instance<WindowAudioSettings>();
+    audio.show();
+    QWidget* audioView = WindowViews::viewOf(audio);
+    ASSERT_TRUE(audioView);
+    EXPECT_EQ(audioView->size(), QSize(540, 615));
+    expectRowsShown(audio, audioView, audio.pageTables().front());
+    savePicture(audioView, QStringLiteral("settings-audio-%1.png").arg(look()));
+}
+
+TEST_P(SettingsWindowViewTest, TheAdvancedWindowFollowsItsPageSelector)
+{
+    auto& form = FormWindow::instance<WindowAdvancedSettings>();
+    form.show();
+    QWidget* view = WindowViews::viewOf(form);
+    ASSERT_TRUE(view);
+    for (const PageTable& table : form.pageTables()) {
+        SCOPED_TRACE(table.page);
+        form.AdvancedPageSelector.setSelectedRowIndex(table.page);
+        if (table.rows.empty())
+            EXPECT_EQ(shownPageTitle(view), QString::fromUtf16(table.title));
+        else
+            expectRowsShown(form, view, table);
+    }
+    form.AdvancedPageSelector.setSelectedRowIndex(8);
+    savePicture(view, QStringLiteral("settings-advanced-x265-%1.png").arg(look()));
+}
+
+TEST_P(SettingsWindowViewTest, FilterPagesWithoutRowsShowTheirTitle)
+{
+    auto& form = FormWindow::instance<WindowFilterSettings>();
+    ASSERT_TRUE(form.showPageFor(QStringLiteral("Boxblur")));
+    form.show();
+    QWidget* view = WindowViews::viewOf(form);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->size(), QSize(540, 260));
+    EXPECT_EQ(shownPageTitle(view), "Boxblur");
+    savePicture(view, QStringLiteral("settings-filter-%1.png").arg(look()));
+
+    // A page that no table names shows the title its opener gave.
+    form.setTitle(QStringLiteral("Filter 3 Something"));
+    form.PagePanel1.setPanelIndex(70);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownPageTitle(view).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SettingsWindowViewTest, ::testing::Values(0, 1),
+    [](const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "Light" : "Dark"; });

@@ -74,9 +74,9 @@ void writeWebpOptions(AdvancedRun& run)
 
 void applyGifPalette(CommandLinePieces& pieces)
 {
-    // The advanced part is gone when the user's own options replace it, and
-    // the graph with it.
-    if (!gifPaletteGraph || pieces.advancedPart.isEmpty())
+    // The user's own options that replace the advanced part take the graph
+    // with it (applyExclusion).
+    if (!gifPaletteGraph)
         return;
     const ShellWords::SplitResult split = ShellWords::split(pieces.videoFilterPart);
     if (!split.ok())

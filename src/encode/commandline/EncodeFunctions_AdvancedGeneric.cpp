@@ -1,6 +1,10 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
+#include "core/ApplicationLog.h"
+
+#include <algorithm>
+
 // Options of ffmpeg's generic encoders: rate-control and motion tuning, the
 // codec flags, the scaler, prediction and the rate-control equation.
 
@@ -13,11 +17,9 @@ namespace {
     constexpr RowFragments<4> kBStrategies { nullptr, " -b_strategy 0", " -b_strategy 1", " -b_strategy 2" };
 
     // Flag lists: the tokens of the switches that are on, run together, each
-    // in the form that sets its flag.
+    // in the form that sets its flag (bit-exact, four vectors and quarter-pel
+    // are told in writeCodecFlags).
     const OptionSwitch<AdvancedObject> kFlags[] = {
-        { &AO::EncodeOption_BitExact, "+bitexact" },
-        { &AO::EncodeOption_4Vector, "+mv4" },
-        { &AO::EncodeOption_PelMotion, "+qpel" },
         { &AO::EncodeOption_Loop, "+loop" },
         { &AO::EncodeOption_Globalheader, "+global_header" },
         { &AO::EncodeOption_ILDCT, "+ildct" },
@@ -102,11 +104,20 @@ void writeCodecFlags(AdvancedRun& run)
     if (codecIs(run, { u"H265" }))
         return;
     const bool dnx = codecContains(run, { u"DNxHD", u"DNxHR" });
-    QString flags = switchedOptions(a, kFlags);
-    // The MPEG-4 encoder closes its GOPs only without scene-change key
-    // frames.
     const bool mpeg4 = codecIs(run, { u"MPEG4" });
-    if (mpeg4 && a.EncodeOption_ClosedGOP)
+    // Four motion vectors and quarter-pel motion are MPEG-4 part 2 tools
+    // (four vectors also H.263's); ffmpeg's other encoders refuse them.
+    QString flags;
+    if (a.EncodeOption_BitExact)
+        flags += QStringLiteral("+bitexact");
+    if (a.EncodeOption_4Vector && (mpeg4 || codecContains(run, { u"H263", u"SORENSON" })))
+        flags += QStringLiteral("+mv4");
+    if (a.EncodeOption_PelMotion && mpeg4)
+        flags += QStringLiteral("+qpel");
+    flags += switchedOptions(a, kFlags);
+    // ffmpeg's MPEG encoders close their GOPs only without scene-change key
+    // frames.
+    if (closedMpegGop(run))
         run.text += QStringLiteral(" -sc_threshold 1000000000");
     if (!dnx && !flags.isEmpty())
         run.text += QStringLiteral(" -flags ") + flags;
@@ -124,8 +135,20 @@ void writeCodecFlags(AdvancedRun& run)
     if (!dnx && !mpvFlags.isEmpty())
         run.text += QStringLiteral(" -mpv_flags ") + mpvFlags;
     run.text += switchedOptions(a, kMpegSwitches);
-    if (a.EncodeOption_IntraDCprecision >= 1)
-        run.text += QStringLiteral(" -dc ") + integerText(a.EncodeOption_IntraDCprecision);
+    // MPEG-2 codes the DC of intra blocks in 8 to 11 bits (written 8 to 11,
+    // or 0 to 3 counted from 8); ffmpeg's other encoders only in 8.
+    const Integer dc = a.EncodeOption_IntraDCprecision;
+    if (dc >= 1 && codecIs(run, { u"MPEG2VIDEO" }))
+        run.text += QStringLiteral(" -dc ") + integerText(dc <= 3 ? dc : std::clamp<Integer>(dc, 8, 11));
+    else if (dc >= 1)
+        ApplicationLog::addEntry(QStringLiteral("Left out of the command line: the intra DC precision %1, which only "
+                                                "the MPEG-2 encoder takes")
+                                     .arg(dc));
+}
+
+bool closedMpegGop(const AdvancedRun& run)
+{
+    return run.advanced.EncodeOption_ClosedGOP && codecIs(run, { u"MPEG4", u"MPEG1VIDEO", u"MPEG2VIDEO" });
 }
 
 void writeScalerOptions(AdvancedRun& run)

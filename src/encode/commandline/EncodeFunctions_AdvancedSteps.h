@@ -256,6 +256,9 @@ void writeVpxOptions(AdvancedRun& run);
 // Generic tuning, codec flags, scaler and prediction.
 void writeTuningOptions(AdvancedRun& run);
 void writeCodecFlags(AdvancedRun& run);
+// A closed GOP of one of ffmpeg's MPEG encoders, which takes no scene-change
+// threshold beside it.
+bool closedMpegGop(const AdvancedRun& run);
 void writeScalerOptions(AdvancedRun& run);
 // Scene-change threshold and key-frame intervals.
 void writeGopOptions(AdvancedRun& run);

@@ -44,6 +44,13 @@ namespace {
         return QStringLiteral(" -cpu-used ") + QString::number(std::clamp<Integer>(value, -limit, limit));
     }
 
+    // The noise sensitivity, which libvpx takes from 0 (off, its own) to 4.
+    QString noiseSensitivity(const AdvancedRun& run)
+    {
+        const Integer value = std::clamp<Integer>(run.advanced.EncodeOption_VP8NoiseSensitivity, 0, 4);
+        return value == 0 ? QString() : QStringLiteral(" -noise-sensitivity ") + QString::number(value);
+    }
+
     const OptionRow kRows[] = {
         popup(&AO::EncodeOption_VP8Profile, kProfiles),
         special(cpuUsed),
@@ -66,7 +73,7 @@ namespace {
         numberFrom(&AO::EncodeOption_vp9tilecolumns, 1, " -tile-columns "),
         special(vp8Flags),
         numberFrom(&AO::EncodeOption_VP8LagFrames, 1, " -lag-in-frames "),
-        numberUnless(&AO::EncodeOption_VP8NoiseSensitivity, 0, " -noise-sensitivity "),
+        special(noiseSensitivity),
         numberWhenSet(&AO::EncodeOption_VP8strength, 3, " -arnr-strength "),
         numberUnless(&AO::EncodeOption_VP8ALTREFNRMaxFrames, 0, " -arnr-maxframes "),
         whenOn(&AO::EncodeOption_VP8AlphaMode, " -metadata:s:v:0 alpha_mode='1'"),

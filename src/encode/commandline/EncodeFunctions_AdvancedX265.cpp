@@ -5,7 +5,9 @@
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 // The libx265 family of the advanced compiler: -profile, -preset and -tune,
 // and one -x265-params list with the picture, analysis, rate-control, loop
@@ -59,6 +61,8 @@ namespace {
         const char* name = nullptr;
         // The items that neither a switch nor a number can say.
         void (*special)(const AdvancedObject&, ParameterList&) = nullptr;
+        // The greatest number x265 takes for the item, as written.
+        Integer highest = std::numeric_limits<Integer>::max();
     };
 
     constexpr Item on(Boolean AdvancedObject::*field, const char* item) { return { field, nullptr, {}, 0, {}, item }; }
@@ -71,6 +75,12 @@ namespace {
         Integer AdvancedObject::*field, Integer value, const char* name, Item::Write write = Item::Write::Value)
     {
         return { nullptr, field, Item::Skip::EqualOrZero, value, write, name };
+    }
+    // As whenSet, the written number kept at or below `highest`.
+    constexpr Item whenSetUpTo(Integer AdvancedObject::*field, Integer value, const char* name, Integer highest,
+        Item::Write write = Item::Write::Value)
+    {
+        return { nullptr, field, Item::Skip::EqualOrZero, value, write, name, nullptr, highest };
     }
     constexpr Item from(
         Integer AdvancedObject::*field, Integer lowest, const char* name, Item::Write write = Item::Write::Value)
@@ -138,14 +148,14 @@ namespace {
         whenSet(&AO::EncodeOption_265AQStrength, 100, "aq-strength=", W::Hundredths),
         on(&AO::EncodeOption_265cutree, "no-cutree=1"),
         whenSet(&AO::EncodeOption_265SUBME, 2, "subme="),
-        whenSet(&AO::EncodeOption_265EMRange, 57, "merange="),
+        whenSetUpTo(&AO::EncodeOption_265EMRange, 57, "merange=", 32767),
         from(&AO::EncodeOption_SCThreshold, 1, "scenecut="),
         whenSet(&AO::EncodeOption_265maxmerge, 1, "max-merge=", W::PlusOne),
         on(&AO::EncodeOption_265MotionPartitions, "rect=1"),
         on(&AO::EncodeOption_265AsymmetricMotionPartitions, "amp=1"),
         on(&AO::EncodeOption_265earlyskip, "early-skip=1"),
         on(&AO::EncodeOption_265pmode, "pmode=1"),
-        whenSet(&AO::EncodeOption_265maxref, 2, "ref=", W::PlusOne),
+        whenSetUpTo(&AO::EncodeOption_265maxref, 2, "ref=", 16, W::PlusOne),
         on(&AO::EncodeOption_265noweightp, "no-weightp=1"),
         on(&AO::EncodeOption_265noweightb, "weightb=1"),
         from(&AO::EncodeOption_265rdpenalty, 1, "rdpenalty="),
@@ -206,8 +216,9 @@ namespace {
             const bool skipped = item.skip == Item::Skip::Below
                 ? value < item.limit
                 : value == item.limit || (item.skip == Item::Skip::EqualOrZero && value == 0);
+            const Integer mostWritten = item.write == Item::Write::PlusOne ? item.highest - 1 : item.highest;
             if (!skipped)
-                list.add(QLatin1String(item.name) + writtenValue(value, item.write));
+                list.add(QLatin1String(item.name) + writtenValue(std::min(value, mostWritten), item.write));
         }
     }
 

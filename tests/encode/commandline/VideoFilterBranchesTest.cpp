@@ -522,7 +522,10 @@ TEST_F(VideoFilterBranches, LutTemporalAveragingAndDebanding)
             f.atadenoiseS = 129;
         },
         "atadenoise=0a=0.3:0b=5:1a=0:1b=0:2a=0.15:2b=0:s=129" });
-    check({ "Ad.Temp.Averaging Denoiser", kNothing, "atadenoise=0a=0:0b=0:1a=0:1b=0:2a=0:2b=0:s=0" });
+    // The window is an odd count from 5 to 129.
+    check({ "Ad.Temp.Averaging Denoiser", kNothing, "atadenoise=0a=0:0b=0:1a=0:1b=0:2a=0:2b=0:s=5" });
+    check({ "Ad.Temp.Averaging Denoiser", [](FilterObject& f) { f.atadenoiseS = 34; },
+        "atadenoise=0a=0:0b=0:1a=0:1b=0:2a=0:2b=0:s=33" });
 
     check({ "Gradfun",
         [](FilterObject& f) {

@@ -148,6 +148,20 @@ namespace FFmpegCapabilities {
 struct OptionTable {
     QSet<QString> options;
     QHash<QString, QSet<QString>> namedValues;
+    // The type of each option as the help text writes it ("int", "float",
+    // "video_rate", ...).
+    QHash<QString, QString> types;
+    // The numbers each option takes, where the help text says ("from 3 to
+    // 23"); the words INT_MAX, DBL_MAX and their kin read as the widest.
+    struct Range {
+        double lowest = 0;
+        double highest = 0;
+    };
+    QHash<QString, Range> ranges;
+    // The options in their order, an alias (the same description as the
+    // option before it) left out: the order in which a filter takes values
+    // given without names.
+    QStringList positional;
 
     bool takes(const QString& option) const { return options.contains(option); }
     // Whether `value` is listed under `option`; true for an option that lists

@@ -65,11 +65,24 @@ namespace {
                 && !title.endsWith(QLatin1String(" demuxer AVOptions:")));
     }
 
+    // A bound of "(from A to B)": a number, or a word for the widest.
+    double boundValue(const QString& text)
+    {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (ok)
+            return value;
+        const bool lowest = text.startsWith(u'-') || text.endsWith(QLatin1String("_MIN"));
+        return lowest ? -1e300 : 1e300;
+    }
+
     OptionTable readTable(const QString& helpText, bool genericOnly)
     {
         // "  -name   <type>  ..." (an encoder's), "   name  <type> ..." (a
         // filter's), and under either "     value  ..." for its named values.
-        static const QRegularExpression avOption(QStringLiteral(R"(^ {2,3}-?([A-Za-z0-9_:.\-]+)\s+<[^>]*>)"));
+        static const QRegularExpression avOption(
+            QStringLiteral(R"(^ {2,3}-?([A-Za-z0-9_:.\-]+)\s+<([^>]*)>\s+\S+\s*(.*)$)"));
+        static const QRegularExpression range(QStringLiteral(R"(\(from (\S+) to (\S+)\))"));
         static const QRegularExpression namedValue(QStringLiteral(R"(^ {4,}([A-Za-z0-9_.\-]+)\s)"));
         // The program's own: "-name", maybe its argument, the description.
         static const QRegularExpression ownOption(QStringLiteral(R"(^-([A-Za-z0-9_:.\-]+)\s)"));
@@ -77,9 +90,11 @@ namespace {
         bool topSection = true;
         bool inTakenSection = true;
         QString lastOption;
+        QString lastDescription;
         for (const QString& line : helpText.split(u'\n')) {
             if (line.endsWith(QLatin1String("AVOptions:"))) {
                 topSection = false;
+                lastDescription.clear();
                 inTakenSection = !genericOnly || genericSection(line.trimmed());
                 lastOption.clear();
                 continue;
@@ -97,6 +112,15 @@ namespace {
             if (option.hasMatch()) {
                 lastOption = option.captured(1);
                 table.options.insert(lastOption);
+                table.types.insert(lastOption, option.captured(2));
+                const QString description = option.captured(3);
+                const QRegularExpressionMatch bounds = range.match(description);
+                if (bounds.hasMatch())
+                    table.ranges.insert(
+                        lastOption, { boundValue(bounds.captured(1)), boundValue(bounds.captured(2)) });
+                if (description != lastDescription)
+                    table.positional << lastOption;
+                lastDescription = description;
                 continue;
             }
             const QRegularExpressionMatch value = namedValue.match(line);

@@ -47,6 +47,19 @@ TEST(FFmpegCapabilitiesOptions, ReadsOptionsAndTheirNamedValuesFromHelpTexts)
     EXPECT_TRUE(filter.takes(QStringLiteral("s")));
     EXPECT_TRUE(filter.takesValue(QStringLiteral("a"), QStringLiteral("p")));
     EXPECT_FALSE(filter.takes(QStringLiteral("This")));
+    // The ranges, with the words for the widest bounds, and the order of the
+    // values given without names, an alias (same description) left out.
+    EXPECT_EQ(filter.ranges.value(QStringLiteral("s")).lowest, 5);
+    EXPECT_EQ(filter.ranges.value(QStringLiteral("s")).highest, 129);
+    EXPECT_EQ(encoder.ranges.value(QStringLiteral("aq-strength")).lowest, -1);
+    EXPECT_GT(encoder.ranges.value(QStringLiteral("aq-strength")).highest, 1e30);
+    EXPECT_EQ(encoder.types.value(QStringLiteral("aq-strength")), QStringLiteral("float"));
+    const OptionTable aliases = FFmpegCapabilities::readOptionTable(
+        QStringLiteral("unsharp AVOptions:\n"
+                       "   luma_msize_x      <int>        ..FV....... set luma matrix horizontal size (from 3 to 23)\n"
+                       "   lx                <int>        ..FV....... set luma matrix horizontal size (from 3 to 23)\n"
+                       "   luma_msize_y      <int>        ..FV....... set luma matrix vertical size (from 3 to 23)\n"));
+    EXPECT_EQ(aliases.positional, QStringList({ QStringLiteral("luma_msize_x"), QStringLiteral("luma_msize_y") }));
 }
 
 TEST(FFmpegCapabilitiesOptions, ReadsTheNamesOfAListing)

@@ -11,6 +11,7 @@
 #include "core/NewBatchItem.h"
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
+#include "encode/runner/FFmpegAnalysis.h"
 #include "forms/kit/FormWindow.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
@@ -58,6 +59,8 @@ struct CompiledCase {
     QString line;
     QString output;
     QStringList messages;
+    // The measuring passes the runner makes before the job.
+    FFmpegAnalysis::Plan plan;
 };
 
 struct RunOutcome {
@@ -176,9 +179,43 @@ protected:
         if (EncodeFunctions::createCommandLine(Properties::batchList.indexOf(item), QString())) {
             compiled.line = item->encode_FFmpegCommandLine;
             compiled.output = item->outputFile.path();
+            compiled.plan = FFmpegAnalysis::planFor(*item);
         }
         compiled.messages << dialogs.messages();
         return compiled;
+    }
+
+    static ProcessRunner::RunResult runFFmpeg(const QString& arguments)
+    {
+        Command command;
+        command.program = QStringLiteral("ffmpeg");
+        command.arguments = QStringLiteral("-hide_banner -nostdin ") + arguments;
+        return ProcessRunner::run(command, 300000);
+    }
+
+    // The measuring passes of the runner that the line waits for: the
+    // motion file of the stabilisation and the loudness that takes the
+    // place of its placeholder. Empty when they went well.
+    static QString measure(const CompiledCase& c, QString& line)
+    {
+        const FFmpegAnalysis::Plan& plan = c.plan;
+        if (plan.vidStabDetect) {
+            runFFmpeg(FFmpegAnalysis::vidStabDetectArguments(plan.source, *plan.vidStabDetect));
+            if (QFileInfo(plan.stabilisationFile).size() <= 0)
+                return QStringLiteral("the stabilisation pass wrote no motion file");
+        }
+        const QString lufs = QString::fromLatin1(FilterTables::kLufsPlaceholder);
+        if (plan.ebuR128Row && line.contains(lufs)) {
+            const ProcessRunner::RunResult run = runFFmpeg(FFmpegAnalysis::ebuR128Arguments(plan.source));
+            FFmpegAnalysis::EbuR128Reader reader;
+            for (const QString& text : run.output.split(u'\n'))
+                reader.readLine(text);
+            if (!reader.integrated())
+                return QStringLiteral("the loudness pass measured nothing");
+            const double gain = double(FFmpegAnalysis::ebuR128TargetLufs(*plan.ebuR128Row)) - *reader.integrated();
+            line.replace(lufs, QStringLiteral("volume=") + FFmpegAnalysis::numberText(gain) + QStringLiteral("dB"));
+        }
+        return {};
     }
 
     // What went wrong with a run; empty when nothing did.
@@ -186,9 +223,12 @@ protected:
     {
         if (c.line.isEmpty())
             return QStringLiteral("no line: ") + c.messages.join(u' ');
+        QString line = c.line;
+        if (const QString failed = measure(c, line); !failed.isEmpty())
+            return failed;
         Command command;
         command.program = QStringLiteral("ffmpeg");
-        command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel warning") + c.line;
+        command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel warning") + line;
         const ProcessRunner::RunResult run = ProcessRunner::run(command, 300000);
         if (run.crashed || run.timedOut)
             return QStringLiteral("ffmpeg crashed or hung\n") + run.output.right(1500);
@@ -474,22 +514,22 @@ TEST_F(CompiledLinesAcceptance, EveryAdvancedFamilyOfEveryOfferedEncoderRuns)
         { "EncodeOption_ColorPrimaries=1", "EncodeOption_ColorRange=1", "EncodeOption_ColorSpace=1",
             "EncodeOption_ColorTransfert=1", "EncodeOption_chromasamplelocation=1" } };
 
-    // Faults still open.
-    const QHash<QString, QString> knownFaults = {
-        { "x264 AVC-Intra 50", "the test clip is 1920x1080; libx264's AVC-Intra 50 takes only 1440x1080 or 960x720" },
-        { "x265 high", "the x265 options are not clamped: merange 32768 (x265 takes below 32768) and maxref above 16" },
-        { "VP8 high", "-noise-sensitivity is written up to 6; libvpx takes 0 to 4" },
-        { "VP9 high", "-noise-sensitivity is written up to 6; libvpx takes 0 to 4" },
-        { "MPEG4 every flag", "-dc (intra DC precision) is written past what the MPEG-4 encoder takes" },
-        { "MPEG2VIDEO every flag", "+mv4 (four motion vectors) is written for MPEG-2, which does not support it" },
-        { "MPEG2VIDEO B-frames chosen by the encoder",
-            "closed GOP is written with a scene change threshold; mpeg2video takes closed GOP only with sc_threshold "
-            "1000000000" },
-    };
-    for (LineCase& c : cases)
-        c.knownFault = knownFaults.value(c.name);
-
     runAll(cases);
+}
+
+// A case of one filter of the kind `type`, as a new filter object holds it,
+// changed by `set` (which may change the item too).
+LineCase filterCase(const QString& name, const QString& type, bool audio,
+    const std::function<void(FilterObject&, batchObject&)>& set = {})
+{
+    return LineCase { name, kMkv, "H264", {}, [type, audio, set](batchObject& item) {
+                         auto filter = std::make_shared<FilterObject>();
+                         filter->filterType = type;
+                         filter->filterKind = QLatin1String(audio ? FilterTables::kKindAudio : FilterTables::kKindVideo);
+                         if (set)
+                             set(*filter, item);
+                         item.EncodeFilterObjects.push_back(filter);
+                     } };
 }
 
 TEST_F(CompiledLinesAcceptance, EveryFilterKindRunsAtItsStartValues)
@@ -497,47 +537,27 @@ TEST_F(CompiledLinesAcceptance, EveryFilterKindRunsAtItsStartValues)
     QList<LineCase> cases;
     for (const FilterTables::FilterTypeInfo& info : FilterTables::kFilterTypes) {
         const QString type = QString::fromLatin1(info.name);
-        const bool audio = info.kind == FilterTables::FilterKind::Audio;
-        cases << LineCase { QStringLiteral("filter %1").arg(type), kMkv, "H264", {}, [type, audio](batchObject& item) {
-                               auto filter = std::make_shared<FilterObject>();
-                               filter->filterType = type;
-                               filter->filterKind
-                                   = QLatin1String(audio ? FilterTables::kKindAudio : FilterTables::kKindVideo);
-                               item.EncodeFilterObjects.push_back(filter);
-                           } };
+        cases << filterCase(QStringLiteral("filter %1").arg(type), type, info.kind == FilterTables::FilterKind::Audio);
     }
     // The values that made ffmpeg itself fail: the widest averaging window of
     // the temporal denoiser on a clip of five frames, a resampler without taps
     // that lowers the rate.
-    cases << LineCase { "atadenoise widest window", kMkv, "H264", {}, [](batchObject& item) {
-                           auto filter = std::make_shared<FilterObject>();
-                           filter->filterType = QStringLiteral("Ad.Temp.Averaging Denoiser");
-                           filter->filterKind = QLatin1String(FilterTables::kKindVideo);
-                           filter->atadenoiseS = 129;
-                           item.EncodeFilterObjects.push_back(filter);
-                       } };
-    cases << LineCase { "aresample without taps", kMkv, "H264", {}, [](batchObject& item) {
-                           auto filter = std::make_shared<FilterObject>();
-                           filter->filterType = QStringLiteral("Resample");
-                           filter->filterKind = QLatin1String(FilterTables::kKindAudio);
-                           filter->AResampleFilterScale = 0;
-                           item.EncodeFilterObjects.push_back(filter);
-                           item.EncodeAudioStreamsObjects[0]->sampelrate = QStringLiteral("22050");
-                       } };
+    cases << filterCase("atadenoise widest window", "Ad.Temp.Averaging Denoiser", false,
+        [](FilterObject& filter, batchObject&) { filter.atadenoiseS = 129; });
+    cases << filterCase("aresample without taps", "Resample", true, [](FilterObject& filter, batchObject& item) {
+        filter.AResampleFilterScale = 0;
+        item.EncodeAudioStreamsObjects[0]->sampelrate = QStringLiteral("22050");
+    });
     // Frame Pack with a second view of another frame rate, in each packing.
     const QString secondView = TestSupport::makeMedia(QStringLiteral("second view.mp4"),
         { "-f", "lavfi", "-i", "testsrc2=size=64x64:rate=30:duration=0.2", "-c:v", "libx264" });
     ASSERT_FALSE(secondView.isEmpty());
     for (int format = 0; format <= 4; ++format) {
-        cases << LineCase { QStringLiteral("frame pack %1").arg(format), kMkv, "H264", {},
-            [secondView, format](batchObject& item) {
-                auto filter = std::make_shared<FilterObject>();
-                filter->filterType = QStringLiteral("FramePack (3D)");
-                filter->filterKind = QLatin1String(FilterTables::kKindVideo);
-                filter->FramePackExternalFile = ShellWords::escape(secondView);
-                filter->FramePackFormat = format;
-                item.EncodeFilterObjects.push_back(filter);
-            } };
+        cases << filterCase(QStringLiteral("frame pack %1").arg(format), "FramePack (3D)", false,
+            [secondView, format](FilterObject& filter, batchObject&) {
+                filter.FramePackExternalFile = ShellWords::escape(secondView);
+                filter.FramePackFormat = format;
+            });
     }
     runAll(cases);
 }

@@ -366,6 +366,11 @@ QString compileSegmentOptions(const batchObject& item);
 // option does not list, and logs each one. Changes nothing while the
 // program's options are not known.
 void keepOptionsTheEncoderTakes(QString& text, const QString& encoder);
+// One or more filters as a chain holds them ("name=key=value:...", joined by
+// ","), each value the filter would refuse left out when it is empty or 0
+// and brought into the filter's range otherwise, each change logged.
+// Unchanged while the program's filters are not known.
+QString keepFilterValuesInRange(const QString& description);
 
 template <class Object> struct OptionSwitch {
     Boolean Object::*field;

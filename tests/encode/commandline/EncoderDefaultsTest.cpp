@@ -164,6 +164,34 @@ TEST_F(EncoderDefaultsTest, WritesOnlyWhatTheEncoderInUseTakes)
         QStringLiteral(" -err_detect careful -request_channel_layout stereo -fflags +genpts"));
 }
 
+// A filter value the filter refuses: empty or 0 leaves the filter's own,
+// any other is brought into its range; values without names become named
+// ones once one of them goes.
+TEST_F(EncoderDefaultsTest, FilterValuesStayWithinWhatTheFilterTakes)
+{
+    if (!useRealFFmpeg())
+        GTEST_SKIP() << "ffmpeg is needed";
+    const struct {
+        const char* written;
+        const char* kept;
+    } cases[] = {
+        { "gradfun=0:0", "gradfun" },
+        { "gradfun=0:8", "gradfun=radius=8" },
+        { "gradfun=2:8", "gradfun=2:8" },
+        { "unsharp=luma_msize_x=0:luma_amount=-5", "unsharp=luma_amount=-2" },
+        { "deflicker=size=200:mode=am", "deflicker=size=129:mode=am" },
+        { "framerate=fps=0:interp_start=0", "framerate=interp_start=0" },
+        { "setsar=:max=1000", "setsar=max=1000" },
+        { "scale=iw/2:ih,framestep=0", "scale=iw/2:ih,framestep" },
+        { "dynaudnorm=f=0:p=0", "dynaudnorm=p=0" },
+        { "drawtext=text='a\\:b':x=", "drawtext=text='a\\:b'" },
+        { "[0:v]gradfun=0:0[v]", "[0:v]gradfun=0:0[v]" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodeFunctions::keepFilterValuesInRange(QString::fromUtf8(c.written)), QString::fromUtf8(c.kept))
+            << c.written;
+}
+
 TEST_F(EncoderDefaultsTest, AnEncoderTheProgramLacksIsToldBeforeTheJob)
 {
     if (!useRealFFmpeg())

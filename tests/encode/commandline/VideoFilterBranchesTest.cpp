@@ -271,13 +271,14 @@ TEST_F(VideoFilterBranches, TheTimeTrimmerSetsTheTrimmingPiecesAndTheItemsTexts)
         { "10", "0", " -ss 10", "", "00:00:10", "kept" },
         { "0", "0", "", "", "kept", "kept" },
         { "2.5", "5", " -ss 2.5", " -t 52.5", "00:00:02", "00:00:52" },
-        // Only the text "0" means no cut.
+        // Only the text "0" and an empty text mean no cut.
         { "00", "0.0", " -ss 00", " -t 60", "00:00:00", "00:01:00" },
-        // Cuts longer than the source give what they give.
-        { "40", "30", " -ss 40", " -t -10", "00:00:40", "-1" },
+        // Cuts that leave nothing of the source write no length.
+        { "40", "30", " -ss 40", "", "00:00:40", "kept" },
         // A typed start stays one word of the line.
         { "1 0", "0", " -ss 1\\ 0", "", "00:00:01", "kept" },
-        { "", "0", " -ss ''", "", "00:00:00", "kept" },
+        { "", "0", "", "", "kept", "kept" },
+        { "5", " ", " -ss 5", "", "00:00:05", "kept" },
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.start) + " / " + r.end);

@@ -159,10 +159,11 @@ void writeScalerOptions(AdvancedRun& run)
     run.text += rowFragment(kPredictions, a.EncodeOption_PredictionMethode);
     run.text += rowFragment(kDecisions, a.EncodeOption_MBD);
     // Written for the command line as one word: the quotes are the line's
-    // own quoting, not part of the equation.
-    // Only ffmpeg's own MPEG encoders have a rate-control equation.
+    // own quoting, not part of the equation. Only ffmpeg's own MPEG encoders
+    // have a rate-control equation; theirs knows the complexity as "tex"
+    // (it has no "blurCplx").
     if (a.EncodeOption_LightMotionBlur && codecContains(run, { u"MPEG4", u"MPEG1VIDEO", u"MPEG2VIDEO" }))
-        run.text += QStringLiteral(" -rc_eq 'blurCplx^(1-qComp)'");
+        run.text += QStringLiteral(" -rc_eq 'tex^(1-qComp)'");
 }
 
 } // namespace EncodeFunctions

@@ -498,7 +498,7 @@ TEST_F(AdvancedFamiliesTest, TuningFlagsAndScaler)
                 a.EncodeOption_Scaler = 16;
                 a.EncodeOption_LightMotionBlur = true;
             },
-            " -rc_eq 'blurCplx^(1-qComp)'" },
+            " -rc_eq 'tex^(1-qComp)'" },
     };
     checkAll(cases);
 }

@@ -680,7 +680,7 @@ TEST_F(VideoFilterBranches, ReversePixelFormatAndField)
                  "format=pix_fmts=yuv422p10le" },
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("Gray"); },
                  "format=pix_fmts=gray" },
-             { "Pixel Format", kNothing, "format=pix_fmts=" },
+             { "Pixel Format", kNothing, "" }, // format refuses to start without one
              // Kept as stored apart from the letter case, inside its option.
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("YUV440p "); },
                  "format=pix_fmts=yuv440p " },

@@ -123,3 +123,74 @@ QStringList encodableAudioRows(const QStringList& codecKeys, const QString& cont
 QString firstUnencodableCodec(const batchObject& item);
 
 } // namespace FFmpegCapabilities
+
+// ---- What the program in use offers, learnt on first use ----
+//
+// The compilers ask these before they write an encoder's option or a filter.
+// Each answer is learnt from the program at most once: the listings of
+// "-encoders" and "-filters" and the generic options of "-h full" on the
+// first question, the options of one encoder ("-h encoder=NAME") or one filter
+// ("-h filter=NAME") on the first question about it. The answers are kept for
+// the program's path and file date, so another or a replaced program is asked
+// afresh. Safe to call from any thread; the first question about a program
+// waits for its runs.
+
+#include <QHash>
+#include <QSet>
+
+#include <memory>
+#include <optional>
+
+namespace FFmpegCapabilities {
+
+// The options one help text lists: their names without the leading "-", and
+// for each option the named values (flags and constants) listed under it.
+struct OptionTable {
+    QSet<QString> options;
+    QHash<QString, QSet<QString>> namedValues;
+    // The type of each option as the help text writes it ("int", "float",
+    // "video_rate", ...).
+    QHash<QString, QString> types;
+    // The numbers each option takes, where the help text says ("from 3 to
+    // 23"); the words INT_MAX, DBL_MAX and their kin read as the widest.
+    struct Range {
+        double lowest = 0;
+        double highest = 0;
+    };
+    QHash<QString, Range> ranges;
+    // The options in their order, an alias (the same description as the
+    // option before it) left out: the order in which a filter takes values
+    // given without names.
+    QStringList positional;
+
+    bool takes(const QString& option) const { return options.contains(option); }
+    // Whether `value` is listed under `option`; true for an option that lists
+    // no named values at all.
+    bool takesValue(const QString& option, const QString& value) const;
+};
+
+// Whether the program in use has the encoder or filter; no answer when no
+// program is set or its file does not exist.
+std::optional<bool> hasEncoder(const QString& name);
+std::optional<bool> hasFilter(const QString& name);
+
+// The private options of an encoder or a filter as the program lists them; no
+// answer when no program is set, its file does not exist or it has no such
+// encoder or filter.
+std::shared_ptr<const OptionTable> encoderOptions(const QString& encoder);
+std::shared_ptr<const OptionTable> filterOptions(const QString& filter);
+// The options every output file and stream takes: the program's own, the
+// generic codec, format, scaler and resampler options and those of the
+// muxers.
+std::shared_ptr<const OptionTable> genericOptions();
+
+// Reads one help text ("-h full", "-h encoder=NAME", "-h filter=NAME").
+OptionTable readOptionTable(const QString& helpText);
+// The names in the second column of an "-encoders" or "-filters" listing,
+// below its legend.
+QSet<QString> readListing(const QString& listing);
+
+// Forgets every learnt answer.
+void forgetLearntOptions();
+
+} // namespace FFmpegCapabilities

@@ -113,6 +113,7 @@ namespace {
         pieces.subtitlePart.clear();
         pieces.generalPart.clear();
         pieces.advancedPart.clear();
+        gifPaletteGraph = false; // the palette graph goes with the advanced part
         pieces.miscPart.clear();
         pieces.metadataPart.clear();
         pieces.separateOutputsPart.clear();

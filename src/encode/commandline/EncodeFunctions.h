@@ -29,23 +29,23 @@ namespace EncodeFunctions {
 
 // ---- Module variables (scratch state of one build, main thread only) ----
 // Cleared when a build starts:
-inline QString preOptionSection;              // input-side options before the main " -i "
-inline QString ExtraInputFiles;               // further inputs right after the main input
-inline QString videoSection;                  // the video codec piece
-inline QString TrimSSValue;                   // " -ss " and a time, before the main input
-inline QString TrimTValue;                    // " -t " and a time, before " -y "
+inline QString preOptionSection; // input-side options before the main " -i "
+inline QString ExtraInputFiles; // further inputs right after the main input
+inline QString videoSection; // the video codec piece
+inline QString TrimSSValue; // " -ss " and a time, before the main input
+inline QString TrimTValue; // " -t " and a time, before " -y "
 inline QString SubtitleHardBurningFilterText; // "subtitles=" filter that burns text subtitles in
-inline QString OverlayHardburningSubtitles;   // " -filter_complex " graph burning image subtitles in
+inline QString OverlayHardburningSubtitles; // " -filter_complex " graph burning image subtitles in
 inline bool isOverlayHardburningSubtitles = false; // leave the mapping part out
 // The audio merge graph supplies the output's audio: the mapping part gives
 // way to mappingWithoutAudio, which keeps the item's video and subtitles.
 inline bool skipMapping = false;
-inline QString mappingWithoutAudio;           // the mapping part less its audio streams
-inline bool useMapping = false;               // explicit stream selections were emitted
-inline bool isVideoPassthru = false;          // the video stream is copied unchanged
-inline QString AudioSeperateFileText;         // separate audio outputs after the main output
-inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
-inline QString addLaterText;                  // options that follow the video filter part
+inline QString mappingWithoutAudio; // the mapping part less its audio streams
+inline bool useMapping = false; // explicit stream selections were emitted
+inline bool isVideoPassthru = false; // the video stream is copied unchanged
+inline QString AudioSeperateFileText; // separate audio outputs after the main output
+inline QString FramePackSecondInputFile; // second video of the frame-pack filter
+inline QString addLaterText; // options that follow the video filter part
 // The file the separate audio outputs are named after and written beside:
 // the item's output, or in a preview its file in the temporary folder.
 // Absent outside a build, where the item's output file stands for it.
@@ -65,10 +65,10 @@ inline qint64 inputCounter = 1;
 // user why; the builder then builds no line.
 inline bool buildRefused = false;
 // Kept across builds:
-inline bool useCRF = false;              // the video piece uses constant-rate-factor mode
-inline QString ScreenSizeBuffer;         // the frame-size option text inside the video piece
-inline QString ScreenAspectRatioBuffer;  // the aspect-ratio option text inside the video piece
-inline FileRef dvdisoFileName;           // the ISO file chosen in the disc image tool
+inline bool useCRF = false; // the video piece uses constant-rate-factor mode
+inline QString ScreenSizeBuffer; // the frame-size option text inside the video piece
+inline QString ScreenAspectRatioBuffer; // the aspect-ratio option text inside the video piece
+inline FileRef dvdisoFileName; // the ISO file chosen in the disc image tool
 
 // The item at `itemIndex` of the batch list; none when there is no such row.
 BatchItem batchItemAt(qint64 itemIndex);
@@ -372,13 +372,24 @@ QString lineOfText(const QString& text, qint64 lineNumber);
 // chapters with ffmpeg into a file of its own, which it removes again.
 QString compileSegmentOptions(const batchObject& item);
 // A switch of a settings object and the option text it writes when it is on.
+// Takes out of `text` (options as the compilers write them) every option
+// that neither the encoder `encoder` (empty: none) nor every output of the
+// program in use takes, and every named value (a flag, a constant) that its
+// option does not list, and logs each one. Changes nothing while the
+// program's options are not known.
+void keepOptionsTheEncoderTakes(QString& text, const QString& encoder);
+// One or more filters as a chain holds them ("name=key=value:...", joined by
+// ","), each value the filter would refuse left out when it is empty or 0
+// and brought into the filter's range otherwise, each change logged.
+// Unchanged while the program's filters are not known.
+QString keepFilterValuesInRange(const QString& description);
+
 template <class Object> struct OptionSwitch {
     Boolean Object::*field;
     const char* text;
 };
 // The texts of the switches that are on, in the order of the table.
-template <class Object, size_t N>
-QString switchedOptions(const Object& object, const OptionSwitch<Object> (&table)[N])
+template <class Object, size_t N> QString switchedOptions(const Object& object, const OptionSwitch<Object> (&table)[N])
 {
     QString options;
     for (const OptionSwitch<Object>& option : table) {

@@ -185,9 +185,10 @@ QString rowText(const AdvancedRun& run, const OptionRow& row)
         return a.*row.flag ? QString() : QLatin1String(row.text);
     case OptionRow::Kind::Number: {
         const Integer value = a.*row.number;
-        const bool skipped = row.skip == OptionRow::Skip::Equal ? value == row.limit
-            : row.skip == OptionRow::Skip::Below                ? value < row.limit
-                                                                : value > row.limit;
+        const bool outOfRange = row.skip == OptionRow::Skip::Equal ? value == row.limit
+            : row.skip == OptionRow::Skip::Below                   ? value < row.limit
+                                                                   : value > row.limit;
+        const bool skipped = outOfRange || (row.zeroUnset && value == 0);
         if (skipped)
             return {};
         const Integer shifted = value + row.offset;
@@ -218,11 +219,14 @@ QString compileAdvancedOptions(qint64 itemIndex)
     const double outputRate = TextRules::numberValue(video.fps);
     const double rate = outputRate > 0 ? outputRate : TextRules::numberValue(item->VideoFPS);
     AdvancedRun run { *item, video, advancedSettings(*item), video.codec, doubleText(rate), QString() };
+    if (!isVideoPassthru && !TextRules::equals(video.codec, u"Passthru"))
+        run.encoder = videoEncoderText(run.advanced, video.codec).section(QLatin1Char(' '), 0, 0);
 
     for (const FamilyStep& step : kFamilies) {
         if (enters(step.gate, run))
             step.write(run);
     }
+    keepOptionsTheEncoderTakes(run.text, run.encoder);
     return run.text;
 }
 

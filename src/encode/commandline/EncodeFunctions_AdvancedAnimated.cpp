@@ -26,9 +26,16 @@ namespace {
 void writeGifOptions(AdvancedRun& run)
 {
     const AdvancedObject& a = run.advanced;
-    run.text += QStringLiteral(" -gifflags ")
-        + (a.EncodeOption_GIFpictureOffsetting ? QStringLiteral(" +offsetting") : QStringLiteral(" -offsetting"))
-        + (a.EncodeOption_GIFtransparencyDetection ? QStringLiteral("+transdiff") : QStringLiteral("-transdiff"));
+    // Both flags are on in the encoder unless told otherwise; a switch that
+    // is off is what a settings object holds before anyone chose, so it
+    // leaves the encoder's own flag.
+    QString flags;
+    if (a.EncodeOption_GIFpictureOffsetting)
+        flags += QStringLiteral("+offsetting");
+    if (a.EncodeOption_GIFtransparencyDetection)
+        flags += QStringLiteral("+transdiff");
+    if (!flags.isEmpty())
+        run.text += QStringLiteral(" -gifflags ") + flags;
     // The graph takes the place of the video filter chain when the line is
     // put together (applyGifPalette).
     gifPaletteGraph = a.EncodeOption_GIFAlpha;
@@ -67,9 +74,9 @@ void writeWebpOptions(AdvancedRun& run)
 
 void applyGifPalette(CommandLinePieces& pieces)
 {
-    // The advanced part is gone when the user's own options replace it, and
-    // the graph with it.
-    if (!gifPaletteGraph || pieces.advancedPart.isEmpty())
+    // The user's own options that replace the advanced part take the graph
+    // with it (applyExclusion).
+    if (!gifPaletteGraph)
         return;
     const ShellWords::SplitResult split = ShellWords::split(pieces.videoFilterPart);
     if (!split.ok())

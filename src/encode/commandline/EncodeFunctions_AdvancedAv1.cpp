@@ -54,6 +54,15 @@ namespace {
         whenOn(&AO::EncodeOptionAV1StillPicture, " -still-picture 1"),
     };
 
+    // libaom crashes on a still picture in real-time use: the still picture
+    // is encoded in its good-quality use.
+    bool stillPicture(const AdvancedObject& a) { return a.EncodeOptionAV1StillPicture; }
+    bool realTimeUsage(const OptionRow& row)
+    {
+        return (row.kind == OptionRow::Kind::Popup && row.number == &AO::EncodeOption_AV1Usage)
+            || (row.kind == OptionRow::Kind::WhenOn && row.flag == &AO::EncodeOptionAV1Realtime);
+    }
+
     // Each item after the first carries its own colon.
     const OptionRow kSvtRows[] = {
         numberFrom(&AO::EncodeOptionAV1HieLevel, std::numeric_limits<Integer>::min(), "hierarchical-levels=", 3),
@@ -64,7 +73,9 @@ namespace {
         numberFrom(&AO::EncodeOptionAV1LADepth, 0, ":lookahead="),
         whenOn(&AO::EncodeOptionAV1SCDynamicGOP, ":enable-dg=0"),
         whenOn(&AO::EncodeOptionAV1writeHDR, ":enable-hdr=1"),
-        numberFrom(&AO::EncodeOptionAV1Tier, std::numeric_limits<Integer>::min(), ":profile="),
+        // The tier, not the profile: SVT-AV1's profile 1 asks for 4:4:4
+        // pictures. Tier 0 is its own default.
+        numberFrom(&AO::EncodeOptionAV1Tier, 1, ":tier="),
     };
 
 } // namespace
@@ -73,7 +84,11 @@ void writeAv1Options(AdvancedRun& run)
 {
     const Integer encoder = run.advanced.EncodeOption_AV1Encoder;
     if (encoder == Integer(AdvancedTables::Av1Encoder::AomAv1)) {
-        appendRows(run, kAomRows);
+        for (const OptionRow& row : kAomRows) {
+            if (stillPicture(run.advanced) && realTimeUsage(row))
+                continue;
+            run.text += rowText(run, row);
+        }
     } else if (encoder == Integer(AdvancedTables::Av1Encoder::SvtAv1) && Properties::hasSTVParamsAvailable) {
         QString list;
         for (const OptionRow& row : kSvtRows)

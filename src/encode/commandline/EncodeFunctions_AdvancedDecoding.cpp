@@ -1,6 +1,8 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
+#include "core/ApplicationLog.h"
+#include "core/FFmpegCapabilities.h"
 #include "core/TextRules.h"
 #include "model/AdvancedTables.h"
 #include "model/Properties.h"
@@ -13,8 +15,12 @@ namespace EncodeFunctions {
 
 namespace {
 
-    const RowFragments<5> kErrorDetection { nullptr, " -er careful", " -er compliant", " -er aggressive",
-        " -er very_aggressive" };
+    // The decoders' error detection: ffmpeg knows it as -err_detect, whose
+    // strictest level is "aggressive".
+    const RowFragments<5> kErrorDetection { nullptr, " -err_detect careful", " -err_detect compliant",
+        " -err_detect aggressive", " -err_detect aggressive" };
+    // The channel layout a decoder is asked to mix down to, by channel count.
+    const RowFragments<9> kRequestedLayouts { nullptr, "mono", "stereo", "3.0", "4.0", "5.0", "5.1", "6.1", "7.1" };
     const RowFragments<3> kErrorConcealment { nullptr, " -ec guess_mvs", " -ec deblock" };
     // The frame classes a decoder may skip, after " -skip_loop_filter ",
     // " -skip_idct " or " -skip_frame ".
@@ -74,8 +80,9 @@ void writeDecoderOptions(AdvancedRun& run)
     appendSkip(options, " -skip_frame ", a.EncodeOption_DecodeFrameFilter);
     if (a.EncodeOption_DecodeRequestAudioChannels >= 1) {
         const int channels = AdvancedTables::requestAudioChannels(a.EncodeOption_DecodeRequestAudioChannels);
-        if (channels > 0)
-            options += QStringLiteral(" -request_channels ") + integerText(channels);
+        const QString layout = rowFragment(kRequestedLayouts, channels);
+        if (!layout.isEmpty())
+            options += QStringLiteral(" -request_channel_layout ") + layout;
     }
     if (a.EncodeOption_DecodeExternalTracks)
         options += QStringLiteral(" -enable_drefs 1");
@@ -88,10 +95,19 @@ void writeDecoderOptions(AdvancedRun& run)
 
 void writeBitstreamFilters(AdvancedRun& run)
 {
-    const QString audio = filterList(run.advanced, kAudioBitstreamFilters);
+    // Each filter takes one kind of stream and refuses every other: the
+    // E-AC-3 core comes only from E-AC-3 audio, the IMX header only off MPEG-2
+    // video, packed B-frames only out of MPEG-4 part 2 video.
+    AdvancedObject a = run.advanced;
+    a.EncodeOption_EAC3CoreBitstream
+        = a.EncodeOption_EAC3CoreBitstream && TextRules::contains(run.item.AudioStreams, u"eac3");
+    a.EncodeOption_imxdumpBitstream = a.EncodeOption_imxdumpBitstream && codecIs(run, { u"MPEG2VIDEO" });
+    a.EncodeOptionMpeg4_unpack_bframesBitstream
+        = a.EncodeOptionMpeg4_unpack_bframesBitstream && codecIs(run, { u"MPEG4", u"DX50", u"XVID" });
+    const QString audio = filterList(a, kAudioBitstreamFilters);
     if (!audio.isEmpty())
         run.text += QStringLiteral(" -bsf:a ") + audio;
-    const QString video = filterList(run.advanced, kVideoBitstreamFilters);
+    const QString video = filterList(a, kVideoBitstreamFilters);
     if (!video.isEmpty())
         run.text += QStringLiteral(" -bsf:v ") + video;
 }
@@ -119,6 +135,20 @@ void writeDemuxerFlags(AdvancedRun& run)
         { &AdvancedObject::EncodeOption_Decodediscardcorrupt, "+discardcorrupt" },
     };
     flags += switchedOptions(a, later);
+    // A flag this program no longer lists (keepside) would stop the job.
+    if (const auto generic = FFmpegCapabilities::genericOptions(); generic && !generic->options.isEmpty()) {
+        QStringList known;
+        for (const QString& flag : flags.split(u'+', Qt::SkipEmptyParts)) {
+            if (generic->takesValue(QStringLiteral("fflags"), flag))
+                known << flag;
+            else
+                ApplicationLog::addEntry(
+                    QStringLiteral("Left out of the command line: the value %1 of -fflags, which this FFmpeg "
+                                   "does not take")
+                        .arg(flag));
+        }
+        flags = known.isEmpty() ? QString() : QStringLiteral("+") + known.join(QLatin1Char('+'));
+    }
     if (!flags.isEmpty())
         preOptionSection += QStringLiteral(" -fflags ") + flags;
 }

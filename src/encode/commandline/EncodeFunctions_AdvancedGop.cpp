@@ -26,8 +26,11 @@ AutoGop autoGop(const AdvancedRun& run)
 void writeGopOptions(AdvancedRun& run)
 {
     const AdvancedObject& a = run.advanced;
+    // A threshold of 0 is the value of a settings object nobody set (it would
+    // turn scene-change key frames off); a closed GOP of ffmpeg's MPEG
+    // encoders has its own (writeCodecFlags).
     if (!hardwareEncoding(run) && !codecIs(run, { u"AV1", u"PRORES", u"DVVIDEO", u"HAP", u"CINEFORM HD" })
-        && a.EncodeOption_SCThreshold >= 0)
+        && a.EncodeOption_SCThreshold > 0 && !closedMpegGop(run))
         run.text += QStringLiteral(" -sc_threshold ") + integerText(a.EncodeOption_SCThreshold);
     if (a.EncodeOption_GOPAutoSet) {
         const AutoGop gop = autoGop(run);

@@ -1,6 +1,7 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
+#include "core/FFmpegCapabilities.h"
 #include "core/TextRules.h"
 #include "model/AdvancedTables.h"
 
@@ -15,10 +16,32 @@ namespace {
     constexpr RowFragments<5> kDctAlgorithms { nullptr, " -dct auto", " -dct fastint", " -dct int", " -dct faan" };
     constexpr RowFragments<7> kCoders { nullptr, " -coder 0", " -coder vlc", " -coder ac", " -coder raw", " -coder rle",
         " -coder deflate" };
-    constexpr RowFragments<3> kTrellis { " -trellis 0", " -trellis 1", " -trellis 2" };
+    // Row 0 is also what a settings object holds before anyone chose: it
+    // leaves the encoder's own trellis.
+    constexpr RowFragments<3> kTrellis { nullptr, " -trellis 1", " -trellis 2" };
     constexpr RowFragments<11> kMotionMethods { nullptr, " -motion-est full", " -motion-est esa", " -motion-est tesa",
         " -motion-est dia", " -motion-est phods", " -motion-est x1", " -motion-est hex", " -motion-est umh",
         " -motion-est iter", " -motion-est zero" };
+    // The same rows for x264, which searches only by dia, hex, umh, esa and
+    // tesa: each other method becomes the nearest one it has.
+    constexpr RowFragments<11> kX264MotionMethods { nullptr, " -motion-est esa", " -motion-est esa",
+        " -motion-est tesa", " -motion-est dia", " -motion-est hex", " -motion-est hex", " -motion-est hex",
+        " -motion-est umh", " -motion-est umh", " -motion-est dia" };
+    // The ffmpeg MPEG encoders search by zero, epzs or xone.
+    constexpr RowFragments<11> kMpegMotionMethods { nullptr, " -motion_est epzs", " -motion_est epzs",
+        " -motion_est epzs", " -motion_est epzs", " -motion_est epzs", " -motion_est xone", " -motion_est epzs",
+        " -motion_est epzs", " -motion_est epzs", " -motion_est zero" };
+
+    QString motionMethod(const AdvancedRun& run)
+    {
+        const Integer row = run.advanced.EncodeOption_MotionEstimation;
+        if (run.encoder == u"libx264" || run.encoder == u"libx264rgb")
+            return rowFragment(kX264MotionMethods, row);
+        const auto own = FFmpegCapabilities::encoderOptions(run.encoder);
+        if (own && own->takes(QStringLiteral("motion_est")))
+            return rowFragment(kMpegMotionMethods, row);
+        return rowFragment(kMotionMethods, row);
+    }
 
     struct CompareOption {
         Integer AdvancedObject::*field;
@@ -48,7 +71,7 @@ void writeMotionOptions(AdvancedRun& run)
                 run, { u"PRORES", u"H265", u"AV1", u"VP8", u"VP9", u"DVVIDEO", u"APNG", u"HAP", u"CINEFORM HD" }))
             run.text += rowFragment(kTrellis, a.EncodeOption_Trellis);
         if (!hardware && !TextRules::contains(generalSettings(run.item).EncodeOption_TargetType, u"-"))
-            run.text += rowFragment(kMotionMethods, a.EncodeOption_MotionEstimation);
+            run.text += motionMethod(run);
     }
     if (hardware)
         return;

@@ -65,7 +65,7 @@ void writeTransportStreamOptions(AdvancedRun& run)
         text += QStringLiteral(" -mpegts_m2ts_mode 1");
     QString flags;
     if (a.EncodeOption_MpegTSReemitPATPMT)
-        flags += QStringLiteral("resend_headers");
+        flags += QStringLiteral("+resend_headers");
     if (a.EncodeOption_MpegTSLATM)
         flags += QStringLiteral("+latm");
     if (!flags.isEmpty())

@@ -3,6 +3,8 @@
 
 #include "core/TextRules.h"
 
+#include <algorithm>
+
 // Quantizer limits and curve of the software encoders, the fixed quantizer of
 // VOB outputs, the FFV1 encoder's options and the hardware encoder's options.
 
@@ -32,11 +34,16 @@ void writeQuantizerOptions(AdvancedRun& run)
         if (a.EncodeOption_Qmax >= 1)
             run.text += QStringLiteral(" -qmin ") + integerText(a.EncodeOption_Qmin) + QStringLiteral(" -qmax ")
                 + integerText(a.EncodeOption_Qmax);
+        // A step or curve of 0 is the value of a settings object nobody set:
+        // the encoder keeps its own. x265 takes a curve from 0.5 to 1 only.
         if (useCRF) {
-            if (a.EncodeOption_QDiff != 3)
+            if (a.EncodeOption_QDiff != 3 && a.EncodeOption_QDiff > 0)
                 run.text += QStringLiteral(" -qdiff ") + doubleText(a.EncodeOption_QDiff);
-            if (a.EncodeOption_Qcompress != 0.5)
-                run.text += QStringLiteral(" -qcomp ") + doubleText(a.EncodeOption_Qcompress);
+            double curve = a.EncodeOption_Qcompress;
+            if (curve > 0 && codecIs(run, { u"H265" }))
+                curve = std::clamp(curve, 0.5, 1.0);
+            if (curve != 0.5 && curve > 0)
+                run.text += QStringLiteral(" -qcomp ") + doubleText(curve);
             if (a.EncodeOption_QBlur > 0)
                 run.text += QStringLiteral(" -qblur ") + doubleText(a.EncodeOption_QBlur);
         }

@@ -53,6 +53,9 @@ struct AdvancedRun {
     QString decodingFrameRate;
     // The advanced text: the result of the run.
     QString text;
+    // The name of the video encoder (libx264, mpeg4, prores_ks, ...); empty
+    // for a copied stream.
+    QString encoder = {};
 };
 
 // ---- Tests of the codec key (letter case ignored) ----
@@ -110,6 +113,7 @@ struct OptionRow {
     Integer limit = 0;
     Integer offset = 0; // added to the number before it is written
     bool hundredths = false; // the number is written divided by 100
+    bool zeroUnset = false; // 0 writes nothing either
     // WhenOn, WhenOff: the fragment; Number: what stands before the number.
     const char* text = nullptr;
     const char* const* rows = nullptr; // Popup: the fragment of each row
@@ -143,6 +147,14 @@ constexpr OptionRow numberUnless(
     r.text = name;
     r.offset = offset;
     r.hundredths = hundredths;
+    return r;
+}
+// `name` and the number, unless the number is `skipped` or 0, the value of a
+// settings object nobody set.
+constexpr OptionRow numberWhenSet(Integer AdvancedObject::*number, Integer skipped, const char* name)
+{
+    OptionRow r = numberUnless(number, skipped, name);
+    r.zeroUnset = true;
     return r;
 }
 // `name` and the number, from `lowest` up.
@@ -244,6 +256,9 @@ void writeVpxOptions(AdvancedRun& run);
 // Generic tuning, codec flags, scaler and prediction.
 void writeTuningOptions(AdvancedRun& run);
 void writeCodecFlags(AdvancedRun& run);
+// A closed GOP of one of ffmpeg's MPEG encoders, which takes no scene-change
+// threshold beside it.
+bool closedMpegGop(const AdvancedRun& run);
 void writeScalerOptions(AdvancedRun& run);
 // Scene-change threshold and key-frame intervals.
 void writeGopOptions(AdvancedRun& run);

@@ -36,16 +36,12 @@ namespace {
         { &AdvancedObject::EncodeOption_264a53cc, " -a53cc 1" },
     };
 
-    // Written either way.
-    struct TwoWaySwitch {
-        Boolean AdvancedObject::*field;
-        const char* on;
-        const char* off;
-    };
-    const TwoWaySwitch kTwoWaySwitches[] = {
-        { &AdvancedObject::EncodeOption_264WeightedBframes, " -weightb 1", " -weightb 0" },
-        { &AdvancedObject::EncodeOption_264HighTransform, " -8x8dct 1", " -8x8dct 0" },
-        { &AdvancedObject::EncodeOption_264FastPskip, " -fast-pskip 1", " -fast-pskip 0" },
+    // Switches whose "off" is also what a setting object says before anyone
+    // chose: an unticked box leaves x264's own default (on).
+    const OptionSwitch<AdvancedObject> kDefaultOnSwitches[] = {
+        { &AdvancedObject::EncodeOption_264WeightedBframes, " -weightb 1" },
+        { &AdvancedObject::EncodeOption_264HighTransform, " -8x8dct 1" },
+        { &AdvancedObject::EncodeOption_264FastPskip, " -fast-pskip 1" },
     };
 
     const OptionSwitch<AdvancedObject> kParameterSwitches[] = {
@@ -79,7 +75,9 @@ void writeX264Options(AdvancedRun& run)
     const AdvancedObject& a = run.advanced;
     QString& text = run.text;
 
-    text += rowFragment(kProfiles, a.EncodeOption_264Profile);
+    // An AVC-Intra class sets its own profile.
+    if (a.EncodeOption_264EncodeOption_avcintraclass < 1)
+        text += rowFragment(kProfiles, a.EncodeOption_264Profile);
     text += rowFragment(kPresets, a.EncodeOption_264Preset);
     text += rowFragment(kTunes, a.EncodeOption_264Tune);
     const QString level = levelDigits(a.EncodeOption_264Level);
@@ -92,9 +90,11 @@ void writeX264Options(AdvancedRun& run)
     if (!partitions.trimmed().isEmpty() && !TextRules::equals(partitions, u"Default"))
         text += QStringLiteral(" -partitions ") + typedWord(partitions.toLower());
     text += rowFragment(kAqModes, a.EncodeOption_264AQMode);
-    if (a.EncodeOption_264AQStrength != 100)
+    // Zero is the value of a settings object nobody set: x264 keeps its own.
+    if (a.EncodeOption_264AQStrength != 100 && a.EncodeOption_264AQStrength > 0)
         text += QStringLiteral(" -aq-strength ") + doubleText(double(a.EncodeOption_264AQStrength) / 100.0);
-    if (a.EncodeOption_264DeblockAlpha != 6 || a.EncodeOption_264DeblockBeta != 6) {
+    const bool deblockSet = a.EncodeOption_264DeblockAlpha != 0 || a.EncodeOption_264DeblockBeta != 0;
+    if (deblockSet && (a.EncodeOption_264DeblockAlpha != 6 || a.EncodeOption_264DeblockBeta != 6)) {
         text += QStringLiteral(" -deblock ") + integerText(a.EncodeOption_264DeblockAlpha - 6) + QLatin1Char(':')
             + integerText(a.EncodeOption_264DeblockBeta - 6);
     }
@@ -102,11 +102,10 @@ void writeX264Options(AdvancedRun& run)
     text += rowFragment(kIntraClasses, a.EncodeOption_264EncodeOption_avcintraclass);
     text += rowFragment(kHrd, a.EncodeOption_264Nalhrd);
     text += switchedOptions(a, kSwitches);
-    for (const TwoWaySwitch& option : kTwoWaySwitches)
-        text += QLatin1String(a.*option.field ? option.on : option.off);
+    text += switchedOptions(a, kDefaultOnSwitches);
     if (a.EncodeOption_DirectPrediction >= 1)
         text += QStringLiteral(" -direct-pred ") + integerText(a.EncodeOption_DirectPrediction);
-    const double psyStrength = double(a.EncodeOption_PsyStrength) / 100.0;
+    const double psyStrength = a.EncodeOption_PsyStrength > 0 ? double(a.EncodeOption_PsyStrength) / 100.0 : 1.0;
     if (psyStrength != 1.0 || a.EncodeOption_PsyTrellis > 0.0) {
         text += QStringLiteral(" -psy-rd ") + doubleText(psyStrength) + QLatin1Char(':')
             + doubleText(a.EncodeOption_PsyTrellis);
@@ -120,7 +119,8 @@ void writeX264Options(AdvancedRun& run)
         if (a.*option.field)
             parameters.add(QLatin1String(option.text));
     }
-    if (a.EncodeOption_264DeadzoneInter != 21 || a.EncodeOption_264DeadzoneIntra != 11) {
+    const bool deadzonesSet = a.EncodeOption_264DeadzoneInter != 0 || a.EncodeOption_264DeadzoneIntra != 0;
+    if (deadzonesSet && (a.EncodeOption_264DeadzoneInter != 21 || a.EncodeOption_264DeadzoneIntra != 11)) {
         parameters.add(QStringLiteral("deadzone-inter=") + integerText(a.EncodeOption_264DeadzoneInter)
             + QStringLiteral(":deadzone-intra=") + integerText(a.EncodeOption_264DeadzoneIntra));
     }

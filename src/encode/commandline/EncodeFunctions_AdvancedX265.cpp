@@ -5,7 +5,9 @@
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 // The libx265 family of the advanced compiler: -profile, -preset and -tune,
 // and one -x265-params list with the picture, analysis, rate-control, loop
@@ -17,11 +19,11 @@ namespace EncodeFunctions {
 
 namespace {
 
-    const RowFragments<19> kProfiles { nullptr, " -profile main", " -profile main-intra", " -profile mainstillpicture",
-        " -profile main444-8", " -profile main444-intra", " -profile main444-stillpicture", " -profile main10",
-        " -profile main10-intra", " -profile main422-10", " -profile main422-10-intra", " -profile main444-10",
-        " -profile main444-10-intra", " -profile main12", " -profile main12-intra", " -profile main422-12",
-        " -profile main422-12-intra", " -profile main444-12", " -profile main444-12-intra" };
+    const RowFragments<19> kProfiles { nullptr, " -profile:v main", " -profile:v main-intra", " -profile:v mainstillpicture",
+        " -profile:v main444-8", " -profile:v main444-intra", " -profile:v main444-stillpicture", " -profile:v main10",
+        " -profile:v main10-intra", " -profile:v main422-10", " -profile:v main422-10-intra", " -profile:v main444-10",
+        " -profile:v main444-10-intra", " -profile:v main12", " -profile:v main12-intra", " -profile:v main422-12",
+        " -profile:v main422-12-intra", " -profile:v main444-12", " -profile:v main444-12-intra" };
     const RowFragments<11> kPresets { nullptr, " -preset ultrafast", " -preset superfast", " -preset veryfast",
         " -preset faster", " -preset fast", " -preset medium", " -preset slow", " -preset slower", " -preset veryslow",
         " -preset placebo" };
@@ -36,16 +38,20 @@ namespace {
     const RowFragments<4> kLargestCodingUnits { nullptr, "ctu=64", "ctu=32", "ctu=16" };
     const RowFragments<5> kSmallestCodingUnits { nullptr, "min-cu-size=64", "min-cu-size=32", "min-cu-size=16",
         "min-cu-size=8" };
-    const RowFragments<5> kMotionSearch { "me=dia", "me=hex", "me=umh", "me=star", "me=full" };
+    // Row 0 is also what a settings object holds before anyone chose: it
+    // leaves x265's own search (hex), as it leaves its own limit of the
+    // references.
+    const RowFragments<5> kMotionSearch { nullptr, "me=hex", "me=umh", "me=star", "me=full" };
     const RowFragments<4> kMaxTransformUnits { nullptr, "max-tu-size=16", "max-tu-size=8", "max-tu-size=4" };
-    const RowFragments<3> kLimitRefs { "limit-refs=0", "limit-refs=1", "limit-refs=2" };
+    const RowFragments<3> kLimitRefs { nullptr, "limit-refs=1", "limit-refs=2" };
 
     // One item of the analysis, rate-control and loop-filter group. A switch
     // adds its fixed item when on. A number adds its name and its value,
     // written as `write` says, unless the value is the one that adds nothing
     // (`skip` against `limit`).
     struct Item {
-        enum class Skip { Equal, Below };
+        // EqualOrZero: 0 is also the value of a settings object nobody set.
+        enum class Skip { Equal, EqualOrZero, Below };
         enum class Write { Value, PlusOne, MinusTwo, Hundredths };
         Boolean AdvancedObject::*onOff = nullptr;
         Integer AdvancedObject::*number = nullptr;
@@ -55,6 +61,8 @@ namespace {
         const char* name = nullptr;
         // The items that neither a switch nor a number can say.
         void (*special)(const AdvancedObject&, ParameterList&) = nullptr;
+        // The greatest number x265 takes for the item, as written.
+        Integer highest = std::numeric_limits<Integer>::max();
     };
 
     constexpr Item on(Boolean AdvancedObject::*field, const char* item) { return { field, nullptr, {}, 0, {}, item }; }
@@ -62,6 +70,17 @@ namespace {
         Integer AdvancedObject::*field, Integer value, const char* name, Item::Write write = Item::Write::Value)
     {
         return { nullptr, field, Item::Skip::Equal, value, write, name };
+    }
+    constexpr Item whenSet(
+        Integer AdvancedObject::*field, Integer value, const char* name, Item::Write write = Item::Write::Value)
+    {
+        return { nullptr, field, Item::Skip::EqualOrZero, value, write, name };
+    }
+    // As whenSet, the written number kept at or below `highest`.
+    constexpr Item whenSetUpTo(Integer AdvancedObject::*field, Integer value, const char* name, Integer highest,
+        Item::Write write = Item::Write::Value)
+    {
+        return { nullptr, field, Item::Skip::EqualOrZero, value, write, name, nullptr, highest };
     }
     constexpr Item from(
         Integer AdvancedObject::*field, Integer lowest, const char* name, Item::Write write = Item::Write::Value)
@@ -104,7 +123,9 @@ namespace {
 
     void addDeblock(const AdvancedObject& a, ParameterList& list)
     {
-        if (a.EncodeOption_265DeblocktC == 6 && a.EncodeOption_265DeblockBeta == 6)
+        const Integer tc = a.EncodeOption_265DeblocktC;
+        const Integer beta = a.EncodeOption_265DeblockBeta;
+        if ((tc == 6 && beta == 6) || (tc == 0 && beta == 0))
             return;
         list.add(QStringLiteral("deblock=") + integerText(a.EncodeOption_265DeblocktC - 6) + QLatin1Char(',')
             + integerText(a.EncodeOption_265DeblockBeta - 6));
@@ -124,17 +145,17 @@ namespace {
     const Item kAnalysisItems[] = {
         special(addQuantizerCurve),
         unless(&AO::EncodeOption_265AQMode, 2, "aq-mode="),
-        unless(&AO::EncodeOption_265AQStrength, 100, "aq-strength=", W::Hundredths),
+        whenSet(&AO::EncodeOption_265AQStrength, 100, "aq-strength=", W::Hundredths),
         on(&AO::EncodeOption_265cutree, "no-cutree=1"),
-        unless(&AO::EncodeOption_265SUBME, 2, "subme="),
-        unless(&AO::EncodeOption_265EMRange, 57, "merange="),
-        from(&AO::EncodeOption_SCThreshold, 0, "scenecut="),
-        unless(&AO::EncodeOption_265maxmerge, 1, "max-merge=", W::PlusOne),
+        whenSet(&AO::EncodeOption_265SUBME, 2, "subme="),
+        whenSetUpTo(&AO::EncodeOption_265EMRange, 57, "merange=", 32767),
+        from(&AO::EncodeOption_SCThreshold, 1, "scenecut="),
+        whenSet(&AO::EncodeOption_265maxmerge, 1, "max-merge=", W::PlusOne),
         on(&AO::EncodeOption_265MotionPartitions, "rect=1"),
         on(&AO::EncodeOption_265AsymmetricMotionPartitions, "amp=1"),
         on(&AO::EncodeOption_265earlyskip, "early-skip=1"),
         on(&AO::EncodeOption_265pmode, "pmode=1"),
-        unless(&AO::EncodeOption_265maxref, 2, "ref=", W::PlusOne),
+        whenSetUpTo(&AO::EncodeOption_265maxref, 2, "ref=", 16, W::PlusOne),
         on(&AO::EncodeOption_265noweightp, "no-weightp=1"),
         on(&AO::EncodeOption_265noweightb, "weightb=1"),
         from(&AO::EncodeOption_265rdpenalty, 1, "rdpenalty="),
@@ -142,7 +163,8 @@ namespace {
         on(&AO::EncodeOption_265tskipfast, "tskip-fast=1"),
         on(&AO::EncodeOption_265noconstrainedintra, "constrained-intra=1"),
         on(&AO::EncodeOption_265nostrongintrasmoothing, "no-strong-intra-smoothing=1"),
-        from(&AO::EncodeOption_BFrames, 1, "bframes=", W::MinusTwo),
+        // Row 1 ("let the encoder choose") is x265's own choice: no item.
+        from(&AO::EncodeOption_BFrames, 2, "bframes=", W::MinusTwo),
         on(&AO::EncodeOption_ClosedGOP, "no-open-gop=1"),
         special(addLookAhead),
         on(&AO::EncodeOption_265bpyramid, "no-b-pyramid=1"),
@@ -158,7 +180,7 @@ namespace {
         special(addMaxTransformUnit),
         on(&AO::EncodeOption_265NoTemporalMVP, "no-temporal-mvp=1"),
         special(addLimitRefs),
-        unless(&AO::EncodeOption_265psyrd, 200, "psy-rd=", W::Hundredths),
+        whenSet(&AO::EncodeOption_265psyrd, 200, "psy-rd=", W::Hundredths),
         special(addDeblock),
         on(&AO::EncodeOption_265NoSignhide, "no-signhide=1"),
         on(&AO::EncodeOption_265NoSao, "no-sao=1"),
@@ -191,9 +213,12 @@ namespace {
                 list.add(QLatin1String(item.name));
         } else {
             const Integer value = a.*item.number;
-            const bool skipped = item.skip == Item::Skip::Equal ? value == item.limit : value < item.limit;
+            const bool skipped = item.skip == Item::Skip::Below
+                ? value < item.limit
+                : value == item.limit || (item.skip == Item::Skip::EqualOrZero && value == 0);
+            const Integer mostWritten = item.write == Item::Write::PlusOne ? item.highest - 1 : item.highest;
             if (!skipped)
-                list.add(QLatin1String(item.name) + writtenValue(value, item.write));
+                list.add(QLatin1String(item.name) + writtenValue(std::min(value, mostWritten), item.write));
         }
     }
 

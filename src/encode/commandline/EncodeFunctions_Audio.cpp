@@ -136,7 +136,13 @@ QString compileAudioOptions(qint64 itemIndex)
             writeLanguage(s);
         }
         writeDisposition(s);
+        const qsizetype beforePrivate = s.options.size();
         writeEncoderPrivateOptions(s);
+        if (!s.copied()) {
+            QString privateOptions = s.options.mid(beforePrivate);
+            keepOptionsTheEncoderTakes(privateOptions, s.encoder.section(u' ', 0, 0));
+            s.options = s.options.left(beforePrivate) + privateOptions;
+        }
         addExternalInput(s);
 
         if (s.separate()) {

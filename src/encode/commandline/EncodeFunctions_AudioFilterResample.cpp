@@ -5,6 +5,8 @@
 #include "model/FilterTables.h"
 #include "model/Rows.h"
 
+#include <algorithm>
+
 namespace EncodeFunctions {
 
 void addResample(AudioFilterCompile& c, const FilterObject& f)
@@ -20,8 +22,10 @@ void addResample(AudioFilterCompile& c, const FilterObject& f)
     // The resampler's own values are left out.
     if (f.AResampleDitherScale != kResampleDefaultDitherScale)
         filter += QStringLiteral(":dither_scale=") + filterFraction(f.AResampleDitherScale, 100);
+    // A filter of no taps corrupts the resampler's memory as soon as it
+    // lowers the rate: the smallest size it takes safely is 1.
     if (f.AResampleFilterScale != kResampleDefaultFilterSize)
-        filter += QStringLiteral(":filter_size=") + QString::number(f.AResampleFilterScale);
+        filter += QStringLiteral(":filter_size=") + QString::number(std::max<Integer>(f.AResampleFilterScale, 1));
     if (const QString type = QLatin1String(Rows::literal(kResampleFilterTypes, f.AResampleFilterType)); !type.isEmpty())
         filter += QStringLiteral(":filter_type=") + type;
     if (const QString bits = QLatin1String(Rows::literal(kResampleOutputSampleBits, f.AResampleDitherSamples));

@@ -89,9 +89,12 @@ void AudioFilterCompile::add(const QString& filter)
 {
     if (filter.isEmpty())
         return;
+    const QString kept = keepFilterValuesInRange(filter);
+    if (kept.isEmpty())
+        return;
     if (!chain.isEmpty())
         chain += u',';
-    chain += filter;
+    chain += kept;
 }
 
 QString filterNumber(double value) { return TextRules::numberText(value); }

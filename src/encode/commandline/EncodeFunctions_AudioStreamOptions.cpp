@@ -63,14 +63,20 @@ namespace {
             o += QStringLiteral(" -channel_coupling 0");
         if (a.EncodeOption_AudioAC3cplStartBand >= 1)
             o += QStringLiteral(" -cpl_start_band ") + QString::number(a.EncodeOption_AudioAC3cplStartBand);
-        if (a.EncodeOption_AudioFLACCompLvl != 0)
+        // The FLAC level: other encoders read -compression_level as a level
+        // of their own (Opus, MP3), which the FLAC setting must not change.
+        if (a.EncodeOption_AudioFLACCompLvl != 0 && equals(s.encoder.section(u' ', 0, 0), u"flac"))
             o += QStringLiteral(" -compression_level ") + QString::number(a.EncodeOption_AudioFLACCompLvl);
         if (a.EncodeOption_AudioFLACBits == 1)
             o += QStringLiteral(" -bits_per_raw_sample 24");
-        if (a.EncodeOption_AudioMP3ABR)
-            o += QStringLiteral(" -abr 1");
-        if (a.EncodeOption_AudioMP3BitReservoir)
-            o += QStringLiteral(" -reservoir 0");
+        // The LAME switches belong to libmp3lame alone; any other encoder
+        // would leave them unused.
+        if (equals(s.encoder.section(u' ', 0, 0), u"libmp3lame")) {
+            if (a.EncodeOption_AudioMP3ABR)
+                o += QStringLiteral(" -abr 1");
+            if (a.EncodeOption_AudioMP3BitReservoir)
+                o += QStringLiteral(" -reservoir 0");
+        }
         return o;
     }
 

@@ -1,6 +1,8 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_VideoSteps.h"
 
+#include "core/ApplicationLog.h"
+#include "core/FFmpegCapabilities.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
 #include "model/AdvancedTables.h"
@@ -19,31 +21,35 @@ namespace {
 
     const QString kAomAv1 = QStringLiteral("libaom-av1 -strict -2 -b:v 0");
 
+    // An encoder that the program in use lacks would fail the job with
+    // ffmpeg's own complaint; the user hears of it before the job instead.
+    void refuseAbsentEncoder(const QString& encoder, const QString& key)
+    {
+        const std::optional<bool> offered = FFmpegCapabilities::hasEncoder(encoder);
+        if (encoder.isEmpty() || !offered || *offered || buildRefused)
+            return;
+        DialogService::message(QStringLiteral("The selected FFmpeg version has no %1 encoder, which the codec %2 "
+                                              "needs.\n\nPlease choose another codec, or a FFmpeg version that "
+                                              "includes %1.")
+                                   .arg(encoder, key));
+        buildRefused = true;
+    }
+
     // The encoder text of a stream whose codec key is `key`; appends the
     // strictness option that some encoders need in front of -c:v.
     QString chooseEncoder(VideoStream& s, const QString& key)
     {
         const AdvancedObject& advanced = s.advanced;
-        ModelTables::VideoEncoderInputs inputs;
-        inputs.libXvidAvailable = Properties::LibXvidAvailable;
-        inputs.svtAv1Supported = Properties::Libsvtav1Support;
-        inputs.av1Encoder = advanced.EncodeOption_AV1Encoder;
-        inputs.hardwareEncoding = hardwareEncodingFor(s, key);
-        if (TextRules::equals(key, u"Prores")) {
-            const Integer row = advanced.EncodeOption_ProresEncoder;
-            if (row >= 0 && row < Integer(AdvancedTables::kProresEncoders.size()))
-                inputs.proresEncoder = QLatin1String(AdvancedTables::kProresEncoders[size_t(row)]);
-            if (hardwareEncodingFor(s, key))
-                inputs.proresEncoder = QStringLiteral("prores_videotoolbox");
-        }
-        if (TextRules::equals(key, u"AV1") && advanced.EncodeOption_AV1Encoder == 1 && !inputs.svtAv1Supported) {
+        if (TextRules::equals(key, u"AV1") && advanced.EncodeOption_AV1Encoder == 1 && !Properties::Libsvtav1Support) {
             DialogService::message(QStringLiteral("The selected FFmpeg version does not support libsvtav1.\n\n"
                                                   "Falling back to using libaom-av1.\n"
                                                   "It is recommended to use a FFmpeg version with support for "
                                                   "libsvtav1 next time encoding to AV1."));
         }
         s.options += ModelTables::videoStrictOption(key);
-        return ModelTables::videoEncoder(key, inputs);
+        const QString encoder = videoEncoderText(advanced, key);
+        refuseAbsentEncoder(encoder.section(QLatin1Char(' '), 0, 0), key);
+        return encoder;
     }
 
     // " -c:v " and the encoder text. The encoders of the table may carry
@@ -69,9 +75,18 @@ namespace {
     void writePixelFormat(VideoStream& s)
     {
         const QString& pf = s.stream.PixelFormat;
-        if (pf.isEmpty() || TextRules::equals(pf, u"Default") || s.advanced.EncodeOption_GIFAlpha)
+        if (s.advanced.EncodeOption_GIFAlpha)
             return;
-        const QString format = pf.toLower();
+        // The profile of the advanced settings decides where it takes only
+        // some formats.
+        const QString format = pixelFormatForProfile(s.advanced, s.stream.codec, pf);
+        if (format.isEmpty())
+            return;
+        if (format != pf.toLower())
+            ApplicationLog::addEntry(
+                QStringLiteral("Pixel format %1 written in place of %2, which the chosen "
+                               "profile of %3 cannot encode")
+                    .arg(format, pf.isEmpty() ? QStringLiteral("the source's") : pf, s.stream.codec));
         if (TextRules::equals(s.encoder, u"hevc_videotoolbox") && format == u"yuv420p")
             s.options += QStringLiteral(" -pix_fmt nv12");
         else
@@ -106,6 +121,23 @@ namespace {
     }
 
 } // namespace
+
+QString videoEncoderText(const AdvancedObject& advanced, const QString& key)
+{
+    ModelTables::VideoEncoderInputs inputs;
+    inputs.libXvidAvailable = Properties::LibXvidAvailable;
+    inputs.svtAv1Supported = Properties::Libsvtav1Support;
+    inputs.av1Encoder = advanced.EncodeOption_AV1Encoder;
+    inputs.hardwareEncoding = hardwareEncodingFor(advanced, key);
+    if (TextRules::equals(key, u"Prores")) {
+        const Integer row = advanced.EncodeOption_ProresEncoder;
+        if (row >= 0 && row < Integer(AdvancedTables::kProresEncoders.size()))
+            inputs.proresEncoder = QLatin1String(AdvancedTables::kProresEncoders[size_t(row)]);
+        if (inputs.hardwareEncoding)
+            inputs.proresEncoder = QStringLiteral("prores_videotoolbox");
+    }
+    return ModelTables::videoEncoder(key, inputs);
+}
 
 bool hardwareEncodingFor(const VideoStream& s, const QString& codecKey)
 {

@@ -95,9 +95,12 @@ void FilterChainText::add(const QString& description)
 {
     if (description.isEmpty())
         return;
+    const QString kept = keepFilterValuesInRange(description);
+    if (kept.isEmpty())
+        return;
     if (!m_text.isEmpty())
         m_text += QLatin1Char(',');
-    m_text += description;
+    m_text += kept;
 }
 
 FilterBuilder builderFor(const QString& filterType)

@@ -12,7 +12,10 @@ void branchVideoReverse(qint64, batchObject&, FilterObject& filter, FilterChainT
 
 void branchPixelFormat(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    // The popup's names carry capitals; ffmpeg's are lower case.
+    // The popup's names carry capitals; ffmpeg's are lower case. The format
+    // filter refuses to start without a format.
+    if (filter.FormatPixelFormat.trimmed().isEmpty())
+        return;
     result.add(QStringLiteral("format=pix_fmts=") + FilterEscape::filterValue(filter.FormatPixelFormat.toLower()));
 }
 

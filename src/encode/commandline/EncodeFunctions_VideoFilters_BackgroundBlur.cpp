@@ -5,11 +5,15 @@
 
 #include "core/TextRules.h"
 
+#include <algorithm>
+
 namespace EncodeFunctions {
 
 QString backgroundBlurGraph(Integer orientation, Integer strength)
 {
-    const QString divisor = integerText(strength);
+    // boxblur takes a radius of at most half the smaller side: the divisor
+    // is 2 or more (a strength of 0 is one nobody set).
+    const QString divisor = integerText(std::max<Integer>(strength, 2));
     // 16:9 to 9:16: the background enlarged by (16/9)², cut to the source's
     // width at 9:16.
     if (orientation == 0)

@@ -1,6 +1,8 @@
 // Colour balance and colour matrix: builders of the video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
+#include "core/ApplicationLog.h"
+
 #include "model/Rows.h"
 
 #include <array>
@@ -50,6 +52,13 @@ BuilderOutcome buildConvertColorMatrix(VideoFilterRun& run, FilterObject& filter
     const QLatin1String destination(Rows::literal(kColourMatrices, filter.ColorMatrixDestination));
     if (source.isEmpty() || destination.isEmpty())
         return BuilderOutcome::Done;
+    // One matrix to itself changes nothing, and colormatrix refuses it.
+    if (source == destination) {
+        ApplicationLog::addEntry(
+            QStringLiteral("Convert Color Matrix left out of the command line: source and destination are both ")
+            + source);
+        return BuilderOutcome::Done;
+    }
     run.chain.add(QStringLiteral("colormatrix=") + source + u':' + destination);
     return BuilderOutcome::Done;
 }

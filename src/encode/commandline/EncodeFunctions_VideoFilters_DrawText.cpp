@@ -2,6 +2,8 @@
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 #include "encode/commandline/FilterEscape.h"
 
+#include "core/ApplicationLog.h"
+
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
 #include "model/FilterTables.h"
@@ -54,6 +56,12 @@ BuilderOutcome buildDrawText(VideoFilterRun& run, FilterObject& filter)
         DialogService::message(QStringLiteral("The selected FFmpeg version does not support the DrawText video "
                                               "filter.\n\nDraw Text is now disabled."));
         return BuilderOutcome::Abandoned;
+    }
+    // drawtext refuses to start without a text to draw.
+    const Integer source = filter.DrawTextsetText;
+    if ((source == 0 && filter.DrawTextText.isEmpty()) || source < 0 || source > 5) {
+        ApplicationLog::addEntry(QStringLiteral("Draw Text left out of the command line: it has no text to draw"));
+        return BuilderOutcome::Done;
     }
     const QString opacity = realText(double(filter.DrawTextAlpha) / 100);
     QString d = QStringLiteral("drawtext=");

@@ -3,6 +3,7 @@
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 #include "encode/commandline/FilterEscape.h"
 
+#include "core/TextRules.h"
 #include "model/FilterTables.h"
 #include "model/Rows.h"
 
@@ -12,15 +13,32 @@ namespace EncodeFunctions {
 
 namespace {
 
-    // Rows of FramePackFormat: side by side and top and bottom halve each
-    // view first, so the packed frame keeps the size of one view.
-    constexpr std::array kFramePackGraphs {
-        "[0:v]scale=iw/2:ih[left],[1:v]scale=iw/2:ih[right],[left][right]framepack=sbs",
-        "[0:v]scale=iw:ih/2[left],[1:v]scale=iw:ih/2[right],[left][right]framepack=tab",
-        "framepack=lines",
-        "framepack=columns",
-        "framepack=frameseq",
+    // Rows of FramePackFormat: how each view is shaped and how the two are
+    // packed. Side by side and top and bottom halve each view first, so the
+    // packed frame keeps the size of one view.
+    struct FramePackRow {
+        const char* viewShape; // appended to each view's chain, "" for none
+        const char* packing;
     };
+    constexpr std::array kFramePackRows {
+        FramePackRow { ",scale=iw/2:ih", "sbs" },
+        FramePackRow { ",scale=iw:ih/2", "tab" },
+        FramePackRow { "", "lines" },
+        FramePackRow { "", "columns" },
+        FramePackRow { "", "frameseq" },
+    };
+
+    // The graph that packs input 0 and input 1. framepack takes two views of
+    // one time base only: each view is brought to the first view's frame
+    // rate, when the source tells it, and to one time base.
+    QString framePackGraph(const FramePackRow& row, const QString& frameRate)
+    {
+        const double rate = frameRate.toDouble();
+        const QString common = (rate > 0 ? QStringLiteral("fps=") + frameRate + u',' : QString())
+            + QStringLiteral("settb=AVTB") + QLatin1String(row.viewShape);
+        return QStringLiteral("[0:v]%1[left],[1:v]%1[right],[left][right]framepack=%2")
+            .arg(common, QLatin1String(row.packing));
+    }
 
 } // namespace
 
@@ -31,9 +49,12 @@ BuilderOutcome buildFramePack3D(VideoFilterRun& run, FilterObject& filter)
     // The window keeps the second view's path escaped for the command line;
     // it becomes ffmpeg's input 1.
     FramePackSecondInputFile = filter.FramePackExternalFile;
-    const QLatin1String graph(Rows::literal(kFramePackGraphs, filter.FramePackFormat));
-    if (!graph.isEmpty())
-        run.complexText = QStringLiteral(" -filter_complex ") + FilterEscape::argument(graph);
+    const Integer row = filter.FramePackFormat;
+    if (row >= 0 && row < Integer(kFramePackRows.size())) {
+        const QString rate = TextRules::numberText(TextRules::numberValue(run.item.VideoFPS));
+        run.complexText = QStringLiteral(" -filter_complex ")
+            + FilterEscape::argument(framePackGraph(kFramePackRows[size_t(row)], rate));
+    }
     return BuilderOutcome::Done;
 }
 

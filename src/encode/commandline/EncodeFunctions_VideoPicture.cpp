@@ -146,6 +146,13 @@ void writeFrameSize(VideoStream& s)
         return;
     Dimensions size = chosenSize(s);
     alignForCodec(size, s.first.codec);
+    // AVC-Intra 50 is coded at 1440x1080 or 960x720 only: the frame takes
+    // the one nearer its height.
+    if (s.advanced.EncodeOption_264EncodeOption_avcintraclass == 1 && TextRules::equals(s.first.codec, u"H264")) {
+        const double height = size.valid() ? size.height : sourceSize(s.item).height;
+        if (height > 0)
+            size = height > 900 ? Dimensions { 1440, 1080 } : Dimensions { 960, 720 };
+    }
     if (!size.valid())
         return;
     ScreenSizeBuffer = QStringLiteral(" -s ") + size.joined(u'x');

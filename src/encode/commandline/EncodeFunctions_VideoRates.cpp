@@ -87,7 +87,9 @@ namespace {
     {
         useCRF = true;
         const VideoObject& v = s.stream;
-        const QString r = TextRules::numberText(double(v.CRF));
+        // Lossless VP9 has no quality level but 0.
+        const bool losslessVp9 = TextRules::equals(codecKey, u"VP9") && s.advanced.EncodeOption_VP9lossless;
+        const QString r = losslessVp9 ? QStringLiteral("0") : TextRules::numberText(double(v.CRF));
         if (isOneOf(codecKey, { u"MPEG4", u"MPEG2VIDEO" })) {
             s.options += QStringLiteral(" -q:v ") + r;
         } else {

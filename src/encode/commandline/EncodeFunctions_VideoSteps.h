@@ -28,6 +28,16 @@ struct VideoStream {
 bool hardwareEncodingFor(const VideoStream& s, const QString& codecKey);
 bool hardwareEncodingFor(const AdvancedObject& advanced, const QString& codecKey);
 
+// The encoder text written after -c:v for the codec key (its first word is
+// the encoder's name; options may follow it); no message, no side effect.
+QString videoEncoderText(const AdvancedObject& advanced, const QString& key);
+
+// The pixel format to write for the chosen one (`chosen`, as the settings
+// hold it: "Default", empty or a name) under the profile of the advanced
+// settings: the chosen one in lower case where the profile takes it, the one
+// the profile needs where not, empty to write none.
+QString pixelFormatForProfile(const AdvancedObject& advanced, const QString& codecKey, const QString& chosen);
+
 // Quality, rate-factor and bitrate options with their limits.
 void writeRateControl(VideoStream& s);
 // " -r " and " -force_fps".

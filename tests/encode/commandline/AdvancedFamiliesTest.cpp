@@ -114,6 +114,8 @@ TEST_F(AdvancedFamiliesTest, FamiliesEnterOnlyForTheirOwnKeys)
                 item.EncodeContainer = QString::fromUtf8(r.container);
                 a.EncodeOption_GOPAutoSet = true;
                 a.EncodeOption_AV1Encoder = 0;
+                a.EncodeOption_GIFpictureOffsetting = true;
+                a.EncodeOption_VP8autoaltref = true;
             },
             "" };
         const QString text = compiled(c);
@@ -150,45 +152,42 @@ TEST_F(AdvancedFamiliesTest, FamiliesFollowTheirFixedOrder)
     };
     const Case cases[] = {
         { "MPEG-4 in a transport stream", "MPEG4", everything("MPEG TS"),
-            " -top 1 -trellis 1 -qsquish 0.7 -flags bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2"
+            " -top 1 -trellis 1 -qsquish 0.7 -flags +bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2"
             " -qmax 31 -color_primaries bt709 -f mpegts -seq_disp_ext 0  -copyts -thread_type frame -threads 2" },
         { "GIF", "GIF", everything("GIF"),
-            " -top 1 -trellis 1 -gifflags  -offsetting-transdiff -qsquish 0.7 -flags bitexact -sws_flags lanczos"
-            " -sc_threshold 40 -g 250 -qmin 2 -qmax 31 -color_primaries bt709 -seq_disp_ext 0  -copyts"
-            " -thread_type frame -threads 2" },
+            " -top 1 -trellis 1 -qsquish 0.7 -flags +bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2"
+            " -qmax 31 -color_primaries bt709 -seq_disp_ext 0  -copyts -thread_type frame -threads 2" },
         { "VP9", "VP9", everything("WEBM"),
-            " -top 1 -cpu-used 0 -auto-alt-ref 0 -tile-rows 0 -tile-columns 0 -arnr-strength 0 -qsquish 0.7"
-            " -flags bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2 -qmax 31 -color_primaries bt709"
-            " -seq_disp_ext 0  -copyts -thread_type frame -threads 2" },
+            " -top 1 -qsquish 0.7 -flags +bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2 -qmax 31"
+            " -color_primaries bt709 -seq_disp_ext 0  -copyts -thread_type frame -threads 2" },
         { "AV1", "AV1", everything("MKV"),
-            " -top 1 -qsquish 0.7 -flags bitexact -sws_flags lanczos -g 250 -svtav1-params"
-            " hierarchical-levels=4:tile-columns=0:tile-rows=0:profile=0 -color_primaries bt709 -seq_disp_ext 0"
+            " -top 1 -qsquish 0.7 -flags +bitexact -sws_flags lanczos -g 250 -svtav1-params"
+            " hierarchical-levels=4:tile-columns=0:tile-rows=0 -color_primaries bt709 -seq_disp_ext 0"
             "  -copyts -thread_type frame -threads 2" },
         { "WebP", "WEBP", everything("WEBP"),
-            " -top 1 -trellis 1 -qsquish 0.7 -flags bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2"
+            " -top 1 -trellis 1 -qsquish 0.7 -flags +bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2"
             " -qmax 31 -lossless 0 -loop 0 -compression_level 4 -preset -1 -color_primaries bt709 -seq_disp_ext 0"
             "  -copyts -thread_type frame -threads 2" },
         { "FFV1", "FFV1", everything("MKV"),
-            " -top 1 -trellis 1 -qsquish 0.7 -flags bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -coder 0"
+            " -top 1 -trellis 1 -qsquish 0.7 -flags +bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -coder 0"
             " -context 0 -level 1 -color_primaries bt709 -seq_disp_ext 0  -copyts -thread_type frame -threads 2" },
     };
     checkAll(cases);
 }
 
 // What a software-encoded item writes while its advanced settings are those
-// of a new settings object: row 0 of trellis and of the scaler are real
-// choices, and the quantizer values differ from those that write nothing.
+// of a new settings object: nothing, the encoder keeps its own tuning (the
+// zeros of trellis, scaler, quantizer squish and factor, scene threshold and
+// the libvpx numbers are the values nobody set).
 TEST_F(AdvancedFamiliesTest, NewSettingsObject)
 {
     const struct {
         const char* codec;
         const char* text;
     } rows[] = {
-        { "MPEG4", " -trellis 0 -qsquish 0 -i_qfactor 0 -sws_flags fast_bilinear -sc_threshold 0" },
-        { "PRORES", " -qsquish 0 -i_qfactor 0 -sws_flags fast_bilinear" },
-        { "VP9",
-            " -cpu-used 0 -auto-alt-ref 0 -tile-rows 0 -tile-columns 0 -arnr-strength 0 -qsquish 0 -i_qfactor 0"
-            " -sws_flags fast_bilinear -sc_threshold 0" },
+        { "MPEG4", "" },
+        { "PRORES", "" },
+        { "VP9", "" },
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.codec);
@@ -220,8 +219,8 @@ TEST_F(AdvancedFamiliesTest, VVenC)
 TEST_F(AdvancedFamiliesTest, FieldOrderDctCoderTrellisAndMotionSearch)
 {
     const Case cases[] = {
-        { "trellis 0 is written", "MPEG4", [](batchObject&, AdvancedObject& a) { a.EncodeOption_Trellis = 0; },
-            " -trellis 0" },
+        { "trellis row 0 leaves the encoder's own", "MPEG4",
+            [](batchObject&, AdvancedObject& a) { a.EncodeOption_Trellis = 0; }, "" },
         { "everything for H264", "H264RGB",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_FieldDominance = 2;
@@ -269,7 +268,7 @@ TEST_F(AdvancedFamiliesTest, GifAndApng)
                 a.EncodeOption_GIFLoops = QStringLiteral("Indefinitely");
                 a.EncodeOption_GIFLoopDelay = QStringLiteral("No delay");
             },
-            " -gifflags  -offsetting-transdiff -loop 0" },
+            " -loop 0" },
         { "GIF no loop and a delay", "GIF",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_GIFpictureOffsetting = true;
@@ -277,15 +276,17 @@ TEST_F(AdvancedFamiliesTest, GifAndApng)
                 a.EncodeOption_GIFLoops = QStringLiteral("No loop");
                 a.EncodeOption_GIFLoopDelay = QStringLiteral("500ms");
             },
-            " -gifflags  +offsetting+transdiff -loop -1 -final_delay 500" },
+            " -gifflags +offsetting+transdiff -loop -1 -final_delay 500" },
         { "GIF loop count and typed delay", "GIF",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_GIFLoops = QStringLiteral("5");
                 a.EncodeOption_GIFLoopDelay = QStringLiteral("150 -y");
             },
-            " -gifflags  -offsetting-transdiff -loop 5 -final_delay 150" },
+            " -loop 5 -final_delay 150" },
         { "GIF loop 0", "GIF", [](batchObject&, AdvancedObject& a) { a.EncodeOption_GIFLoops = QStringLiteral("0"); },
-            " -gifflags  -offsetting-transdiff" },
+            "" },
+        { "GIF one flag", "GIF", [](batchObject&, AdvancedObject& a) { a.EncodeOption_GIFtransparencyDetection = true; },
+            " -gifflags +transdiff" },
         { "APNG indefinitely", "APNG",
             [](batchObject&, AdvancedObject& a) { a.EncodeOption_APNGLoop = QStringLiteral("Indefinitely"); },
             " -plays 0" },
@@ -359,7 +360,7 @@ TEST_F(AdvancedFamiliesTest, GifPaletteTakesInTheFilterChain)
 
 TEST_F(AdvancedFamiliesTest, Vpx)
 {
-    const char* defaults = " -cpu-used 0 -auto-alt-ref 0 -tile-rows 0 -tile-columns 0 -arnr-strength 0";
+    const char* defaults = "";
     const Case cases[] = {
         { "VP8 new settings", "VP8", nullptr, defaults },
         { "VP9 new settings", "VP9", nullptr, defaults },
@@ -392,10 +393,10 @@ TEST_F(AdvancedFamiliesTest, Vpx)
                 a.EncodeOption_VP8ALTREFNRMaxFrames = 7;
                 a.EncodeOption_VP8AlphaMode = true;
             },
-            " -profile 2 -cpu-used -16 -quality good -tune ssim -deadline realtime -error-resilient partitions"
+            " -profile 2 -cpu-used -8 -quality good -tune ssim -deadline realtime -error-resilient partitions"
             " -arnr-type 1 -max-intra-rate 0 -undershoot-pct 10 -overshoot-pct 20 -auto-alt-ref 1 -sharpness 1"
             " -min-gf-interval 0 -enable-tpl 0 -row-mt 0 -lossless 1 -corpus-complexity 50 -tile-rows 2"
-            " -vp8flags -error_resilient-altref -lag-in-frames 25 -noise-sensitivity -2 -arnr-maxframes 7"
+            " -vp8flags +error_resilient+altref -lag-in-frames 25 -arnr-maxframes 7"
             " -metadata:s:v:0 alpha_mode='1'" },
         { "only the alt-ref flag", "VP8",
             [](batchObject&, AdvancedObject& a) {
@@ -405,7 +406,9 @@ TEST_F(AdvancedFamiliesTest, Vpx)
                 a.EncodeOption_vp9tilerows = -1;
                 a.EncodeOption_vp9tilecolumns = -1;
             },
-            " -auto-alt-ref 0 -vp8flags -altref" },
+            " -vp8flags +altref" },
+        { "the VP8 encoder's wider speed range", "VP8",
+            [](batchObject&, AdvancedObject& a) { a.EncodeOption_VP8CpuUsed = -20; }, " -cpu-used -16" },
     };
     checkAll(cases);
 }
@@ -419,7 +422,7 @@ TEST_F(AdvancedFamiliesTest, TuningFlagsAndScaler)
                 a = AdvancedObject();
                 a.EncodeOption_Trellis = -1;
             },
-            " -qsquish 0 -i_qfactor 0 -sws_flags fast_bilinear -sc_threshold 0" },
+            "" },
         { "tuning", "H264RGB",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_KeepQuantizerBetween = 0.71;
@@ -431,7 +434,7 @@ TEST_F(AdvancedFamiliesTest, TuningFlagsAndScaler)
                 a.EncodeOption_BFrames = 18;
                 a.EncodeOption_Refs = 5;
             },
-            " -qsquish 0.71 -subq 8 -me_range 24 -i_qfactor 0 -i_qoffset -0.25 -b_strategy 2 -bf 16 -refs 4" },
+            " -qsquish 0.71 -subq 8 -me_range 24 -i_qoffset -0.25 -b_strategy 2 -bf 16 -refs 4" },
         { "an x264 profile leaves only the references", "MPEG4",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_264Profile = 2;
@@ -446,7 +449,9 @@ TEST_F(AdvancedFamiliesTest, TuningFlagsAndScaler)
                 a.EncodeOption_BFrames = 1;
                 a.EncodeOption_Refs = 4;
             },
-            " -bf -1" },
+            "" },
+        { "only x264 chooses its B-frames", "H264RGB",
+            [](batchObject&, AdvancedObject& a) { a.EncodeOption_BFrames = 1; }, " -bf -1" },
         { "no B-frames for Sorenson", "SORENSON", [](batchObject&, AdvancedObject& a) { a.EncodeOption_BFrames = 2; },
             "" },
         { "flags", "MPEG4",
@@ -457,14 +462,20 @@ TEST_F(AdvancedFamiliesTest, TuningFlagsAndScaler)
                 a.EncodeOption_DataPart = a.EncodeOption_NonLinearQuantizer = true;
                 a.EncodeOption_IntraDCprecision = 9;
             },
-            " -flags bitexact+mv4+cgop -flags2 -fast-local_header -mpv_flags -naq -data_partitioning 1"
-            " -non_linear_quant 1 -dc 9" },
-        { "DNxHR takes only the interlaced DCT flag", "DNxHR",
+            " -sc_threshold 1000000000 -flags +bitexact+mv4+cgop -flags2 +fast+local_header -mpv_flags +naq"
+            " -data_partitioning 1 -non_linear_quant 1" },
+        { "MPEG-2: no four vectors, the DC precision in 8 to 11 bits", "MPEG2VIDEO",
+            [](batchObject&, AdvancedObject& a) {
+                a.EncodeOption_4Vector = a.EncodeOption_PelMotion = true;
+                a.EncodeOption_IntraDCprecision = 12;
+            },
+            " -dc 11" },
+        { "DNxHR takes no flags: its profiles are progressive", "DNxHR",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_ILDCT = a.EncodeOption_Loop = a.EncodeOption_AllowSpeedTricks = a.EncodeOption_NAQ
                     = a.EncodeOption_Altscantable = true;
             },
-            " -profile:v dnxhr_lb -flags +ildct -alternate_scan 1" },
+            " -profile:v dnxhr_lb -alternate_scan 1" },
         { "H265 gets no flags", "H265",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_HWVideoToolbox = true;
@@ -481,13 +492,13 @@ TEST_F(AdvancedFamiliesTest, TuningFlagsAndScaler)
                 a.EncodeOption_MBD = 2;
                 a.EncodeOption_LightMotionBlur = true;
             },
-            " -sws_flags fast_bilinear -sws_dither none -pred plane -mbd rd -rc_eq 'blurCplx^(1-qComp)'" },
-        { "no equation for MPEG-2; scaler default writes nothing", "MPEG2VIDEO",
+            " -sws_dither none -pred plane -mbd rd" },
+        { "the equation only for ffmpeg's MPEG encoders; scaler default writes nothing", "MPEG2VIDEO",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_Scaler = 16;
                 a.EncodeOption_LightMotionBlur = true;
             },
-            "" },
+            " -rc_eq 'tex^(1-qComp)'" },
     };
     checkAll(cases);
 }
@@ -514,8 +525,10 @@ TEST_F(AdvancedFamiliesTest, GopOptions)
         { "typed minimum, multiplier outside", "MPEG4", gop(true, "25", "", 4, 10), " -keyint_min 10 -g 0" },
         { "typed size alone", "MPEG4", gop(false, "25", "", 1, 0, "12.5"), " -g 12.5" },
         { "typed minimum alone", "MPEG4", gop(false, "25", "", 1, 7, ""), " -keyint_min 7" },
-        { "scene change threshold", "MPEG4", [](batchObject&, AdvancedObject& a) { a.EncodeOption_SCThreshold = 0; },
-            " -sc_threshold 0" },
+        { "scene change threshold 0 is the unset value", "MPEG4",
+            [](batchObject&, AdvancedObject& a) { a.EncodeOption_SCThreshold = 0; }, "" },
+        { "scene change threshold", "MPEG4", [](batchObject&, AdvancedObject& a) { a.EncodeOption_SCThreshold = 1; },
+            " -sc_threshold 1" },
         { "no threshold for AV1", "AV1",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_SCThreshold = 40;
@@ -617,7 +630,7 @@ TEST_F(AdvancedFamiliesTest, Av1)
 {
     const Case cases[] = {
         { "SVT-AV1 new settings", "AV1", nullptr,
-            " -svtav1-params hierarchical-levels=4:tile-columns=0:tile-rows=0:profile=0" },
+            " -svtav1-params hierarchical-levels=4:tile-columns=0:tile-rows=0" },
         { "SVT-AV1 every item", "AV1",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOptionAV1HieLevel = 0;
@@ -631,7 +644,7 @@ TEST_F(AdvancedFamiliesTest, Av1)
                 a.EncodeOptionAV1Tier = 2;
             },
             " -svtav1-params hierarchical-levels=3:preset=0:tile-columns=2:tile-rows=1:scd=1:lookahead=0:enable-dg=0:"
-            "enable-hdr=1:profile=2" },
+            "enable-hdr=1:tier=2" },
         { "libaom new settings", "AV1", [](batchObject&, AdvancedObject& a) { a.EncodeOption_AV1Encoder = 0; },
             " -usage 0 -denoise-block-size 32 -cpu-used 4" },
         { "libaom rows", "AV1",
@@ -658,7 +671,7 @@ TEST_F(AdvancedFamiliesTest, Av1)
                 a.EncodeOption_vp9tilerows = -1;
                 a.EncodeOption_vp9tilecolumns = -1;
             },
-            " -auto-alt-ref 0" },
+            "" },
     };
     Properties::hasSTVParamsAvailable = true;
     checkAll(cases);
@@ -761,7 +774,7 @@ TEST_F(AdvancedFamiliesTest, TransportStreamAndEncoderExtras)
              a.EncodeOption_MPEG2SeqDispExt = 2;
              a.EncodeOption_DNXHDNitrisCompatibility = true;
          }),
-            " -f mpegts -mpegts_m2ts_mode 1 -mpegts_flags resend_headers+latm -mpegts_copyts 1"
+            " -f mpegts -mpegts_m2ts_mode 1 -mpegts_flags +resend_headers+latm -mpegts_copyts 1"
             " -mpegts_pmt_start_pid 0x1000 -mpegts_start_pid 0x0x20 -pes_payload_size 2930 -resend_headers 10"
             " -muxrate 5000k -seq_disp_ext 1 -nitris_compat 1" },
         { "segments, one-character texts, typed words", "MPEG4",

@@ -58,8 +58,7 @@ protected:
     }
 };
 
-// The x264 settings at the values that write nothing, leaving only the
-// switches that are always written.
+// The x264 settings at the values that write nothing.
 void quietX264(AdvancedObject& a)
 {
     a.EncodeOption_264AQStrength = 100;
@@ -72,10 +71,8 @@ void quietX264(AdvancedObject& a)
     a.EncodeOption_264Partitions = QStringLiteral("Default");
     a.EncodeOption_RCLookAhead = QStringLiteral("Auto");
 }
-const char kX264Always[] = " -weightb 0 -8x8dct 0 -fast-pskip 0";
 
-// The x265 settings at the values that add no item to the parameter list;
-// only the motion search, which has no such value, adds "me=dia".
+// The x265 settings at the values that add no item to the parameter list.
 void quietX265(AdvancedObject& a)
 {
     a.EncodeOption_Qcompress = 0.6;
@@ -162,7 +159,7 @@ TEST_F(AdvancedOptionsTest, FamiliesFollowTheirFixedOrder)
             a.EncodeOption_DecodeGenPTS = true;
             a.EncodeOption_DecodeErrorConcealment = 1;
         },
-        " -bsf:v imxdump -quant_mat hq -preset medium -weightb 0 -8x8dct 0 -fast-pskip 0",
+        " -quant_mat hq -preset medium",
         " -ec guess_mvs -fflags +genpts" };
     check(c);
 }
@@ -182,10 +179,10 @@ TEST_F(AdvancedOptionsTest, DecoderOptionsGoBeforeTheInput)
             "", " -seek2any 1 -r 25" },
         { "channel requests 3 ask for two", "MPEG4",
             [](batchObject&, AdvancedObject& a) { a.EncodeOption_DecodeRequestAudioChannels = 3; }, "",
-            " -request_channels 2" },
+            " -request_channel_layout stereo" },
         { "channel request 9", "MPEG4",
             [](batchObject&, AdvancedObject& a) { a.EncodeOption_DecodeRequestAudioChannels = 9; }, "",
-            " -request_channels 8" },
+            " -request_channel_layout 7.1" },
         { "channel request outside the table", "MPEG4",
             [](batchObject&, AdvancedObject& a) { a.EncodeOption_DecodeRequestAudioChannels = 10; }, "", "" },
         { "time-stamp scale", "MPEG4",
@@ -209,8 +206,8 @@ TEST_F(AdvancedOptionsTest, DecoderOptionsGoBeforeTheInput)
                 a.EncodeOption_DecodeAbsolutePath = true;
             },
             "",
-            " -er very_aggressive -ec deblock -skip_loop_filter all -skip_idct noref -skip_frame nokey"
-            " -request_channels 6 -enable_drefs 1 -use_absolute_path 1" },
+            " -err_detect aggressive -ec deblock -skip_loop_filter all -skip_idct noref -skip_frame nokey"
+            " -request_channel_layout 5.1 -enable_drefs 1 -use_absolute_path 1" },
         { "skip values outside the table", "MPEG4",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_DecodeSkipLoopFilter = 6;
@@ -273,14 +270,27 @@ TEST_F(AdvancedOptionsTest, BitstreamFiltersAndDemuxerFlags)
         { "one video filter", "MPEG4",
             [](batchObject&, AdvancedObject& a) { a.EncodeOptionMpeg4_unpack_bframesBitstream = true; },
             " -bsf:v mpeg4_unpack_bframes" },
-        { "both video filters", "MPEG4",
+        { "the IMX header only off MPEG-2 video", "MPEG4",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_imxdumpBitstream = true;
                 a.EncodeOptionMpeg4_unpack_bframesBitstream = true;
             },
-            " -bsf:v imxdump,mpeg4_unpack_bframes" },
-        { "both audio filters", "MPEG4",
+            " -bsf:v mpeg4_unpack_bframes" },
+        { "both video filters", "MPEG2VIDEO",
             [](batchObject&, AdvancedObject& a) {
+                a.EncodeOption_imxdumpBitstream = true;
+                a.EncodeOptionMpeg4_unpack_bframesBitstream = true;
+            },
+            " -bsf:v imxdump" },
+        { "the E-AC-3 core only out of E-AC-3 audio", "MPEG4",
+            [](batchObject&, AdvancedObject& a) {
+                a.EncodeOption_AACADTSBitstream = true;
+                a.EncodeOption_EAC3CoreBitstream = true;
+            },
+            " -bsf:a aac_adtstoasc" },
+        { "both audio filters", "MPEG4",
+            [](batchObject& item, AdvancedObject& a) {
+                item.AudioStreams = QStringLiteral("Stream #0:1: Audio: eac3, 48000 Hz, 5.1(side)\n");
                 a.EncodeOption_AACADTSBitstream = true;
                 a.EncodeOption_EAC3CoreBitstream = true;
             },
@@ -390,47 +400,47 @@ TEST_F(AdvancedOptionsTest, X264NamedOptions)
                 Properties::hash264videotoolboxSupport = true;
             },
             " -realtime 0" },
-        { "only the always-written switches", "H264", quiet([](AdvancedObject&) {}), kX264Always },
+        { "nothing chosen", "H264", quiet([](AdvancedObject&) {}), "" },
         { "not for H264RGB", "H264RGB", quiet([](AdvancedObject&) {}), "" },
         { "profile, preset, tune", "H264", quiet([](AdvancedObject& a) {
              a.EncodeOption_264Profile = 6;
              a.EncodeOption_264Preset = 10;
              a.EncodeOption_264Tune = 7;
          }),
-            " -profile:v high444 -preset placebo -tune zerolatency -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -profile:v high444 -preset placebo -tune zerolatency" },
         { "level 4.1", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_264Level = QStringLiteral("4.1"); }),
-            " -level 41 -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -level 41" },
         { "level 1.0", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_264Level = QStringLiteral("1.0"); }),
-            " -level 10 -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -level 10" },
         { "level with more words", "H264",
             quiet([](AdvancedObject& a) { a.EncodeOption_264Level = QStringLiteral("3.1 -y /tmp/x"); }),
-            " -level 31 -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -level 31" },
         { "partitions All", "H264",
             quiet([](AdvancedObject& a) { a.EncodeOption_264Partitions = QStringLiteral("All"); }),
-            " -partitions all -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -partitions all" },
         { "partitions kept as one word", "H264",
             quiet([](AdvancedObject& a) { a.EncodeOption_264Partitions = QStringLiteral("partp8x8+partp4x4"); }),
-            " -partitions partp8x8+partp4x4 -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -partitions partp8x8+partp4x4" },
         { "empty partitions write no option", "H264",
-            quiet([](AdvancedObject& a) { a.EncodeOption_264Partitions.clear(); }), kX264Always },
+            quiet([](AdvancedObject& a) { a.EncodeOption_264Partitions.clear(); }), "" },
         { "weighted P, AQ mode and strength", "H264", quiet([](AdvancedObject& a) {
              a.EncodeOption_264WeightedP = 1;
              a.EncodeOption_264AQMode = 3;
              a.EncodeOption_264AQStrength = 80;
          }),
-            " -weightp 0 -aq-mode 3 -aq-strength 0.8 -weightb 0 -8x8dct 0 -fast-pskip 0" },
-        { "AQ strength 0", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_264AQStrength = 0; }),
-            " -aq-strength 0 -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -weightp 0 -aq-mode 3 -aq-strength 0.8" },
+        { "AQ strength 0 is the unset value", "H264",
+            quiet([](AdvancedObject& a) { a.EncodeOption_264AQStrength = 0; }), "" },
         { "deblocking", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_264DeblockBeta = 8; }),
-            " -deblock 0:2 -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -deblock 0:2" },
         { "deblocking below zero", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_264DeblockAlpha = 5; }),
-            " -deblock -1:0 -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -deblock -1:0" },
         { "pyramid, intra class, HRD", "H264", quiet([](AdvancedObject& a) {
              a.EncodeOption_264PyramidBframes = 2;
              a.EncodeOption_264EncodeOption_avcintraclass = 3;
              a.EncodeOption_264Nalhrd = 2;
          }),
-            " -b-pyramid 2 -avcintra-class 200 -nal-hrd cbr -weightb 0 -8x8dct 0 -fast-pskip 0" },
+            " -b-pyramid 2 -avcintra-class 200 -nal-hrd cbr" },
         { "switches on", "H264", quiet([](AdvancedObject& a) {
              a.EncodeOption_MacroblockTree = a.EncodeOption_264ForceBluray = a.EncodeOption_264PsyVisOptimazation
                  = a.EncodeOption_264IntraRefresh = a.EncodeOption_264SSim = a.EncodeOption_264MixedRefs
@@ -440,15 +450,14 @@ TEST_F(AdvancedOptionsTest, X264NamedOptions)
             " -mbtree 0 -bluray-compat 1 -psy 1 -intra-refresh 1 -ssim 1 -mixed-refs 1 -aud 1 -a53cc 1"
             " -weightb 1 -8x8dct 1 -fast-pskip 1" },
         { "direct prediction", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_DirectPrediction = 3; }),
-            " -weightb 0 -8x8dct 0 -fast-pskip 0 -direct-pred 3" },
+            " -direct-pred 3" },
         { "psy trellis", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_PsyTrellis = 0.2; }),
-            " -weightb 0 -8x8dct 0 -fast-pskip 0 -psy-rd 1:0.2" },
+            " -psy-rd 1:0.2" },
         { "psy strength", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_PsyStrength = 80; }),
-            " -weightb 0 -8x8dct 0 -fast-pskip 0 -psy-rd 0.8:0" },
+            " -psy-rd 0.8:0" },
         { "look-ahead", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_RCLookAhead = QStringLiteral("60"); }),
-            " -weightb 0 -8x8dct 0 -fast-pskip 0 -rc-lookahead 60" },
-        { "empty look-ahead", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_RCLookAhead.clear(); }),
-            kX264Always },
+            " -rc-lookahead 60" },
+        { "empty look-ahead", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_RCLookAhead.clear(); }), "" },
     };
     checkAll(cases);
 }
@@ -466,11 +475,11 @@ TEST_F(AdvancedOptionsTest, X264ParameterList)
              a.EncodeOption_264ForceInterlaced = true;
              a.EncodeOption_264EncodeOption_framepacking = 4;
          }),
-            " -weightb 0 -8x8dct 0 -fast-pskip 0 -x264-params interlaced=1:frame-packing=3" },
+            " -x264-params interlaced=1:frame-packing=3" },
         { "dead zones", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_264DeadzoneIntra = 8; }),
-            " -weightb 0 -8x8dct 0 -fast-pskip 0 -x264-params deadzone-inter=21:deadzone-intra=8" },
+            " -x264-params deadzone-inter=21:deadzone-intra=8" },
         { "chroma offset", "H264", quiet([](AdvancedObject& a) { a.EncodeOption_Chromaoffset = -2; }),
-            " -weightb 0 -8x8dct 0 -fast-pskip 0 -x264-params chroma_qp_offset=-2" },
+            " -x264-params chroma_qp_offset=-2" },
         { "every item, the list last", "H264", quiet([](AdvancedObject& a) {
              a.EncodeOption_264ForceInterlaced = a.EncodeOption_264ForceNoInterlaced = a.EncodeOption_264FakeInterlaced
                  = a.EncodeOption_264ForceConstantFPS = a.EncodeOption_264nodctdecimate = true;
@@ -479,7 +488,7 @@ TEST_F(AdvancedOptionsTest, X264ParameterList)
              a.EncodeOption_264EncodeOption_framepacking = 1;
              a.EncodeOption_RCLookAhead = QStringLiteral("40");
          }),
-            " -weightb 0 -8x8dct 0 -fast-pskip 0 -rc-lookahead 40 -x264-params interlaced=1:no-interlaced=1:"
+            " -rc-lookahead 40 -x264-params interlaced=1:no-interlaced=1:"
             "fake-interlaced=1:force-cfr=1:no-dct-decimate=1:deadzone-inter=10:deadzone-intra=11:"
             "chroma_qp_offset=3:frame-packing=0" },
     };
@@ -496,22 +505,21 @@ TEST_F(AdvancedOptionsTest, HardwareChoiceWithoutThePlatformKeepsTheSoftwareOpti
         a.EncodeOption_HWVideoToolbox = true;
         a.EncodeOption_264Preset = 1;
     };
-    check({ "H264 without the platform", "H264", hardware, " -preset ultrafast -weightb 0 -8x8dct 0 -fast-pskip 0" });
+    check({ "H264 without the platform", "H264", hardware, " -preset ultrafast" });
     Properties::hash265videotoolboxSupport = true; // only the H.265 hardware encoder
     check({ "H264 beside an H.265 hardware encoder", "H264", hardware,
-        " -preset ultrafast -weightb 0 -8x8dct 0 -fast-pskip 0" });
+        " -preset ultrafast" });
     Properties::hash264videotoolboxSupport = true;
     // The hardware encoder's own options take their place.
     check({ "H264 with the platform", "H264", hardware, " -realtime 0" });
 }
 
 // What an H264 item writes while its advanced settings are those of a new
-// settings object: every number 0, every switch off.
+// settings object (every number 0, every switch off): nothing, x264 keeps its
+// own tuning.
 TEST_F(AdvancedOptionsTest, X264WithNewSettings)
 {
-    const Case c { "new settings", "H264", nullptr,
-        " -aq-strength 0 -deblock -6:-6 -weightb 0 -8x8dct 0 -fast-pskip 0 -psy-rd 0:0"
-        " -x264-params deadzone-inter=0:deadzone-intra=0" };
+    const Case c { "new settings", "H264", nullptr, "" };
     check(c);
 }
 
@@ -533,19 +541,19 @@ TEST_F(AdvancedOptionsTest, X265NamedOptionsAndPictureItems)
                 a.EncodeOption_265Profile = 1;
             },
             " -realtime 0" },
-        { "nothing set", "H265", quiet([](AdvancedObject&) {}), " -x265-params me=dia" },
+        { "nothing set", "H265", quiet([](AdvancedObject&) {}), "" },
         { "profile, preset and tune before the list", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265Profile = 7;
              a.EncodeOption_265Preset = 6;
              a.EncodeOption_265Tune = 3;
          }),
-            " -profile main10 -preset medium -tune grain -x265-params me=dia" },
+            " -profile:v main10 -preset medium -tune grain" },
         { "out-of-table named options", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265Profile = 19;
              a.EncodeOption_265Preset = 11;
              a.EncodeOption_265Tune = 7;
          }),
-            " -x265-params me=dia" },
+            "" },
         { "level, Dolby Vision, SEI, picture structure, HEVC AQ", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265Level = 3;
              a.EncodeOption_265DolbyVisionProfile = 2;
@@ -553,14 +561,14 @@ TEST_F(AdvancedOptionsTest, X265NamedOptionsAndPictureItems)
              a.EncodeOption_265picstruct = 0;
              a.EncodeOption_265HEVCAQ = true;
          }),
-            " -x265-params level=21:dolby-vision-profile=81:atc-sei=18:pic-struct=0:hevc-aq=1:me=dia" },
+            " -x265-params level=21:dolby-vision-profile=81:atc-sei=18:pic-struct=0:hevc-aq=1" },
         { "out-of-table level and profile leave no colon", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265Level = 15;
              a.EncodeOption_265DolbyVisionProfile = 4;
              a.EncodeOption_265MaxTUSize = 4;
              a.EncodeOption_265LimitRefs = 5;
          }),
-            " -x265-params me=dia" },
+            "" },
         { "units and motion search", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265WaveFrontParallel = true;
              a.EncodeOption_265CUSize = 2;
@@ -592,11 +600,11 @@ TEST_F(AdvancedOptionsTest, X265ThreadPoolsFollowTheCorePreference)
         Integer row;
         const char* text;
     } rows[] = {
-        { 0, " -x265-params level=21:me=dia" },
-        { 1, " -x265-params level=21:me=dia -threads 16" },
-        { 2, " -x265-params pools=none:level=21:me=dia -threads 1" },
-        { 9, " -x265-params pools=none:level=21:me=dia -threads 8" },
-        { 30, " -x265-params pools=none:level=21:me=dia -threads 16" },
+        { 0, " -x265-params level=21" },
+        { 1, " -x265-params level=21 -threads 16" },
+        { 2, " -x265-params pools=none:level=21 -threads 1" },
+        { 9, " -x265-params pools=none:level=21 -threads 8" },
+        { 30, " -x265-params pools=none:level=21 -threads 16" },
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.row);
@@ -615,7 +623,7 @@ TEST_F(AdvancedOptionsTest, X265AnalysisRateAndFilterItems)
         };
     };
     const Case cases[] = {
-        { "zero is a value, not the unset mark", "H265", quiet([](AdvancedObject& a) {
+        { "zero: a row where it is one, the unset value elsewhere", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_Qcompress = 0;
              a.EncodeOption_265AQMode = 0;
              a.EncodeOption_265AQStrength = 0;
@@ -631,8 +639,7 @@ TEST_F(AdvancedOptionsTest, X265AnalysisRateAndFilterItems)
              a.EncodeOption_265DeblocktC = 0;
              a.EncodeOption_265DeblockBeta = 0;
          }),
-            " -x265-params me=dia:aq-mode=0:aq-strength=0:subme=0:merange=0:scenecut=0:max-merge=1:ref=1:"
-            "b-adapt=0:rd=0:limit-refs=0:psy-rd=0:deblock=-6,-6" },
+            " -x265-params aq-mode=0:b-adapt=0:rd=0" },
         { "every switch", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265cutree = a.EncodeOption_265MotionPartitions
                  = a.EncodeOption_265AsymmetricMotionPartitions = a.EncodeOption_265earlyskip = a.EncodeOption_265pmode
@@ -644,7 +651,7 @@ TEST_F(AdvancedOptionsTest, X265AnalysisRateAndFilterItems)
                  = a.EncodeOption_265NoSignhide = a.EncodeOption_265NoSao = a.EncodeOption_265saonondeblock
                  = a.EncodeOption_265repeatheaders = true;
          }),
-            " -x265-params me=dia:no-cutree=1:rect=1:amp=1:early-skip=1:pmode=1:no-weightp=1:weightb=1:tskip=1:"
+            " -x265-params no-cutree=1:rect=1:amp=1:early-skip=1:pmode=1:no-weightp=1:weightb=1:tskip=1:"
             "tskip-fast=1:constrained-intra=1:no-strong-intra-smoothing=1:no-open-gop=1:no-b-pyramid=1:"
             "fast-intra=1:b-intra=1:cu-lossless=1:psnr=1:rd-refine=1:no-temporal-mvp=1:no-signhide=1:no-sao=1:"
             "sao-non-deblock=1:repeat-headers=1" },
@@ -660,22 +667,22 @@ TEST_F(AdvancedOptionsTest, X265AnalysisRateAndFilterItems)
              a.EncodeOption_265rdoqlevel = 1;
              a.EncodeOption_RCLookAhead = QStringLiteral("40");
          }),
-            " -x265-params me=dia:aq-strength=1.5:rdpenalty=2:bframes=-1:rc-lookahead=40:interlace=1:nr-intra=100:"
-            "max-tu-size=8:psy-rd=0.35:deblock=0,2:no-rdoq-level=1 -bf -1" },
+            " -x265-params aq-strength=1.5:rdpenalty=2:rc-lookahead=40:interlace=1:nr-intra=100:"
+            "max-tu-size=8:psy-rd=0.35:deblock=0,2:no-rdoq-level=1" },
         { "quantizer curve inside the encoder's range", "H265",
-            quiet([](AdvancedObject& a) { a.EncodeOption_Qcompress = 0.8; }), " -x265-params me=dia:qcomp=0.8" },
+            quiet([](AdvancedObject& a) { a.EncodeOption_Qcompress = 0.8; }), " -x265-params qcomp=0.8" },
         { "quantizer curve above the encoder's range", "H265",
-            quiet([](AdvancedObject& a) { a.EncodeOption_Qcompress = 1.5; }), " -x265-params me=dia" },
+            quiet([](AdvancedObject& a) { a.EncodeOption_Qcompress = 1.5; }), "" },
         { "B-frames and rdoq levels", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_BFrames = 5;
              a.EncodeOption_265rdoqlevel = 4;
          }),
-            " -x265-params me=dia:bframes=3:rdoq-level=2 -bf 3" },
+            " -x265-params bframes=3:rdoq-level=2 -bf 3" },
         { "look-ahead that is no number", "H265",
             quiet([](AdvancedObject& a) { a.EncodeOption_RCLookAhead = QStringLiteral("lots:x=1"); }),
-            " -x265-params me=dia" },
+            "" },
         { "empty look-ahead", "H265", quiet([](AdvancedObject& a) { a.EncodeOption_RCLookAhead.clear(); }),
-            " -x265-params me=dia" },
+            "" },
     };
     checkAll(cases);
 }
@@ -696,23 +703,23 @@ TEST_F(AdvancedOptionsTest, X265KeyFrameIntervals)
     };
     const Case cases[] = {
         { "source rate x2", "H265", gop(true, "Original", "29.97", 1, 0),
-            " -x265-params me=dia:min-keyint=30:keyint=60" },
+            " -x265-params min-keyint=30:keyint=60" },
         { "source rate x0.5 is cut", "H265", gop(true, "Original", "25", 3, 0),
-            " -x265-params me=dia:min-keyint=25:keyint=12" },
+            " -x265-params min-keyint=25:keyint=12" },
         { "output rate x10", "H265", gop(true, "25fps PAL", "29.97", 2, 0),
-            " -x265-params me=dia:min-keyint=25:keyint=250" },
+            " -x265-params min-keyint=25:keyint=250" },
         { "output rate -1 reads the source", "H265", gop(true, "-1", "24", 0, 0),
-            " -x265-params me=dia:min-keyint=24:keyint=24" },
-        { "no rate anywhere", "H265", gop(true, "Original", "", 1, 0), " -x265-params me=dia:min-keyint=0:keyint=0" },
+            " -x265-params min-keyint=24:keyint=24" },
+        { "no rate anywhere", "H265", gop(true, "Original", "", 1, 0), " -x265-params min-keyint=0:keyint=0" },
         { "multiplier outside the table", "H265", gop(true, "Original", "25", 5, 0),
-            " -x265-params me=dia:min-keyint=25:keyint=0" },
-        { "typed minimum", "H265", gop(true, "Original", "25", 1, 12), " -x265-params me=dia:min-keyint=12:keyint=50" },
-        { "manual, nothing set", "H265", gop(false, "Original", "25", 1, 0), " -x265-params me=dia" },
-        { "manual size", "H265", gop(false, "Original", "25", 1, 0, "250"), " -x265-params me=dia:keyint=250" },
+            " -x265-params min-keyint=25:keyint=0" },
+        { "typed minimum", "H265", gop(true, "Original", "25", 1, 12), " -x265-params min-keyint=12:keyint=50" },
+        { "manual, nothing set", "H265", gop(false, "Original", "25", 1, 0), "" },
+        { "manual size", "H265", gop(false, "Original", "25", 1, 0, "250"), " -x265-params keyint=250" },
         { "manual size and minimum", "H265", gop(false, "Original", "25", 1, 5, "12.5"),
-            " -x265-params me=dia:min-keyint=5:keyint=12.5" },
+            " -x265-params min-keyint=5:keyint=12.5" },
         { "manual size without a number", "H265", gop(false, "Original", "25", 1, 0, "long:x"),
-            " -x265-params me=dia:keyint=0" },
+            " -x265-params keyint=0" },
     };
     checkAll(cases);
 }
@@ -728,10 +735,10 @@ TEST_F(AdvancedOptionsTest, X265HdrItems)
     const Case cases[] = {
         { "mastering display with the starting values", "H265",
             quiet([](AdvancedObject& a) { a.EncodeOption_265MasterDisplay = true; }),
-            " -x265-params me=dia:master-display=\"G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
+            " -x265-params master-display=\"G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
             "L(10000000,1)\"" },
         { "light levels", "H265", quiet([](AdvancedObject& a) { a.EncodeOption_265MaxCLL = true; }),
-            " -x265-params me=dia:max-cll=\"1000,400\"" },
+            " -x265-params max-cll=\"1000,400\"" },
         { "all eight", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265UHDBD = a.EncodeOption_265NoHighTier = a.EncodeOption_265ForceHDR
                  = a.EncodeOption_265LumaHDR = a.EncodeOption_265SEILimitsFrames = a.EncodeOption_265MasterDisplay
@@ -741,7 +748,7 @@ TEST_F(AdvancedOptionsTest, X265HdrItems)
              a.EncodeOption_265MaxCLLValue = 1655;
              a.EncodeOption_265MaxFALLValue = 117;
          }),
-            " -x265-params me=dia:uhd-bd=1:no-high-tier=1:hdr10=1:hdr10-opt=1:dhdr10-opt=1:"
+            " -x265-params uhd-bd=1:no-high-tier=1:hdr10=1:hdr10-opt=1:dhdr10-opt=1:"
             "master-display=\"G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)L(40000000,50)\":"
             "max-cll=\"1655,117\":lossless=1" },
     };
@@ -771,7 +778,7 @@ TEST_F(AdvancedOptionsTest, X265MasteringDisplayIsOneArgument)
     const QStringList args = words(EncodeFunctions::compileAdvancedOptions(lastIndex()));
     EXPECT_EQ(args,
         QStringList({ QStringLiteral("-x265-params"),
-            QStringLiteral("me=dia:master-display=G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
+            QStringLiteral("master-display=G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
                            "L(10000000,1):max-cll=1000,400") }));
 }
 
@@ -781,9 +788,9 @@ TEST_F(AdvancedOptionsTest, X265DynamicHdrFileIsEscapedAsOneWord)
     quietX265(advanced(item));
     advanced(item).EncodeOption_265ToneMappingFile = FileRef(QStringLiteral("/media/hdr/Joe's meta $1.json"));
     const QString text = EncodeFunctions::compileAdvancedOptions(lastIndex());
-    EXPECT_EQ(text, QStringLiteral(" -x265-params dhdr10-info=/media/hdr/Joe\\\\\\'s\\ meta\\ \\$1.json:me=dia"));
+    EXPECT_EQ(text, QStringLiteral(" -x265-params dhdr10-info=/media/hdr/Joe\\\\\\'s\\ meta\\ \\$1.json"));
     // ffmpeg reads the list with its own quoting: \' is a quote, \\ a backslash.
-    EXPECT_EQ(words(text).value(1), QStringLiteral("dhdr10-info=/media/hdr/Joe\\'s meta $1.json:me=dia"));
+    EXPECT_EQ(words(text).value(1), QStringLiteral("dhdr10-info=/media/hdr/Joe\\'s meta $1.json"));
 }
 
 TEST_F(AdvancedOptionsTest, X265DynamicHdrFileWithAColonIsRefused)
@@ -826,7 +833,7 @@ TEST_F(AdvancedOptionsTest, TwoPassX265ExtendsTheOneParameterList)
         const QStringList args = words(lines[i]);
         ASSERT_EQ(args.count(QStringLiteral("-x265-params")), 1) << lines[i].toStdString();
         EXPECT_EQ(args.at(args.indexOf(QStringLiteral("-x265-params")) + 1),
-            pass[i] + QStringLiteral(":stats=") + stats + QStringLiteral(":me=dia:lossless=1"));
+            pass[i] + QStringLiteral(":stats=") + stats + QStringLiteral(":lossless=1"));
     }
 }
 

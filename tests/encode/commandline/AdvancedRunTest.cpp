@@ -131,10 +131,12 @@ TEST_F(AdvancedRunTest, X264ProfileLevelInterlacingAndSwitches)
     EXPECT_EQ(stream.value(QStringLiteral("profile")).toString(), QStringLiteral("Main"));
     EXPECT_EQ(stream.value(QStringLiteral("level")).toInt(), 31);
     EXPECT_EQ(stream.value(QStringLiteral("field_order")).toString(), QStringLiteral("tt"));
-    // The encoder records the settings it used in the stream.
+    // The encoder records the settings it used in the stream; the unticked
+    // weighted B-frames box leaves x264's own (on), the Main profile has no
+    // 8x8 transform.
     const QByteArray data = contents(output);
     for (const char* setting : { "interlaced=tff", "deblock=1:-1:0", "aq=1:0.80", "chroma_qp_offset=-2", "8x8dct=0",
-             "fast_pskip=1", "weightb=0", "rc_lookahead=20", "deadzone=21,8" })
+             "fast_pskip=1", "weightb=1", "rc_lookahead=20", "deadzone=21,8" })
         EXPECT_TRUE(data.contains(setting)) << setting << "\n" << lastArguments.toStdString();
 }
 

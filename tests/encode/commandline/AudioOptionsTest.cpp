@@ -48,14 +48,14 @@ TEST_F(AudioTest, NoAudioInTheOutput)
                 t.addStream(QStringLiteral("PCM_S16LE"));
                 t.item->EncodeAudioSplitChannels = true;
             },
-            " -c:a pcm_s16le" + kDefaultPrivateOptions, "" },
+            " -c:a pcm_s16le", "" },
         { "channels split, the main output a WAV file",
             [](AudioTest& t) {
                 t.addStream(QStringLiteral("PCM_S16LE"));
                 t.item->EncodeAudioSplitChannels = true;
                 t.item->EncodeContainer = QStringLiteral("wav");
             },
-            " -c:a pcm_s16le -rf64 auto" + kDefaultPrivateOptions, "" },
+            " -c:a pcm_s16le -rf64 auto", "" },
         { "a source without audio",
             [](AudioTest& t) {
                 t.addStream(QStringLiteral("AAC"));
@@ -90,65 +90,65 @@ TEST_F(AudioTest, EncoderOfEveryCodecKey)
     };
     const auto none = [](AudioTest&) {};
     const QString b = QStringLiteral(" -b:a 128k");
-    const QString tail = kDefaultPrivateOptions;
+    const QString mp3 = kMp3DefaultOptions;
     const Case cases[] = {
-        { "MP3", "MP3", none, " -c:a libmp3lame" + b + tail },
-        { "mp3 in other letter case", "Mp3", none, " -c:a libmp3lame" + b + tail },
-        { "DTS is experimental", "DTS", none, " -c:a dca" + b + tail + kStrict },
-        { "SMPTE 302M", "SMPTE 302M", none, " -c:a s302m" + b + tail + kStrict },
-        { "WMA2", "WMA2", none, " -c:a wmav2" + b + tail },
+        { "MP3", "MP3", none, " -c:a libmp3lame" + b + mp3 },
+        { "mp3 in other letter case", "Mp3", none, " -c:a libmp3lame" + b + mp3 },
+        { "DTS is experimental", "DTS", none, " -c:a dca" + b + kStrict },
+        { "SMPTE 302M", "SMPTE 302M", none, " -c:a s302m" + b + kStrict },
+        { "WMA2", "WMA2", none, " -c:a wmav2" + b },
         { "TrueHD carries its strict option and takes no bitrate", "TRUEHD", none,
-            " -c:a truehd -strict -2" + tail + kStrict },
-        { "FLAC takes no bitrate", "FLAC", none, " -c:a flac" + tail },
-        { "ALAC takes no bitrate", "ALAC", none, " -c:a alac" + tail },
-        { "AC3 passes as it is", "AC3", none, " -c:a ac3" + b + tail },
+            " -c:a truehd -strict -2" + kStrict },
+        { "FLAC takes no bitrate", "FLAC", none, " -c:a flac" + kFlacDefaultOptions },
+        { "ALAC takes no bitrate", "ALAC", none, " -c:a alac" },
+        { "AC3 passes as it is", "AC3", none, " -c:a ac3" + b },
         { "Opus through libopus", "OPUS", [](AudioTest&) { Properties::libopusAvailable = true; },
-            " -c:a libopus -strict -2" + b + tail },
+            " -c:a libopus -strict -2" + b },
         { "Opus without libopus falls back to the native encoder", "OPUS", none,
-            " -c:a opus -strict -2" + b + tail + kStrict },
+            " -c:a opus -strict -2" + b + kStrict },
         { "Vorbis through libvorbis", "OGG",
             [](AudioTest& t) {
                 Properties::LibVorbisAvailable = true;
                 t.advanced().EncodeOption_AudioVorbisEncoder = 1;
             },
-            " -c:a libvorbis" + b + tail },
-        { "native Vorbis", "OGG", none, " -c:a vorbis -strict -2" + b + tail + kStrict },
+            " -c:a libvorbis" + b },
+        { "native Vorbis", "OGG", none, " -c:a vorbis -strict -2" + b + kStrict },
         { "Vorbis choice 2 asks for libvorbis whatever the program offers", "OGG",
             [](AudioTest& t) { t.advanced().EncodeOption_AudioVorbisEncoder = 2; },
-            " -c:a libvorbis" + b + tail + kStrict },
-        { "AAC outside MP4 is strict", "AAC", none, " -c:a aac" + b + tail + kStrict },
+            " -c:a libvorbis" + b + kStrict },
+        { "AAC outside MP4 is strict", "AAC", none, " -c:a aac" + b + kStrict },
         { "AAC in MP4", "aac", [](AudioTest& t) { t.item->EncodeFileExtension = QStringLiteral(".mp4"); },
-            " -c:a aac" + b + tail },
+            " -c:a aac" + b },
         { "AAC with the cut-off", "AAC", [](AudioTest& t) { t.advanced().EncodeOption_AudioAACCutoff = true; },
-            " -c:a aac -cutoff 15000" + b + tail + kStrict },
+            " -c:a aac -cutoff 15000" + b + kStrict },
         { "libfdk_aac with the ANMR coder", "AAC",
             [](AudioTest& t) {
                 t.advanced().EncodeOption_AudioAACEncoder = 3;
                 t.advanced().EncodeOption_AudioAACEncoderMethod = 1;
             },
-            " -c:a libfdk_aac -aac_coder anmr" + b + tail + kStrict },
+            " -c:a libfdk_aac -aac_coder anmr" + b + kStrict },
         { "an AAC encoder choice outside the list keeps the key", "AAC",
-            [](AudioTest& t) { t.advanced().EncodeOption_AudioAACEncoder = 7; }, " -c:a aac" + b + tail + kStrict },
+            [](AudioTest& t) { t.advanced().EncodeOption_AudioAACEncoder = 7; }, " -c:a aac" + b + kStrict },
         { "AudioToolbox AAC where the program offers it", "AAC",
             [](AudioTest& t) {
                 Properties::hasAACAudioCoreSuppport = true;
                 t.advanced().EncodeOption_HWCoreAudio = true;
                 t.advanced().EncodeOption_HWAACMode = 4;
             },
-            " -c:a aac_at -aac_at_mode vbr -aac_at_quality 2" + b + tail + kStrict },
+            " -c:a aac_at -aac_at_mode vbr -aac_at_quality 2" + b + kStrict },
         { "the AudioToolbox switch alone gives the native encoder", "AAC",
-            [](AudioTest& t) { t.advanced().EncodeOption_HWCoreAudio = true; }, " -c:a aac" + b + tail + kStrict },
+            [](AudioTest& t) { t.advanced().EncodeOption_HWCoreAudio = true; }, " -c:a aac" + b + kStrict },
         { "PCM for AVCHD", "PCM_S24LE", [](AudioTest& t) { t.item->EncodeContainer = QStringLiteral("AVCHD"); },
-            " -c:a pcm_bluray" + tail },
+            " -c:a pcm_bluray" },
         { "big-endian PCM is never changed", "PCM_S16BE",
-            [](AudioTest& t) { t.item->EncodeContainer = QStringLiteral("AVCHD"); }, " -c:a pcm_s16be" + tail },
+            [](AudioTest& t) { t.item->EncodeContainer = QStringLiteral("AVCHD"); }, " -c:a pcm_s16be" },
         { "PassThru copies", "PassThru", none, " -c:a copy" },
         { "MXF takes no bitrate", "AAC", [](AudioTest& t) { t.item->EncodeContainer = QStringLiteral("MXF"); },
-            " -c:a aac" + tail + kStrict },
+            " -c:a aac" + kStrict },
         // A key of no table row names the encoder: one word, whatever it holds.
         { "a key that carries options stays one word", "aac -f matroska -y /home/me/letter.txt", none,
-            " -c:a aac\\ -f\\ matroska\\ -y\\ /home/me/letter.txt" + b + tail },
-        { "no key writes no encoder", "", none, b + tail },
+            " -c:a aac\\ -f\\ matroska\\ -y\\ /home/me/letter.txt" + b },
+        { "no key writes no encoder", "", none, b },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,7 +289,7 @@ TEST_F(AudioTest, SampleRateAndChannels)
         stream.channels = c.channels;
         item->AudioSampleRate = c.sourceRate;
         c.prepare(*this);
-        EXPECT_EQ(compile(), " -c:a libmp3lame -b:a 128k" + c.expected + kDefaultPrivateOptions);
+        EXPECT_EQ(compile(), " -c:a libmp3lame -b:a 128k" + c.expected + kMp3DefaultOptions);
     }
 }
 
@@ -301,7 +301,7 @@ TEST_F(AudioTest, AacMixesSevenOneDownToSixChannels)
         addStream(QStringLiteral("AAC"));
         item->AudioChannels = QLatin1String(layout);
         const QString downmix = QLatin1String(layout) == u"7.1" ? QStringLiteral(" -ac 6") : QString();
-        EXPECT_EQ(compile(), " -c:a aac -b:a 128k" + downmix + kDefaultPrivateOptions + kStrict);
+        EXPECT_EQ(compile(), " -c:a aac -b:a 128k" + downmix + kStrict);
     }
 }
 
@@ -346,7 +346,7 @@ TEST_F(AudioTest, LanguageAndTitle)
         AudioObject& stream = addStream(QStringLiteral("AC3"));
         stream.language = c.language;
         stream.MetadataName = c.title;
-        EXPECT_EQ(compile(), " -c:a ac3 -b:a 128k" + c.expected + kDefaultPrivateOptions);
+        EXPECT_EQ(compile(), " -c:a ac3 -b:a 128k" + c.expected);
     }
 }
 
@@ -377,10 +377,9 @@ TEST_F(AudioTest, SeveralStreams)
     EXPECT_EQ(compile(),
         " -c:a:0 aac -b:a:0 160k -ar:a:0 48000 -ac:a:0 2 -metadata:s:a:0 language=eng -metadata:s:a:0 "
         "title=\"Main\" -disposition:a:0 default"
-            + kDefaultPrivateOptions
-            + " -c:a:1 libopus -strict -2 -b:a:1 384k -ac:a:1 6 -metadata:s:a:1 language=ger -disposition:a:1 0"
-            + kDefaultPrivateOptions
-            + " -c:a:2 copy -metadata:s:a:2 title=\"Comments\" -metadata:s:a:2 language= -disposition:a:2 0" + kStrict);
+        " -c:a:1 libopus -strict -2 -b:a:1 384k -ac:a:1 6 -metadata:s:a:1 language=ger -disposition:a:1 0"
+        " -c:a:2 copy -metadata:s:a:2 title=\"Comments\" -metadata:s:a:2 language= -disposition:a:2 0"
+            + kStrict);
     EXPECT_EQ(item->StatusAudioText, QStringLiteral("aac, libopus, copy"));
 }
 
@@ -396,8 +395,8 @@ TEST_F(AudioTest, SeveralStreamsRatesAndStrictFlag)
         stream->sampelrate.clear();
     // The last AAC stream of an MP4 clears the flag that DTS set.
     EXPECT_EQ(compile(),
-        " -c:a:0 dca -b:a:0 128k -ar:a:0 48000 -disposition:a:0 default" + kDefaultPrivateOptions
-            + " -c:a:1 aac -b:a:1 128k -ar:a:1 48000 -disposition:a:1 0" + kDefaultPrivateOptions);
+        " -c:a:0 dca -b:a:0 128k -ar:a:0 48000 -disposition:a:0 default"
+        " -c:a:1 aac -b:a:1 128k -ar:a:1 48000 -disposition:a:1 0");
 
     std::swap(item->EncodeAudioStreamsObjects[0], item->EncodeAudioStreamsObjects[1]);
     EXPECT_TRUE(compile().endsWith(kStrict));
@@ -476,7 +475,7 @@ TEST_F(AudioTest, AdtsFilterNamesItsStreamAmongSeveral)
     EXPECT_EQ(compile(),
         " -c:a:0 copy -bsf:a:0 aac_adtstoasc -disposition:a:0 default -c:a:1 libmp3lame -b:a:1 128k "
         "-disposition:a:1 0"
-            + kDefaultPrivateOptions);
+            + kMp3DefaultOptions);
 }
 
 TEST_F(AudioTest, EncoderPrivateOptions)
@@ -499,8 +498,8 @@ TEST_F(AudioTest, EncoderPrivateOptions)
     addStream(QStringLiteral("AAC"));
     EXPECT_EQ(compile(),
         " -c:a aac -b:a 128k -profile:a aac_low -profile:a dts_hd_ma -write_bext 1 -rf64 auto -aac_ms 1 -aac_is 0 "
-        "-aac_pns 0 -aac_tns 0 -aac_pred 1 -channel_coupling 0 -cpl_start_band 3 -compression_level 8 "
-        "-bits_per_raw_sample 24 -abr 1 -reservoir 0"
+        "-aac_pns 0 -aac_tns 0 -aac_pred 1 -channel_coupling 0 -cpl_start_band 3 "
+        "-bits_per_raw_sample 24"
             + kStrict);
 
     // The switches of the built-in encoder stay away from an encoder with options of its own.
@@ -560,11 +559,11 @@ TEST_F(AudioTest, SeparateFiles)
     third.EncodeAudioSaveSeperate = true;
     third.EncodeAudioSaveSeperateMapping = QStringLiteral(" -map 0:2");
 
-    EXPECT_EQ(compile(), " -c:a:0 libmp3lame -b:a:0 128k -disposition:a:0 0" + kDefaultPrivateOptions + kStrict);
+    EXPECT_EQ(compile(), " -c:a:0 libmp3lame -b:a:0 128k -disposition:a:0 0" + kMp3DefaultOptions + kStrict);
     EXPECT_EQ(AudioSeperateFileText,
-        " -map 0:1 -c:a aac -b:a 128k -metadata:s:a:0 language=eng" + kDefaultPrivateOptions + kStrict + " -vn -y "
+        " -map 0:1 -c:a aac -b:a 128k -metadata:s:a:0 language=eng" + kStrict + " -vn -y "
             + ShellWords::escape(folder + QStringLiteral("/Talk0_0.m4a")) + " -map 0:2 -c:a ac3 -b:a 128k"
-            + kDefaultPrivateOptions + kStrict + " -vn -y "
+            + kStrict + " -vn -y "
             + ShellWords::escape(folder + QStringLiteral("/Talk2.ac3")));
     EXPECT_TRUE(EncodeFunctions::useMapping);
 }
@@ -577,7 +576,7 @@ TEST_F(AudioTest, EveryStreamSeparate)
     item->EncodeAudioSyncType = 1;
     EXPECT_EQ(compile(), QStringLiteral(" -an -async 1"));
     EXPECT_EQ(AudioSeperateFileText,
-        " -c:a ac3 -b:a 128k -disposition:a:0 default" + kDefaultPrivateOptions + " -vn -y "
+        " -c:a ac3 -b:a 128k -disposition:a:0 default -vn -y "
             + ShellWords::escape(folder + QStringLiteral("/Talk0.ac3")));
 }
 
@@ -661,7 +660,7 @@ TEST_F(AudioTest, ClosingOptions)
         SetUp();
         addStream(QStringLiteral("AC3"));
         c.prepare(*this);
-        EXPECT_EQ(compile(), " -c:a ac3 -b:a 128k" + c.rate + kDefaultPrivateOptions + c.expected);
+        EXPECT_EQ(compile(), " -c:a ac3 -b:a 128k" + c.rate + c.expected);
     }
 }
 
@@ -683,7 +682,7 @@ TEST_F(AudioTest, ExcludedAudioOptions)
     EXPECT_EQ(compile(), QString());
     EXPECT_EQ(ExtraInputFiles, QStringLiteral(" -i /media/dub.ac3")); // the input stays
     general().EncodeOption_ExcludeOptions = 1;
-    EXPECT_EQ(compile(), " -c:a ac3 -b:a 128k" + kDefaultPrivateOptions + " ***detectedaudionormalisation***");
+    EXPECT_EQ(compile(), QStringLiteral(" -c:a ac3 -b:a 128k ***detectedaudionormalisation***"));
 }
 
 TEST_F(AudioTest, SourceBitrateOfAStream)

@@ -86,6 +86,8 @@ public: // the case tables' lambdas prepare the item through these
     BatchItem item;
 };
 
-// What every encoded stream gets from the advanced settings at their
-// defaults: the FLAC compression level and the MP3 bit reservoir switch.
-inline const QString kDefaultPrivateOptions = QStringLiteral(" -compression_level 5 -reservoir 0");
+// What the advanced settings at their defaults add to a stream of the
+// encoder that takes them, and to no other: the MP3 bit reservoir switch to
+// libmp3lame, the compression level to the FLAC encoder.
+inline const QString kMp3DefaultOptions = QStringLiteral(" -reservoir 0");
+inline const QString kFlacDefaultOptions = QStringLiteral(" -compression_level 5");

@@ -271,13 +271,14 @@ TEST_F(VideoFilterBranches, TheTimeTrimmerSetsTheTrimmingPiecesAndTheItemsTexts)
         { "10", "0", " -ss 10", "", "00:00:10", "kept" },
         { "0", "0", "", "", "kept", "kept" },
         { "2.5", "5", " -ss 2.5", " -t 52.5", "00:00:02", "00:00:52" },
-        // Only the text "0" means no cut.
+        // Only the text "0" and an empty text mean no cut.
         { "00", "0.0", " -ss 00", " -t 60", "00:00:00", "00:01:00" },
-        // Cuts longer than the source give what they give.
-        { "40", "30", " -ss 40", " -t -10", "00:00:40", "-1" },
+        // Cuts that leave nothing of the source write no length.
+        { "40", "30", " -ss 40", "", "00:00:40", "kept" },
         // A typed start stays one word of the line.
         { "1 0", "0", " -ss 1\\ 0", "", "00:00:01", "kept" },
-        { "", "0", " -ss ''", "", "00:00:00", "kept" },
+        { "", "0", "", "", "kept", "kept" },
+        { "5", " ", " -ss 5", "", "00:00:05", "kept" },
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.start) + " / " + r.end);
@@ -522,7 +523,10 @@ TEST_F(VideoFilterBranches, LutTemporalAveragingAndDebanding)
             f.atadenoiseS = 129;
         },
         "atadenoise=0a=0.3:0b=5:1a=0:1b=0:2a=0.15:2b=0:s=129" });
-    check({ "Ad.Temp.Averaging Denoiser", kNothing, "atadenoise=0a=0:0b=0:1a=0:1b=0:2a=0:2b=0:s=0" });
+    // The window is an odd count from 5 to 129.
+    check({ "Ad.Temp.Averaging Denoiser", kNothing, "atadenoise=0a=0:0b=0:1a=0:1b=0:2a=0:2b=0:s=5" });
+    check({ "Ad.Temp.Averaging Denoiser", [](FilterObject& f) { f.atadenoiseS = 34; },
+        "atadenoise=0a=0:0b=0:1a=0:1b=0:2a=0:2b=0:s=33" });
 
     check({ "Gradfun",
         [](FilterObject& f) {
@@ -676,7 +680,7 @@ TEST_F(VideoFilterBranches, ReversePixelFormatAndField)
                  "format=pix_fmts=yuv422p10le" },
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("Gray"); },
                  "format=pix_fmts=gray" },
-             { "Pixel Format", kNothing, "format=pix_fmts=" },
+             { "Pixel Format", kNothing, "" }, // format refuses to start without one
              // Kept as stored apart from the letter case, inside its option.
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("YUV440p "); },
                  "format=pix_fmts=yuv440p " },

@@ -432,31 +432,33 @@ TEST_F(VideoFilterBuilderTables, GraphsThatReplaceTheChain)
             "20:chroma_power=1[bg];[bg][0:v]overlay=(W-w)/2:(H-h)/2,crop=h=iw*9/16",
             "" },
         { "FramePack (3D)", [](FilterObject& f) { f.FramePackExternalFile = "/media/right\\ eye.mov"; },
-            "[0:v]scale=iw/2:ih[left],[1:v]scale=iw/2:ih[right],[left][right]framepack=sbs", "/media/right\\ eye.mov" },
+            "[0:v]settb=AVTB,scale=iw/2:ih[left],[1:v]settb=AVTB,scale=iw/2:ih[right],[left][right]framepack=sbs",
+            "/media/right\\ eye.mov" },
         { "FramePack (3D)",
             [](FilterObject& f) {
                 f.FramePackExternalFile = "/media/r.mov";
                 f.FramePackFormat = 1;
             },
-            "[0:v]scale=iw:ih/2[left],[1:v]scale=iw:ih/2[right],[left][right]framepack=tab", "/media/r.mov" },
+            "[0:v]settb=AVTB,scale=iw:ih/2[left],[1:v]settb=AVTB,scale=iw:ih/2[right],[left][right]framepack=tab",
+            "/media/r.mov" },
         { "FramePack (3D)",
             [](FilterObject& f) {
                 f.FramePackExternalFile = "/media/r.mov";
                 f.FramePackFormat = 2;
             },
-            "framepack=lines", "/media/r.mov" },
+            "[0:v]settb=AVTB[left],[1:v]settb=AVTB[right],[left][right]framepack=lines", "/media/r.mov" },
         { "FramePack (3D)",
             [](FilterObject& f) {
                 f.FramePackExternalFile = "/media/r.mov";
                 f.FramePackFormat = 3;
             },
-            "framepack=columns", "/media/r.mov" },
+            "[0:v]settb=AVTB[left],[1:v]settb=AVTB[right],[left][right]framepack=columns", "/media/r.mov" },
         { "FramePack (3D)",
             [](FilterObject& f) {
                 f.FramePackExternalFile = "/media/r.mov";
                 f.FramePackFormat = 4;
             },
-            "framepack=frameseq", "/media/r.mov" },
+            "[0:v]settb=AVTB[left],[1:v]settb=AVTB[right],[left][right]framepack=frameseq", "/media/r.mov" },
         // Without a second view, or with a format the window does not offer,
         // the chain stays.
         { "FramePack (3D)", kNothing, "", "" },

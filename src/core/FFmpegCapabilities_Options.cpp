@@ -1,0 +1,262 @@
+#include "core/FFmpegCapabilities.h"
+
+#include "model/Properties.h"
+#include "platform/Command.h"
+#include "platform/Paths.h"
+#include "platform/ProcessRunner.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+// The encoders, filters and options the program in use offers, learnt on the
+// first question and kept per program.
+
+namespace FFmpegCapabilities {
+
+namespace {
+
+    constexpr int kHelpTimeoutMs = 60000;
+
+    QString helpAnswer(const QString& program, const QString& arguments)
+    {
+        Command command;
+        command.program = program;
+        command.arguments = QStringLiteral("-hide_banner ") + arguments;
+        command.workingDirectory = Paths::temporaryFolder();
+        const ProcessRunner::RunResult result = ProcessRunner::run(command, kHelpTimeoutMs);
+        return result.started ? result.output : QString();
+    }
+
+    // Everything learnt of one program.
+    struct Learnt {
+        QString program;
+        QDateTime modified;
+        bool listingsRead = false;
+        QSet<QString> encoders;
+        QSet<QString> filters;
+        std::shared_ptr<const OptionTable> generic;
+        QHash<QString, std::shared_ptr<const OptionTable>> encoderOptions;
+        QHash<QString, std::shared_ptr<const OptionTable>> filterOptions;
+    };
+
+    QMutex& learntLock()
+    {
+        static QMutex lock;
+        return lock;
+    }
+    Learnt& learnt()
+    {
+        static Learnt state;
+        return state;
+    }
+
+    // The sections of "-h full" whose options every output takes; the
+    // others belong to one encoder, decoder, demuxer, filter or protocol.
+    bool genericSection(const QString& title)
+    {
+        static const QStringList kEveryOutput { QStringLiteral("AVCodecContext AVOptions:"),
+            QStringLiteral("AVFormatContext AVOptions:"), QStringLiteral("SWScaler AVOptions:"),
+            QStringLiteral("SWResampler AVOptions:") };
+        return kEveryOutput.contains(title)
+            || (title.endsWith(QLatin1String(" muxer AVOptions:"))
+                && !title.endsWith(QLatin1String(" demuxer AVOptions:")));
+    }
+
+    // A bound of "(from A to B)": a number, or a word for the widest.
+    double boundValue(const QString& text)
+    {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (ok)
+            return value;
+        const bool lowest = text.startsWith(u'-') || text.endsWith(QLatin1String("_MIN"));
+        return lowest ? -1e300 : 1e300;
+    }
+
+    OptionTable readTable(const QString& helpText, bool genericOnly)
+    {
+        // "  -name   <type>  ..." (an encoder's), "   name  <type> ..." (a
+        // filter's), and under either "     value  ..." for its named values.
+        static const QRegularExpression avOption(
+            QStringLiteral(R"(^ {2,3}-?([A-Za-z0-9_:.\-]+)\s+<([^>]*)>\s+\S+\s*(.*)$)"));
+        static const QRegularExpression range(QStringLiteral(R"(\(from (\S+) to (\S+)\))"));
+        static const QRegularExpression namedValue(QStringLiteral(R"(^ {4,}([A-Za-z0-9_.\-]+)\s)"));
+        // The program's own: "-name", maybe its argument, the description.
+        static const QRegularExpression ownOption(QStringLiteral(R"(^-([A-Za-z0-9_:.\-]+)\s)"));
+        OptionTable table;
+        bool topSection = true;
+        bool inTakenSection = true;
+        QString lastOption;
+        QString lastDescription;
+        for (const QString& line : helpText.split(u'\n')) {
+            if (line.endsWith(QLatin1String("AVOptions:"))) {
+                topSection = false;
+                lastDescription.clear();
+                inTakenSection = !genericOnly || genericSection(line.trimmed());
+                lastOption.clear();
+                continue;
+            }
+            if (!inTakenSection)
+                continue;
+            if (topSection) {
+                const QRegularExpressionMatch own = ownOption.match(line);
+                if (own.hasMatch()) {
+                    table.options.insert(own.captured(1));
+                    continue;
+                }
+            }
+            const QRegularExpressionMatch option = avOption.match(line);
+            if (option.hasMatch()) {
+                lastOption = option.captured(1);
+                table.options.insert(lastOption);
+                table.types.insert(lastOption, option.captured(2));
+                const QString description = option.captured(3);
+                const QRegularExpressionMatch bounds = range.match(description);
+                if (bounds.hasMatch())
+                    table.ranges.insert(
+                        lastOption, { boundValue(bounds.captured(1)), boundValue(bounds.captured(2)) });
+                if (description != lastDescription)
+                    table.positional << lastOption;
+                lastDescription = description;
+                continue;
+            }
+            const QRegularExpressionMatch value = namedValue.match(line);
+            if (value.hasMatch() && !lastOption.isEmpty())
+                table.namedValues[lastOption].insert(value.captured(1));
+            else if (line.trimmed().isEmpty() || !line.startsWith(QLatin1Char(' ')))
+                lastOption.clear();
+        }
+        return table;
+    }
+
+    // The state for the program in use, emptied when the program changed;
+    // false when there is no program to ask. Called with the lock held.
+    bool currentProgram(Learnt& state)
+    {
+        if (Properties::FFmpegPath.isAbsent())
+            return false;
+        const QString program = Properties::FFmpegPath.path();
+        const QFileInfo file(program);
+        if (!file.exists())
+            return false;
+        const QDateTime modified = file.lastModified();
+        if (state.program != program || state.modified != modified) {
+            state = Learnt();
+            state.program = program;
+            state.modified = modified;
+        }
+        return true;
+    }
+
+    // Reads the listings and the generic options once. Called with the lock
+    // held.
+    void readListings(Learnt& state)
+    {
+        if (state.listingsRead)
+            return;
+        state.encoders = readListing(helpAnswer(state.program, QStringLiteral("-encoders")));
+        state.filters = readListing(helpAnswer(state.program, QStringLiteral("-filters")));
+        state.generic = std::make_shared<const OptionTable>(
+            readTable(helpAnswer(state.program, QStringLiteral("-h full")), true));
+        state.listingsRead = true;
+    }
+
+    // The options of one encoder or filter, asked of the program on the
+    // first question. Called with the lock held.
+    std::shared_ptr<const OptionTable> options(Learnt& state, QHash<QString, std::shared_ptr<const OptionTable>>& known,
+        const QSet<QString>& offered, const char* kind, const QString& name)
+    {
+        readListings(state);
+        if (!offered.contains(name))
+            return {};
+        auto found = known.constFind(name);
+        if (found != known.constEnd())
+            return found.value();
+        auto table = std::make_shared<const OptionTable>(
+            readTable(helpAnswer(state.program, QStringLiteral("-h %1=%2").arg(QLatin1String(kind), name)), false));
+        known.insert(name, table);
+        return table;
+    }
+
+} // namespace
+
+bool OptionTable::takesValue(const QString& option, const QString& value) const
+{
+    const auto values = namedValues.constFind(option);
+    return values == namedValues.constEnd() || values.value().contains(value);
+}
+
+OptionTable readOptionTable(const QString& helpText) { return readTable(helpText, false); }
+
+QSet<QString> readListing(const QString& listing)
+{
+    // " V....D libx264   description" and " ..C acompressor  A->A  description":
+    // a column of flags, then the name.
+    static const QRegularExpression row(QStringLiteral(R"(^ ([A-Z.|]{3,6}) ([A-Za-z0-9_\-]+)\s)"));
+    QSet<QString> names;
+    for (const QString& line : listing.split(u'\n')) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (match.hasMatch())
+            names.insert(match.captured(2));
+    }
+    return names;
+}
+
+std::optional<bool> hasEncoder(const QString& name)
+{
+    QMutexLocker locker(&learntLock());
+    Learnt& state = learnt();
+    if (!currentProgram(state))
+        return std::nullopt;
+    readListings(state);
+    return state.encoders.contains(name);
+}
+
+std::optional<bool> hasFilter(const QString& name)
+{
+    QMutexLocker locker(&learntLock());
+    Learnt& state = learnt();
+    if (!currentProgram(state))
+        return std::nullopt;
+    readListings(state);
+    return state.filters.contains(name);
+}
+
+std::shared_ptr<const OptionTable> encoderOptions(const QString& encoder)
+{
+    QMutexLocker locker(&learntLock());
+    Learnt& state = learnt();
+    if (!currentProgram(state))
+        return {};
+    return options(state, state.encoderOptions, state.encoders, "encoder", encoder);
+}
+
+std::shared_ptr<const OptionTable> filterOptions(const QString& filter)
+{
+    QMutexLocker locker(&learntLock());
+    Learnt& state = learnt();
+    if (!currentProgram(state))
+        return {};
+    return options(state, state.filterOptions, state.filters, "filter", filter);
+}
+
+std::shared_ptr<const OptionTable> genericOptions()
+{
+    QMutexLocker locker(&learntLock());
+    Learnt& state = learnt();
+    if (!currentProgram(state))
+        return {};
+    readListings(state);
+    return state.generic;
+}
+
+void forgetLearntOptions()
+{
+    QMutexLocker locker(&learntLock());
+    learnt() = Learnt();
+}
+
+} // namespace FFmpegCapabilities

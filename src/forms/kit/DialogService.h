@@ -6,6 +6,7 @@
 // what was asked. With none installed, messages go to the log output and
 // every question is answered as if the user cancelled it.
 
+#include <QColor>
 #include <QString>
 #include <QList>
 #include <QPoint>
@@ -107,6 +108,15 @@ public:
     // Pops up a menu and returns the texts from the top entry down to the
     // chosen one; none when the menu was dismissed.
     virtual QStringList showPopupMenu(const PopupMenuRequest& request) { return {}; }
+    // The colour picker, opened with a prompt and a starting colour, without
+    // a choice of transparency: the colour picked, none when the user
+    // cancelled.
+    virtual std::optional<QColor> chooseColour(const QString& prompt, const QColor& start)
+    {
+        Q_UNUSED(prompt);
+        Q_UNUSED(start);
+        return std::nullopt;
+    }
 
     // The service installed now (never null).
     static DialogService& current();

@@ -50,7 +50,9 @@
 //            them, e.g. the codec set-ups); rowList: a function giving rows
 //            that other code shares (the language list).
 //   range    a slider's minimum, maximum, initial value and display divider;
-//            for a popup with rows the initial row is range.initial.
+//            for a popup with rows the initial row is range.initial; a
+//            swatch's first colour is range.initial (0xRRGGBB); a picture's
+//            size is range.minimum × range.maximum.
 //   divider  a separator line above the row.
 //   suffix   a short unit text right of the control ("MB", "kbit/s").
 //   help     the tooltip.
@@ -75,6 +77,8 @@ enum class RowKind {
     Slider = 7, // SliderHUD
     SliderCenter = 8, // SliderHUDCenter
     Button = 9,
+    Swatch = 10, // a colour swatch (ColourSwatch); a click opens the picker
+    Picture = 11, // a canvas showing a picture (PictureBox); range: its width and height
 };
 
 // Which object of the item a field belongs to; the window says which

@@ -2,9 +2,11 @@
 
 #include "core/TextRules.h"
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/PagePanel.h"
+#include "forms/kit/PictureBox.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/RadioButton.h"
@@ -44,6 +46,10 @@ std::unique_ptr<Control> makeControl(FormWindow* window, const PageRow& row)
         return std::make_unique<SliderHUDCenter>(window, name);
     case RowKind::Button:
         return std::make_unique<PushButton>(window, name);
+    case RowKind::Swatch:
+        return std::make_unique<ColourSwatch>(window, name);
+    case RowKind::Picture:
+        return std::make_unique<PictureBox>(window, name);
     }
     return {};
 }
@@ -169,8 +175,13 @@ void SettingsWindow::applyRow(Control& control, const PageRow& row)
                 centre->displayDeler = row.range.divider;
         }
         break;
+    case RowKind::Swatch:
+        if (auto* swatch = dynamic_cast<ColourSwatch*>(&control))
+            swatch->setFillColor(Colour { quint32(row.range.initial) });
+        break;
     case RowKind::Text:
     case RowKind::TextArea:
+    case RowKind::Picture:
         break;
     }
 }
@@ -238,8 +249,13 @@ QVariant SettingsWindow::valueOf(const Control& control, RowKind kind, FieldType
         if (const auto* slider = dynamic_cast<const SliderControl*>(&control))
             return slider->value();
         break;
+    case RowKind::Swatch:
+        if (const auto* swatch = dynamic_cast<const ColourSwatch*>(&control))
+            return QVariant::fromValue(swatch->FillColor());
+        break;
     case RowKind::Label:
     case RowKind::Button:
+    case RowKind::Picture:
         break;
     }
     return {};
@@ -278,8 +294,13 @@ void SettingsWindow::assign(Control& control, RowKind kind, const QVariant& valu
         if (auto* slider = dynamic_cast<SliderControl*>(&control))
             slider->setValue(value.toLongLong());
         break;
+    case RowKind::Swatch:
+        if (auto* swatch = dynamic_cast<ColourSwatch*>(&control))
+            swatch->setFillColor(value.value<Colour>());
+        break;
     case RowKind::Label:
     case RowKind::Button:
+    case RowKind::Picture:
         break;
     }
 }

@@ -1,6 +1,9 @@
 #include "forms/settings/WindowFilterSettings.h"
 
 #include "core/TextRules.h"
+#include "forms/settings/PaddingPreview.h"
+
+#include <vector>
 
 namespace {
 
@@ -48,20 +51,41 @@ constexpr PageTable kPages[] {
     { .title = u"Resample", .page = 49, .height = 355 },
 };
 
+// The page list with the pages that have their rows in place of their
+// titles.
+const std::vector<PageTable>& allPages()
+{
+    static const std::vector<PageTable> pages = [] {
+        std::vector<PageTable> list(std::begin(kPages), std::end(kPages));
+        for (PageTable& entry : list) {
+            for (const PageTable& built : WindowFilterSettings::pagesA()) {
+                if (built.page == entry.page)
+                    entry = built;
+            }
+        }
+        return list;
+    }();
+    return pages;
+}
+
 } // namespace
 
 WindowFilterSettings::WindowFilterSettings()
     : SettingsWindow(QStringLiteral("WindowFilterSettings"))
+    , m_paddingPreview(std::make_unique<PaddingPreview>())
 {
     ResizeWindow(540, 740);
     buildPages();
+    wirePagesA();
 }
 
-std::span<const PageTable> WindowFilterSettings::pageTables() const { return kPages; }
+WindowFilterSettings::~WindowFilterSettings() = default;
+
+std::span<const PageTable> WindowFilterSettings::pageTables() const { return allPages(); }
 
 bool WindowFilterSettings::showPageFor(const QString& name)
 {
-    for (const PageTable& table : kPages) {
+    for (const PageTable& table : allPages()) {
         if (table.page == kMetadataPage || !TextRules::contains(name, QStringView(table.title)))
             continue;
         setTitle(name);

@@ -13,6 +13,11 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/settings/SettingsWindow.h"
 
+#include <memory>
+
+class FilterObject;
+class PaddingPreview;
+
 class WindowFilterSettings : public SettingsWindow {
 public:
     WindowFilterSettings();
@@ -29,4 +34,23 @@ public:
     // selects the kind's page and resizes the window to 540 × the page's
     // height, and returns true. It does not show the window.
     bool showPageFor(const QString& name);
+
+    // Pages 9 to 33, padding to draw text (WindowFilterSettings_PagesA.cpp).
+    static std::span<const PageTable> pagesA();
+    // The loader's statements for those pages, in its order, from `filter`
+    // into the controls, with Properties::dontChange set: the telecine to
+    // render timecode pages, then the colour balance to draw text pages.
+    void loadTelecineToTimecodePages(const FilterObject& filter);
+    void loadColourBalanceToDrawTextPages(const FilterObject& filter);
+    // The padding page's preview (made off the main thread).
+    PaddingPreview& paddingPreview() { return *m_paddingPreview; }
+
+    ~WindowFilterSettings() override;
+
+private:
+    // Wires the handlers that the rows of pages 9 to 33 name and sets the
+    // design values that rows do not hold.
+    void wirePagesA();
+
+    std::unique_ptr<PaddingPreview> m_paddingPreview;
 };

@@ -1,6 +1,8 @@
 #include "ui/kit/FormBinding.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourSwatch.h"
+#include "forms/kit/PictureBox.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/Label.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -301,6 +304,30 @@ ControlBinding* bind(TextArea& area, QPlainTextEdit* edit)
 ControlBinding* bind(Label& label, QLabel* widget)
 {
     return tie(label, { widget }, [&label, widget](ControlChange) { widget->setText(label.text()); });
+}
+
+ControlBinding* bind(ColourSwatch& swatch, QAbstractButton* button)
+{
+    ControlBinding* binding = tie(swatch, { button }, [&swatch, button](ControlChange) {
+        const Colour fill = swatch.FillColor();
+        button->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border: 1px solid rgb(150, 150, 150);")
+                                  .arg(fill.red())
+                                  .arg(fill.green())
+                                  .arg(fill.blue()));
+    });
+    QObject::connect(button, &QAbstractButton::clicked, binding, [binding] {
+        if (ColourSwatch* s = controlOf<ColourSwatch>(binding))
+            s->click();
+    });
+    return binding;
+}
+
+ControlBinding* bind(PictureBox& box, QLabel* widget)
+{
+    widget->setAlignment(Qt::AlignCenter);
+    return tie(box, { widget }, [&box, widget](ControlChange) {
+        widget->setPixmap(box.picture().isNull() ? QPixmap() : QPixmap::fromImage(box.picture()));
+    });
 }
 
 ControlBinding* bind(SliderControl& slider, QSlider* widget, QLabel* valueLabel)

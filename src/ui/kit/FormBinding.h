@@ -13,11 +13,13 @@
 #include <QList>
 
 class CheckBox;
+class ColourSwatch;
 class ComboBox;
 class FormWindow;
 class Label;
 class ListBox;
 class PagePanel;
+class PictureBox;
 class PopupMenu;
 class PushButton;
 class RadioButton;
@@ -53,6 +55,10 @@ ControlBinding* bind(RadioGroup& group, const QList<QAbstractButton*>& buttons);
 ControlBinding* bind(TextField& field, QLineEdit* edit);
 ControlBinding* bind(TextArea& area, QPlainTextEdit* edit);
 ControlBinding* bind(Label& label, QLabel* widget);
+// A swatch shows its fill colour; a click on the button clicks the swatch.
+ControlBinding* bind(ColourSwatch& swatch, QAbstractButton* button);
+// The picture at its own size, centred in the label.
+ControlBinding* bind(PictureBox& box, QLabel* widget);
 // `valueLabel` (may be null) shows the slider's caption and number.
 ControlBinding* bind(SliderControl& slider, QSlider* widget, QLabel* valueLabel);
 // A single-column list box on a list widget, any list box on a tree widget.

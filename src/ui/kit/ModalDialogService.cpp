@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -253,4 +254,12 @@ QStringList ModalDialogService::showPopupMenu(const PopupMenuRequest& request)
     addEntries(menu, request.entries, {});
     QAction* chosen = menu.exec(request.screenPosition.value_or(QCursor::pos()));
     return chosen ? chosen->data().toStringList() : QStringList();
+}
+
+std::optional<QColor> ModalDialogService::chooseColour(const QString& prompt, const QColor& start)
+{
+    const QColor picked = QColorDialog::getColor(start, QApplication::activeWindow(), prompt);
+    if (!picked.isValid())
+        return std::nullopt;
+    return picked;
 }

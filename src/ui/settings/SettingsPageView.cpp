@@ -1,6 +1,8 @@
 #include "ui/settings/SettingsPageView.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourSwatch.h"
+#include "forms/kit/PictureBox.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/PopupMenu.h"
@@ -134,6 +136,22 @@ namespace {
             if (auto* button = dynamic_cast<PushButton*>(control)) {
                 auto* w = new QPushButton(page);
                 FormBinding::bind(*button, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Swatch:
+            if (auto* swatch = dynamic_cast<ColourSwatch*>(control)) {
+                auto* w = new QPushButton(page);
+                w->setFixedSize(59, 20);
+                FormBinding::bind(*swatch, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Picture:
+            if (auto* box = dynamic_cast<PictureBox*>(control)) {
+                auto* w = new QLabel(page);
+                w->setFixedSize(int(row.range.minimum), int(row.range.maximum));
+                FormBinding::bind(*box, w);
                 widget = w;
             }
             break;

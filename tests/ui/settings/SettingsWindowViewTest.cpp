@@ -8,6 +8,7 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
@@ -161,7 +162,8 @@ TEST_P(SettingsWindowViewTest, TheAdvancedWindowFollowsItsPageSelector)
 TEST_P(SettingsWindowViewTest, FilterPagesWithoutRowsShowTheirTitle)
 {
     auto& form = FormWindow::instance<WindowFilterSettings>();
-    ASSERT_TRUE(form.showPageFor(QStringLiteral("Boxblur")));
+    Functions::showWindowFilter(QStringLiteral("Boxblur"));
+    ASSERT_EQ(form.PagePanel1.panelIndex(), 26);
     form.show();
     QWidget* view = WindowViews::viewOf(form);
     ASSERT_TRUE(view);

@@ -323,20 +323,4 @@ bool Load_WindowHardSubtitleOptions(Integer itemIndex, Integer subtitleStream)
     return Load_WindowSoftSubtitleOptions(itemIndex, subtitleStream);
 }
 
-bool Load_WindowFilterOptions(Integer itemIndex)
-{
-    DontChangeGuard guard;
-    return itemIndex >= 0 && itemIndex < Properties::batchList.size()
-        && !Properties::batchList.at(itemIndex)->EncodeFilterObjects.empty();
-}
-
-bool showWindowFilter(const QString& title)
-{
-    if (TextRules::contains(title, u"Delogo")) {
-        FormWindow::instance<MainWindowForm>().OpenDelogoWindow();
-        return true;
-    }
-    return FormWindow::instance<WindowFilterSettings>().showPageFor(title);
-}
-
 } // namespace Functions

@@ -109,7 +109,7 @@ void showMenuFilters(Integer x, Integer y)
     if (!Preferences::shared().PrefOpenOptionWindow)
         return;
     Properties::selectedFilterStream = Integer(item->EncodeFilterObjects.size()) - 1;
-    Load_WindowFilterOptions(Properties::selectedBatch);
+    Load_WindowFilterOptions(Properties::selectedBatch, Properties::selectedFilterStream);
     showWindowFilter(name);
     auto& window = FormWindow::instance<WindowFilterSettings>();
     window.setTitle(QStringLiteral("Filter %1 %2").arg(item->EncodeFilterObjects.size()).arg(name));

@@ -46,7 +46,7 @@ std::unique_ptr<Control> makeControl(FormWindow* window, const PageRow& row)
         return std::make_unique<SliderHUDCenter>(window, name);
     case RowKind::Button:
         return std::make_unique<PushButton>(window, name);
-    case RowKind::Swatch:
+    case RowKind::Colour:
         return std::make_unique<ColourSwatch>(window, name);
     case RowKind::Picture:
         return std::make_unique<PictureBox>(window, name);
@@ -175,7 +175,7 @@ void SettingsWindow::applyRow(Control& control, const PageRow& row)
                 centre->displayDeler = row.range.divider;
         }
         break;
-    case RowKind::Swatch:
+    case RowKind::Colour:
         if (auto* swatch = dynamic_cast<ColourSwatch*>(&control))
             swatch->setFillColor(Colour { quint32(row.range.initial) });
         break;
@@ -249,7 +249,7 @@ QVariant SettingsWindow::valueOf(const Control& control, RowKind kind, FieldType
         if (const auto* slider = dynamic_cast<const SliderControl*>(&control))
             return slider->value();
         break;
-    case RowKind::Swatch:
+    case RowKind::Colour:
         if (const auto* swatch = dynamic_cast<const ColourSwatch*>(&control))
             return QVariant::fromValue(swatch->FillColor());
         break;
@@ -294,7 +294,7 @@ void SettingsWindow::assign(Control& control, RowKind kind, const QVariant& valu
         if (auto* slider = dynamic_cast<SliderControl*>(&control))
             slider->setValue(value.toLongLong());
         break;
-    case RowKind::Swatch:
+    case RowKind::Colour:
         if (auto* swatch = dynamic_cast<ColourSwatch*>(&control))
             swatch->setFillColor(value.value<Colour>());
         break;

@@ -1,5 +1,6 @@
-// The filter pages from padding (9) to draw text (33): their tables. What a
-// row cannot say is in WindowFilterSettings_PagesAHandlers.cpp.
+// The filter pages from padding (9) to draw text (33): their rows and the
+// loader's statements, in its order. What a row cannot say is in
+// WindowFilterSettings_PagesAHandlers.cpp.
 #include "forms/settings/WindowFilterSettings.h"
 
 namespace {
@@ -135,7 +136,7 @@ constexpr PageRow text(const char16_t* control, const char16_t* caption, const c
 constexpr PageRow swatch(
     const char16_t* control, const char16_t* caption, const char* field, quint32 colour, const char* handler)
 {
-    return { .control = control, .kind = RowKind::Swatch, .caption = caption, .field = kFilter(field),
+    return { .control = control, .kind = RowKind::Colour, .caption = caption, .field = kFilter(field),
         .handler = handler, .range = { .initial = colour } };
 }
 // The row stands right of the row before it.
@@ -178,6 +179,18 @@ constexpr PageRow kPaddingRows[] {
 constexpr PageField kPaddingEdits[] { kFilter("PadAutoto196"), kFilter("PadAutoto43"), kFilter("PadKeepAspectRatio"),
     kFilter("PadRescaleResolution"), kFilter("PadBorderColor"), kFilter("PadCustom"), kFilter("PadTop"),
     kFilter("PadLeft"), kFilter("PadRight"), kFilter("PadBottom") };
+constexpr LoadStatement kPaddingLoad[] {
+    { u"Convert_FilterAutoPad169", "PadAutoto196", LoadForm::Check },
+    { u"Convert_FilterAutoPad43", "PadAutoto43", LoadForm::Check },
+    { u"Convert_FiltertpaddingColor", "PadBorderColor", LoadForm::Colour },
+    { u"Convert_FilterCropForceKeepAspectRatio1", "PadKeepAspectRatio", LoadForm::Check },
+    { u"Convert_FilterCropRescale1", "PadRescaleResolution", LoadForm::Check },
+    { u"Convert_FilterCustomPadding", "PadCustom", LoadForm::Check },
+    { u"Convert_FilterPadTop", "PadTop", LoadForm::NumberText },
+    { u"Convert_FilterPadBottom", "PadBottom", LoadForm::NumberText },
+    { u"Convert_FilterPadLeft", "PadLeft", LoadForm::NumberText },
+    { u"Convert_FilterPadRight", "PadRight", LoadForm::NumberText },
+};
 
 constexpr PageRow kTelecineRows[] {
     popup(u"Convert_FilterTelecineOrder", u"Specify Assumed Field Order", "TelecineOrder", kTelecineOrderRows),
@@ -189,6 +202,14 @@ constexpr PageRow kTelecineRows[] {
 };
 constexpr PageField kTelecineEdits[] { kFilter("TelecineOrder"), kFilter("TelecineMode"), kFilter("TelecineField"),
     kFilter("TelecineCombMatch"), kFilter("TelecineCombdbg"), kFilter("TelecineDecimate") };
+constexpr LoadStatement kTelecineLoad[] {
+    { u"Convert_FilterTelecineOrder", "TelecineOrder", LoadForm::Index },
+    { u"Convert_FilterTelecineMode", "TelecineMode", LoadForm::Index },
+    { u"Convert_FilterTelecineField", "TelecineField", LoadForm::Index },
+    { u"Convert_FilterTelecineCombMatch", "TelecineCombMatch", LoadForm::Index },
+    { u"Convert_FilterTelecineCombdbg", "TelecineCombdbg", LoadForm::Index },
+    { u"Convert_FilterTelecineDecimate", "TelecineDecimate", LoadForm::Check },
+};
 
 constexpr PageRow kYadifRows[] {
     popup(u"Convert_FilterYadifMode", u"Yadif mode", "YadifMode", kYadifModeRows),
@@ -196,6 +217,11 @@ constexpr PageRow kYadifRows[] {
     popup(u"Convert_FilterYadifAuto", u"Yadif auto", "YadifAuto", kYadifAutoRows),
 };
 constexpr PageField kYadifEdits[] { kFilter("YadifMode"), kFilter("Yadifparity"), kFilter("YadifAuto") };
+constexpr LoadStatement kYadifLoad[] {
+    { u"Convert_FilterYadifMode", "YadifMode", LoadForm::Index },
+    { u"Convert_FilterYadifparity", "Yadifparity", LoadForm::Index },
+    { u"Convert_FilterYadifAuto", "YadifAuto", LoadForm::Index },
+};
 
 constexpr PageRow kKerndeintRows[] {
     slider(u"Convert_FilterKerndeintthres", u"Set the threshold", "Kerndeintthres", 0, 255, 10),
@@ -206,6 +232,13 @@ constexpr PageRow kKerndeintRows[] {
 };
 constexpr PageField kKerndeintEdits[] { kFilter("Kerndeintthres"), kFilter("Kerndeintmap"), kFilter("Kerndeintorder"),
     kFilter("Kerndeintsharp"), kFilter("Kerndeinttwosharp") };
+constexpr LoadStatement kKerndeintLoad[] {
+    { u"Convert_FilterKerndeintthres", "Kerndeintthres", LoadForm::Slider },
+    { u"Convert_FilterKerndeintmap", "Kerndeintmap", LoadForm::Check },
+    { u"Convert_FilterKerndeintorder", "Kerndeintorder", LoadForm::Check },
+    { u"Convert_FilterKerndeintsharp", "Kerndeintsharp", LoadForm::Check },
+    { u"Convert_FilterKerndeinttwosharp", "Kerndeinttwosharp", LoadForm::Check },
+};
 
 constexpr PageRow kTInterlaceRows[] {
     popup(u"Convert_FilterTInterlacedMode", u"Mode", "TInterlacedMode", kTInterlaceModeRows),
@@ -213,6 +246,10 @@ constexpr PageRow kTInterlaceRows[] {
         "TInterlacedLowPass"),
 };
 constexpr PageField kTInterlaceEdits[] { kFilter("TInterlacedMode"), kFilter("TInterlacedLowPass") };
+constexpr LoadStatement kTInterlaceLoad[] {
+    { u"Convert_FilterTInterlacedMode", "TInterlacedMode", LoadForm::Index },
+    { u"Convert_FilterTInterlacedLowPass", "TInterlacedLowPass", LoadForm::Check },
+};
 
 constexpr PageRow kInterleaveRows[] {
     popup(u"Convert_FilterILluma_mode", u"Luma Mode", "ILluma_mode", kInterleaveModeRows),
@@ -224,12 +261,24 @@ constexpr PageRow kInterleaveRows[] {
 };
 constexpr PageField kInterleaveEdits[] { kFilter("ILluma_mode"), kFilter("ILChroma_mode"), kFilter("ILAlpha_mode"),
     kFilter("ILluma_swap"), kFilter("ILChroma_swap"), kFilter("ILAlpha_swap") };
+constexpr LoadStatement kInterleaveLoad[] {
+    { u"Convert_FilterILluma_mode", "ILluma_mode", LoadForm::Index },
+    { u"Convert_FilterILChroma_mode", "ILChroma_mode", LoadForm::Index },
+    { u"Convert_FilterILAlpha_mode", "ILAlpha_mode", LoadForm::Index },
+    { u"Convert_FilterILluma_swap", "ILluma_swap", LoadForm::Check },
+    { u"Convert_FilterILChroma_swap", "ILChroma_swap", LoadForm::Check },
+    { u"Convert_FilterILAlpha_swap", "ILAlpha_swap", LoadForm::Check },
+};
 
 constexpr PageRow kDctDenoiseRows[] {
     slider(u"Convert_FilterdctdnoizSigma", u"Noise Sigma Constant", "dctdnoizSigma", 0, 100, 0),
     popup(u"Convert_FilterdctdnoizOverlap", u"Overlapping Pixels(16x16block)", "dctdnoizOverlap", kOverlapRows, 15),
 };
 constexpr PageField kDctDenoiseEdits[] { kFilter("dctdnoizSigma"), kFilter("dctdnoizOverlap") };
+constexpr LoadStatement kDctDenoiseLoad[] {
+    { u"Convert_FilterdctdnoizSigma", "dctdnoizSigma", LoadForm::Slider },
+    { u"Convert_FilterdctdnoizOverlap", "dctdnoizOverlap", LoadForm::Index },
+};
 
 constexpr PageRow kScaleRows[] {
     popup(u"Convert_FilterScalePreset", u"Presets", nullptr, kScalePresetRows, 0, "Convert_FilterScalePreset_Change"),
@@ -251,6 +300,18 @@ constexpr PageField kScaleEdits[] { kFilter("ScaleWidth"), kFilter("ScaleHeight"
     kFilter("ScaleDither"), kFilter("ScaleInterlacingMode"), kFilter("ScaleInColorMatrix"),
     kFilter("ScaleOutColorMatrix"), kFilter("ScaleInRange"), kFilter("ScaleOutRange"),
     kFilter("ScaleforceOriginalAspectRatio") };
+constexpr LoadStatement kScaleLoad[] {
+    { u"Convert_FilterScaleWidth", "ScaleWidth", LoadForm::NumberText },
+    { u"Convert_FilterScaleHeight", "ScaleHeight", LoadForm::NumberText },
+    { u"Convert_FilterScaleKeepAspectRatio", "ScaleKeepAspectRatio", LoadForm::Check },
+    { u"Convert_FilterScaleInterlacingMode", "ScaleInterlacingMode", LoadForm::Index },
+    { u"Convert_FilterScaleInColorMatrix", "ScaleInColorMatrix", LoadForm::Index },
+    { u"Convert_FilterScaleOutColorMatrix", "ScaleOutColorMatrix", LoadForm::Index },
+    { u"Convert_FilterScaleInRange", "ScaleInRange", LoadForm::Index },
+    { u"Convert_FilterScaleOutRange", "ScaleOutRange", LoadForm::Index },
+    { u"Convert_FilterScaleforceOriginalAspectRatio", "ScaleforceOriginalAspectRatio", LoadForm::Index },
+    { u"Convert_FilterScaleforceDither", "ScaleDither", LoadForm::Index },
+};
 
 constexpr PageRow kTimecodeRows[] {
     check(u"Convert_FilterRenderTimecodeReal", u"Render Real Timecode", "RenderTimecodeReal"),
@@ -270,6 +331,18 @@ constexpr PageField kTimecodeEdits[] { kFilter("RenderTimecodeReal"), kFilter("R
     kFilter("RenderTimecodeType"), kFilter("RenderTimeCodeStart"), kFilter("RenderTimecodeFrameNumber"),
     kFilter("RenderTimecodeFrameType"), kFilter("RenderTimecodePos"), kFilter("RenderTimecodeFontSize"),
     kFilter("RenderTimecodeOpacity"), kFilter("RenderTimecodeFontColor") };
+constexpr LoadStatement kTimecodeLoad[] {
+    { u"Convert_FilterRenderTimecodeType", "RenderTimecodeType", LoadForm::Index },
+    { u"Convert_FilterRenderTimeCodeStart", "RenderTimeCodeStart", LoadForm::Text },
+    { u"Convert_FilterRenderTimecodePos", "RenderTimecodePos", LoadForm::Index },
+    { u"Convert_FilterRenderTimecodeFontSize", "RenderTimecodeFontSize", LoadForm::RowText },
+    { u"Convert_FilterRenderTimecodeOpacity", "RenderTimecodeOpacity", LoadForm::Slider },
+    { u"Convert_FilterRenderTimecodeReal", "RenderTimecodeReal", LoadForm::Check },
+    { u"Convert_FilterRenderTimecodeCustom", "RenderTimecodeCustom", LoadForm::Check },
+    { u"Convert_FilterRenderTimecodeFrameNumber", "RenderTimecodeFrameNumber", LoadForm::Check },
+    { u"Convert_FilterRenderTimecodeFrameType", "RenderTimecodeFrameType", LoadForm::Check },
+    { u"Convert_FilterRenderTimecodeColor", "RenderTimecodeFontColor", LoadForm::Colour },
+};
 
 constexpr PageRow kColourBalanceRows[] {
     centred(u"Convert_FilterColorBalanceRS", u"Adjust Red (darkest pixels)", "ColorBalanceRS",
@@ -294,6 +367,17 @@ constexpr PageRow kColourBalanceRows[] {
 constexpr PageField kColourBalanceEdits[] { kFilter("ColorBalanceRS"), kFilter("ColorBalanceGS"),
     kFilter("ColorBalanceBS"), kFilter("ColorBalanceRM"), kFilter("ColorBalanceGM"), kFilter("ColorBalanceBM"),
     kFilter("ColorBalanceRH"), kFilter("ColorBalanceGH"), kFilter("ColorBalanceBH") };
+constexpr LoadStatement kColourBalanceLoad[] {
+    { u"Convert_FilterColorBalanceRS", "ColorBalanceRS", LoadForm::Slider, 100 },
+    { u"Convert_FilterColorBalanceGS", "ColorBalanceGS", LoadForm::Slider, 100 },
+    { u"Convert_FilterColorBalanceBS", "ColorBalanceBS", LoadForm::Slider, 100 },
+    { u"Convert_FilterColorBalanceRM", "ColorBalanceRM", LoadForm::Slider, 100 },
+    { u"Convert_FilterColorBalanceGM", "ColorBalanceGM", LoadForm::Slider, 100 },
+    { u"Convert_FilterColorBalanceBM", "ColorBalanceBM", LoadForm::Slider, 100 },
+    { u"Convert_FilterColorBalanceRH", "ColorBalanceRH", LoadForm::Slider, 100 },
+    { u"Convert_FilterColorBalanceGH", "ColorBalanceGH", LoadForm::Slider, 100 },
+    { u"Convert_FilterColorBalanceBH", "ColorBalanceBH", LoadForm::Slider, 100 },
+};
 
 constexpr PageRow kColourMatrixRows[] {
     popup(u"Convert_FilterColorMatrixSource", u"Source Color Matrix", "ColorMatrixSource", kColourMatrixNames),
@@ -301,22 +385,35 @@ constexpr PageRow kColourMatrixRows[] {
         kColourMatrixNames),
 };
 constexpr PageField kColourMatrixEdits[] { kFilter("ColorMatrixSource"), kFilter("ColorMatrixDestination") };
+constexpr LoadStatement kColourMatrixLoad[] {
+    { u"Convert_FilterColorMatrixSource", "ColorMatrixSource", LoadForm::Index },
+    { u"Convert_FilterColorMatrixDestination", "ColorMatrixDestination", LoadForm::Index },
+};
 
 constexpr PageRow kDejudderPageRows[] {
     popup(u"Convert_FilterDejudder", u"Specify Length", "Dejudder", kDejudderRows),
 };
 constexpr PageField kDejudderEdits[] { kFilter("Dejudder") };
+constexpr LoadStatement kDejudderLoad[] {
+    { u"Convert_FilterDejudder", "Dejudder", LoadForm::Index },
+};
 
 constexpr PageRow kTempoRows[] {
     slider(u"Convert_FilterATempo", u"Adjust Audio Tempo", "Atempo", 50, 500, 100,
         "Convert_FilterATempo_valueChanged"),
 };
 constexpr PageField kTempoEdits[] { kFilter("Atempo") };
+constexpr LoadStatement kTempoLoad[] {
+    { u"Convert_FilterATempo", "Atempo", LoadForm::Slider },
+};
 
 constexpr PageRow kEarwaxRows[] {
     check(u"Convert_FilterEarwax", u"Make audio easier to listen to on headphones", "Earwax"),
 };
 constexpr PageField kEarwaxEdits[] { kFilter("Earwax") };
+constexpr LoadStatement kEarwaxLoad[] {
+    { u"Convert_FilterEarwax", "Earwax", LoadForm::Check },
+};
 
 constexpr PageRow kVideoFadeRows[] {
     combo(u"Convert_FilterFadeIn", u"Video Fade In", "FadeIn", kFadeLengthRows),
@@ -324,12 +421,21 @@ constexpr PageRow kVideoFadeRows[] {
     slider(u"VideoFilterFadeAlpha", u"Video Fade Alpha", "FadeAlpha", 0, 100, 0),
 };
 constexpr PageField kVideoFadeEdits[] { kFilter("FadeIn"), kFilter("FadeOut"), kFilter("FadeAlpha") };
+constexpr LoadStatement kVideoFadeLoad[] {
+    { u"Convert_FilterFadeIn", "FadeIn", LoadForm::RealText },
+    { u"Convert_FilterFadeOut", "FadeOut", LoadForm::RealText },
+    { u"VideoFilterFadeAlpha", "FadeAlpha", LoadForm::Slider },
+};
 
 constexpr PageRow kAudioFadeRows[] {
     combo(u"Convert_FilterAudioFadeIn", u"Audio Fade In", "AudioFadeIn", kFadeLengthRows),
     combo(u"Convert_FilterAudioFadeOut", u"Audio Fade Out", "AudioFadeOut", kFadeLengthRows),
 };
 constexpr PageField kAudioFadeEdits[] { kFilter("AudioFadeIn"), kFilter("AudioFadeOut") };
+constexpr LoadStatement kAudioFadeLoad[] {
+    { u"Convert_FilterAudioFadeIn", "AudioFadeIn", LoadForm::RealText },
+    { u"Convert_FilterAudioFadeOut", "AudioFadeOut", LoadForm::RealText },
+};
 
 constexpr PageRow kBoxBlurRows[] {
     slider(u"Convert_FilterBoxBlurLumaRadius", u"Luma Radius", "BoxBlurLumaRadius", 0, 20, 2),
@@ -342,6 +448,14 @@ constexpr PageRow kBoxBlurRows[] {
 constexpr PageField kBoxBlurEdits[] { kFilter("BoxBlurLumaRadius"), kFilter("BoxBlurLumaPower"),
     kFilter("BoxBlurChromaRadius"), kFilter("BoxBlurChromaPower"), kFilter("BoxBlurAlphaRadius"),
     kFilter("BoxBlurAlphaPower") };
+constexpr LoadStatement kBoxBlurLoad[] {
+    { u"Convert_FilterBoxBlurLumaRadius", "BoxBlurLumaRadius", LoadForm::Slider },
+    { u"Convert_FilterBoxBlurLumaPower", "BoxBlurLumaPower", LoadForm::Slider },
+    { u"Convert_FilterBoxBlurChromaRadius", "BoxBlurChromaRadius", LoadForm::Slider },
+    { u"Convert_FilterBoxBlurChromaPower", "BoxBlurChromaPower", LoadForm::Slider },
+    { u"Convert_FilterBoxBlurAlphaRadius", "BoxBlurAlphaRadius", LoadForm::Slider },
+    { u"Convert_FilterBoxBlurAlphaPower", "BoxBlurAlphaPower", LoadForm::Slider },
+};
 
 constexpr PageRow kRotateRows[] {
     check(u"Convert_FilterRotateFlipHorizontal", u"Flip Horizontal", "RotateFlipHorizontal"),
@@ -353,6 +467,13 @@ constexpr PageRow kRotateRows[] {
 };
 constexpr PageField kRotateEdits[] { kFilter("RotateFlipHorizontal"), kFilter("RotateFlipVertical"),
     kFilter("RotateTurn"), kFilter("RotateAngle"), kFilter("RotateBilinearInterpolation") };
+constexpr LoadStatement kRotateLoad[] {
+    { u"Convert_FilterRotateAngle", "RotateAngle", LoadForm::NumberText },
+    { u"Convert_FilterRotateFlipHorizontal", "RotateFlipHorizontal", LoadForm::Check },
+    { u"Convert_FilterRotateFlipVertical", "RotateFlipVertical", LoadForm::Check },
+    { u"Convert_FilterRotateBilinearInterpolation", "RotateBilinearInterpolation", LoadForm::Check },
+    { u"Convert_FilterRotateTurn", "RotateTurn", LoadForm::Index },
+};
 
 constexpr PageRow kVolumeRows[] {
     centred(u"Convert_FilterVolume", u"Adjust Volume (dB)", "Volume", "Convert_FilterVolume_valueChanged"),
@@ -360,6 +481,11 @@ constexpr PageRow kVolumeRows[] {
     check(u"Convert_FilterVolumeClipping", u"Prevent clipping by limiting the gain applied", "VolumeClipping"),
 };
 constexpr PageField kVolumeEdits[] { kFilter("Volume"), kFilter("Volumedb"), kFilter("VolumeClipping") };
+constexpr LoadStatement kVolumeLoad[] {
+    { u"Convert_FilterVolume", "Volume", LoadForm::Slider, 100 },
+    { u"Convert_FilterVolumeDB", "Volumedb", LoadForm::Index },
+    { u"Convert_FilterVolumeClipping", "VolumeClipping", LoadForm::Check },
+};
 
 constexpr PageRow kMcDeintRows[] {
     popup(u"Convert_FilterMCDeintMode", u"Deinterlacing Mode", "MCDeintMode", kMcDeintModeRows),
@@ -369,6 +495,12 @@ constexpr PageRow kMcDeintRows[] {
     { .control = u"LabelMCDeintMissing", .kind = RowKind::Label, .place = RowPlace::Wide },
 };
 constexpr PageField kMcDeintEdits[] { kFilter("MCDeintMode"), kFilter("MCDeintParity"), kFilter("MCDeintQP") };
+constexpr LoadStatement kMcDeintLoad[] {
+    { u"Convert_FilterMCDeintMode", "MCDeintMode", LoadForm::Index },
+    { u"Convert_FilterMCDeintParity", "MCDeintParity", LoadForm::Index },
+    { u"Convert_FilterMCDeintQP", "MCDeintQP", LoadForm::Slider },
+    { .special = [](const FilterLoadContext& context) { context.window.showMcDeintNote(); } },
+};
 
 constexpr PageRow kBs2bRows[] {
     popup(u"Convert_Filterbs2bProfile", u"Profile", "bs2bProfile", kBs2bProfileRows, 0,
@@ -377,6 +509,11 @@ constexpr PageRow kBs2bRows[] {
     slider(u"Convert_Filterbs2bFeed", u"Feed level (in Hz)", "bs2bFeed", 0, 100, 20),
 };
 constexpr PageField kBs2bEdits[] { kFilter("bs2bProfile"), kFilter("bs2bFcut"), kFilter("bs2bFeed") };
+constexpr LoadStatement kBs2bLoad[] {
+    { u"Convert_Filterbs2bProfile", "bs2bProfile", LoadForm::Index },
+    { u"Convert_Filterbs2bFcut", "bs2bFcut", LoadForm::Slider },
+    { u"Convert_Filterbs2bFeed", "bs2bFeed", LoadForm::Slider },
+};
 
 constexpr PageRow kElbgRows[] {
     slider(u"Convert_FilterelbgLength", u"Codebook Length", "elbgLength", 0, 1000, 256),
@@ -384,6 +521,11 @@ constexpr PageRow kElbgRows[] {
     slider(u"Convert_FilterelbgSeed", u"Random Seed", "elbgSeed", -1, 20, -1),
 };
 constexpr PageField kElbgEdits[] { kFilter("elbgLength"), kFilter("elbgSteps"), kFilter("elbgSeed") };
+constexpr LoadStatement kElbgLoad[] {
+    { u"Convert_FilterelbgLength", "elbgLength", LoadForm::Slider },
+    { u"Convert_Filterelbgsteps", "elbgSteps", LoadForm::Slider },
+    { u"Convert_FilterelbgSeed", "elbgSeed", LoadForm::Slider },
+};
 
 constexpr PageRow kEdgeDetectRows[] {
     slider(u"Convert_FilterEdgeDetectLow", u"Low Threshold", "EdgeDetectLow", 0, 100, 0),
@@ -392,6 +534,11 @@ constexpr PageRow kEdgeDetectRows[] {
 };
 constexpr PageField kEdgeDetectEdits[] { kFilter("EdgeDetectLow"), kFilter("EdgeDetectHigh"),
     kFilter("EdgeDetectMode") };
+constexpr LoadStatement kEdgeDetectLoad[] {
+    { u"Convert_FilterEdgeDetectLow", "EdgeDetectLow", LoadForm::Slider },
+    { u"Convert_FilterEdgeDetectHigh", "EdgeDetectHigh", LoadForm::Slider },
+    { u"Convert_FilterEdgeDetectMode", "EdgeDetectMode", LoadForm::Index },
+};
 
 constexpr PageRow kDrawTextRows[] {
     popup(u"Convert_FilterDrawTextSetText", nullptr, "DrawTextsetText", kTextSourceRows, 0,
@@ -429,34 +576,54 @@ constexpr PageField kDrawTextEdits[] { kFilter("DrawTextsetText"), kFilter("Draw
     kFilter("DrawTextBoxColor"), kFilter("DrawTextPosX"), kFilter("DrawTextPosXSet"), kFilter("DrawTextPosY"),
     kFilter("DrawTextPosYSet"), kFilter("DrawTextScrolling"), kFilter("DrawTextScrollingDirection"),
     kFilter("DrawTextScrollSpeed"), kFilter("DrawTextTimed"), kFilter("DrawTextDelay"), kFilter("DrawTextShowTime") };
-
-constexpr PageTable kPagesA[] {
-    { u"Padding", 9, 540, 655, kPaddingRows, kPaddingEdits },
-    { u"Telecine", 10, 540, 275, kTelecineRows, kTelecineEdits },
-    { u"Yadif", 11, 540, 160, kYadifRows, kYadifEdits },
-    { u"Kernel Deinterlacing", 12, 540, 210, kKerndeintRows, kKerndeintEdits },
-    { u"Temporal Field Interlacing", 13, 540, 110, kTInterlaceRows, kTInterlaceEdits },
-    { u"(De)interleave Fields", 14, 540, 240, kInterleaveRows, kInterleaveEdits },
-    { u"Denoise Frames (2D DCT)", 15, 540, 110, kDctDenoiseRows, kDctDenoiseEdits },
-    { u"Scale", 16, 540, 425, kScaleRows, kScaleEdits },
-    { u"Render Timecode", 17, 540, 355, kTimecodeRows, kTimecodeEdits },
-    { u"Color Balance", 18, 540, 380, kColourBalanceRows, kColourBalanceEdits },
-    { u"Convert Color Matrix", 19, 540, 115, kColourMatrixRows, kColourMatrixEdits },
-    { u"Dejudder", 20, 540, 90, kDejudderPageRows, kDejudderEdits },
-    { u"Audio Tempo", 21, 540, 70, kTempoRows, kTempoEdits },
-    { u"Earwax", 22, 540, 70, kEarwaxRows, kEarwaxEdits },
-    { u"Video Fade-In/Out", 24, 540, 160, kVideoFadeRows, kVideoFadeEdits },
-    { u"Audio Fade-In Fade-Out", 25, 540, 100, kAudioFadeRows, kAudioFadeEdits },
-    { u"Boxblur", 26, 540, 260, kBoxBlurRows, kBoxBlurEdits },
-    { u"Rotate", 27, 540, 190, kRotateRows, kRotateEdits },
-    { u"Adjust Volume", 28, 540, 100, kVolumeRows, kVolumeEdits },
-    { u"Motion-compensation Deinterlacing", 29, 540, 145, kMcDeintRows, kMcDeintEdits },
-    { u"Bauer stereo to binaural", 30, 540, 160, kBs2bRows, kBs2bEdits },
-    { u"Enhanced LBG", 31, 540, 140, kElbgRows, kElbgEdits },
-    { u"Edge Detect", 32, 540, 140, kEdgeDetectRows, kEdgeDetectEdits },
-    { u"Draw Text", 33, 540, 715, kDrawTextRows, kDrawTextEdits },
+constexpr LoadStatement kDrawTextLoad[] {
+    { u"Convert_FilterDrawTextText", "DrawTextText", LoadForm::Text },
+    { u"Convert_FilterDrawTextFont", "DrawTextFont", LoadForm::RowText },
+    { u"Convert_FilterDrawTextSize", "DrawTextSize", LoadForm::RowText },
+    { u"Convert_FilterDrawTextColor", "DrawTextColor", LoadForm::Colour },
+    { u"Convert_FilterDrawTextPosX", "DrawTextPosX", LoadForm::Text },
+    { u"Convert_FilterDrawTextPosY", "DrawTextPosY", LoadForm::Text },
+    { u"Convert_FilterDrawTextAlpha", "DrawTextAlpha", LoadForm::Slider },
+    { u"Convert_FilterDrawTextShadowX", "DrawTextShadowX", LoadForm::Slider },
+    { u"Convert_FilterDrawTextShadowY", "DrawTextShadowY", LoadForm::Slider },
+    { u"Convert_FilterDrawTextShadowColor", "DrawTextShadowColor", LoadForm::Colour },
+    { u"Convert_FilterDrawTextBox", "DrawTextBox", LoadForm::Check },
+    { u"Convert_FilterDrawTextSetText", "DrawTextsetText", LoadForm::Index },
+    { u"Convert_FilterDrawTextBoxColor", "DrawTextBoxColor", LoadForm::Colour },
+    { u"Convert_FilterDrawTextBoxBorderW", "DrawTextBoxBorderW", LoadForm::Slider },
+    { u"Convert_FilterDrawTextPosXSet", "DrawTextPosXSet", LoadForm::Index },
+    { u"Convert_FilterDrawTextPosYSet", "DrawTextPosYSet", LoadForm::Index },
+    { u"Convert_FilterDrawTextScroll", "DrawTextScrolling", LoadForm::Check },
+    { u"Convert_FilterDrawTextBoxScrollSpeed", "DrawTextScrollSpeed", LoadForm::Slider },
+    { u"Convert_FilterDrawTextScrollDirection", "DrawTextScrollingDirection", LoadForm::Index },
+    { u"Convert_FilterDrawTextTimed", "DrawTextTimed", LoadForm::Check },
+    { u"Convert_FilterDrawTextDelay", "DrawTextDelay", LoadForm::Text },
+    { u"Convert_FilterDrawTextShowTime", "DrawTextShowTime", LoadForm::Text },
 };
 
 } // namespace
 
-std::span<const PageTable> WindowFilterSettings::pagesA() { return kPagesA; }
+const FilterPage WindowFilterSettings::kPagePadding { kPaddingRows, kPaddingEdits, kPaddingLoad };
+const FilterPage WindowFilterSettings::kPageTelecine { kTelecineRows, kTelecineEdits, kTelecineLoad };
+const FilterPage WindowFilterSettings::kPageYadif { kYadifRows, kYadifEdits, kYadifLoad };
+const FilterPage WindowFilterSettings::kPageKernelDeinterlacing { kKerndeintRows, kKerndeintEdits, kKerndeintLoad };
+const FilterPage WindowFilterSettings::kPageTemporalFieldInterlacing { kTInterlaceRows, kTInterlaceEdits, kTInterlaceLoad };
+const FilterPage WindowFilterSettings::kPageDeinterleaveFields { kInterleaveRows, kInterleaveEdits, kInterleaveLoad };
+const FilterPage WindowFilterSettings::kPageDenoiseFrames2dDct { kDctDenoiseRows, kDctDenoiseEdits, kDctDenoiseLoad };
+const FilterPage WindowFilterSettings::kPageScale { kScaleRows, kScaleEdits, kScaleLoad };
+const FilterPage WindowFilterSettings::kPageRenderTimecode { kTimecodeRows, kTimecodeEdits, kTimecodeLoad };
+const FilterPage WindowFilterSettings::kPageColorBalance { kColourBalanceRows, kColourBalanceEdits, kColourBalanceLoad };
+const FilterPage WindowFilterSettings::kPageConvertColorMatrix { kColourMatrixRows, kColourMatrixEdits, kColourMatrixLoad };
+const FilterPage WindowFilterSettings::kPageDejudder { kDejudderPageRows, kDejudderEdits, kDejudderLoad };
+const FilterPage WindowFilterSettings::kPageAudioTempo { kTempoRows, kTempoEdits, kTempoLoad };
+const FilterPage WindowFilterSettings::kPageEarwax { kEarwaxRows, kEarwaxEdits, kEarwaxLoad };
+const FilterPage WindowFilterSettings::kPageVideoFadeInOut { kVideoFadeRows, kVideoFadeEdits, kVideoFadeLoad };
+const FilterPage WindowFilterSettings::kPageAudioFadeInFadeOut { kAudioFadeRows, kAudioFadeEdits, kAudioFadeLoad };
+const FilterPage WindowFilterSettings::kPageBoxblur { kBoxBlurRows, kBoxBlurEdits, kBoxBlurLoad };
+const FilterPage WindowFilterSettings::kPageRotate { kRotateRows, kRotateEdits, kRotateLoad };
+const FilterPage WindowFilterSettings::kPageAdjustVolume { kVolumeRows, kVolumeEdits, kVolumeLoad };
+const FilterPage WindowFilterSettings::kPageMotionCompensationDeinterlacing { kMcDeintRows, kMcDeintEdits, kMcDeintLoad };
+const FilterPage WindowFilterSettings::kPageBauerStereoToBinaural { kBs2bRows, kBs2bEdits, kBs2bLoad };
+const FilterPage WindowFilterSettings::kPageEnhancedLbg { kElbgRows, kElbgEdits, kElbgLoad };
+const FilterPage WindowFilterSettings::kPageEdgeDetect { kEdgeDetectRows, kEdgeDetectEdits, kEdgeDetectLoad };
+const FilterPage WindowFilterSettings::kPageDrawText { kDrawTextRows, kDrawTextEdits, kDrawTextLoad };

@@ -1,6 +1,6 @@
 // The filter pages from padding (9) to draw text (33): what their rows
-// cannot say (WindowFilterSettings_PagesA.cpp holds the rows), and the
-// loader's statements for them.
+// cannot say (WindowFilterSettings_PagesA.cpp holds the rows and the
+// loader's statements).
 #include "forms/settings/WindowFilterSettings.h"
 
 #include "core/TextRules.h"
@@ -208,211 +208,15 @@ void drawTextSourceChanged(Window& window)
     store(window, "DrawTextsetText", Integer(row));
 }
 
-// The note on the motion-compensated deinterlacing page, shown when the
-// ffmpeg in use lacks the filter.
-void showMcDeintNote(const Window& window)
+} // namespace
+
+void WindowFilterSettings::showMcDeintNote()
 {
-    Label& note = the<Label>(window, "LabelMCDeintMissing");
-    note.setText(QStringLiteral("The installed FFmpeg does not support the mcdeint video filter: it is left out "
-                                "when the item is converted."));
+    Label& note = the<Label>(*this, "LabelMCDeintMissing");
+    note.setText(QStringLiteral("This FFmpeg has no mcdeint filter: conversions leave it out."));
     note.setVisible(!Properties::mcdeintsupport);
 }
 
-// ---- The loader's statements ----
-
-enum class Load { Index, Slider, Check, NumberText, RealText, Text, Colour, RowText };
-
-struct LoadStatement {
-    const char* field;
-    const char* control;
-    Load form;
-    Integer offset = 0; // added to a slider's value
-};
-
-// Telecine to render timecode, in the loader's order. The timecode type
-// comes before the start time, which its handler rewrites; the keep-aspect
-// box after the size fields, which its handler rewrites.
-constexpr LoadStatement kTelecineToTimecode[] {
-    { "TelecineOrder", "Convert_FilterTelecineOrder", Load::Index },
-    { "TelecineMode", "Convert_FilterTelecineMode", Load::Index },
-    { "TelecineField", "Convert_FilterTelecineField", Load::Index },
-    { "TelecineCombMatch", "Convert_FilterTelecineCombMatch", Load::Index },
-    { "TelecineCombdbg", "Convert_FilterTelecineCombdbg", Load::Index },
-    { "TelecineDecimate", "Convert_FilterTelecineDecimate", Load::Check },
-    { "PadAutoto196", "Convert_FilterAutoPad169", Load::Check },
-    { "PadAutoto43", "Convert_FilterAutoPad43", Load::Check },
-    { "PadBorderColor", "Convert_FiltertpaddingColor", Load::Colour },
-    { "PadKeepAspectRatio", "Convert_FilterCropForceKeepAspectRatio1", Load::Check },
-    { "PadRescaleResolution", "Convert_FilterCropRescale1", Load::Check },
-    { "PadCustom", "Convert_FilterCustomPadding", Load::Check },
-    { "PadTop", "Convert_FilterPadTop", Load::NumberText },
-    { "PadBottom", "Convert_FilterPadBottom", Load::NumberText },
-    { "PadLeft", "Convert_FilterPadLeft", Load::NumberText },
-    { "PadRight", "Convert_FilterPadRight", Load::NumberText },
-    { "YadifMode", "Convert_FilterYadifMode", Load::Index },
-    { "Yadifparity", "Convert_FilterYadifparity", Load::Index },
-    { "YadifAuto", "Convert_FilterYadifAuto", Load::Index },
-    { "Kerndeintthres", "Convert_FilterKerndeintthres", Load::Slider },
-    { "Kerndeintmap", "Convert_FilterKerndeintmap", Load::Check },
-    { "Kerndeintorder", "Convert_FilterKerndeintorder", Load::Check },
-    { "Kerndeintsharp", "Convert_FilterKerndeintsharp", Load::Check },
-    { "Kerndeinttwosharp", "Convert_FilterKerndeinttwosharp", Load::Check },
-    { "TInterlacedMode", "Convert_FilterTInterlacedMode", Load::Index },
-    { "TInterlacedLowPass", "Convert_FilterTInterlacedLowPass", Load::Check },
-    { "ILluma_mode", "Convert_FilterILluma_mode", Load::Index },
-    { "ILChroma_mode", "Convert_FilterILChroma_mode", Load::Index },
-    { "ILAlpha_mode", "Convert_FilterILAlpha_mode", Load::Index },
-    { "ILluma_swap", "Convert_FilterILluma_swap", Load::Check },
-    { "ILChroma_swap", "Convert_FilterILChroma_swap", Load::Check },
-    { "ILAlpha_swap", "Convert_FilterILAlpha_swap", Load::Check },
-    { "dctdnoizSigma", "Convert_FilterdctdnoizSigma", Load::Slider },
-    { "dctdnoizOverlap", "Convert_FilterdctdnoizOverlap", Load::Index },
-    { "ScaleWidth", "Convert_FilterScaleWidth", Load::NumberText },
-    { "ScaleHeight", "Convert_FilterScaleHeight", Load::NumberText },
-    { "ScaleKeepAspectRatio", "Convert_FilterScaleKeepAspectRatio", Load::Check },
-    { "ScaleInterlacingMode", "Convert_FilterScaleInterlacingMode", Load::Index },
-    { "ScaleInColorMatrix", "Convert_FilterScaleInColorMatrix", Load::Index },
-    { "ScaleOutColorMatrix", "Convert_FilterScaleOutColorMatrix", Load::Index },
-    { "ScaleInRange", "Convert_FilterScaleInRange", Load::Index },
-    { "ScaleOutRange", "Convert_FilterScaleOutRange", Load::Index },
-    { "ScaleforceOriginalAspectRatio", "Convert_FilterScaleforceOriginalAspectRatio", Load::Index },
-    { "ScaleDither", "Convert_FilterScaleforceDither", Load::Index },
-    { "RenderTimecodeType", "Convert_FilterRenderTimecodeType", Load::Index },
-    { "RenderTimeCodeStart", "Convert_FilterRenderTimeCodeStart", Load::Text },
-    { "RenderTimecodePos", "Convert_FilterRenderTimecodePos", Load::Index },
-    { "RenderTimecodeFontSize", "Convert_FilterRenderTimecodeFontSize", Load::RowText },
-    { "RenderTimecodeOpacity", "Convert_FilterRenderTimecodeOpacity", Load::Slider },
-    { "RenderTimecodeReal", "Convert_FilterRenderTimecodeReal", Load::Check },
-    { "RenderTimecodeCustom", "Convert_FilterRenderTimecodeCustom", Load::Check },
-    { "RenderTimecodeFrameNumber", "Convert_FilterRenderTimecodeFrameNumber", Load::Check },
-    { "RenderTimecodeFrameType", "Convert_FilterRenderTimecodeFrameType", Load::Check },
-    { "RenderTimecodeFontColor", "Convert_FilterRenderTimecodeColor", Load::Colour },
-};
-
-// Colour balance to draw text, in the loader's order (the overlay window's
-// statements, between the earwax and the fade pages, are that window's).
-// The crossfeed profile comes before its two sliders, which its handler
-// moves.
-constexpr LoadStatement kColourBalanceToDrawText[] {
-    { "ColorBalanceRS", "Convert_FilterColorBalanceRS", Load::Slider, 100 },
-    { "ColorBalanceGS", "Convert_FilterColorBalanceGS", Load::Slider, 100 },
-    { "ColorBalanceBS", "Convert_FilterColorBalanceBS", Load::Slider, 100 },
-    { "ColorBalanceRM", "Convert_FilterColorBalanceRM", Load::Slider, 100 },
-    { "ColorBalanceGM", "Convert_FilterColorBalanceGM", Load::Slider, 100 },
-    { "ColorBalanceBM", "Convert_FilterColorBalanceBM", Load::Slider, 100 },
-    { "ColorBalanceRH", "Convert_FilterColorBalanceRH", Load::Slider, 100 },
-    { "ColorBalanceGH", "Convert_FilterColorBalanceGH", Load::Slider, 100 },
-    { "ColorBalanceBH", "Convert_FilterColorBalanceBH", Load::Slider, 100 },
-    { "ColorMatrixSource", "Convert_FilterColorMatrixSource", Load::Index },
-    { "ColorMatrixDestination", "Convert_FilterColorMatrixDestination", Load::Index },
-    { "Dejudder", "Convert_FilterDejudder", Load::Index },
-    { "Atempo", "Convert_FilterATempo", Load::Slider },
-    { "Earwax", "Convert_FilterEarwax", Load::Check },
-    { "FadeIn", "Convert_FilterFadeIn", Load::RealText },
-    { "FadeOut", "Convert_FilterFadeOut", Load::RealText },
-    { "FadeAlpha", "VideoFilterFadeAlpha", Load::Slider },
-    { "AudioFadeIn", "Convert_FilterAudioFadeIn", Load::RealText },
-    { "AudioFadeOut", "Convert_FilterAudioFadeOut", Load::RealText },
-    { "BoxBlurLumaRadius", "Convert_FilterBoxBlurLumaRadius", Load::Slider },
-    { "BoxBlurLumaPower", "Convert_FilterBoxBlurLumaPower", Load::Slider },
-    { "BoxBlurChromaRadius", "Convert_FilterBoxBlurChromaRadius", Load::Slider },
-    { "BoxBlurChromaPower", "Convert_FilterBoxBlurChromaPower", Load::Slider },
-    { "BoxBlurAlphaRadius", "Convert_FilterBoxBlurAlphaRadius", Load::Slider },
-    { "BoxBlurAlphaPower", "Convert_FilterBoxBlurAlphaPower", Load::Slider },
-    { "RotateAngle", "Convert_FilterRotateAngle", Load::NumberText },
-    { "RotateFlipHorizontal", "Convert_FilterRotateFlipHorizontal", Load::Check },
-    { "RotateFlipVertical", "Convert_FilterRotateFlipVertical", Load::Check },
-    { "RotateBilinearInterpolation", "Convert_FilterRotateBilinearInterpolation", Load::Check },
-    { "RotateTurn", "Convert_FilterRotateTurn", Load::Index },
-    { "Volume", "Convert_FilterVolume", Load::Slider, 100 },
-    { "Volumedb", "Convert_FilterVolumeDB", Load::Index },
-    { "VolumeClipping", "Convert_FilterVolumeClipping", Load::Check },
-    { "MCDeintMode", "Convert_FilterMCDeintMode", Load::Index },
-    { "MCDeintParity", "Convert_FilterMCDeintParity", Load::Index },
-    { "MCDeintQP", "Convert_FilterMCDeintQP", Load::Slider },
-    { "bs2bProfile", "Convert_Filterbs2bProfile", Load::Index },
-    { "bs2bFcut", "Convert_Filterbs2bFcut", Load::Slider },
-    { "bs2bFeed", "Convert_Filterbs2bFeed", Load::Slider },
-    { "elbgLength", "Convert_FilterelbgLength", Load::Slider },
-    { "elbgSteps", "Convert_Filterelbgsteps", Load::Slider },
-    { "elbgSeed", "Convert_FilterelbgSeed", Load::Slider },
-    { "EdgeDetectLow", "Convert_FilterEdgeDetectLow", Load::Slider },
-    { "EdgeDetectHigh", "Convert_FilterEdgeDetectHigh", Load::Slider },
-    { "EdgeDetectMode", "Convert_FilterEdgeDetectMode", Load::Index },
-    { "DrawTextText", "Convert_FilterDrawTextText", Load::Text },
-    { "DrawTextFont", "Convert_FilterDrawTextFont", Load::RowText },
-    { "DrawTextSize", "Convert_FilterDrawTextSize", Load::RowText },
-    { "DrawTextColor", "Convert_FilterDrawTextColor", Load::Colour },
-    { "DrawTextPosX", "Convert_FilterDrawTextPosX", Load::Text },
-    { "DrawTextPosY", "Convert_FilterDrawTextPosY", Load::Text },
-    { "DrawTextAlpha", "Convert_FilterDrawTextAlpha", Load::Slider },
-    { "DrawTextShadowX", "Convert_FilterDrawTextShadowX", Load::Slider },
-    { "DrawTextShadowY", "Convert_FilterDrawTextShadowY", Load::Slider },
-    { "DrawTextShadowColor", "Convert_FilterDrawTextShadowColor", Load::Colour },
-    { "DrawTextBox", "Convert_FilterDrawTextBox", Load::Check },
-    { "DrawTextsetText", "Convert_FilterDrawTextSetText", Load::Index },
-    { "DrawTextBoxColor", "Convert_FilterDrawTextBoxColor", Load::Colour },
-    { "DrawTextBoxBorderW", "Convert_FilterDrawTextBoxBorderW", Load::Slider },
-    { "DrawTextPosXSet", "Convert_FilterDrawTextPosXSet", Load::Index },
-    { "DrawTextPosYSet", "Convert_FilterDrawTextPosYSet", Load::Index },
-    { "DrawTextScrolling", "Convert_FilterDrawTextScroll", Load::Check },
-    { "DrawTextScrollSpeed", "Convert_FilterDrawTextBoxScrollSpeed", Load::Slider },
-    { "DrawTextScrollingDirection", "Convert_FilterDrawTextScrollDirection", Load::Index },
-    { "DrawTextTimed", "Convert_FilterDrawTextTimed", Load::Check },
-    { "DrawTextDelay", "Convert_FilterDrawTextDelay", Load::Text },
-    { "DrawTextShowTime", "Convert_FilterDrawTextShowTime", Load::Text },
-};
-
-void runStatements(Window& window, const FilterObject& filter, std::span<const LoadStatement> statements)
-{
-    DontChangeGuard guard;
-    for (const LoadStatement& s : statements) {
-        const QVariant value = Fields::get(filter, QString::fromLatin1(s.field));
-        const QString name = QLatin1String(s.control);
-        switch (s.form) {
-        case Load::Index:
-            window.control<PopupMenu>(name)->setSelectedRowIndex(value.toInt());
-            break;
-        case Load::RowText:
-            window.control<PopupMenu>(name)->setString(value.toString());
-            break;
-        case Load::Slider:
-            window.control<SliderControl>(name)->setValue(value.toLongLong() + s.offset);
-            break;
-        case Load::Check:
-            window.control<CheckBox>(name)->setValue(value.toBool());
-            break;
-        case Load::NumberText:
-        case Load::Text:
-        case Load::RealText: {
-            const QString text = s.form == Load::NumberText ? QString::number(value.toLongLong())
-                : s.form == Load::RealText                  ? QString::number(value.toDouble())
-                                                            : value.toString();
-            if (auto* combo = window.control<ComboBox>(name))
-                combo->setText(text);
-            else
-                window.control<TextField>(name)->setText(text);
-            break;
-        }
-        case Load::Colour:
-            window.control<ColourSwatch>(name)->setFillColor(value.value<Colour>());
-            break;
-        }
-    }
-}
-
-} // namespace
-
-void WindowFilterSettings::loadTelecineToTimecodePages(const FilterObject& filter)
-{
-    runStatements(*this, filter, kTelecineToTimecode);
-}
-
-void WindowFilterSettings::loadColourBalanceToDrawTextPages(const FilterObject& filter)
-{
-    runStatements(*this, filter, kColourBalanceToDrawText);
-    showMcDeintNote(*this);
-}
 
 void WindowFilterSettings::wirePagesA()
 {
@@ -424,7 +228,7 @@ void WindowFilterSettings::wirePagesA()
             the<CheckBox>(*this, box).setValue(true);
         the<TextField>(*this, "Convert_FilterDrawTextDelay").setText(QStringLiteral("5"));
         the<TextField>(*this, "Convert_FilterDrawTextShowTime").setText(QStringLiteral("3"));
-        showMcDeintNote(*this);
+        showMcDeintNote();
     }
     const auto wire = [this](const char* control, std::function<void()> handler) {
         FormWindow::control(QLatin1String(control))->setChangeHandler(std::move(handler));

@@ -30,6 +30,7 @@ class TextArea;
 class TextField;
 class QAbstractButton;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;

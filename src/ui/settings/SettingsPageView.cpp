@@ -139,7 +139,7 @@ namespace {
                 widget = w;
             }
             break;
-        case RowKind::Swatch:
+        case RowKind::Colour:
             if (auto* swatch = dynamic_cast<ColourSwatch*>(control)) {
                 auto* w = new QPushButton(page);
                 w->setFixedSize(59, 20);

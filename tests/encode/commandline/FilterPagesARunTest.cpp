@@ -13,6 +13,7 @@
 #include "forms/kit/SliderHUDCenter.h"
 #include "forms/kit/TextArea.h"
 #include "forms/kit/TextField.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/FilterObject.h"
 #include "platform/Fonts.h"
@@ -69,8 +70,7 @@ protected:
         item.EncodeFilterObjects.push_back(filter);
         Properties::selectedBatch = lastIndex();
         Properties::selectedFilterStream = 0;
-        window().loadTelecineToTimecodePages(*filter);
-        window().loadColourBalanceToDrawTextPages(*filter);
+        Functions::Load_WindowFilterOptions(lastIndex(), 0);
         return item;
     }
 

@@ -16,6 +16,7 @@
 #include "forms/kit/SliderHUDCenter.h"
 #include "forms/kit/TextArea.h"
 #include "forms/kit/TextField.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/PageTable.h"
 #include "forms/settings/SectionFields.h"
 #include "model/FieldList.h"
@@ -68,10 +69,23 @@ protected:
 
 using Set = std::function<void()>;
 
+// The tables of pages 9 to 33 (page 23 is another group's).
+std::vector<PageTable> pagesA(const WindowFilterSettings& window)
+{
+    std::vector<PageTable> tables;
+    for (int page = 9; page <= 33; ++page) {
+        if (page != 23)
+            tables.push_back(*window.pageTable(page));
+    }
+    return tables;
+}
+
 TEST_F(FilterPagesA, EveryPageTableIsWhole)
 {
-    EXPECT_EQ(PageTables::problems(window(), WindowFilterSettings::pagesA()), QStringList());
-    EXPECT_EQ(WindowFilterSettings::pagesA().size(), 24u);
+    const std::vector<PageTable> tables = pagesA(window());
+    EXPECT_EQ(PageTables::problems(window(), tables), QStringList());
+    for (const PageTable& table : tables)
+        EXPECT_FALSE(table.rows.empty()) << table.page;
 }
 
 TEST_F(FilterPagesA, EachControlStoresItsValueInItsFormIntoTheEditedFilterOnly)
@@ -358,11 +372,11 @@ TEST_F(FilterPagesA, McDeintParityRowsAreTheFiltersParityNumbersAndTheNoteFollow
     EXPECT_EQ(edited().MCDeintParity, 1) << "mcdeint's parity 1 is bottom field first";
 
     Properties::mcdeintsupport = false;
-    window().loadColourBalanceToDrawTextPages(edited());
+    Functions::Load_WindowFilterOptions(0, 1);
     EXPECT_TRUE(c<Label>("LabelMCDeintMissing").visible());
     EXPECT_TRUE(c<Label>("LabelMCDeintMissing").text().contains(QStringLiteral("mcdeint")));
     Properties::mcdeintsupport = true;
-    window().loadColourBalanceToDrawTextPages(edited());
+    Functions::Load_WindowFilterOptions(0, 1);
     EXPECT_FALSE(c<Label>("LabelMCDeintMissing").visible());
 }
 
@@ -371,7 +385,7 @@ TEST_F(FilterPagesA, McDeintParityRowsAreTheFiltersParityNumbersAndTheNoteFollow
 TEST_F(FilterPagesA, LoadingEveryPageGivesBackTheStoredValues)
 {
     FilterObject source;
-    for (const PageTable& table : WindowFilterSettings::pagesA()) {
+    for (const PageTable& table : pagesA(window())) {
         for (const PageRow& row : table.rows) {
             if (!row.field.isSet())
                 continue;
@@ -400,7 +414,7 @@ TEST_F(FilterPagesA, LoadingEveryPageGivesBackTheStoredValues)
             case RowKind::TextArea:
                 value = type == FieldType::Integer ? QVariant(7) : QVariant(QStringLiteral("a 'text': 100%"));
                 break;
-            case RowKind::Swatch:
+            case RowKind::Colour:
                 value = QVariant::fromValue(Colour { 0x123456 });
                 break;
             default:
@@ -414,12 +428,11 @@ TEST_F(FilterPagesA, LoadingEveryPageGivesBackTheStoredValues)
     source.RenderTimeCodeStart = QStringLiteral("10:00:00:00");
     *item->EncodeFilterObjects[1] = source;
 
-    window().loadTelecineToTimecodePages(source);
-    window().loadColourBalanceToDrawTextPages(source);
+    ASSERT_TRUE(Functions::Load_WindowFilterOptions(0, 1));
     for (const auto& row : FilterObject::fields())
         EXPECT_EQ(row.get(edited()), row.get(source)) << "the load stores nothing: " << row.info.name;
 
-    for (const PageTable& table : WindowFilterSettings::pagesA()) {
+    for (const PageTable& table : pagesA(window())) {
         for (const PageRow& row : table.rows) {
             if (!row.field.isSet())
                 continue;
@@ -432,8 +445,8 @@ TEST_F(FilterPagesA, LoadingEveryPageGivesBackTheStoredValues)
         }
     }
     // A stored font or size that no row has shows the first row and stays stored.
-    source.DrawTextFont = QStringLiteral("Comic");
-    window().loadColourBalanceToDrawTextPages(source);
+    edited().DrawTextFont = QStringLiteral("Comic");
+    Functions::Load_WindowFilterOptions(0, 1);
     EXPECT_EQ(c<PopupMenu>("Convert_FilterDrawTextFont").text(), "Arial Unicode");
 }
 

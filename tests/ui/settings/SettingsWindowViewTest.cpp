@@ -8,6 +8,7 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
@@ -179,10 +180,13 @@ TEST_P(SettingsWindowViewTest, FilterPagesPaddingToDrawTextShowEveryRowAtTheirHe
     form.show();
     QWidget* view = WindowViews::viewOf(form);
     ASSERT_TRUE(view);
-    for (const PageTable& table : WindowFilterSettings::pagesA()) {
+    for (int page = 9; page <= 33; ++page) {
+        if (page == 23) // another group's
+            continue;
+        const PageTable& table = *form.pageTable(page);
         const QString title = QString::fromUtf16(table.title);
         SCOPED_TRACE(title.toStdString());
-        ASSERT_TRUE(form.showPageFor(title));
+        form.showPage(page, title);
         EXPECT_EQ(form.PagePanel1.panelIndex(), table.page);
         // The window grows or shrinks to the page in a short animation.
         QElapsedTimer waited;

@@ -95,6 +95,10 @@ void showMenuFilters(Integer x, Integer y)
         main.OpenOverlayWindow();
         return;
     }
+    const bool videoFilter = FilterTables::info(*type).kind == FilterKind::Video;
+    if (videoFilter ? checkPassThruForVideoFilter(Properties::selectedBatch)
+                    : checkPassThruForAudioFilter(Properties::selectedBatch))
+        return;
     if (checkIfAlreadyAdded(name, true))
         return;
     auto filter = std::make_shared<FilterObject>();

@@ -14,6 +14,9 @@
 #include "model/batchObject.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,4 +128,69 @@ TEST_F(FilterAddChecksTest, ASectionNameDoesNotMatchAFilterThatHoldsIt)
     EXPECT_FALSE(Functions::checkIfAlreadyAdded(QStringLiteral("Video"), true));
     EXPECT_TRUE(Functions::checkIfAlreadyAdded(QStringLiteral("set video pts"), false));
     EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+namespace {
+
+// Every path from the top of the menu to an entry that adds something.
+void collectPaths(const QList<PopupMenuEntry>& entries, const QStringList& above, QList<QStringList>& paths)
+{
+    for (const PopupMenuEntry& entry : entries) {
+        if (entry.separator)
+            continue;
+        const QStringList path = above + QStringList { entry.text };
+        if (entry.submenu.isEmpty())
+            paths << path;
+        else
+            collectPaths(entry.submenu, path, paths);
+    }
+}
+
+} // namespace
+
+TEST_F(FilterAddChecksTest, EveryMenuEntryAddsItsKindToAFreshItem)
+{
+    const BatchItem item = Properties::batchList.at(0);
+    item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
+    item->EncodeVideoStreamsObjects[0]->codec = QStringLiteral("H264");
+    item->EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
+    item->EncodeAudioStreamsObjects[0]->codec = QStringLiteral("AAC");
+
+    ScriptedDialogService dialogs;
+    dialogs.answerMenu({});
+    Functions::showMenuFilters(0, 0);
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    const PopupMenuRequest menu = dialogs.records().front().menu;
+    ASSERT_EQ(menu.entries.size(), 4);
+    EXPECT_TRUE(menu.entries[0].separator && menu.entries[2].separator);
+    QList<QStringList> paths;
+    collectPaths(menu.entries, {}, paths);
+    QSet<QString> captions;
+    int video = 0;
+    for (const QStringList& path : paths) {
+        captions.insert(path.last().toLower());
+        video += path.first() == QLatin1String("Add Video Filter");
+    }
+    EXPECT_EQ(paths.size(), 91);
+    EXPECT_EQ(video, 74);
+    EXPECT_EQ(captions.size(), 91) << "captions name their kinds alone";
+    EXPECT_TRUE(paths.contains(QStringList { "Add Video Filter", "Scale", "Scale" }));
+    EXPECT_TRUE(paths.contains(QStringList { "Add Video Filter", "Set DAR" }));
+
+    // What filterType holds where it differs from the caption.
+    const QHash<QString, QString> stored { { "Negate/Invert", "Negate" },
+        { "Adapt Temp Averaging Denoiser", "Ad.Temp.Averaging Denoiser" }, { "Vague Denoiser", "Vaguedenoiser" } };
+    for (const QStringList& path : paths) {
+        SCOPED_TRACE(path.join(u'>').toStdString());
+        item->EncodeFilterObjects.clear();
+        FormWindow::instance<MainWindowForm>().populateSettingsListbox();
+        dialogs.clear();
+        dialogs.answerMenu(path);
+        Functions::showMenuFilters(0, 0);
+        EXPECT_EQ(dialogs.messages(), QStringList());
+        ASSERT_EQ(item->EncodeFilterObjects.size(), 1u);
+        const FilterObject& added = *item->EncodeFilterObjects[0];
+        EXPECT_EQ(added.filterType, stored.value(path.last(), path.last()));
+        EXPECT_EQ(added.filterKind, path.first() == QLatin1String("Add Video Filter") ? "Video" : "Audio");
+    }
 }

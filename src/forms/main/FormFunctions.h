@@ -27,9 +27,16 @@ bool hasAudioFilter(const batchObject& item);
 // video filter other than the "Time Trimmer", or a burnt-in subtitle.
 bool checkPassthruIsPossible(const QString& what);
 
-// True when a settings-list row title holds `name` (after saying so when
-// `showMessage`); "Draw Text" may be added any number of times.
+// True when the selected item's settings list shows `name` (after saying
+// so when `showMessage`): a filter row whose filter kind is `name`, or
+// another row whose title holds it. "Draw Text" may be added any number of
+// times.
 bool checkIfAlreadyAdded(const QString& name, bool showMessage);
+
+// True, after telling the user, when no video (audio) filter may be added to
+// the item: it has no such stream, or its first one is copied ("PassThru").
+bool checkPassThruForVideoFilter(Integer itemIndex);
+bool checkPassThruForAudioFilter(Integer itemIndex);
 
 // Closes, in a fixed order, the settings and editor windows that are shown.
 void CloseAllWindows();

@@ -20,7 +20,7 @@
 
 class ScriptedDialogService final : public DialogService {
 public:
-    enum class Kind { Message, Dialog, FileChooser, Menu, ColourPicker };
+    enum class Kind { Message, Dialog, FileChooser, Menu, Colour };
 
     struct Record {
         Kind kind = Kind::Message;
@@ -30,7 +30,7 @@ public:
         DialogButton button = DialogButton::Action; // the answer given to a dialog
         QStringList files; // the answer given to a chooser; the top entries of a menu
         PopupMenuRequest menu; // the menu asked for
-        Colour colourShown; // the colour a picker opened with
+        QColor colour; // the colour a colour picker started from
     };
 
     ScriptedDialogService()
@@ -47,11 +47,11 @@ public:
     // down to the chosen one; none dismisses the menu.
     void answerMenu(const QStringList& path) { m_menus.push_back(path); }
     void answerFile(const QString& path) { answerFiles(path.isEmpty() ? QStringList() : QStringList { path }); }
-    // Queues the answer to the next colour picker; none is a cancel.
-    void answerColour(std::optional<Colour> colour) { m_colours.push_back(colour); }
     // Queues the state the user leaves the check box of the next dialog that
     // has one in; without one queued it stays as the dialog offered it.
     void answerCheckBox(bool checked) { m_checks.push_back(checked); }
+    // Queues the colour picked in the next colour picker; none cancels it.
+    void answerColour(std::optional<QColor> colour) { m_colours.push_back(colour); }
 
     const std::vector<Record>& records() const { return m_records; }
     // The texts of all messages and dialogs, in order (dialogs: the message).
@@ -65,7 +65,10 @@ public:
         return texts;
     }
     void clear() { m_records.clear(); }
-    bool answersLeft() const { return !m_buttons.empty() || !m_files.empty() || !m_menus.empty() || !m_colours.empty(); }
+    bool answersLeft() const
+    {
+        return !m_buttons.empty() || !m_files.empty() || !m_menus.empty() || !m_colours.empty();
+    }
 
     void showMessage(const QString& text) override
     {
@@ -130,28 +133,26 @@ public:
         return chosen;
     }
 
-    // The record's message is the picker's prompt.
-    std::optional<Colour> chooseColour(const Colour& initial, const QString& prompt) override
+    std::optional<QColor> chooseColour(const QString& prompt, const QColor& start) override
     {
         Record r;
-        r.kind = Kind::ColourPicker;
+        r.kind = Kind::Colour;
         r.message = prompt;
-        r.colourShown = initial;
-        std::optional<Colour> chosen;
-        if (m_colours.empty())
-            ADD_FAILURE() << "Unexpected colour picker: " << prompt.toStdString();
-        else {
-            chosen = m_colours.front();
-            m_colours.pop_front();
-        }
+        r.colour = start;
         m_records.push_back(r);
-        return chosen;
+        if (m_colours.empty()) {
+            ADD_FAILURE() << "Unexpected colour picker: " << prompt.toStdString();
+            return std::nullopt;
+        }
+        const std::optional<QColor> picked = m_colours.front();
+        m_colours.pop_front();
+        return picked;
     }
 
 private:
     DialogService* m_previous;
-    std::deque<std::optional<Colour>> m_colours;
     std::deque<QStringList> m_menus;
+    std::deque<std::optional<QColor>> m_colours;
     std::deque<DialogButton> m_buttons;
     std::deque<QStringList> m_files;
     std::deque<bool> m_checks;

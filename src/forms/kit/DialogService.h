@@ -8,6 +8,7 @@
 
 #include "model/FieldTypes.h"
 
+#include <QColor>
 #include <QString>
 #include <QList>
 #include <QPoint>
@@ -109,9 +110,15 @@ public:
     // Pops up a menu and returns the texts from the top entry down to the
     // chosen one; none when the menu was dismissed.
     virtual QStringList showPopupMenu(const PopupMenuRequest& request) { return {}; }
-    // A colour picker preset to `initial` under the prompt; none when the
-    // user cancelled.
-    virtual std::optional<Colour> chooseColour(const Colour& initial, const QString& prompt) { return std::nullopt; }
+    // The colour picker, opened with a prompt and a starting colour, without
+    // a choice of transparency: the colour picked, none when the user
+    // cancelled.
+    virtual std::optional<QColor> chooseColour(const QString& prompt, const QColor& start)
+    {
+        Q_UNUSED(prompt);
+        Q_UNUSED(start);
+        return std::nullopt;
+    }
 
     // The service installed now (never null).
     static DialogService& current();

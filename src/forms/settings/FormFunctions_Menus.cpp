@@ -12,6 +12,10 @@
 #include "model/SubtitleObject.h"
 #include "model/VideoObject.h"
 
+#include <initializer_list>
+#include <optional>
+#include <span>
+
 namespace Functions {
 
 using FilterTables::FilterKind;
@@ -91,27 +95,141 @@ void showMenuSubtitles(Integer x, Integer y)
     }
 }
 
+namespace {
+
+    using T = FilterType;
+
+    struct FilterMenuGroup {
+        const char16_t* caption; // a submenu's caption; nullptr: entries of the menu itself
+        std::initializer_list<FilterType> entries;
+    };
+
+    // The "Add Video Filter" menu: submenus by purpose, then five entries of
+    // its own.
+    const FilterMenuGroup kVideoFilterMenu[] {
+        { u"Blur/Sharpen", { T::BackgroundBlur, T::Boxblur, T::SmartBlur, T::UnSharpen } },
+        { u"Color Adjustments",
+            { T::ColorBalance, T::ColorCurves, T::ColorHistogramEq, T::ColorSpace, T::ConvertColorMatrix, T::Lut3D,
+                T::Normalize, T::SetParams, T::Tonemap, T::PixelFormat, T::Negate } },
+        { u"Deinterlace/Telecine",
+            { T::BobWeaverDeinterlacing, T::DeinterlaceNeuralNetwork, T::Dejudder, T::Detelecine,
+                T::DeinterleaveFields, T::ExtractField, T::Fieldorder, T::KernelDeinterlacing,
+                T::MotionCompensationDeinterlacing, T::TemporalFieldInterlacing, T::Telecine, T::Telecine2,
+                T::W3fDeinterlacingFilter, T::Yadif } },
+        { u"Denoise",
+            { T::Denoise3D, T::AdTempAveragingDenoiser, T::BlockMatchingDenoiser, T::DenoiseFrames2dDct,
+                T::DenoiseNLMeans, T::RemoveGrain, T::OvercomplWaveletDenoiser, T::Vaguedenoiser } },
+        { u"Draw", { T::DrawText, T::RenderTimecode } },
+        { u"Scale", { T::HqMagnification, T::Scale, T::Zscale } },
+        { u"Effects", { T::EdgeDetect, T::Gradfun, T::VideoFadeInOut, T::VideoReverse, T::Vignette, T::VideoNoise } },
+        { u"3D/360", { T::ConvertStereo3D, T::Convert360Video, T::FramePack3D } },
+        { u"Edit",
+            { T::Cropping, T::Padding, T::PadFrames, T::Rotate, T::Deblock, T::Deflicker, T::Delogo, T::Deshake,
+                T::VideoStabilization, T::Photosensitivity } },
+        { u"Frames",
+            { T::BlackframeDetection, T::Decimate, T::Framestep, T::FrameRateInterpolating,
+                T::FrameRateMotionInterpolation, T::Fps, T::MpDecimate, T::TimeTrimmer } },
+        { nullptr, { T::SetDar, T::SetSar, T::SetVideoPts, T::EnhancedLbg, T::Overlay } },
+    };
+
+    const FilterMenuGroup kAudioFilterMenu[] {
+        { nullptr,
+            { T::AdjustVolume, T::AudioDelay, T::DcShift, T::Declick, T::Exciter, T::AudioFadeInFadeOut,
+                T::AudioMerge, T::AudioTempo, T::AudioReverse, T::BauerStereoToBinaural, T::ChannelMapping,
+                T::DynamicNormalizer, T::Earwax, T::EbuR128, T::LoudnessNormalization, T::Resample,
+                T::SetAudioPts } },
+    };
+
+    PopupMenuEntry filterMenu(const QString& caption, std::span<const FilterMenuGroup> groups)
+    {
+        PopupMenuEntry menu { caption, {} };
+        for (const FilterMenuGroup& group : groups) {
+            QList<PopupMenuEntry> entries;
+            for (const FilterType type : group.entries)
+                entries << PopupMenuEntry { FilterTables::menuTextOf(type), {} };
+            if (group.caption)
+                menu.submenu << PopupMenuEntry { QString::fromUtf16(group.caption), entries };
+            else
+                menu.submenu << entries;
+        }
+        return menu;
+    }
+
+    // The values a new filter of a kind starts with, where they differ from
+    // the field's default; the text is read as the field's type.
+    struct StartValue {
+        FilterType type;
+        const char* field;
+        const char16_t* value;
+    };
+
+    constexpr StartValue kStartValues[] {
+        { T::BlackframeDetection, "BlackDetectPixThreshold", u"10" },
+        { T::BlackframeDetection, "BlackDetectPicThreshold", u"98" },
+        { T::BlackframeDetection, "BlackDetectFramesCount", u"200" },
+        { T::Decimate, "decimatecycle", u"5" },
+        { T::Decimate, "decimatedupthresh", u"11" },
+        { T::Decimate, "decimatescthresh", u"15" },
+        { T::Framestep, "FramestepStep", u"1" },
+        { T::FrameRateInterpolating, "FramerateInterpStart", u"15" },
+        { T::FrameRateInterpolating, "FramerateInterpEnd", u"240" },
+        { T::FrameRateInterpolating, "FramerateScene", u"7" },
+        { T::FrameRateInterpolating, "FramerateSceneChange", u"true" },
+        { T::FrameRateMotionInterpolation, "minterpolatembsize", u"2" },
+        { T::FrameRateMotionInterpolation, "minterpolatesearchparam", u"3" },
+        { T::FrameRateMotionInterpolation, "minterpolatemimode", u"2" },
+        { T::FrameRateMotionInterpolation, "minterpolatememode", u"1" },
+        { T::FrameRateMotionInterpolation, "minterpolatememe", u"7" },
+        { T::FrameRateMotionInterpolation, "minterpolatescd", u"1" },
+        { T::FrameRateMotionInterpolation, "minterpolatescdthreshold", u"5" },
+        { T::TimeTrimmer, "CutTimerStart", u"0" },
+        { T::TimeTrimmer, "CutTimerEnd", u"60" },
+        { T::SetDar, "SetDAR", u"1:1" },
+        { T::SetSar, "SetSAR", u"1:1" },
+        { T::SetVideoPts, "SetPTSValue", u"0.25*PTS [Time lapse x4]" },
+        { T::EnhancedLbg, "elbgLength", u"256" },
+        { T::EnhancedLbg, "elbgSteps", u"1" },
+        { T::EnhancedLbg, "elbgSeed", u"-1" },
+    };
+
+    void applyStartValues(FilterObject& filter, FilterType type)
+    {
+        for (const StartValue& start : kStartValues) {
+            if (start.type == type)
+                Fields::set(filter, QString::fromLatin1(start.field), QVariant(QString::fromUtf16(start.value)));
+        }
+    }
+
+    // The kind a menu caption names (captions are unique, letter case aside).
+    std::optional<FilterType> menuChoice(const QString& caption)
+    {
+        for (const auto groups : { std::span<const FilterMenuGroup>(kVideoFilterMenu),
+                 std::span<const FilterMenuGroup>(kAudioFilterMenu) }) {
+            for (const FilterMenuGroup& group : groups) {
+                for (const FilterType type : group.entries) {
+                    if (TextRules::equals(FilterTables::menuTextOf(type), caption))
+                        return type;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+} // namespace
+
 void showMenuFilters(Integer x, Integer y)
 {
     const BatchItem item = selectedItem();
     if (!item)
         return;
-    PopupMenuEntry video { QStringLiteral("Add Video Filter") };
-    PopupMenuEntry audio { QStringLiteral("Add Audio Filter") };
-    for (const FilterTypeInfo& info : FilterTables::kFilterTypes) {
-        PopupMenuEntry entry { FilterTables::menuTextOf(info.type) };
-        (info.kind == FilterKind::Video ? video : audio).submenu << entry;
-    }
     PopupMenuRequest request;
-    request.entries = { video, audio };
+    request.entries = { PopupMenuEntry::separatorEntry(),
+        filterMenu(QStringLiteral("Add Video Filter"), kVideoFilterMenu), PopupMenuEntry::separatorEntry(),
+        filterMenu(QStringLiteral("Add Audio Filter"), kAudioFilterMenu) };
     const QStringList chosen = DialogService::current().showPopupMenu(request);
-    if (chosen.size() < 2)
+    if (chosen.isEmpty())
         return;
-    std::optional<FilterType> type;
-    for (const FilterTypeInfo& info : FilterTables::kFilterTypes) {
-        if (FilterTables::menuTextOf(info.type) == chosen.last())
-            type = info.type;
-    }
+    const std::optional<FilterType> type = menuChoice(chosen.last());
     if (!type)
         return;
     const QString name = FilterTables::nameOf(*type);
@@ -125,11 +243,18 @@ void showMenuFilters(Integer x, Integer y)
         main.OpenOverlayWindow();
         return;
     }
+    // The trimmer cuts copied streams too.
+    const bool videoFilter = FilterTables::info(*type).kind == FilterKind::Video;
+    if (*type != FilterType::TimeTrimmer
+        && (videoFilter ? checkPassThruForVideoFilter(Properties::selectedBatch)
+                        : checkPassThruForAudioFilter(Properties::selectedBatch)))
+        return;
     if (checkIfAlreadyAdded(name, true))
         return;
     auto filter = std::make_shared<FilterObject>();
     filter->filterKind = FilterTables::kindText(FilterTables::info(*type).kind);
     filter->filterType = name;
+    applyStartValues(*filter, *type);
     item->EncodeFilterObjects.push_back(filter);
     if (TextRules::contains(name, u"Delogo")) {
         main.OpenDelogoWindow();
@@ -139,7 +264,7 @@ void showMenuFilters(Integer x, Integer y)
     if (!Preferences::shared().PrefOpenOptionWindow)
         return;
     Properties::selectedFilterStream = Integer(item->EncodeFilterObjects.size()) - 1;
-    Load_WindowFilterOptions(Properties::selectedBatch);
+    Load_WindowFilterOptions(Properties::selectedBatch, Properties::selectedFilterStream);
     showWindowFilter(name);
     auto& window = FormWindow::instance<WindowFilterSettings>();
     window.setTitle(QStringLiteral("Filter %1 %2").arg(item->EncodeFilterObjects.size()).arg(name));

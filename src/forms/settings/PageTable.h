@@ -38,9 +38,8 @@
 //
 // Row vocabulary:
 //   control  the control's name (unique in its window).
-//   kind     which control and widget: see RowKind (a Colour row's
-//            control is a ColourRectangle, whose handler asks the dialog
-//            service for the colour).
+//   kind     which control and widget: see RowKind. A Colour row's swatch
+//            shows its field's colour; choosing another is the page's own.
 //   caption  the label left of the control; a check box's, radio button's
 //            or push button's own caption; a Label row's text.
 //   field    the model field the control edits (Section and field name as
@@ -52,7 +51,9 @@
 //            them, e.g. the codec set-ups); rowList: a function giving rows
 //            that other code shares (the language list).
 //   range    a slider's minimum, maximum, initial value and display divider;
-//            for a popup with rows the initial row is range.initial.
+//            for a popup with rows the initial row is range.initial; a
+//            swatch's first colour is range.initial (0xRRGGBB); a picture's
+//            size is range.minimum × range.maximum.
 //   divider  a separator line above the row.
 //   suffix   a short unit text right of the control ("MB", "kbit/s").
 //   help     the tooltip.
@@ -77,8 +78,9 @@ enum class RowKind {
     Slider = 7, // SliderHUD
     SliderCenter = 8, // SliderHUDCenter
     Button = 9,
-    Colour = 10, // a colour rectangle: clicking it asks for a colour
+    Colour = 10, // ColourSwatch: a rectangle filled with a colour field; a click raises its handler
     List = 11, // a list box with columns; cells of its editable columns are edited in place
+    Picture = 12, // a canvas showing a picture (PictureBox); range: its width and height
 };
 
 // Which object of the item a field belongs to; the window says which

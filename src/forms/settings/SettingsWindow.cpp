@@ -2,11 +2,12 @@
 
 #include "core/TextRules.h"
 #include "forms/kit/CheckBox.h"
-#include "forms/kit/ColourRectangle.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/ListBox.h"
 #include "forms/kit/PagePanel.h"
+#include "forms/kit/PictureBox.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/RadioButton.h"
@@ -47,9 +48,11 @@ std::unique_ptr<Control> makeControl(FormWindow* window, const PageRow& row)
     case RowKind::Button:
         return std::make_unique<PushButton>(window, name);
     case RowKind::Colour:
-        return std::make_unique<ColourRectangle>(window, name);
+        return std::make_unique<ColourSwatch>(window, name);
     case RowKind::List:
         return std::make_unique<ListBox>(window, name);
+    case RowKind::Picture:
+        return std::make_unique<PictureBox>(window, name);
     }
     return {};
 }
@@ -175,10 +178,14 @@ void SettingsWindow::applyRow(Control& control, const PageRow& row)
                 centre->displayDeler = row.range.divider;
         }
         break;
+    case RowKind::Colour:
+        if (auto* swatch = dynamic_cast<ColourSwatch*>(&control))
+            swatch->setFillColor(Colour { quint32(row.range.initial) });
+        break;
     case RowKind::Text:
     case RowKind::TextArea:
-    case RowKind::Colour:
     case RowKind::List:
+    case RowKind::Picture:
         break;
     }
 }
@@ -247,12 +254,13 @@ QVariant SettingsWindow::valueOf(const Control& control, RowKind kind, FieldType
             return slider->value();
         break;
     case RowKind::Colour:
-        if (const auto* rectangle = dynamic_cast<const ColourRectangle*>(&control))
-            return QVariant::fromValue(rectangle->fill());
+        if (const auto* swatch = dynamic_cast<const ColourSwatch*>(&control))
+            return QVariant::fromValue(swatch->FillColor());
         break;
     case RowKind::Label:
     case RowKind::Button:
     case RowKind::List:
+    case RowKind::Picture:
         break;
     }
     return {};
@@ -292,12 +300,13 @@ void SettingsWindow::assign(Control& control, RowKind kind, const QVariant& valu
             slider->setValue(value.toLongLong());
         break;
     case RowKind::Colour:
-        if (auto* rectangle = dynamic_cast<ColourRectangle*>(&control))
-            rectangle->setFill(value.value<Colour>());
+        if (auto* swatch = dynamic_cast<ColourSwatch*>(&control))
+            swatch->setFillColor(value.value<Colour>());
         break;
     case RowKind::Label:
     case RowKind::Button:
     case RowKind::List:
+    case RowKind::Picture:
         break;
     }
 }

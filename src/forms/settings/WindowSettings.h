@@ -11,7 +11,7 @@
 // the chapter list with its file).
 
 #include "forms/kit/CheckBox.h"
-#include "forms/kit/ColourRectangle.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/ListBox.h"
 #include "forms/kit/PagePanel.h"
@@ -127,9 +127,9 @@ public:
     CheckBox Convert_HardburningForceStyle { this, QStringLiteral("Convert_HardburningForceStyle") };
     PopupMenu Convert_HardburningFont { this, QStringLiteral("Convert_HardburningFont") };
     PopupMenu Convert_HardburningFontSize { this, QStringLiteral("Convert_HardburningFontSize") };
-    ColourRectangle Convert_HardburningFontColor { this, QStringLiteral("Convert_HardburningFontColor") };
+    ColourSwatch Convert_HardburningFontColor { this, QStringLiteral("Convert_HardburningFontColor") };
     CheckBox Convert_HardburningForceBackground { this, QStringLiteral("Convert_HardburningForceBackground") };
-    ColourRectangle Convert_HardburningOutlineColor { this, QStringLiteral("Convert_HardburningOutlineColor") };
+    ColourSwatch Convert_HardburningOutlineColor { this, QStringLiteral("Convert_HardburningOutlineColor") };
     SliderHUD Convert_HardburningTransparency { this, QStringLiteral("Convert_HardburningTransparency") };
     PopupMenu Convert_HardburningAlignment { this, QStringLiteral("Convert_HardburningAlignment") };
     // Where the burn-in filter stands in the item's video filter chain; one
@@ -221,7 +221,7 @@ private:
     // Font, size, background, position and transparency follow the switch.
     void showForceStyleStates();
     // Asks for a colour, shows it and stores it into `field` of the stream.
-    void colourRectangleClicked(ColourRectangle& rectangle, const QString& prompt, Colour SubtitleObject::*field);
+    void colourRectangleClicked(ColourSwatch& rectangle, const QString& prompt, Colour SubtitleObject::*field);
 
     void wireChaptersPage();
     void Convert_CreateChapterMarkers_ValueChanged();

@@ -391,11 +391,12 @@ void WindowSettings::Convert_HardburningForceStyle_ValueChanged()
 }
 
 void WindowSettings::colourRectangleClicked(
-    ColourRectangle& rectangle, const QString& prompt, Colour SubtitleObject::*field)
+    ColourSwatch& rectangle, const QString& prompt, Colour SubtitleObject::*field)
 {
-    const std::optional<Colour> chosen = DialogService::current().chooseColour(rectangle.fill(), prompt);
+    const Colour shown = rectangle.FillColor();
+    const std::optional<QColor> chosen = DialogService::current().chooseColour(prompt, QColor(QRgb(shown.rgb)));
     if (chosen)
-        rectangle.setFill(*chosen);
+        rectangle.setFillColor(Colour { quint32(chosen->rgb() & 0xFFFFFF) });
     if (SubtitleObject* subtitle = editedSubtitle(); subtitle && !Properties::dontChange)
-        subtitle->*field = rectangle.fill();
+        subtitle->*field = rectangle.FillColor();
 }

@@ -1,7 +1,8 @@
 #include "ui/kit/FormBinding.h"
 
 #include "forms/kit/CheckBox.h"
-#include "forms/kit/ColourRectangle.h"
+#include "forms/kit/ColourSwatch.h"
+#include "forms/kit/PictureBox.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/Label.h"
@@ -24,10 +25,12 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -399,6 +402,30 @@ ControlBinding* bind(Label& label, QLabel* widget)
     return tie(label, { widget }, [&label, widget](ControlChange) { widget->setText(label.text()); });
 }
 
+ControlBinding* bind(ColourSwatch& swatch, QAbstractButton* button)
+{
+    ControlBinding* binding = tie(swatch, { button }, [&swatch, button](ControlChange) {
+        const Colour fill = swatch.FillColor();
+        button->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border: 1px solid rgb(150, 150, 150);")
+                                  .arg(fill.red())
+                                  .arg(fill.green())
+                                  .arg(fill.blue()));
+    });
+    QObject::connect(button, &QAbstractButton::clicked, binding, [binding] {
+        if (ColourSwatch* s = controlOf<ColourSwatch>(binding))
+            s->click();
+    });
+    return binding;
+}
+
+ControlBinding* bind(PictureBox& box, QLabel* widget)
+{
+    widget->setAlignment(Qt::AlignCenter);
+    return tie(box, { widget }, [&box, widget](ControlChange) {
+        widget->setPixmap(box.picture().isNull() ? QPixmap() : QPixmap::fromImage(box.picture()));
+    });
+}
+
 ControlBinding* bind(SliderControl& slider, QSlider* widget, QLabel* valueLabel)
 {
     QList<QWidget*> widgets { widget };
@@ -501,20 +528,6 @@ ControlBinding* bind(ListBox& list, QTreeWidget* widget)
         ListBox* l = controlOf<ListBox>(binding);
         if (l && l->editableColumns().contains(column))
             l->setCellText(widget->indexOfTopLevelItem(item), column, item->text(column));
-    });
-    return binding;
-}
-
-ControlBinding* bind(ColourRectangle& rectangle, QAbstractButton* widget)
-{
-    ControlBinding* binding = tie(rectangle, { widget }, [&rectangle, widget](ControlChange) {
-        const Colour fill = rectangle.fill();
-        widget->setStyleSheet(QStringLiteral("background-color: #%1; border: 1px solid black; border-radius: 8px;")
-                                  .arg(fill.rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')));
-    });
-    QObject::connect(widget, &QAbstractButton::clicked, binding, [binding] {
-        if (auto* r = controlOf<ColourRectangle>(binding))
-            r->click();
     });
     return binding;
 }

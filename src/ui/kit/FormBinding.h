@@ -13,12 +13,13 @@
 #include <QList>
 
 class CheckBox;
-class ColourRectangle;
+class ColourSwatch;
 class ComboBox;
 class FormWindow;
 class Label;
 class ListBox;
 class PagePanel;
+class PictureBox;
 class PopupMenu;
 class PushButton;
 class RadioButton;
@@ -29,6 +30,7 @@ class TextArea;
 class TextField;
 class QAbstractButton;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -54,6 +56,10 @@ ControlBinding* bind(RadioGroup& group, const QList<QAbstractButton*>& buttons);
 ControlBinding* bind(TextField& field, QLineEdit* edit);
 ControlBinding* bind(TextArea& area, QPlainTextEdit* edit);
 ControlBinding* bind(Label& label, QLabel* widget);
+// A swatch shows its fill colour; a click on the button clicks the swatch.
+ControlBinding* bind(ColourSwatch& swatch, QAbstractButton* button);
+// The picture at its own size, centred in the label.
+ControlBinding* bind(PictureBox& box, QLabel* widget);
 // `valueLabel` (may be null) shows the slider's caption and number.
 ControlBinding* bind(SliderControl& slider, QSlider* widget, QLabel* valueLabel);
 // A single-column list box on a list widget, any list box on a tree widget.
@@ -61,7 +67,6 @@ ControlBinding* bind(ListBox& list, QListWidget* widget);
 ControlBinding* bind(ListBox& list, QTreeWidget* widget);
 ControlBinding* bind(PushButton& button, QAbstractButton* widget);
 // The button shows the rectangle's colour; a click is the rectangle's click.
-ControlBinding* bind(ColourRectangle& rectangle, QAbstractButton* widget);
 ControlBinding* bind(SegmentedControl& segments, QTabBar* tabs);
 // One checkable button per segment, in order.
 ControlBinding* bind(SegmentedControl& segments, const QList<QAbstractButton*>& buttons);

@@ -256,11 +256,10 @@ QStringList ModalDialogService::showPopupMenu(const PopupMenuRequest& request)
     return chosen ? chosen->data().toStringList() : QStringList();
 }
 
-std::optional<Colour> ModalDialogService::chooseColour(const Colour& initial, const QString& prompt)
+std::optional<QColor> ModalDialogService::chooseColour(const QString& prompt, const QColor& start)
 {
-    const QColor chosen = QColorDialog::getColor(
-        QColor(initial.red(), initial.green(), initial.blue()), QApplication::activeWindow(), prompt);
-    if (!chosen.isValid())
+    const QColor picked = QColorDialog::getColor(start, QApplication::activeWindow(), prompt);
+    if (!picked.isValid())
         return std::nullopt;
-    return Colour { quint32(chosen.rgb() & 0xFFFFFF) };
+    return picked;
 }

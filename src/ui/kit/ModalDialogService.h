@@ -12,7 +12,7 @@ public:
     DialogButton showDialog(const MessageDialogRequest& request) override;
     QStringList chooseFiles(const FileChooserRequest& request) override;
     QStringList showPopupMenu(const PopupMenuRequest& request) override;
-    std::optional<Colour> chooseColour(const Colour& initial, const QString& prompt) override;
+    std::optional<QColor> chooseColour(const QString& prompt, const QColor& start) override;
 
     // Name filter of a file dialog for the given extensions (both letter
     // cases, since file names on Linux keep theirs).

@@ -1,7 +1,8 @@
 #include "ui/settings/SettingsPageView.h"
 
 #include "forms/kit/CheckBox.h"
-#include "forms/kit/ColourRectangle.h"
+#include "forms/kit/ColourSwatch.h"
+#include "forms/kit/PictureBox.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/ListBox.h"
@@ -139,14 +140,6 @@ namespace {
                 named = w;
             }
             break;
-        case RowKind::Colour:
-            if (auto* rectangle = dynamic_cast<ColourRectangle*>(control)) {
-                auto* w = new QPushButton(page);
-                w->setFixedSize(59, 20);
-                FormBinding::bind(*rectangle, w);
-                widget = w;
-            }
-            break;
         case RowKind::List:
             if (auto* list = dynamic_cast<ListBox*>(control)) {
                 auto* w = new QTreeWidget(page);
@@ -163,6 +156,22 @@ namespace {
             if (auto* button = dynamic_cast<PushButton*>(control)) {
                 auto* w = new QPushButton(page);
                 FormBinding::bind(*button, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Colour:
+            if (auto* swatch = dynamic_cast<ColourSwatch*>(control)) {
+                auto* w = new QPushButton(page);
+                w->setFixedSize(59, 20);
+                FormBinding::bind(*swatch, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Picture:
+            if (auto* box = dynamic_cast<PictureBox*>(control)) {
+                auto* w = new QLabel(page);
+                w->setFixedSize(int(row.range.minimum), int(row.range.maximum));
+                FormBinding::bind(*box, w);
                 widget = w;
             }
             break;

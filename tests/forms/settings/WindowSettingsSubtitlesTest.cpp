@@ -248,8 +248,8 @@ TEST_F(WindowSettingsSubtitlesTest, PagesShowTheirStreamAndEditsReachTheSameFiel
     EXPECT_FALSE(w.Convert_HardburningFont.enabled()) << "no forced style";
     EXPECT_EQ(w.Convert_HardburningFont.text(), "Menlo");
     EXPECT_EQ(w.Convert_HardburningFontSize.text(), "36");
-    EXPECT_EQ(w.Convert_HardburningFontColor.fill(), Colour { 0x112233 });
-    EXPECT_EQ(w.Convert_HardburningOutlineColor.fill(), Colour { 0 });
+    EXPECT_EQ(w.Convert_HardburningFontColor.FillColor(), Colour { 0x112233 });
+    EXPECT_EQ(w.Convert_HardburningOutlineColor.FillColor(), Colour { 0 });
     EXPECT_EQ(w.Convert_HardburningTransparency.value(), 80);
     EXPECT_EQ(w.Convert_HardburningAlignment.text(), "Middle center");
     Functions::Load_WindowGeneralOptions(0);
@@ -308,13 +308,13 @@ TEST_F(WindowSettingsSubtitlesTest, TheBurnInSourceFollowsTheStreamAndTheFile)
     EXPECT_EQ(hard.StreamHardBurnStreamID, 2);
 }
 
-TEST_F(WindowSettingsSubtitlesTest, ColourRectanglesAskAndStoreWhatTheyShow)
+TEST_F(WindowSettingsSubtitlesTest, ColourSwatchsAskAndStoreWhatTheyShow)
 {
     ScriptedDialogService dialogs;
     SubtitleObject& hard = addSubtitle(QStringLiteral("Hard"));
     const struct {
         const char* name;
-        ColourRectangle WindowSettings::*rectangle;
+        ColourSwatch WindowSettings::*rectangle;
         Colour SubtitleObject::*field;
         QString prompt;
     } rectangles[] = {
@@ -326,14 +326,14 @@ TEST_F(WindowSettingsSubtitlesTest, ColourRectanglesAskAndStoreWhatTheyShow)
     for (const auto& r : rectangles) {
         SCOPED_TRACE(r.name);
         dialogs.clear();
-        ColourRectangle& rectangle = window().*r.rectangle;
-        const Colour shown = rectangle.fill();
-        dialogs.answerColour(Colour { 0xFF8000 });
+        ColourSwatch& rectangle = window().*r.rectangle;
+        const Colour shown = rectangle.FillColor();
+        dialogs.answerColour(QColor(0xFF, 0x80, 0x00));
         rectangle.click();
         EXPECT_EQ(dialogs.records().back().message, r.prompt);
-        EXPECT_EQ(dialogs.records().back().colourShown, shown);
+        EXPECT_EQ(dialogs.records().back().colour.rgb() & 0xFFFFFF, shown.rgb & 0xFFFFFF);
         EXPECT_EQ(hard.*r.field, Colour { 0xFF8000 });
-        EXPECT_EQ(rectangle.fill(), Colour { 0xFF8000 });
+        EXPECT_EQ(rectangle.FillColor(), Colour { 0xFF8000 });
         // Cancelled: the rectangle keeps its colour, which is stored.
         hard.*r.field = Colour { 0x123456 };
         dialogs.answerColour(std::nullopt);

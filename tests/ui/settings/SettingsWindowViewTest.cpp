@@ -8,6 +8,7 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
@@ -15,6 +16,7 @@
 #include "ui/main/WindowViews.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
@@ -181,19 +183,41 @@ TEST_P(SettingsWindowViewTest, TheAdvancedWindowFollowsItsPageSelector)
 TEST_P(SettingsWindowViewTest, FilterPagesWithoutRowsShowTheirTitle)
 {
     auto& form = FormWindow::instance<WindowFilterSettings>();
-    ASSERT_TRUE(form.showPageFor(QStringLiteral("Boxblur")));
-    form.show();
-    QWidget* view = WindowViews::viewOf(form);
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->size(), QSize(540, 260));
-    EXPECT_EQ(shownPageTitle(view), "Boxblur");
-    savePicture(view, QStringLiteral("settings-filter-%1.png").arg(look()));
-
     // A page that no table names shows the title its opener gave.
     form.setTitle(QStringLiteral("Filter 3 Something"));
     form.PagePanel1.setPanelIndex(70);
+    form.show();
+    QWidget* view = WindowViews::viewOf(form);
+    ASSERT_TRUE(view);
     QCoreApplication::processEvents();
     EXPECT_FALSE(shownPageTitle(view).isEmpty());
+    savePicture(view, QStringLiteral("settings-filter-%1.png").arg(look()));
+}
+
+TEST_P(SettingsWindowViewTest, FilterPagesPaddingToDrawTextShowEveryRowAtTheirHeight)
+{
+    auto& form = FormWindow::instance<WindowFilterSettings>();
+    form.show();
+    QWidget* view = WindowViews::viewOf(form);
+    ASSERT_TRUE(view);
+    for (int page = 9; page <= 33; ++page) {
+        if (page == 23) // another group's
+            continue;
+        const PageTable& table = *form.pageTable(page);
+        const QString title = QString::fromUtf16(table.title);
+        SCOPED_TRACE(title.toStdString());
+        form.showPage(page, title);
+        EXPECT_EQ(form.PagePanel1.panelIndex(), table.page);
+        // The window grows or shrinks to the page in a short animation.
+        QElapsedTimer waited;
+        waited.start();
+        while (view->size() != QSize(540, table.height) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(view->size(), QSize(540, table.height));
+        EXPECT_TRUE(shownPageTitle(view).isEmpty());
+        expectRowsShown(form, view, table);
+        savePicture(view, QStringLiteral("settings-filter-%1-%2.png").arg(table.page).arg(look()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsWindowViewTest, ::testing::Values(0, 1),

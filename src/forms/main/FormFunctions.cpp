@@ -383,8 +383,8 @@ bool Load_WindowHardSubtitleOptions(Integer itemIndex, Integer subtitleStream)
     window.Convert_HardburningForceStyle.setValue(s.HardburnForceStyle);
     window.Convert_HardburningFont.setString(s.HardburnForceFont);
     window.Convert_HardburningFontSize.setString(s.HardburnForceSize);
-    window.Convert_HardburningFontColor.setFill(s.HardburnForceColor);
-    window.Convert_HardburningOutlineColor.setFill(s.HardburnForceOutlineColor);
+    window.Convert_HardburningFontColor.setFillColor(s.HardburnForceColor);
+    window.Convert_HardburningOutlineColor.setFillColor(s.HardburnForceOutlineColor);
     window.Convert_HardburningTransparency.setValue(s.HardburnForceTransparency);
     window.Convert_HardburningForceBackground.setValue(s.HardburningForceBackground);
     window.Convert_HardburningAlignment.setSelectedRowIndex(int(s.HardburnForceAlignment));

@@ -1,4 +1,5 @@
 #include "core/FFmpegCapabilities.h"
+#include "core/FFmpegCapabilities_Run.h"
 
 #include "core/TextRules.h"
 #include "model/AudioObject.h"
@@ -18,23 +19,23 @@
 
 namespace FFmpegCapabilities {
 
+ProcessRunner::RunResult detail::run(const QString& program, const QString& arguments)
+{
+    constexpr int kProbeTimeoutMs = 60000;
+    Command command;
+    command.program = program;
+    command.arguments = arguments;
+    command.workingDirectory = Paths::temporaryFolder();
+    return ProcessRunner::run(command, kProbeTimeoutMs);
+}
+
 namespace {
 
-    // Every probe run ends by itself within a second or two; a program that
-    // hangs is stopped after this long and its answer judged as it stands.
-    constexpr int kProbeTimeoutMs = 60000;
-
     // The whole answer of the program to `arguments`, error output included.
-    // A program that cannot be started answers with the reason. The runs take
-    // place in the private temporary folder, so the probe's made-up file name
-    // "nil" can never meet a file of the user's.
+    // A program that cannot be started answers with the reason.
     QString answer(const QString& program, const QString& arguments)
     {
-        Command command;
-        command.program = program;
-        command.arguments = arguments;
-        command.workingDirectory = Paths::temporaryFolder();
-        const ProcessRunner::RunResult result = ProcessRunner::run(command, kProbeTimeoutMs);
+        const ProcessRunner::RunResult result = detail::run(program, arguments);
         return result.started ? result.output : result.output + result.error;
     }
 

@@ -1,8 +1,7 @@
 #include "core/FFmpegCapabilities.h"
+#include "core/FFmpegCapabilities_Run.h"
 
 #include "model/Properties.h"
-#include "platform/Command.h"
-#include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 
 #include <QDateTime>
@@ -18,15 +17,9 @@ namespace FFmpegCapabilities {
 
 namespace {
 
-    constexpr int kHelpTimeoutMs = 60000;
-
     QString helpAnswer(const QString& program, const QString& arguments)
     {
-        Command command;
-        command.program = program;
-        command.arguments = QStringLiteral("-hide_banner ") + arguments;
-        command.workingDirectory = Paths::temporaryFolder();
-        const ProcessRunner::RunResult result = ProcessRunner::run(command, kHelpTimeoutMs);
+        const ProcessRunner::RunResult result = detail::run(program, QStringLiteral("-hide_banner ") + arguments);
         return result.started ? result.output : QString();
     }
 

@@ -1,6 +1,7 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
+#include "core/ApplicationLog.h"
 #include "core/FFmpegCapabilities.h"
 #include "core/TextRules.h"
 #include "model/AdvancedTables.h"
@@ -55,6 +56,17 @@ namespace {
         { &AdvancedObject::EncodeOption_ILDCTcmp, " -ildctcmp " },
     };
 
+    // ffmpeg 5.1's interlaced DCT decision crashes with every comparison
+    // function but these.
+    bool interlacedCompareRuns(const char* function)
+    {
+        for (const char* runs : { "satd", "zero", "vsad", "vsse" }) {
+            if (qstrcmp(function, runs) == 0)
+                return true;
+        }
+        return false;
+    }
+
 } // namespace
 
 void writeMotionOptions(AdvancedRun& run)
@@ -77,9 +89,16 @@ void writeMotionOptions(AdvancedRun& run)
         return;
     for (const CompareOption& compare : kCompareOptions) {
         const Integer row = a.*compare.field;
-        if (row >= 1 && row < Integer(AdvancedTables::kCompareFunctions.size()))
-            run.text
-                += QLatin1String(compare.option) + QLatin1String(AdvancedTables::kCompareFunctions[std::size_t(row)]);
+        if (row < 1 || row >= Integer(AdvancedTables::kCompareFunctions.size()))
+            continue;
+        const char* function = AdvancedTables::kCompareFunctions[std::size_t(row)];
+        if (compare.field == &AdvancedObject::EncodeOption_ILDCTcmp && !interlacedCompareRuns(function)) {
+            ApplicationLog::addEntry(QStringLiteral("Left out of the command line: -ildctcmp %1, with which this "
+                                                    "FFmpeg's interlaced DCT decision crashes")
+                                         .arg(QLatin1String(function)));
+            continue;
+        }
+        run.text += QLatin1String(compare.option) + QLatin1String(function);
     }
 }
 

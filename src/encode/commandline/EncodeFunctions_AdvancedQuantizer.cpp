@@ -19,21 +19,31 @@ namespace {
         " -profile:v proxy", " -profile:v lt", " -profile:v standard", " -profile:v hq", " -profile:v 4444",
         " -profile:v xq" };
 
+    constexpr Integer kNonLinearLargest = 28;
+
 } // namespace
 
 void writeQuantizerOptions(AdvancedRun& run)
 {
     const AdvancedObject& a = run.advanced;
     const bool vob = TextRules::equals(run.item.EncodeContainer, u"VOB");
+    // The MPEG-2 encoder's non-linear quantiser takes no largest quantizer
+    // above 28; the encoder's own is 31.
+    const bool nonLinear = a.EncodeOption_NonLinearQuantizer && codecIs(run, { u"MPEG2VIDEO" });
+    bool largestWritten = false;
     if (!vob && !hardwareEncoding(run)
         && !codecIs(
             run, { u"PRORES", u"DVVIDEO", u"AV1", u"DNxHD", u"DNxHR", u"FFV1", u"APNG", u"HAP", u"CINEFORM HD" })) {
         // A largest quantizer of 0, the value of a new settings object, is
         // left out with its partner: the MPEG and libvpx encoders refuse to
         // start with it, and x264 and x265 would encode losslessly.
-        if (a.EncodeOption_Qmax >= 1)
-            run.text += QStringLiteral(" -qmin ") + integerText(a.EncodeOption_Qmin) + QStringLiteral(" -qmax ")
-                + integerText(a.EncodeOption_Qmax);
+        if (a.EncodeOption_Qmax >= 1) {
+            const Integer qmax = nonLinear ? std::min<Integer>(a.EncodeOption_Qmax, kNonLinearLargest)
+                                           : a.EncodeOption_Qmax;
+            largestWritten = true;
+            run.text += QStringLiteral(" -qmin ") + integerText(std::min(a.EncodeOption_Qmin, qmax))
+                + QStringLiteral(" -qmax ") + integerText(qmax);
+        }
         // A step or curve of 0 is the value of a settings object nobody set:
         // the encoder keeps its own. x265 takes a curve from 0.5 to 1 only.
         if (useCRF) {
@@ -52,6 +62,8 @@ void writeQuantizerOptions(AdvancedRun& run)
     }
     if (vob && a.EncodeOption_QConstant >= 1)
         run.text += QStringLiteral(" -qscale ") + integerText(a.EncodeOption_QConstant);
+    if (nonLinear && !largestWritten)
+        run.text += QStringLiteral(" -qmax ") + integerText(kNonLinearLargest);
 }
 
 void writeFfv1Options(AdvancedRun& run)

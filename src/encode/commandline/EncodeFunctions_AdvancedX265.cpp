@@ -1,6 +1,7 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
+#include "core/ApplicationLog.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
@@ -111,6 +112,28 @@ namespace {
         list.add(QStringLiteral("rc-lookahead=") + doubleText(TextRules::numberValue(text)));
     }
 
+    // x265's own range reaches 16 references, but it places every stream at
+    // a level and refuses one whose references pass what levels hold: 8, or
+    // 6 beside B-frames (which take one more and the pyramid's). The count
+    // is lowered to that and the lowering logged.
+    void addReferences(const AdvancedObject& a, ParameterList& list)
+    {
+        const Integer row = a.EncodeOption_265maxref;
+        if (row == 0 || row == 2)
+            return;
+        Integer references = row + 1;
+        const bool withoutBFrames = a.EncodeOption_BFrames == 2;
+        const Integer most = withoutBFrames ? 8 : 6;
+        if (references > most) {
+            ApplicationLog::addEntry(QStringLiteral("x265: %1 references lowered to %2, the most a level takes%3")
+                                         .arg(references)
+                                         .arg(most)
+                                         .arg(withoutBFrames ? QString() : QStringLiteral(" with B-frames")));
+            references = most;
+        }
+        list.add(QStringLiteral("ref=") + integerText(references));
+    }
+
     void addMaxTransformUnit(const AdvancedObject& a, ParameterList& list)
     {
         list.add(rowFragment(kMaxTransformUnits, a.EncodeOption_265MaxTUSize));
@@ -155,7 +178,7 @@ namespace {
         on(&AO::EncodeOption_265AsymmetricMotionPartitions, "amp=1"),
         on(&AO::EncodeOption_265earlyskip, "early-skip=1"),
         on(&AO::EncodeOption_265pmode, "pmode=1"),
-        whenSetUpTo(&AO::EncodeOption_265maxref, 2, "ref=", 16, W::PlusOne),
+        special(addReferences),
         on(&AO::EncodeOption_265noweightp, "no-weightp=1"),
         on(&AO::EncodeOption_265noweightb, "weightb=1"),
         from(&AO::EncodeOption_265rdpenalty, 1, "rdpenalty="),

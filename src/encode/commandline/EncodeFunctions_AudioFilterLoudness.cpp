@@ -3,7 +3,11 @@
 // runner fills from its measuring passes before the encode starts.
 
 #include "encode/commandline/EncodeFunctions_AudioFilterSteps.h"
+#include "core/ApplicationLog.h"
+#include "encode/commandline/EncodeFunctions.h"
 #include "model/FilterTables.h"
+
+#include <algorithm>
 
 namespace EncodeFunctions {
 
@@ -25,9 +29,33 @@ void addAdjustVolume(AudioFilterCompile& c, const FilterObject& f)
     c.add(filter);
 }
 
+namespace {
+
+    // ffmpeg 5.1's normaliser crashes on a source shorter than its frame;
+    // such a frame is shortened to half the source (at least the filter's
+    // 10 ms), and the change logged. 0 leaves the filter's own 500 ms.
+    Integer normaliserFrame(const batchObject& item, Integer frame)
+    {
+        constexpr Integer kOwnFrame = 500;
+        constexpr Integer kShortest = 10;
+        const Integer used = frame >= kShortest ? frame : kOwnFrame;
+        const double sourceMs = EncodeFunctions::TimeToMinutes(item.PlayTime) * 1000;
+        if (!(sourceMs > 0) || used < sourceMs)
+            return frame;
+        const Integer shorter = std::max<Integer>(kShortest, Integer(sourceMs / 2));
+        ApplicationLog::addEntry(
+            QStringLiteral("Dynamic normaliser: a frame of %1 ms shortened to %2 ms, the source being shorter")
+                .arg(used)
+                .arg(shorter));
+        return shorter;
+    }
+
+} // namespace
+
 void addDynamicNormalizer(AudioFilterCompile& c, const FilterObject& f)
 {
-    QString filter = QStringLiteral("dynaudnorm=f=") + QString::number(f.DynaudnormF) + QStringLiteral(":g=")
+    QString filter = QStringLiteral("dynaudnorm=f=") + QString::number(normaliserFrame(c.item, f.DynaudnormF))
+        + QStringLiteral(":g=")
         + QString::number(f.DynaudnormG) + QStringLiteral(":p=") + filterFraction(f.DynaudnormP, 100)
         + QStringLiteral(":m=") + QString::number(f.DynaudnormM);
     if (f.DynaudnormR >= 1)

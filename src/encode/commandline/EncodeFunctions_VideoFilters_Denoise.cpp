@@ -63,9 +63,13 @@ BuilderOutcome buildDenoise3D(VideoFilterRun& run, FilterObject& filter)
 
 BuilderOutcome buildOvercomplWaveletDenoiser(VideoFilterRun& run, FilterObject& filter)
 {
-    run.chain.add(option("owdenoise=depth=", filter.OwDenoiseDepth)
-        + option(":luma_strength=", filter.OwDenoiseLumaStrength)
-        + option(":chroma_strength=", filter.OwDenoiseChromaStrength));
+    // ffmpeg 5.1's filter corrupts its memory with a chroma strength of 0;
+    // 0 is also what a new filter holds, so it leaves the filter's own.
+    QString description = option("owdenoise=depth=", filter.OwDenoiseDepth)
+        + option(":luma_strength=", filter.OwDenoiseLumaStrength);
+    if (filter.OwDenoiseChromaStrength >= 1)
+        description += option(":chroma_strength=", filter.OwDenoiseChromaStrength);
+    run.chain.add(description);
     return BuilderOutcome::Done;
 }
 

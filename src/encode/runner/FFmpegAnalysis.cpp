@@ -329,8 +329,16 @@ QString vidStabDetectFilter(const FilterObject& filter, const QString& motionFil
         add("mincontrast", fractionText(filter.VidStabMincontrast, 100));
     if (filter.VidStabTripod >= 1)
         add("tripod", QString::number(filter.VidStabTripod));
+    // A value the filter refuses (the 0 of a new filter object among them)
+    // is left out or kept within its range, as on the transform's side;
+    // otherwise the pass writes no motion file and the encode fails.
+    options.chop(1);
+    QString detect = QStringLiteral("vidstabdetect");
+    if (!options.isEmpty())
+        detect = EncodeFunctions::keepFilterValuesInRange(detect + u'=' + options);
+    detect += detect.contains(u'=') ? QStringLiteral(":") : QStringLiteral("=");
     // The path as a value inside the filter, like the transform that reads it.
-    return QStringLiteral("vidstabdetect=") + options + QStringLiteral("result=") + FilterEscape::filePath(motionFile);
+    return detect + QStringLiteral("result=") + FilterEscape::filePath(motionFile);
 }
 
 QString vidStabDetectArguments(const QString& source, const QString& filter)

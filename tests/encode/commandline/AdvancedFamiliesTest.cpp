@@ -232,6 +232,12 @@ TEST_F(AdvancedFamiliesTest, FieldOrderDctCoderTrellisAndMotionSearch)
                 a.EncodeOption_ILDCTcmp = 11;
             },
             " -top 0 -dct faan -trellis 2 -motion-est tesa -precmp rd -ildctcmp zero" },
+        { "interlaced comparisons that crash the encoder are left out", "MPEG2VIDEO",
+            [](batchObject&, AdvancedObject& a) {
+                a.EncodeOption_MBcmp = 1;
+                a.EncodeOption_ILDCTcmp = 1;
+            },
+            " -mbcmp sse" },
         { "H265 keeps field order, DCT and comparison only", "H265",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOption_HWVideoToolbox = false;
@@ -561,6 +567,15 @@ TEST_F(AdvancedFamiliesTest, QuantizerAndFfv1)
     const Case cases[] = {
         { "without constant quality", "MPEG4", q, " -qmin 2 -qmax 31 -qscale 2" },
         { "with constant quality", "MPEG4", crf(q), " -qmin 2 -qmax 31 -qdiff 4 -qcomp 0.6 -qblur 0.5 -qscale 2" },
+        { "the non-linear quantiser keeps the largest at 28", "MPEG2VIDEO",
+            [=](batchObject&, AdvancedObject& a) {
+                quantizers(a);
+                a.EncodeOption_NonLinearQuantizer = true;
+            },
+            " -non_linear_quant 1 -qmin 2 -qmax 28 -qscale 2" },
+        { "the non-linear quantiser without a largest", "MPEG2VIDEO",
+            [](batchObject&, AdvancedObject& a) { a.EncodeOption_NonLinearQuantizer = true; },
+            " -non_linear_quant 1 -qmax 28" },
         { "VOB scale alone", "MPEG2VIDEO",
             [](batchObject& item, AdvancedObject& a) {
                 item.EncodeContainer = QStringLiteral("VOB");

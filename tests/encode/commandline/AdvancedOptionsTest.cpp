@@ -578,6 +578,15 @@ TEST_F(AdvancedOptionsTest, X265NamedOptionsAndPictureItems)
              a.EncodeOption_265ME = 4;
          }),
             " -x265-params no-wpp=1:ctu=32:min-cu-size=8:tu-intra-depth=2:tu-inter-depth=3:me=full" },
+        { "references beyond what a level holds: 6 beside B-frames", "H265", quiet([](AdvancedObject& a) {
+             a.EncodeOption_265maxref = 15;
+         }),
+            " -x265-params ref=6" },
+        { "references beyond what a level holds: 8 without B-frames", "H265", quiet([](AdvancedObject& a) {
+             a.EncodeOption_265maxref = 15;
+             a.EncodeOption_BFrames = 2;
+         }),
+            " -x265-params ref=8:bframes=0 -bf 0" },
         { "unit sizes outside their tables", "H265", quiet([](AdvancedObject& a) {
              a.EncodeOption_265CUSize = 4;
              a.EncodeOption_265MinCUSize = 5;

@@ -52,6 +52,9 @@ public: // the case tables' lambdas prepare the item through these
     {
         EncodeFunctions::ExtraInputFiles.clear();
         EncodeFunctions::AudioSeperateFileText.clear();
+        // A whole build before this test leaves its output as the base of
+        // the separate files.
+        EncodeFunctions::separateOutputsBase = FileRef();
         EncodeFunctions::useMapping = false;
         EncodeFunctions::buildRefused = false;
     }

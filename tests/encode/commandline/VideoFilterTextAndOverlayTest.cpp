@@ -180,8 +180,6 @@ TEST_F(VideoFilterTextAndOverlay, DrawTextPieces)
             ":text=%{pts}:x=main_w/2-tw/2:y=main_h-30:shadowx=2:shadowy=2:shadowcolor=000000@1" },
         { "hours, minutes, seconds", [](FilterObject& f) { f.DrawTextsetText = 5; },
             ":text=%{pts\\\\:hms}:x=main_w/2-tw/2:y=main_h-30:shadowx=2:shadowy=2:shadowcolor=000000@1" },
-        { "no text", [](FilterObject& f) { f.DrawTextsetText = 6; },
-            ":x=main_w/2-tw/2:y=main_h-30:shadowx=2:shadowy=2:shadowcolor=000000@1" },
         { "custom and edge positions",
             [](FilterObject& f) {
                 f.DrawTextPosXSet = 0;
@@ -229,6 +227,12 @@ TEST_F(VideoFilterTextAndOverlay, DrawTextPieces)
         EXPECT_EQ(chainOf(item), courier + "fontsize=24:fontcolor=0xFFFFFF@1" + c.tail);
         f = saved;
     }
+    // drawtext refuses to start without a text: the row of no text writes
+    // no filter at all.
+    const FilterObject saved = f;
+    f.DrawTextsetText = 6;
+    EXPECT_EQ(chainOf(item), QString());
+    f = saved;
 
     // Font names by letter case; an unknown one draws with the first font.
     f.DrawTextFont = "verdana";

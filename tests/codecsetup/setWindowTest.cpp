@@ -20,7 +20,10 @@ TEST_F(CodecSetupTest, MovInAnyLetterCaseRunsTheMovSetupWithTheItemsCodecAndRelo
         EXPECT_EQ(gen(item).EncodeOption_FOURCC, QString());
         // The reload selects the item's codec and extension where the lists offer them.
         EXPECT_EQ(video().Convert_VideoCodec.text(), "PRORES");
-        EXPECT_EQ(settings().Convert_FileExtension.SelectedRowIndex(), -1); // ".mkv" is no MOV extension
+        // ".mkv" is no MOV extension: the popup shows its first row, and the
+        // load leaves the item's extension as it was.
+        EXPECT_EQ(settings().Convert_FileExtension.SelectedRowIndex(), 0);
+        EXPECT_EQ(item->EncodeFileExtension, ".mkv");
         EXPECT_EQ(FormWindow::instance<MainWindowForm>().filterStackView.count(), 3); // general, advanced, video
     }
 }

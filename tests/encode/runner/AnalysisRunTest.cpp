@@ -417,10 +417,17 @@ TEST_F(AnalysisRun, TwoStabilisedItemsRunAtOnceWithTheirOwnMotionFiles)
         f->VidStabMincontrast = 30;
         items.push_back(item);
     }
-    for (const BatchItem& item : items)
-        engines.push_back(start(item));
-    // Both run at once: the second one's texts are watched while the first finishes.
     QStringList texts[2];
+    // Each start is watched until its first step shows, so a quick analysis
+    // pass is not missed while the other item starts.
+    for (size_t i = 0; i < items.size(); ++i) {
+        engines.push_back(start(items[i]));
+        QDeadlineTimer shown(10000);
+        while (items[i]->statusText().isEmpty() && engines[i]->outcome() == Outcome::Running && !shown.hasExpired())
+            QThread::msleep(1);
+        texts[i] << items[i]->statusText();
+    }
+    // Both run at once: the second one's texts are watched while the first finishes.
     auto watchSecond = [&] {
         if (texts[1].isEmpty() || texts[1].last() != items[1]->statusText())
             texts[1] << items[1]->statusText();
@@ -429,7 +436,8 @@ TEST_F(AnalysisRun, TwoStabilisedItemsRunAtOnceWithTheirOwnMotionFiles)
         ASSERT_EQ(finish(*engines[i], items[i], &texts[i], i == 0 ? watchSecond : std::function<void()>()),
             Outcome::Succeeded)
             << items[i]->terminalOutput().toStdString();
-        EXPECT_TRUE(texts[i].contains(QStringLiteral("Analyzing video stabilization/deshaking (First pass)..")));
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("Analyzing video stabilization/deshaking (First pass)..")))
+            << i << ": " << texts[i].join(u'|').toStdString();
         EXPECT_GT(QFileInfo(EncodeFunctions::stabilisationFile(*items[i])).size(), 0);
         EXPECT_NEAR(duration(items[i]->outputFile.path()), 2.0, 0.1);
     }

@@ -84,8 +84,9 @@ protected:
     }
 
     // Compiles the item's line, runs it and returns the output file; empty
-    // after a failure.
-    static QString encode(const BatchItem& item)
+    // after a failure. `inputOptions` go before the line's own, which opens
+    // with the options of the source.
+    static QString encode(const BatchItem& item, const QString& inputOptions = QString())
     {
         const qint64 index = Properties::batchList.indexOf(item);
         if (!EncodeFunctions::createCommandLine(index, QString())) {
@@ -95,7 +96,7 @@ protected:
         const QString line = item->encode_FFmpegCommandLine;
         Command command;
         command.program = QStringLiteral("ffmpeg");
-        command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + line;
+        command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + inputOptions + line;
         const ProcessRunner::RunResult run = ProcessRunner::run(command, 180000);
         if (!run.succeeded()) {
             ADD_FAILURE() << line.toStdString() << "\n" << run.output.toStdString();
@@ -269,7 +270,8 @@ TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
             unencodable << QStringLiteral("%1: %2").arg(QString::fromUtf8(row.name), missing);
             continue;
         }
-        const QString output = encode(item);
+        // Ten frames of the clip: enough to judge, quick at the large sizes.
+        const QString output = encode(item, QStringLiteral(" -t 0.4"));
         if (output.isEmpty())
             continue;
         EXPECT_TRUE(output.endsWith(QString::fromUtf8(row.extension))) << output.toStdString();

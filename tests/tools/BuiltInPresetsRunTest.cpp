@@ -11,19 +11,26 @@
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/RecentItems.h"
+#include "codecsetup/SetMOVSettingsAudio.h"
+#include "codecsetup/setCodecWindows.h"
 #include "presets/Functions_UserPresetsLoad.h"
+#include "presets/Functions_UserPresetsSave.h"
+#include "support/BuiltInPresetRows.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 #include "tools/FileImport.h"
 #include "tools/Functions_Import.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -77,8 +84,9 @@ protected:
     }
 
     // Compiles the item's line, runs it and returns the output file; empty
-    // after a failure.
-    static QString encode(const BatchItem& item)
+    // after a failure. `inputOptions` go before the line's own, which opens
+    // with the options of the source.
+    static QString encode(const BatchItem& item, const QString& inputOptions = QString())
     {
         const qint64 index = Properties::batchList.indexOf(item);
         if (!EncodeFunctions::createCommandLine(index, QString())) {
@@ -88,13 +96,29 @@ protected:
         const QString line = item->encode_FFmpegCommandLine;
         Command command;
         command.program = QStringLiteral("ffmpeg");
-        command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + line;
+        command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + inputOptions + line;
         const ProcessRunner::RunResult run = ProcessRunner::run(command, 180000);
         if (!run.succeeded()) {
             ADD_FAILURE() << line.toStdString() << "\n" << run.output.toStdString();
             return {};
         }
         return item->outputFile.path();
+    }
+
+    // A new item for the clip as the import makes it, selected, with the
+    // built-in preset `preset` loaded.
+    BatchItem itemWithPreset(const MediaProbe::ProbeReading& reading, qint64 sizeBytes, const QStringList& infoLines,
+        const QString& preset)
+    {
+        NewBatchItem::PresetSelection selection;
+        selection.presetName = preset;
+        selection.loadMethod = 1;
+        const BatchItem item = NewBatchItem::makeItem(
+            FileRef(m_clip), reading, sizeBytes, infoLines, selection, FileRef(m_folder + QStringLiteral("/out")));
+        Properties::batchList.append(item);
+        Properties::selectedBatch = Properties::batchList.size() - 1;
+        EXPECT_TRUE(Functions::UserPresets_Load(item->EncodePresetName, item->EncodePresetLoadMethode)) << preset.toStdString();
+        return item;
     }
 
     static QJsonObject probe(const QString& file)
@@ -107,9 +131,13 @@ protected:
     // The codec of the output's first stream of that kind; empty when it has none.
     static QString codecOf(const QJsonObject& report, const QString& kind)
     {
+        return streamOf(report, kind).value(QStringLiteral("codec_name")).toString();
+    }
+    static QJsonObject streamOf(const QJsonObject& report, const QString& kind)
+    {
         for (const QJsonValue& stream : report.value(QStringLiteral("streams")).toArray())
             if (stream.toObject().value(QStringLiteral("codec_type")).toString() == kind)
-                return stream.toObject().value(QStringLiteral("codec_name")).toString();
+                return stream.toObject();
         return {};
     }
 
@@ -193,6 +221,8 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
                               .entryList({ QStringLiteral("*.prf") }, QDir::Files, QDir::Name);
     for (const Case& c : cases)
         shipped.removeOne(QString::fromUtf8(c.preset) + QStringLiteral(".prf"));
+    for (const BuiltInPresetRows::Row& row : BuiltInPresetRows::kRows)
+        shipped.removeOne(QString::fromUtf8(row.name) + QStringLiteral(".prf"));
     EXPECT_TRUE(shipped.isEmpty()) << shipped.join(u'\n').toStdString();
 
     // What the import learns of the program: its encoders.
@@ -205,14 +235,8 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
     ScriptedDialogService dialogs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
-        NewBatchItem::PresetSelection selection;
-        selection.presetName = QString::fromUtf8(c.preset);
-        selection.loadMethod = 1;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(m_clip), reading, source.sizeBytes, source.mediaInfoLines,
-            selection, FileRef(m_folder + QStringLiteral("/out")));
-        Properties::batchList.append(item);
-        Properties::selectedBatch = Properties::batchList.size() - 1;
-        ASSERT_TRUE(Functions::UserPresets_Load(item->EncodePresetName, item->EncodePresetLoadMethode));
+        const BatchItem item
+            = itemWithPreset(reading, source.sizeBytes, source.mediaInfoLines, QString::fromUtf8(c.preset));
         EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(c.extension));
         const QString output = encode(item);
         if (output.isEmpty())
@@ -223,6 +247,128 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
         EXPECT_EQ(codecOf(report, QStringLiteral("audio")), QString::fromUtf8(c.audio));
     }
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
+}
+
+TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
+{
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);
+    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(source.report, false);
+    ASSERT_TRUE(reading.readable());
+    ScriptedDialogService dialogs;
+    QStringList unencodable;
+    for (const BuiltInPresetRows::Row& row : BuiltInPresetRows::kRows) {
+        SCOPED_TRACE(row.name);
+        const BatchItem item
+            = itemWithPreset(reading, source.sizeBytes, source.mediaInfoLines, QString::fromUtf8(row.name));
+        EXPECT_EQ(item->EncodeContainer, QString::fromUtf8(row.containerKey));
+        EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(row.extension));
+        ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1u);
+        // A codec this ffmpeg cannot encode is named, not run.
+        const QString missing = FFmpegCapabilities::firstUnencodableCodec(*item);
+        if (!missing.isEmpty()) {
+            unencodable << QStringLiteral("%1: %2").arg(QString::fromUtf8(row.name), missing);
+            continue;
+        }
+        // Ten frames of the clip: enough to judge, quick at the large sizes.
+        const QString output = encode(item, QStringLiteral(" -t 0.4"));
+        if (output.isEmpty())
+            continue;
+        EXPECT_TRUE(output.endsWith(QString::fromUtf8(row.extension))) << output.toStdString();
+        const QJsonObject report = probe(output);
+        const QJsonObject video = streamOf(report, QStringLiteral("video"));
+        EXPECT_EQ(video.value(QStringLiteral("codec_name")).toString(), QString::fromUtf8(row.probedVideo));
+        EXPECT_EQ(video.value(QStringLiteral("width")).toInt(), row.width);
+        EXPECT_EQ(video.value(QStringLiteral("height")).toInt(), row.height);
+        EXPECT_EQ(video.value(QStringLiteral("r_frame_rate")).toString(), QString::fromUtf8(row.rate));
+        EXPECT_EQ(codecOf(report, QStringLiteral("audio")), QString::fromUtf8(row.probedAudio));
+        QFile::remove(output);
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
+    if (!unencodable.isEmpty())
+        std::cout << "Not encodable with this ffmpeg:\n" << unencodable.join(u'\n').toStdString() << std::endl;
+}
+
+// Writes the preset files of BuiltInPresetRows into the folder that
+// KIVOSET_AUTHOR_PRESETS names: each starts from its container's built-in
+// preset, takes the container and codec set-ups as the settings windows apply
+// them, then the row's own settings, and is saved by the preset writer.
+// Without the variable it does nothing; the files ship in the resources.
+TEST_F(BuiltInPresetRun, AuthorDeviceWebAndProductionPresets)
+{
+    const QString folder = qEnvironmentVariable("KIVOSET_AUTHOR_PRESETS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set KIVOSET_AUTHOR_PRESETS to a folder to write the presets";
+    const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);
+    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(source.report, false);
+    ASSERT_TRUE(reading.readable());
+    ScriptedDialogService dialogs;
+    for (const BuiltInPresetRows::Row& row : BuiltInPresetRows::kRows) {
+        SCOPED_TRACE(row.name);
+        const BatchItem item
+            = itemWithPreset(reading, source.sizeBytes, source.mediaInfoLines, QString::fromUtf8(row.base));
+        VideoObject& video = *item->EncodeVideoStreamsObjects.front();
+        video.codec = QString::fromUtf8(row.video);
+        // The set-ups write their defaults into the item.
+        Properties::dontChange = false;
+        setCodecWindows::setWindow(QString::fromUtf8(row.containerKey), 1);
+        if (row.codecStep) {
+            setCodecWindows::SetMOVSettingsVideo(QString::fromUtf8(row.codecStep), false);
+            setCodecWindows::SetMOVSettingsAudio(QString::fromUtf8(row.codecStep));
+        }
+        Properties::dontChange = true;
+
+        video.codec = QString::fromUtf8(row.video);
+        const QString size = QString::fromUtf8(row.size);
+        // A size row fills the width and height fields as its popup does;
+        // a size that has no row is a custom one.
+        video.resolution = size.contains(u' ') || size == QStringLiteral("Original") ? size : QStringLiteral("Custom");
+        if (size != QStringLiteral("Original")) {
+            const QString dimensions = size.section(u' ', 0, 0);
+            video.resolutionX = dimensions.section(u'x', 0, 0);
+            video.resolutionY = dimensions.section(u'x', 1, 1);
+        }
+        video.fps = QString::fromUtf8(row.fps);
+        if (row.pixel)
+            video.PixelFormat = QString::fromUtf8(row.pixel);
+        if (row.bitrate)
+            video.bitrateManual = QString::fromUtf8(row.bitrate);
+        if (row.crf >= 0)
+            video.CRF = row.crf;
+        AdvancedObject& advanced = *item->EncodeAdvancedObject.front();
+        const QString codec = video.codec;
+        if (codec == QStringLiteral("H264")) {
+            advanced.EncodeOption_264Profile = row.profile;
+            advanced.EncodeOption_264Level = QString::fromUtf8(row.level);
+            advanced.EncodeOption_264EncodeOption_avcintraclass = row.intraClass;
+        } else if (codec == QStringLiteral("H265")) {
+            advanced.EncodeOption_265Profile = row.profile;
+            advanced.EncodeOption_265lossless = row.lossless;
+        } else if (codec == QStringLiteral("PRORES")) {
+            advanced.EncodeOption_ProresProfile = row.profile;
+        } else if (codec == QStringLiteral("DNxHR")) {
+            advanced.EncodeOption_DNXHRProfile = row.profile;
+        } else if (codec == QStringLiteral("HAP")) {
+            advanced.EncodeOption_HAPQuality = row.profile;
+        }
+        if (!item->EncodeAudioStreamsObjects.empty()) {
+            AudioObject& audio = *item->EncodeAudioStreamsObjects.front();
+            audio.codec = QString::fromUtf8(row.audio);
+            audio.bitrate = QString::fromUtf8(row.audioBitrate);
+            if (row.sampleRate)
+                audio.sampelrate = QString::fromUtf8(row.sampleRate);
+        }
+        item->EncodeContainer = QString::fromUtf8(row.containerKey);
+        item->EncodeFileExtension = QString::fromUtf8(row.extension);
+        item->EncodePreset = QString::fromUtf8(row.name);
+        item->EncodePresetName = QString::fromUtf8(row.name);
+
+        const QString text = Functions::userPresetText(Properties::batchList.size() - 1);
+        ASSERT_FALSE(text.isEmpty());
+        QFile file(folder + u'/' + QString::fromUtf8(row.name) + QStringLiteral(".prf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
 }
 
 } // namespace

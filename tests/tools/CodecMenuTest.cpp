@@ -232,12 +232,12 @@ TEST_F(CodecMenuTest, EachGroupsFirstAndLastRowAppliedToAnImportedItem)
     const Case cases[] = {
         { "MP4 Container [.mp4]", "MP4", ".mp4", "H264", "AAC" },
         { "AVS Container [.cavs]", nullptr, nullptr, nullptr, nullptr },
-        { "H264 Baseline Profile [.mp4]", nullptr, nullptr, nullptr, nullptr },
-        { "Whatsapp [.mp4]", nullptr, nullptr, nullptr, nullptr },
-        { "Apple TV [.mp4]", nullptr, nullptr, nullptr, nullptr },
-        { "Nintendo Switch [.mp4]", nullptr, nullptr, nullptr, nullptr },
-        { "AVC Standard [.mov]", nullptr, nullptr, nullptr, nullptr },
-        { "XDCAM HD 422 [.mxf]", nullptr, nullptr, nullptr, nullptr },
+        { "H264 Baseline Profile [.mp4]", "MP4", ".mp4", "H264", "AAC" },
+        { "Whatsapp [.mp4]", "MP4", ".mp4", "H264", "AAC" },
+        { "Apple TV [.mp4]", "MP4", ".mp4", "H264", "AAC" },
+        { "Nintendo Switch [.mp4]", "MP4", ".mp4", "H264", "AAC" },
+        { "AVC Standard [.mov]", "MOV", ".mov", "H264", "PCM_S16LE" },
+        { "XDCAM HD 422 [.mxf]", "MXF", ".mxf", "MPEG2VIDEO", "PCM_S16LE" },
         { "MP3 [.mp3]", "MP3", ".mp3", nullptr, "MP3" },
         { "CAF [.caf]", "CAF", ".caf", nullptr, "PCM_S16LE" },
     };

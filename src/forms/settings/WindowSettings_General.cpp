@@ -21,8 +21,8 @@ constexpr PageField kGeneral(const char* name) { return { Section::General, name
 
 constexpr const char16_t* kPassRows[] { u"1 Pass encoding", u"2 Pass encoding", u"3 Pass encoding" };
 constexpr const char16_t* kStrictRows[] { u"Normal",
-    u"Strictly conform to a older more strict version of the spec or reference software",
-    u"Strictly conform to all the things in the spec no matter what the consequences", u"Allow unofficial extensions",
+    u"Strictly conform to an older, stricter version of the standard or reference software",
+    u"Strictly conform to everything in the standard, whatever the consequences", u"Allow unofficial extensions",
     u"Allow non-standardized experimental things" };
 constexpr const char16_t* kDateRows[] { u"Disabled", u"Current Time", u"Original Time" };
 constexpr const char16_t* kFourccRows[] { u"Disable", u"Manual", u"XVID", u"DIVX", u"DX50", u"DV25", u"DV50", u"FMP4",

@@ -2,6 +2,9 @@
 
 #include "core/TextRules.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The pages by filter kind: the key text that a filter's name contains, the
@@ -55,14 +58,34 @@ WindowFilterSettings::WindowFilterSettings()
 {
     ResizeWindow(540, 740);
     buildPages();
+    wirePagesB();
+    wirePagesC();
 }
 
-std::span<const PageTable> WindowFilterSettings::pageTables() const { return kPages; }
+std::span<const PageTable> WindowFilterSettings::pageTables() const
+{
+    // The pages that have rows, and the titles of those still to come, in
+    // page order.
+    static const std::vector<PageTable> tables = [] {
+        std::vector<PageTable> all;
+        for (const std::span<const PageTable> group : { pagesB(), pagesC() })
+            all.insert(all.end(), group.begin(), group.end());
+        for (const PageTable& entry : kPages) {
+            if (std::none_of(all.begin(), all.end(), [&](const PageTable& t) { return t.page == entry.page; }))
+                all.push_back(entry);
+        }
+        std::stable_sort(
+            all.begin(), all.end(), [](const PageTable& a, const PageTable& b) { return a.page < b.page; });
+        return all;
+    }();
+    return tables;
+}
 
 bool WindowFilterSettings::showPageFor(const QString& name)
 {
-    for (const PageTable& table : kPages) {
-        if (table.page == kMetadataPage || !TextRules::contains(name, QStringView(table.title)))
+    for (const PageTable& table : pageTables()) {
+        if (table.page == kMetadataPage || table.page == kDelogoPage
+            || !TextRules::contains(name, QStringView(table.title)))
             continue;
         setTitle(name);
         PagePanel1.setPanelIndex(table.page);

@@ -13,6 +13,9 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/settings/SettingsWindow.h"
 
+class FilterObject;
+class TextField;
+
 class WindowFilterSettings : public SettingsWindow {
 public:
     WindowFilterSettings();
@@ -29,4 +32,43 @@ public:
     // selects the kind's page and resizes the window to 540 × the page's
     // height, and returns true. It does not show the window.
     bool showPageFor(const QString& name);
+
+    // ---- Pages from the colour curves to the smart blur, and metadata
+    // (WindowFilterSettings_PagesB.cpp) ----
+    static constexpr int kDelogoPage = 46;
+    // Fills those pages from the filter being edited (Properties::dontChange
+    // held by the caller), and the metadata page from the selected item;
+    // false when the item has no metadata.
+    void loadPagesB();
+    bool loadMetadataPage();
+    void PushButton6_Pressed();
+    void PushButton8_Pressed();
+    void PushButton9_Pressed();
+
+    // ---- Pages from the audio resample to the audio merge
+    // (WindowFilterSettings_PagesC.cpp) ----
+    static constexpr int kAudioMergePage = 66;
+    void loadPagesC();
+    // Fills the eight channel popups of the channel-mapping page with the
+    // channels of the source audio stream that the audio settings window has
+    // chosen, and selects a first row in each.
+    bool setChannelMappingDropDownMenus();
+    void Convert_FilterChannelMapLayout_Change();
+    void Convert_FilterMInterpolateMiMode_Change();
+    void Convert_FilterAMergeMode_Change();
+    void Convert_FilterAMergeLayout_Change();
+    void Convert_FilterAMergeLayout2_Change();
+    void PushButton11_Pressed();
+    void amergeExternalAudioPressed(int input);
+    // The nested panel of the audio merge page: 0 embedded streams, 1
+    // external files.
+    PagePanel PagePanelAMerge { this, QStringLiteral("PagePanelAMerge"), 2 };
+
+private:
+    static std::span<const PageTable> pagesB();
+    static std::span<const PageTable> pagesC();
+    void wirePagesB();
+    void wirePagesC();
+    void metadataKeyNameChanged(TextField& field, const char* keyField);
+    void loadAudioMergePage(const FilterObject& filter);
 };

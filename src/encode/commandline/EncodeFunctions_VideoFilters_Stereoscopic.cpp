@@ -28,8 +28,8 @@ BuilderOutcome buildFramePack3D(VideoFilterRun& run, FilterObject& filter)
 {
     if (filter.FramePackExternalFile.isEmpty())
         return BuilderOutcome::Done;
-    // The window keeps the second view's path escaped for the command line;
-    // it becomes ffmpeg's input 1.
+    // The second view's plain path; it becomes ffmpeg's input 1, escaped
+    // where the inputs are written.
     FramePackSecondInputFile = filter.FramePackExternalFile;
     const QLatin1String graph(Rows::literal(kFramePackGraphs, filter.FramePackFormat));
     if (!graph.isEmpty())

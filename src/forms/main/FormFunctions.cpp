@@ -1,46 +1,46 @@
 #include "forms/main/FormFunctions.h"
 
 #include "core/TextRules.h"
+#include "forms/settings/CodecChoices.h"
 #include "forms/kit/DialogService.h"
-#include "forms/kit/StackView.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/main/SideBarHeader.h"
-#include "forms/settings/CodecChoices.h"
+#include "forms/kit/StackView.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
-#include "forms/settings/WindowFilterSettings.h"
-#include "forms/settings/WindowSettings.h"
-#include "forms/settings/WindowVideoSettings.h"
 #include "forms/tools/WindowColorAdjustments.h"
 #include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowDelogo.h"
+#include "forms/settings/WindowFilterSettings.h"
 #include "forms/tools/WindowOverlay.h"
 #include "forms/tools/WindowPreview.h"
+#include "forms/settings/WindowSettings.h"
+#include "forms/settings/WindowVideoSettings.h"
 #include "model/AdvancedObject.h"
 #include "model/FilterTables.h"
 #include "model/GeneralObject.h"
+#include "model/VideoObject.h"
 #include "model/Properties.h"
 #include "model/SubtitleObject.h"
-#include "model/VideoObject.h"
 
 namespace Functions {
 
 namespace {
 
-    template <class W> void closeIfShown()
-    {
-        if (FormWindow::hasInstance<W>() && FormWindow::instance<W>().shown())
-            FormWindow::instance<W>().close();
-    }
+template <class W> void closeIfShown()
+{
+    if (FormWindow::hasInstance<W>() && FormWindow::instance<W>().shown())
+        FormWindow::instance<W>().close();
+}
 
-    // The number at the start of the tag's rest (after its letter); 0 for none.
-    Integer tagIndex(const QString& tag) { return TextRules::integerValue(QStringView(tag).mid(1)); }
+// The number at the start of the tag's rest (after its letter); 0 for none.
+Integer tagIndex(const QString& tag) { return TextRules::integerValue(QStringView(tag).mid(1)); }
 
-    template <class T> void removeAt(std::vector<std::shared_ptr<T>>& array, Integer index)
-    {
-        if (index >= 0 && index < Integer(array.size()))
-            array.erase(array.begin() + index);
-    }
+template <class T> void removeAt(std::vector<std::shared_ptr<T>>& array, Integer index)
+{
+    if (index >= 0 && index < Integer(array.size()))
+        array.erase(array.begin() + index);
+}
 
 } // namespace
 

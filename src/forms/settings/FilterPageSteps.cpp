@@ -52,17 +52,6 @@ void storeShifted(SettingsWindow& window, const char16_t* control, const PageFie
     });
 }
 
-void loadShifted(SettingsWindow& window, const char16_t* control, const PageField& field, Integer shift)
-{
-    const QString name = QString::fromUtf16(control);
-    Control* target = window.control(name);
-    const PageRow* row = rowOf(window, name);
-    const QVariant value = window.fieldValue(field);
-    if (!target || !row || !value.isValid())
-        return;
-    SettingsWindow::assign(*target, row->kind, shift == 0 ? value : QVariant(value.toLongLong() - shift));
-}
-
 QString chooseFile(const QString& title, const QString& initialFolder, const QStringList& extensions)
 {
     FileChooserRequest request;

@@ -5,6 +5,7 @@
 // loader adds it back), and the file choosers of the pages' buttons.
 
 #include "forms/settings/PageTable.h"
+#include "forms/settings/WindowFilterSettings.h"
 #include "model/FieldTypes.h"
 
 #include <QString>
@@ -22,8 +23,14 @@ FilterObject* editedFilter();
 // Wires the control of `control` to store its value plus `shift` into
 // `field` of the edited element, unless Properties::dontChange is set.
 void storeShifted(SettingsWindow& window, const char16_t* control, const PageField& field, Integer shift);
-// Sets the control from `field` minus `shift`: the reverse of storeShifted.
-void loadShifted(SettingsWindow& window, const char16_t* control, const PageField& field, Integer shift);
+
+// A load statement that fills the rows of a page bound to a field without a
+// handler, as the page stores them; rows with a handler load through
+// statements of their own.
+template <const auto& Rows> void loadBoundRows(const FilterLoadContext& context)
+{
+    context.window.loadPage(PageTable { .rows = Rows });
+}
 
 // An open-file chooser for one file; the chosen path, or empty when the user
 // cancelled. `extensions` without dots, none for every file.

@@ -471,35 +471,32 @@ constexpr PageField kShiftedFields[] { kFilter("EQContrast"), kFilter("EQBrightn
     kFilter("SmartblurChromaRadius"), kFilter("SmartblurChromaStrength") };
 constexpr Integer kSliderShift = -100;
 
-constexpr PageTable kPagesB[] {
-    { .title = u"Color Curves", .page = 34, .height = 110, .rows = kCurvesRows, .edits = kCurvesEdits },
-    { .title = u"Color Histogram EQ", .page = 35, .height = 145, .rows = kHisteqRows, .edits = kHisteqEdits },
-    { .title = u"W3F Deinterlacing Filter", .page = 36, .height = 110, .rows = kW3fdifRows, .edits = kW3fdifEdits },
-    { .title = u"Vignette", .page = 37, .height = 220, .rows = kVignetteRows, .edits = kVignetteEdits },
-    { .title = u"Metadata",
-        .page = WindowFilterSettings::kMetadataPage,
-        .height = 590,
-        .rows = kMetadataRows,
-        .edits = kMetadataEdits },
-    { .title = u"(Un)Sharpen", .page = 39, .height = 225, .rows = kUnsharpRows, .edits = kUnsharpEdits },
-    { .title = u"3D Denoise", .page = 40, .height = 160, .rows = kHqdn3dRows, .edits = kHqdn3dEdits },
-    { .title = u"Overcompl.Wavelet Denoiser",
-        .page = 41,
-        .height = 130,
-        .rows = kOwDenoiseRows,
-        .edits = kOwDenoiseEdits },
-    { .title = u"Set Video PTS", .page = 42, .height = 70, .rows = kSetPtsRows_, .edits = kSetPtsEdits },
-    { .title = u"Fieldorder", .page = 43, .height = 70, .rows = kFieldOrderRows_, .edits = kFieldOrderEdits },
-    { .title = u"FramePack (3D)", .page = 44, .height = 105, .rows = kFramePackRows, .edits = kFramePackEdits },
-    { .title = u"Convert Stereo 3D", .page = 45, .height = 110, .rows = kStereo3dRows, .edits = kStereo3dEdits },
-    { .title = u"Delogo",
-        .page = WindowFilterSettings::kDelogoPage,
-        .height = 160,
-        .rows = kDelogoRows,
-        .edits = kDelogoEdits },
-    { .title = u"Color EQ Adjustment", .page = 47, .height = 175, .rows = kEqRows, .edits = kEqEdits },
-    { .title = u"Smart Blur", .page = 48, .height = 250, .rows = kSmartBlurRows, .edits = kSmartBlurEdits },
-};
+using FilterPageSteps::loadBoundRows;
+
+constexpr LoadStatement kCurvesLoad[] { { .special = loadBoundRows<kCurvesRows> },
+    { u"Convert_FilterCurvesASVFile", "CurvesASVFileDisplay", LoadForm::Text } };
+constexpr LoadStatement kHisteqLoad[] { { .special = loadBoundRows<kHisteqRows> } };
+constexpr LoadStatement kW3fdifLoad[] { { .special = loadBoundRows<kW3fdifRows> } };
+constexpr LoadStatement kVignetteLoad[] { { .special = loadBoundRows<kVignetteRows> } };
+constexpr LoadStatement kUnsharpLoad[] { { .special = loadBoundRows<kUnsharpRows> } };
+constexpr LoadStatement kHqdn3dLoad[] { { .special = loadBoundRows<kHqdn3dRows> } };
+constexpr LoadStatement kOwDenoiseLoad[] { { .special = loadBoundRows<kOwDenoiseRows> } };
+constexpr LoadStatement kSetPtsLoad[] { { .special = loadBoundRows<kSetPtsRows_> } };
+constexpr LoadStatement kFieldOrderLoad[] { { .special = loadBoundRows<kFieldOrderRows_> } };
+// The second view's path as stored; empty when there is none.
+constexpr LoadStatement kFramePackLoad[] { { .special = loadBoundRows<kFramePackRows> },
+    { u"Convert_FramePackExternalFileDisplay", "FramePackExternalFile", LoadForm::Text } };
+constexpr LoadStatement kStereo3dLoad[] { { .special = loadBoundRows<kStereo3dRows> } };
+// The slider shows the field plus 100.
+constexpr LoadStatement kEqLoad[] { { u"Convert_FilterEQContrast", "EQContrast", LoadForm::Slider, 100 },
+    { u"Convert_FilterEQBrightness", "EQBrightness", LoadForm::Slider, 100 },
+    { u"Convert_FilterEQSaturation", "EQSaturation", LoadForm::Slider, 100 },
+    { u"Convert_FilterEQGamma", "EQGamma", LoadForm::Slider, 100 } };
+constexpr LoadStatement kSmartBlurLoad[] { { .special = loadBoundRows<kSmartBlurRows> },
+    { u"Convert_FilterSmartBlurLumaRadius", "SmartblurLumaRadius", LoadForm::Slider, 100 },
+    { u"Convert_FilterSmartBlurLumaStrength", "SmartblurLumaStrength", LoadForm::Slider, 100 },
+    { u"Convert_FilterSmartBlurChromaRadius", "SmartblurChromaRadius", LoadForm::Slider, 100 },
+    { u"Convert_FilterSmartBlurChromaStrength", "SmartblurChromaStrength", LoadForm::Slider, 100 } };
 
 MetadataObject* editedMetadata()
 {
@@ -509,7 +506,25 @@ MetadataObject* editedMetadata()
 
 } // namespace
 
-std::span<const PageTable> WindowFilterSettings::pagesB() { return kPagesB; }
+const FilterPage WindowFilterSettings::kPageColorCurves { kCurvesRows, kCurvesEdits, kCurvesLoad };
+const FilterPage WindowFilterSettings::kPageColorHistogramEq { kHisteqRows, kHisteqEdits, kHisteqLoad };
+const FilterPage WindowFilterSettings::kPageW3fDeinterlacingFilter { kW3fdifRows, kW3fdifEdits, kW3fdifLoad };
+const FilterPage WindowFilterSettings::kPageVignette { kVignetteRows, kVignetteEdits, kVignetteLoad };
+// Filled by its own loader (Functions::Load_WindowMetadataOptions).
+const FilterPage WindowFilterSettings::kPageMetadata { kMetadataRows, kMetadataEdits };
+const FilterPage WindowFilterSettings::kPageUnSharpen { kUnsharpRows, kUnsharpEdits, kUnsharpLoad };
+const FilterPage WindowFilterSettings::kPageDenoise3D { kHqdn3dRows, kHqdn3dEdits, kHqdn3dLoad };
+const FilterPage WindowFilterSettings::kPageOvercomplWaveletDenoiser { kOwDenoiseRows, kOwDenoiseEdits,
+    kOwDenoiseLoad };
+const FilterPage WindowFilterSettings::kPageSetVideoPts { kSetPtsRows_, kSetPtsEdits, kSetPtsLoad };
+const FilterPage WindowFilterSettings::kPageFieldorder { kFieldOrderRows_, kFieldOrderEdits, kFieldOrderLoad };
+const FilterPage WindowFilterSettings::kPageFramePack3D { kFramePackRows, kFramePackEdits, kFramePackLoad };
+const FilterPage WindowFilterSettings::kPageConvertStereo3D { kStereo3dRows, kStereo3dEdits, kStereo3dLoad };
+// Built with the window; the logo-removal editor edits the delogo filter, so
+// the loader leaves this page alone.
+const FilterPage WindowFilterSettings::kPageDelogo { kDelogoRows, kDelogoEdits };
+const FilterPage WindowFilterSettings::kPageColorEqAdjustment { kEqRows, kEqEdits, kEqLoad };
+const FilterPage WindowFilterSettings::kPageSmartBlur { kSmartBlurRows, kSmartBlurEdits, kSmartBlurLoad };
 
 void WindowFilterSettings::wirePagesB()
 {
@@ -525,27 +540,12 @@ void WindowFilterSettings::wirePagesB()
     }
 }
 
-void WindowFilterSettings::loadPagesB()
-{
-    for (const PageTable& table : kPagesB) {
-        if (table.page != kMetadataPage && table.page != kDelogoPage)
-            loadPage(table);
-    }
-    for (std::size_t i = 0; i < std::size(kShiftedSliders); ++i)
-        FilterPageSteps::loadShifted(*this, kShiftedSliders[i], kShiftedFields[i], kSliderShift);
-    if (const FilterObject* filter = FilterPageSteps::editedFilter()) {
-        control<TextField>(QStringLiteral("Convert_FilterCurvesASVFile"))->setText(filter->CurvesASVFileDisplay);
-        control<TextField>(QStringLiteral("Convert_FramePackExternalFileDisplay"))
-            ->setText(filter->FramePackExternalFile);
-    }
-}
-
 bool WindowFilterSettings::loadMetadataPage()
 {
     if (!editedMetadata())
         return false;
     DontChangeGuard guard;
-    loadPage(kPagesB[4]);
+    loadPage(PageTable { .rows = kMetadataRows });
     for (const KeyNameRow& key : kKeyNames) {
         const QVariant name = fieldValue(kMeta(key.field));
         control<TextField>(QString::fromUtf16(key.control))->setText(name.toString());

@@ -859,47 +859,6 @@ int channelCount(int layoutRow)
     return count;
 }
 
-constexpr PageTable kPagesC[] {
-    { .title = u"Resample", .page = 49, .height = 355, .rows = kResampleRows, .edits = kResampleEdits },
-    { .title = u"Video Stabilization", .page = 50, .height = 580, .rows = kVidStabRows, .edits = kVidStabEdits },
-    { .title = u"HQ magnification/scaling", .page = 51, .height = 60, .rows = kHqxRows_, .edits = kHqxEdits },
-    { .title = u"Time Trimmer", .page = 52, .height = 110, .rows = kTimeTrimmerRows, .edits = kTimeTrimmerEdits },
-    { .title = u"Dynamic Normalizer", .page = 53, .height = 290, .rows = kDynaudnormRows, .edits = kDynaudnormEdits },
-    { .title = u"Deshake", .page = 54, .height = 300, .rows = kDeshakeRows, .edits = kDeshakeEdits },
-    { .title = u"Frame Rate (by Interpolating)",
-        .page = 55,
-        .height = 210,
-        .rows = kFramerateRows,
-        .edits = kFramerateEdits },
-    { .title = u"Framestep", .page = 56, .height = 90, .rows = kFramestepRows_, .edits = kFramestepEdits },
-    { .title = u"LUT 3D", .page = 57, .height = 130, .rows = kLut3dRows, .edits = kLut3dEdits },
-    { .title = u"Ad.Temp.Averaging Denoiser",
-        .page = 58,
-        .height = 260,
-        .rows = kAtadenoiseRows,
-        .edits = kAtadenoiseEdits },
-    { .title = u"Gradfun", .page = 59, .height = 100, .rows = kGradfunRows, .edits = kGradfunEdits },
-    { .title = u"Set SAR", .page = 60, .height = 80, .rows = kSetSarRows, .edits = kSetSarEdits },
-    { .title = u"Set DAR", .page = 61, .height = 80, .rows = kSetDarRows, .edits = kSetDarEdits },
-    { .title = u"Channel Mapping", .page = 62, .height = 240, .rows = kChannelMapRows, .edits = kChannelMapEdits },
-    { .title = u"Background Blur",
-        .page = 63,
-        .height = 130,
-        .rows = kBackgroundBlurRows,
-        .edits = kBackgroundBlurEdits },
-    { .title = u"Detelecine", .page = 64, .height = 130, .rows = kDetelecineRows, .edits = kDetelecineEdits },
-    { .title = u"Frame Rate Motion Interpolation",
-        .page = 65,
-        .height = 380,
-        .rows = kMInterpolateRows,
-        .edits = kMInterpolateEdits },
-    { .title = u"Audio Merge",
-        .page = WindowFilterSettings::kAudioMergePage,
-        .height = 400,
-        .rows = kAudioMergeRows,
-        .edits = kAudioMergeEdits },
-};
-
 // The description of the source audio stream that the audio settings window
 // has chosen: its stream popup's row where it has one, else the source line
 // of the audio stream it edits.
@@ -918,9 +877,76 @@ QString sourceAudioDescription()
     return item->AudioStreams.split(u'\n').value(qsizetype(streamID));
 }
 
+using FilterPageSteps::loadBoundRows;
+
+// A filter without a table shows an empty path, not the last filter's.
+void loadLutPath(const FilterLoadContext& c)
+{
+    c.window.control<TextField>(QStringLiteral("Convert_FilterLUT3DFIle"))->setText(c.filter.LUT3DFile.path());
+}
+
+// The layout first: it refills the channel popups and selects their stored
+// rows; run also when its row does not change.
+void loadChannelMapping(const FilterLoadContext& c)
+{
+    c.window.control<PopupMenu>(QStringLiteral("Convert_FilterChannelMapLayout"))
+        ->setSelectedRowIndex(int(c.filter.ChannelMappingLayout));
+    c.window.Convert_FilterChannelMapLayout_Change();
+}
+
+// The mode enables its controls also when its row does not change.
+void loadInterpolationMode(const FilterLoadContext& c)
+{
+    c.window.control<PopupMenu>(QStringLiteral("Convert_FilterMInterpolateMiMode"))
+        ->setSelectedRowIndex(int(c.filter.minterpolatemimode));
+    c.window.Convert_FilterMInterpolateMiMode_Change();
+}
+
+void loadAudioMerge(const FilterLoadContext& c) { c.window.loadAudioMergePage(c.filter); }
+
+constexpr LoadStatement kResampleLoad[] { { .special = loadBoundRows<kResampleRows> } };
+constexpr LoadStatement kVidStabLoad[] { { .special = loadBoundRows<kVidStabRows> } };
+constexpr LoadStatement kHqxLoad[] { { .special = loadBoundRows<kHqxRows_> } };
+constexpr LoadStatement kTimeTrimmerLoad[] { { .special = loadBoundRows<kTimeTrimmerRows> } };
+constexpr LoadStatement kDynaudnormLoad[] { { .special = loadBoundRows<kDynaudnormRows> } };
+constexpr LoadStatement kDeshakeLoad[] { { .special = loadBoundRows<kDeshakeRows> } };
+constexpr LoadStatement kFramerateLoad[] { { .special = loadBoundRows<kFramerateRows> } };
+constexpr LoadStatement kFramestepLoad[] { { .special = loadBoundRows<kFramestepRows_> } };
+constexpr LoadStatement kLut3dLoad[] { { .special = loadBoundRows<kLut3dRows> }, { .special = loadLutPath } };
+constexpr LoadStatement kAtadenoiseLoad[] { { .special = loadBoundRows<kAtadenoiseRows> } };
+constexpr LoadStatement kGradfunLoad[] { { .special = loadBoundRows<kGradfunRows> } };
+constexpr LoadStatement kSetSarLoad[] { { .special = loadBoundRows<kSetSarRows> } };
+constexpr LoadStatement kSetDarLoad[] { { .special = loadBoundRows<kSetDarRows> } };
+constexpr LoadStatement kChannelMapLoad[] { { .special = loadChannelMapping } };
+constexpr LoadStatement kBackgroundBlurLoad[] { { .special = loadBoundRows<kBackgroundBlurRows> } };
+constexpr LoadStatement kDetelecineLoad[] { { .special = loadBoundRows<kDetelecineRows> } };
+constexpr LoadStatement kMInterpolateLoad[] { { .special = loadBoundRows<kMInterpolateRows> },
+    { .special = loadInterpolationMode } };
+constexpr LoadStatement kAudioMergeLoad[] { { .special = loadAudioMerge } };
+
 } // namespace
 
-std::span<const PageTable> WindowFilterSettings::pagesC() { return kPagesC; }
+const FilterPage WindowFilterSettings::kPageResample { kResampleRows, kResampleEdits, kResampleLoad };
+const FilterPage WindowFilterSettings::kPageVideoStabilization { kVidStabRows, kVidStabEdits, kVidStabLoad };
+const FilterPage WindowFilterSettings::kPageHqMagnification { kHqxRows_, kHqxEdits, kHqxLoad };
+const FilterPage WindowFilterSettings::kPageTimeTrimmer { kTimeTrimmerRows, kTimeTrimmerEdits, kTimeTrimmerLoad };
+const FilterPage WindowFilterSettings::kPageDynamicNormalizer { kDynaudnormRows, kDynaudnormEdits, kDynaudnormLoad };
+const FilterPage WindowFilterSettings::kPageDeshake { kDeshakeRows, kDeshakeEdits, kDeshakeLoad };
+const FilterPage WindowFilterSettings::kPageFrameRateInterpolating { kFramerateRows, kFramerateEdits, kFramerateLoad };
+const FilterPage WindowFilterSettings::kPageFramestep { kFramestepRows_, kFramestepEdits, kFramestepLoad };
+const FilterPage WindowFilterSettings::kPageLut3D { kLut3dRows, kLut3dEdits, kLut3dLoad };
+const FilterPage WindowFilterSettings::kPageAdTempAveragingDenoiser { kAtadenoiseRows, kAtadenoiseEdits,
+    kAtadenoiseLoad };
+const FilterPage WindowFilterSettings::kPageGradfun { kGradfunRows, kGradfunEdits, kGradfunLoad };
+const FilterPage WindowFilterSettings::kPageSetSar { kSetSarRows, kSetSarEdits, kSetSarLoad };
+const FilterPage WindowFilterSettings::kPageSetDar { kSetDarRows, kSetDarEdits, kSetDarLoad };
+const FilterPage WindowFilterSettings::kPageChannelMapping { kChannelMapRows, kChannelMapEdits, kChannelMapLoad };
+const FilterPage WindowFilterSettings::kPageBackgroundBlur { kBackgroundBlurRows, kBackgroundBlurEdits,
+    kBackgroundBlurLoad };
+const FilterPage WindowFilterSettings::kPageDetelecine { kDetelecineRows, kDetelecineEdits, kDetelecineLoad };
+const FilterPage WindowFilterSettings::kPageFrameRateMotionInterpolation { kMInterpolateRows, kMInterpolateEdits,
+    kMInterpolateLoad };
+const FilterPage WindowFilterSettings::kPageAudioMerge { kAudioMergeRows, kAudioMergeEdits, kAudioMergeLoad };
 
 void WindowFilterSettings::wirePagesC()
 {
@@ -1093,29 +1119,6 @@ void WindowFilterSettings::PushButton11_Pressed()
     // Kept as the plain path: the chain escapes it where it writes the filter.
     filter->LUT3DFile = FileRef(path);
     control<TextField>(QStringLiteral("Convert_FilterLUT3DFIle"))->setText(path);
-}
-
-void WindowFilterSettings::loadPagesC()
-{
-    const FilterObject* filter = FilterPageSteps::editedFilter();
-    if (!filter)
-        return;
-    for (const PageTable& table : kPagesC)
-        loadPage(table);
-    // A filter without a table shows an empty path, not the last filter's.
-    control<TextField>(QStringLiteral("Convert_FilterLUT3DFIle"))->setText(filter->LUT3DFile.path());
-
-    // Channel mapping: the layout first (it refills the channel popups and
-    // selects their stored rows), run also when its row does not change.
-    control<PopupMenu>(QStringLiteral("Convert_FilterChannelMapLayout"))
-        ->setSelectedRowIndex(int(filter->ChannelMappingLayout));
-    Convert_FilterChannelMapLayout_Change();
-
-    control<PopupMenu>(QStringLiteral("Convert_FilterMInterpolateMiMode"))
-        ->setSelectedRowIndex(int(filter->minterpolatemimode));
-    Convert_FilterMInterpolateMiMode_Change();
-
-    loadAudioMergePage(*filter);
 }
 
 void WindowFilterSettings::loadAudioMergePage(const FilterObject& filter)

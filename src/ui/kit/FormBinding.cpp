@@ -1,6 +1,7 @@
 #include "ui/kit/FormBinding.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/Label.h"
@@ -19,6 +20,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -403,6 +405,16 @@ ControlBinding* bind(PushButton& button, QAbstractButton* widget)
             b->press();
     });
     return binding;
+}
+
+ControlBinding* bind(ColourSwatch& swatch, QFrame* widget)
+{
+    widget->setAutoFillBackground(true);
+    return tie(swatch, { widget }, [&swatch, widget](ControlChange) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(swatch.FillColor().rgb));
+        widget->setPalette(palette);
+    });
 }
 
 ControlBinding* bind(SegmentedControl& segments, QTabBar* tabs)

@@ -13,6 +13,7 @@
 #include <QList>
 
 class CheckBox;
+class ColourSwatch;
 class ComboBox;
 class FormWindow;
 class Label;
@@ -28,6 +29,7 @@ class TextArea;
 class TextField;
 class QAbstractButton;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -59,6 +61,8 @@ ControlBinding* bind(SliderControl& slider, QSlider* widget, QLabel* valueLabel)
 ControlBinding* bind(ListBox& list, QListWidget* widget);
 ControlBinding* bind(ListBox& list, QTreeWidget* widget);
 ControlBinding* bind(PushButton& button, QAbstractButton* widget);
+// The frame is filled with the swatch's colour.
+ControlBinding* bind(ColourSwatch& swatch, QFrame* widget);
 ControlBinding* bind(SegmentedControl& segments, QTabBar* tabs);
 // One checkable button per segment, in order.
 ControlBinding* bind(SegmentedControl& segments, const QList<QAbstractButton*>& buttons);

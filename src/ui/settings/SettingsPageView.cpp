@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsPageView.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/PopupMenu.h"
@@ -128,6 +129,15 @@ namespace {
                 FormBinding::bind(*slider, w, number);
                 widget = box;
                 named = w;
+            }
+            break;
+        case RowKind::Colour:
+            if (auto* swatch = dynamic_cast<ColourSwatch*>(control)) {
+                auto* w = new QFrame(page);
+                w->setFrameShape(QFrame::Box);
+                w->setFixedSize(48, 20);
+                FormBinding::bind(*swatch, w);
+                widget = w;
             }
             break;
         case RowKind::Button:

@@ -52,24 +52,10 @@ protected:
         item.EncodeFilterObjects.push_back(filter);
         Properties::selectedBatch = lastIndex();
         Properties::selectedFilterStream = 0;
-        Functions::Load_WindowFilterOptions(lastIndex());
+        Functions::Load_WindowFilterOptions(lastIndex(), 0);
         return item;
     }
 
-    // ffmpeg's complaints about `inputs` + `options` written to `output`
-    // ("" when it ran cleanly).
-    static QString ffmpegComplaints(const QString& inputsAndOptions, const QString& output)
-    {
-        const ShellWords::SplitResult split = ShellWords::split(inputsAndOptions);
-        if (!split.ok())
-            return split.error;
-        int rc = -1;
-        const QString said = TestSupport::runProgram(QStringLiteral("ffmpeg"),
-            QStringList { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-y" } + split.words
-                + QStringList { output },
-            &rc);
-        return rc == 0 ? said.trimmed() : QStringLiteral("exit %1: %2").arg(rc).arg(said);
-    }
 
     static QJsonObject probeJson(const QString& file, const QString& entries)
     {
@@ -260,7 +246,7 @@ TEST_F(FilterPagesRun, AnAudioMergeChosenOnThePageIsOneStreamWithAChannelPerInpu
                                        "Stream #0:2(fre): Audio: aac (LC), 48000 Hz, stereo, fltp, 128 kb/s\n");
     item.EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
     item.EncodeFilterObjects.front()->filterKind = QStringLiteral("Audio");
-    Functions::Load_WindowFilterOptions(lastIndex());
+    Functions::Load_WindowFilterOptions(lastIndex(), 0);
 
     // Embedded streams: the English and the French stream, one channel each.
     the<PopupMenu>(QStringLiteral("Convert_FilterAMerge0")).setSelectedRowIndex(1);

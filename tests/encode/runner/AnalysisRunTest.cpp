@@ -596,7 +596,7 @@ TEST_F(AnalysisRun, AStabilisationSetOnItsPageRunsBothPasses)
     addFilter(*item, "Video Stabilization")->filterEnabled = true;
     Properties::selectedBatch = Properties::batchList.indexOf(item);
     Properties::selectedFilterStream = 0;
-    ASSERT_TRUE(Functions::Load_WindowFilterOptions(Properties::selectedBatch));
+    ASSERT_TRUE(Functions::Load_WindowFilterOptions(Properties::selectedBatch, 0));
     auto& page = FormWindow::instance<WindowFilterSettings>();
     // Both passes' controls, as a user sets them.
     const struct {

@@ -62,7 +62,7 @@ protected:
     static void load(int index)
     {
         Properties::selectedFilterStream = index;
-        ASSERT_TRUE(Functions::Load_WindowFilterOptions(0));
+        ASSERT_TRUE(Functions::Load_WindowFilterOptions(0, index));
     }
 
     BatchItem item;
@@ -488,7 +488,7 @@ TEST_F(FilterPagesBC, PageChoiceFindsThePagesByFilterName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(window().showPageFor(QLatin1String(c.name)));
+        Functions::showWindowFilter(QLatin1String(c.name));
         EXPECT_EQ(window().PagePanel1.panelIndex(), c.page);
         EXPECT_EQ(window().height(), c.height);
     }

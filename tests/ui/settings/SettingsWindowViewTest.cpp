@@ -8,6 +8,7 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
@@ -161,7 +163,8 @@ TEST_P(SettingsWindowViewTest, TheAdvancedWindowFollowsItsPageSelector)
 TEST_P(SettingsWindowViewTest, FilterPagesWithoutRowsShowTheirTitle)
 {
     auto& form = FormWindow::instance<WindowFilterSettings>();
-    ASSERT_TRUE(form.showPageFor(QStringLiteral("Boxblur")));
+    Functions::showWindowFilter(QStringLiteral("Boxblur"));
+    ASSERT_EQ(form.PagePanel1.panelIndex(), 26);
     form.show();
     QWidget* view = WindowViews::viewOf(form);
     ASSERT_TRUE(view);
@@ -174,6 +177,45 @@ TEST_P(SettingsWindowViewTest, FilterPagesWithoutRowsShowTheirTitle)
     form.PagePanel1.setPanelIndex(70);
     QCoreApplication::processEvents();
     EXPECT_FALSE(shownPageTitle(view).isEmpty());
+}
+
+TEST_P(SettingsWindowViewTest, FilterPagesFromTheCurvesToTheAudioMergeFitTheirWindow)
+{
+    auto& form = FormWindow::instance<WindowFilterSettings>();
+    for (const PageTable& table : form.pageTables()) {
+        if (table.page < 34 || table.page > WindowFilterSettings::kAudioMergePage
+            || table.page == WindowFilterSettings::kDelogoPage || table.rows.empty())
+            continue;
+        SCOPED_TRACE(QString::fromUtf16(table.title).toStdString());
+        // As the page choice opens it: page, title and size, then shown.
+        form.hide();
+        form.PagePanel1.setPanelIndex(table.page);
+        form.setTitle(QString::fromUtf16(table.title));
+        form.ResizeWindow(table.width, table.height);
+        form.show();
+        QWidget* view = WindowViews::viewOf(form);
+        ASSERT_TRUE(view);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->size(), QSize(table.width, table.height));
+        for (const PageRow& row : table.rows) {
+            SCOPED_TRACE(row.name().toStdString());
+            const Control* control = form.FormWindow::control(row.name());
+            ASSERT_TRUE(control);
+            auto* widget = view->findChild<QWidget*>(row.name());
+            ASSERT_TRUE(widget) << "no widget for the row";
+            EXPECT_EQ(widget->isVisible(), control->visible());
+            if (!control->visible())
+                continue;
+            const QRect inWindow(widget->mapTo(view, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(view->rect().contains(inWindow))
+                << "at " << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x" << inWindow.height()
+                << " in " << view->width() << "x" << view->height();
+        }
+        QString name = QString::fromUtf16(table.title).toLower();
+        name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+        view->grab().toImage().save(
+            QStringLiteral(KIVOSET_BINARY_DIR "/filter-page-%1-%2-%3.png").arg(table.page).arg(name, look()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsWindowViewTest, ::testing::Values(0, 1),

@@ -167,7 +167,7 @@ namespace {
         if (!AudioSeperateFileText.isEmpty())
             pieces.separateOutputsPart = AudioSeperateFileText;
         if (!FramePackSecondInputFile.isEmpty())
-            ExtraInputFiles = QStringLiteral(" -i ") + FramePackSecondInputFile;
+            ExtraInputFiles = QStringLiteral(" -i ") + ShellWords::escape(FramePackSecondInputFile);
 
         if (TextRules::equals(mode, kModePreview) && FormWindow::instance<WindowPreview>().CheckBoxMuteAudio.value())
             pieces.audioPart = QStringLiteral(" -an");

@@ -46,8 +46,8 @@ BuilderOutcome buildFramePack3D(VideoFilterRun& run, FilterObject& filter)
 {
     if (filter.FramePackExternalFile.isEmpty())
         return BuilderOutcome::Done;
-    // The window keeps the second view's path escaped for the command line;
-    // it becomes ffmpeg's input 1.
+    // The second view's plain path; it becomes ffmpeg's input 1, escaped
+    // where the inputs are written.
     FramePackSecondInputFile = filter.FramePackExternalFile;
     const Integer row = filter.FramePackFormat;
     if (row >= 0 && row < Integer(kFramePackRows.size())) {

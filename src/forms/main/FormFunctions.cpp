@@ -296,9 +296,11 @@ bool Load_WindowAdvancedOptions(Integer itemIndex)
 
 bool Load_WindowMetadataOptions(Integer itemIndex)
 {
-    DontChangeGuard guard;
-    return itemIndex >= 0 && itemIndex < Properties::batchList.size()
-        && !Properties::batchList.at(itemIndex)->EncodeMetadataObjects.empty();
+    if (itemIndex < 0 || itemIndex >= Properties::batchList.size()
+        || Properties::batchList.at(itemIndex)->EncodeMetadataObjects.empty())
+        return false;
+    // The metadata page edits the selected item; the callers pass it.
+    return FormWindow::instance<WindowFilterSettings>().loadMetadataPage();
 }
 
 bool Load_WindowChaptersOptions(Integer itemIndex)

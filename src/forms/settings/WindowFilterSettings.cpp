@@ -314,6 +314,8 @@ WindowFilterSettings::WindowFilterSettings()
     ResizeWindow(540, 740);
     buildPages();
     wirePagesA();
+    wirePagesB();
+    wirePagesC();
 }
 
 WindowFilterSettings::~WindowFilterSettings() = default;

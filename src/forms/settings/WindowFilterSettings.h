@@ -34,6 +34,7 @@
 #include <vector>
 
 class FilterObject;
+class TextField;
 class batchObject;
 class PaddingPreview;
 class WindowFilterSettings;
@@ -153,10 +154,42 @@ public:
 
     ~WindowFilterSettings() override;
 
+    // ---- The pages from the colour curves to the smart blur, and the
+    // metadata page (WindowFilterSettings_PagesB.cpp) ----
+    // Fills the metadata page from the selected item; false when the item
+    // has no metadata.
+    bool loadMetadataPage();
+    void PushButton6_Pressed();
+    void PushButton8_Pressed();
+    void PushButton9_Pressed();
+
+    // ---- The pages from the audio resample to the audio merge
+    // (WindowFilterSettings_PagesC.cpp) ----
+    static constexpr int kAudioMergePage = 66;
+    // Fills the eight channel popups of the channel-mapping page with the
+    // channels of the source audio stream that the audio settings window has
+    // chosen, and selects a first row in each.
+    bool setChannelMappingDropDownMenus();
+    void Convert_FilterChannelMapLayout_Change();
+    void Convert_FilterMInterpolateMiMode_Change();
+    void Convert_FilterAMergeMode_Change();
+    void Convert_FilterAMergeLayout_Change();
+    void Convert_FilterAMergeLayout2_Change();
+    void PushButton11_Pressed();
+    void amergeExternalAudioPressed(int input);
+    // The audio merge page's stream rows and inputs (the last load statement).
+    void loadAudioMergePage(const FilterObject& filter);
+    // The nested panel of the audio merge page: 0 embedded streams, 1
+    // external files.
+    PagePanel PagePanelAMerge { this, QStringLiteral("PagePanelAMerge"), 2 };
+
 private:
     // Wires the handlers that the rows of pages 9 to 33 name and sets the
     // design values that rows do not hold (WindowFilterSettings_PagesAHandlers.cpp).
     void wirePagesA();
+    void wirePagesB();
+    void wirePagesC();
+    void metadataKeyNameChanged(TextField& field, const char* keyField);
 
     std::vector<PageTable> m_pageTables;
     std::unique_ptr<PaddingPreview> m_paddingPreview;

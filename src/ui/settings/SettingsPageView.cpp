@@ -226,9 +226,10 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
         QWidget* widget = widgetFor(window, row, page);
         if (!widget)
             continue;
+        const bool ownCaption = row.kind == RowKind::CheckBox || row.kind == RowKind::Radio
+            || row.kind == RowKind::Button || row.kind == RowKind::Label;
         if (row.place == RowPlace::Beside && current) {
-            if (row.caption && row.kind != RowKind::CheckBox && row.kind != RowKind::Radio
-                && row.kind != RowKind::Button && row.kind != RowKind::Label)
+            if (row.caption && !ownCaption)
                 current->insertWidget(current->count() - 1, new QLabel(text(row.caption), page));
             current->insertWidget(current->count() - 1, widget);
         } else {
@@ -239,8 +240,6 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
             current->setSpacing(8);
             current->addWidget(widget);
             current->addStretch(1);
-            const bool ownCaption = row.kind == RowKind::CheckBox || row.kind == RowKind::Radio
-                || row.kind == RowKind::Button || row.kind == RowKind::Label;
             if (row.place == RowPlace::Wide || (!row.caption && !ownCaption)) {
                 grid->addLayout(current, line, 0, 1, 2);
             } else {

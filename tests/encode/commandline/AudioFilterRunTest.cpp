@@ -36,19 +36,6 @@ protected:
                 "aformat=channel_layouts=stereo", "-c:a", "pcm_s16le" });
     }
 
-    // ffmpeg's complaints about a line ("" when it ran cleanly).
-    static QString ffmpegComplaints(const QString& inputAndOptions, const QString& output)
-    {
-        const ShellWords::SplitResult split = ShellWords::split(inputAndOptions);
-        if (!split.ok())
-            return split.error;
-        int rc = -1;
-        const QString said = TestSupport::runProgram(QStringLiteral("ffmpeg"),
-            QStringList { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-y" } + split.words
-                + QStringList { output },
-            &rc);
-        return rc == 0 ? said.trimmed() : QStringLiteral("exit %1: %2").arg(rc).arg(said);
-    }
 
     static QString probe(const QString& file, const QString& entries)
     {

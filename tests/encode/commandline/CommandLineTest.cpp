@@ -245,6 +245,12 @@ TEST_F(CommandLine, ExtraOutputsAndInputs)
     compilers.effects["audio"] = [] { ExtraInputFiles += " -itsoffset 2 -i a.wav"; };
     compilers.effects["videoFilter"] = [] { FramePackSecondInputFile = "right.mov"; };
     EXPECT_TRUE(build().contains(f(" -i F/src/clip.mov -i right.mov -map 0:0")));
+    // The second view is kept as a plain path and escaped as the input is written.
+    compilers.effects["videoFilter"] = [] { FramePackSecondInputFile = "/media/right eye's $view.mov"; };
+    const QStringList words = ShellWords::split(build()).words;
+    const qsizetype second = words.lastIndexOf(QStringLiteral("-i"));
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(words.value(second + 1), "/media/right eye's $view.mov");
 }
 
 TEST_F(CommandLine, UsersOwnOptionsReplaceGeneratedPieces)

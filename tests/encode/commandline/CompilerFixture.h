@@ -48,4 +48,19 @@ protected:
     }
 
     static qint64 lastIndex() { return Properties::batchList.size() - 1; }
+
+    // ffmpeg's complaints about a line of inputs and options written to
+    // `output` ("" when it ran cleanly).
+    static QString ffmpegComplaints(const QString& inputAndOptions, const QString& output)
+    {
+        const ShellWords::SplitResult split = ShellWords::split(inputAndOptions);
+        if (!split.ok())
+            return split.error;
+        int rc = -1;
+        const QString said = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+            QStringList { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-y" } + split.words
+                + QStringList { output },
+            &rc);
+        return rc == 0 ? said.trimmed() : QStringLiteral("exit %1: %2").arg(rc).arg(said);
+    }
 };

@@ -431,9 +431,9 @@ TEST_F(VideoFilterBuilderTables, GraphsThatReplaceTheChain)
             "[0:v]scale=ih*16/9:-1,boxblur=luma_radius=min(h\\,w)/40:luma_power=1:chroma_radius=min(cw\\,ch)/"
             "20:chroma_power=1[bg];[bg][0:v]overlay=(W-w)/2:(H-h)/2,crop=h=iw*9/16",
             "" },
-        { "FramePack (3D)", [](FilterObject& f) { f.FramePackExternalFile = "/media/right\\ eye.mov"; },
+        { "FramePack (3D)", [](FilterObject& f) { f.FramePackExternalFile = "/media/right eye.mov"; },
             "[0:v]settb=AVTB,scale=iw/2:ih[left],[1:v]settb=AVTB,scale=iw/2:ih[right],[left][right]framepack=sbs",
-            "/media/right\\ eye.mov" },
+            "/media/right eye.mov" },
         { "FramePack (3D)",
             [](FilterObject& f) {
                 f.FramePackExternalFile = "/media/r.mov";

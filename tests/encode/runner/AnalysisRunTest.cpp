@@ -5,6 +5,10 @@
 #include "encode/runner/RunnerFixture.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegEngine.h"
+#include "forms/kit/PopupMenu.h"
+#include "forms/kit/SliderControl.h"
+#include "forms/main/FormFunctions.h"
+#include "forms/settings/WindowFilterSettings.h"
 #include "model/FilterObject.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -588,6 +592,46 @@ TEST_F(AnalysisRun, APipePreviewIsPreparedWithTheMeasurements)
     EXPECT_TRUE(command.startsWith(QStringLiteral(" -ss 1 -i "))) << command.toStdString();
     EXPECT_TRUE(command.contains(QStringLiteral("scale=iw*sar:ih,crop="))) << command.toStdString();
     EXPECT_FALSE(command.contains(QStringLiteral("***")));
+}
+
+TEST_F(AnalysisRun, AStabilisationSetOnItsPageRunsBothPasses)
+{
+    ASSERT_FALSE(shakyPan().isEmpty());
+    if (!ffmpegSays({ "-filters" }).contains(QStringLiteral("vidstabdetect")))
+        GTEST_SKIP() << "this ffmpeg has no vidstab filters";
+    Properties::LibVidStabAvailable = true;
+    const BatchItem item = makeItem(shakyPan(), QString(), QStringLiteral("stabilised-on-page.mp4"));
+    addFilter(*item, "Video Stabilization")->filterEnabled = true;
+    Properties::selectedBatch = Properties::batchList.indexOf(item);
+    Properties::selectedFilterStream = 0;
+    ASSERT_TRUE(Functions::Load_WindowFilterOptions(Properties::selectedBatch, 0));
+    auto& page = FormWindow::instance<WindowFilterSettings>();
+    // Both passes' controls, as a user sets them.
+    const struct {
+        const char* control;
+        Integer value;
+    } settings[] { { "Convert_FilterVidStabShakiness", 8 }, { "Convert_FilterVidStabAccuracy", 9 },
+        { "Convert_FilterVidStabStepsize", 4 }, { "Convert_FilterVidStabMincontrast", 25 },
+        { "Convert_FilterVidStabSmoothing", 20 }, { "Convert_FilterVidStabZoom", 110 },
+        { "Convert_FilterVidStabZoomspeed", 25 }, { "Convert_FilterVidStabMaxshift", -1 },
+        { "Convert_FilterVidStabMaxangle", -1 } };
+    for (const auto& s : settings)
+        page.control<SliderControl>(QLatin1String(s.control))->setValue(s.value);
+    page.control<PopupMenu>(QStringLiteral("Convert_FilterVidStabCrop"))->setSelectedRowIndex(1);
+    page.control<PopupMenu>(QStringLiteral("Convert_FilterVidStabOptZoom"))->setSelectedRowIndex(0);
+    page.control<PopupMenu>(QStringLiteral("Convert_FilterVidStabInterpol"))->setSelectedRowIndex(3);
+
+    const QString chain = EncodeFunctions::compileVideoFilterOptions(Properties::selectedBatch);
+    EXPECT_TRUE(chain.contains(QStringLiteral("smoothing=20:crop=black:zoom=10:optzoom=0:interpol=3")))
+        << chain.toStdString();
+    item->encode_FFmpegCommandLine
+        = expand(*item, QStringLiteral(" -i CLIP") + chain + QStringLiteral(" -c:v mpeg4 -y OUT"));
+    auto engine = start(item);
+    QStringList texts;
+    ASSERT_EQ(finish(*engine, item, &texts), Outcome::Succeeded) << item->terminalOutput().toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Analyzing video stabilization/deshaking (First pass)..")));
+    EXPECT_GT(QFileInfo(EncodeFunctions::stabilisationFile(*item)).size(), 0);
+    EXPECT_NEAR(duration(item->outputFile.path()), 2.0, 0.1);
 }
 
 } // namespace

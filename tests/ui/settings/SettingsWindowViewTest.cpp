@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
@@ -217,6 +218,45 @@ TEST_P(SettingsWindowViewTest, FilterPagesPaddingToDrawTextShowEveryRowAtTheirHe
         EXPECT_TRUE(shownPageTitle(view).isEmpty());
         expectRowsShown(form, view, table);
         savePicture(view, QStringLiteral("settings-filter-%1-%2.png").arg(table.page).arg(look()));
+    }
+}
+
+TEST_P(SettingsWindowViewTest, FilterPagesFromTheCurvesToTheAudioMergeFitTheirWindow)
+{
+    auto& form = FormWindow::instance<WindowFilterSettings>();
+    for (const PageTable& table : form.pageTables()) {
+        if (table.page < 34 || table.page > WindowFilterSettings::kAudioMergePage
+            || table.page == WindowFilterSettings::kDelogoPage || table.rows.empty())
+            continue;
+        SCOPED_TRACE(QString::fromUtf16(table.title).toStdString());
+        // As the page choice opens it: page, title and size, then shown.
+        form.hide();
+        form.PagePanel1.setPanelIndex(table.page);
+        form.setTitle(QString::fromUtf16(table.title));
+        form.ResizeWindow(table.width, table.height);
+        form.show();
+        QWidget* view = WindowViews::viewOf(form);
+        ASSERT_TRUE(view);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->size(), QSize(table.width, table.height));
+        for (const PageRow& row : table.rows) {
+            SCOPED_TRACE(row.name().toStdString());
+            const Control* control = form.FormWindow::control(row.name());
+            ASSERT_TRUE(control);
+            auto* widget = view->findChild<QWidget*>(row.name());
+            ASSERT_TRUE(widget) << "no widget for the row";
+            EXPECT_EQ(widget->isVisible(), control->visible());
+            if (!control->visible())
+                continue;
+            const QRect inWindow(widget->mapTo(view, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(view->rect().contains(inWindow))
+                << "at " << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x" << inWindow.height()
+                << " in " << view->width() << "x" << view->height();
+        }
+        QString name = QString::fromUtf16(table.title).toLower();
+        name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+        view->grab().toImage().save(
+            QStringLiteral(KIVOSET_BINARY_DIR "/filter-page-%1-%2-%3.png").arg(table.page).arg(name, look()));
     }
 }
 

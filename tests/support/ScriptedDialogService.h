@@ -20,7 +20,7 @@
 
 class ScriptedDialogService final : public DialogService {
 public:
-    enum class Kind { Message, Dialog, FileChooser, Menu };
+    enum class Kind { Message, Dialog, FileChooser, Menu, Colour };
 
     struct Record {
         Kind kind = Kind::Message;
@@ -30,6 +30,7 @@ public:
         DialogButton button = DialogButton::Action; // the answer given to a dialog
         QStringList files; // the answer given to a chooser; the top entries of a menu
         PopupMenuRequest menu; // the menu asked for
+        Colour colour; // the colour a colour picker started at
     };
 
     ScriptedDialogService()
@@ -45,6 +46,8 @@ public:
     // Queues the choice in the next popup menu: the texts from the top entry
     // down to the chosen one; none dismisses the menu.
     void answerMenu(const QStringList& path) { m_menus.push_back(path); }
+    // Queues the answer to the next colour picker; none is a cancel.
+    void answerColour(std::optional<Colour> colour) { m_colours.push_back(colour); }
     void answerFile(const QString& path) { answerFiles(path.isEmpty() ? QStringList() : QStringList { path }); }
     // Queues the state the user leaves the check box of the next dialog that
     // has one in; without one queued it stays as the dialog offered it.
@@ -62,7 +65,10 @@ public:
         return texts;
     }
     void clear() { m_records.clear(); }
-    bool answersLeft() const { return !m_buttons.empty() || !m_files.empty() || !m_menus.empty(); }
+    bool answersLeft() const
+    {
+        return !m_buttons.empty() || !m_files.empty() || !m_menus.empty() || !m_colours.empty();
+    }
 
     void showMessage(const QString& text) override
     {
@@ -127,8 +133,26 @@ public:
         return chosen;
     }
 
+    std::optional<Colour> chooseColor(const QString& prompt, Colour initial) override
+    {
+        Record r;
+        r.kind = Kind::Colour;
+        r.message = prompt;
+        r.colour = initial;
+        std::optional<Colour> chosen;
+        if (m_colours.empty()) {
+            ADD_FAILURE() << "Unexpected colour picker: " << prompt.toStdString();
+        } else {
+            chosen = m_colours.front();
+            m_colours.pop_front();
+        }
+        m_records.push_back(r);
+        return chosen;
+    }
+
 private:
     DialogService* m_previous;
+    std::deque<std::optional<Colour>> m_colours;
     std::deque<QStringList> m_menus;
     std::deque<DialogButton> m_buttons;
     std::deque<QStringList> m_files;

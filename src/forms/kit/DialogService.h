@@ -6,6 +6,8 @@
 // what was asked. With none installed, messages go to the log output and
 // every question is answered as if the user cancelled it.
 
+#include "model/FieldTypes.h"
+
 #include <QString>
 #include <QList>
 #include <QPoint>
@@ -107,6 +109,10 @@ public:
     // Pops up a menu and returns the texts from the top entry down to the
     // chosen one; none when the menu was dismissed.
     virtual QStringList showPopupMenu(const PopupMenuRequest& request) { return {}; }
+    // The platform's modal colour picker with `prompt`, starting at
+    // `initial`, without an opacity control: the chosen colour, none when
+    // the user cancelled.
+    virtual std::optional<Colour> chooseColor(const QString& prompt, Colour initial) { return {}; }
 
     // The service installed now (never null).
     static DialogService& current();

@@ -75,6 +75,7 @@ enum class RowKind {
     Slider = 7, // SliderHUD
     SliderCenter = 8, // SliderHUDCenter
     Button = 9,
+    Swatch = 10, // ColorSwatch: a colour field; a click runs the row's handler
 };
 
 // Which object of the item a field belongs to; the window says which

@@ -2,6 +2,8 @@
 
 #include "core/TextRules.h"
 
+#include <vector>
+
 namespace {
 
 // The pages by filter kind: the key text that a filter's name contains, the
@@ -55,9 +57,20 @@ WindowFilterSettings::WindowFilterSettings()
 {
     ResizeWindow(540, 740);
     buildPages();
+    wirePagesD();
+    wirePagesE();
 }
 
-std::span<const PageTable> WindowFilterSettings::pageTables() const { return kPages; }
+std::span<const PageTable> WindowFilterSettings::pageTables() const
+{
+    static const std::vector<PageTable> tables = [] {
+        std::vector<PageTable> all(std::begin(kPages), std::end(kPages));
+        all.insert(all.end(), pagesD().begin(), pagesD().end());
+        all.insert(all.end(), pagesE().begin(), pagesE().end());
+        return all;
+    }();
+    return tables;
+}
 
 bool WindowFilterSettings::showPageFor(const QString& name)
 {

@@ -8,6 +8,7 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
+#include "forms/kit/ColorSwatch.h"
 #include "forms/kit/RadioButton.h"
 #include "forms/kit/RadioGroup.h"
 #include "forms/kit/SegmentedControl.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
@@ -261,8 +263,14 @@ ControlBinding* bind(RadioGroup& group, const QList<QAbstractButton*>& buttons)
 ControlBinding* bind(TextField& field, QLineEdit* edit)
 {
     ControlBinding* binding = tie(field, { edit }, [&field, edit](ControlChange change) {
-        if (change == ControlChange::Appearance)
+        if (change == ControlChange::Appearance) {
             edit->setReadOnly(field.readOnly());
+            const bool digits = !field.mask().isEmpty() && field.mask().count(u'#') == field.mask().size();
+            if (digits && !edit->validator()) {
+                const QRegularExpression pattern(QStringLiteral("\\d{0,%1}").arg(field.mask().size()));
+                edit->setValidator(new QRegularExpressionValidator(pattern, edit));
+            }
+        }
         if (edit->text() != field.text())
             edit->setText(field.text());
     });
@@ -401,6 +409,23 @@ ControlBinding* bind(PushButton& button, QAbstractButton* widget)
     QObject::connect(widget, &QAbstractButton::clicked, binding, [binding] {
         if (PushButton* b = controlOf<PushButton>(binding))
             b->press();
+    });
+    return binding;
+}
+
+ControlBinding* bind(ColorSwatch& swatch, QAbstractButton* widget)
+{
+    ControlBinding* binding = tie(swatch, { widget }, [&swatch, widget](ControlChange change) {
+        if (change != ControlChange::Value && change != ControlChange::Appearance)
+            return;
+        const QColor fill = QColor::fromRgb(QRgb(swatch.FillColor().rgb));
+        const QColor border = QColor::fromRgb(QRgb(ColorSwatch::kBorderColor));
+        widget->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2;")
+                                  .arg(fill.name(), border.name()));
+    });
+    QObject::connect(widget, &QAbstractButton::clicked, binding, [binding] {
+        if (ColorSwatch* s = controlOf<ColorSwatch>(binding))
+            s->click();
     });
     return binding;
 }

@@ -13,6 +13,7 @@
 #include <QList>
 
 class CheckBox;
+class ColorSwatch;
 class ComboBox;
 class FormWindow;
 class Label;
@@ -59,6 +60,9 @@ ControlBinding* bind(SliderControl& slider, QSlider* widget, QLabel* valueLabel)
 ControlBinding* bind(ListBox& list, QListWidget* widget);
 ControlBinding* bind(ListBox& list, QTreeWidget* widget);
 ControlBinding* bind(PushButton& button, QAbstractButton* widget);
+// The button shows the swatch's colour with its grey border; a click is the
+// swatch's click.
+ControlBinding* bind(ColorSwatch& swatch, QAbstractButton* widget);
 ControlBinding* bind(SegmentedControl& segments, QTabBar* tabs);
 // One checkable button per segment, in order.
 ControlBinding* bind(SegmentedControl& segments, const QList<QAbstractButton*>& buttons);

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -244,6 +245,14 @@ QStringList showListPopup(const PopupMenuRequest& request)
 }
 
 } // namespace
+
+std::optional<Colour> ModalDialogService::chooseColor(const QString& prompt, Colour initial)
+{
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(QRgb(initial.rgb)), QApplication::activeWindow(), prompt);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return Colour { quint32(chosen.rgb()) & 0xFFFFFFu };
+}
 
 QStringList ModalDialogService::showPopupMenu(const PopupMenuRequest& request)
 {

@@ -12,6 +12,7 @@ public:
     DialogButton showDialog(const MessageDialogRequest& request) override;
     QStringList chooseFiles(const FileChooserRequest& request) override;
     QStringList showPopupMenu(const PopupMenuRequest& request) override;
+    std::optional<Colour> chooseColor(const QString& prompt, Colour initial) override;
 
     // Name filter of a file dialog for the given extensions (both letter
     // cases, since file names on Linux keep theirs).

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsPageView.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColorSwatch.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/PopupMenu.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolButton>
 
 namespace SettingsPageView {
 
@@ -128,6 +130,14 @@ namespace {
                 FormBinding::bind(*slider, w, number);
                 widget = box;
                 named = w;
+            }
+            break;
+        case RowKind::Swatch:
+            if (auto* swatch = dynamic_cast<ColorSwatch*>(control)) {
+                auto* w = new QToolButton(page);
+                w->setFixedSize(59, 20);
+                FormBinding::bind(*swatch, w);
+                widget = w;
             }
             break;
         case RowKind::Button:

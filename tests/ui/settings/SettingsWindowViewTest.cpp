@@ -11,12 +11,16 @@
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
+#include "model/FilterObject.h"
 #include "model/Properties.h"
+#include "model/batchObject.h"
 #include "ui/main/WindowViews.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -171,9 +175,51 @@ TEST_P(SettingsWindowViewTest, FilterPagesWithoutRowsShowTheirTitle)
 
     // A page that no table names shows the title its opener gave.
     form.setTitle(QStringLiteral("Filter 3 Something"));
-    form.PagePanel1.setPanelIndex(70);
+    form.PagePanel1.setPanelIndex(46);
     QCoreApplication::processEvents();
     EXPECT_FALSE(shownPageTitle(view).isEmpty());
+}
+
+TEST_P(SettingsWindowViewTest, FilterPagesOfColourSpaceToDcShiftShowEveryRow)
+{
+    auto item = std::make_shared<batchObject>();
+    item->EncodeFilterObjects.push_back(std::make_shared<FilterObject>());
+    Properties::batchList = { item };
+    Properties::selectedBatch = 0;
+    Properties::selectedFilterStream = 0;
+    auto& form = FormWindow::instance<WindowFilterSettings>();
+    form.loadPagesD();
+    form.loadPagesE();
+    form.show();
+    QWidget* view = WindowViews::viewOf(form);
+    ASSERT_TRUE(view);
+    for (const auto pages : { WindowFilterSettings::pagesD(), WindowFilterSettings::pagesE() }) {
+        for (const PageTable& table : pages) {
+            SCOPED_TRACE(table.page);
+            // Hidden while it changes, so that it takes its size at once
+            // (a shown window grows in steps).
+            form.hide();
+            form.setTitle(QString::fromUtf16(table.title));
+            form.PagePanel1.setPanelIndex(table.page);
+            form.ResizeWindow(table.width, table.height);
+            form.show();
+            QCoreApplication::processEvents();
+            expectRowsShown(form, view, table);
+            savePicture(view, QStringLiteral("settings-filter-%1-%2.png").arg(table.page).arg(look()));
+        }
+    }
+    // The delay and size fields take digits only, at most eight.
+    for (const char* name : { "Convert_FilterAdelayCh4", "Convert_FilterToneMapWidth" }) {
+        auto* edit = view->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(edit && edit->validator()) << name;
+        QString text = QStringLiteral("12345678");
+        int at = 0;
+        EXPECT_EQ(edit->validator()->validate(text, at), QValidator::Acceptable) << name;
+        for (QString refused : { QStringLiteral("123456789"), QStringLiteral("12a"), QStringLiteral("-5") })
+            EXPECT_EQ(edit->validator()->validate(refused, at), QValidator::Invalid) << name;
+    }
+    // The weights file is shown, not typed.
+    EXPECT_TRUE(view->findChild<QLineEdit*>(QStringLiteral("Convert_FilterNnediWeightsFileText"))->isReadOnly());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsWindowViewTest, ::testing::Values(0, 1),

@@ -219,7 +219,7 @@ namespace {
         Functions::Load_WindowAudioOptions(item, 0);
         Functions::Load_WindowSoftSubtitleOptions(item, 0);
         Functions::Load_WindowHardSubtitleOptions(item, 0);
-        Functions::Load_WindowFilterOptions(item);
+        Functions::Load_WindowFilterOptions(item, 0);
         Functions::Load_WindowChaptersOptions(item);
     }
 

@@ -17,6 +17,7 @@
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "model/AdvancedObject.h"
+#include "model/AudioObject.h"
 #include "model/FilterTables.h"
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
@@ -96,13 +97,57 @@ bool checkPassthruIsPossible(const QString& what)
     return false;
 }
 
+namespace {
+
+    // True, after saying why, when the item's first stream of a kind is
+    // missing or copied.
+    template <class Streams> bool refuseFilterFor(const Streams& streams, const char* missing, const char* copied)
+    {
+        if (streams.empty()) {
+            DialogService::message(QString::fromUtf8(missing));
+            return true;
+        }
+        if (TextRules::equals(streams.front()->codec, u"PassThru")) {
+            DialogService::message(QString::fromUtf8(copied));
+            return true;
+        }
+        return false;
+    }
+
+} // namespace
+
+bool checkPassThruForVideoFilter(Integer itemIndex)
+{
+    return refuseFilterFor(Properties::batchList.at(itemIndex)->EncodeVideoStreamsObjects,
+        "There is no Video stream.\n\nVideo filters can only be applied to Video streams.",
+        "Video Passthru is enabled.\n\nVideo filters do not work when video passthru is enabled.");
+}
+
+bool checkPassThruForAudioFilter(Integer itemIndex)
+{
+    return refuseFilterFor(Properties::batchList.at(itemIndex)->EncodeAudioStreamsObjects,
+        "There is no audio stream.\n\nAudio filters can only be applied to audio streams.",
+        "Audio Passthru is enabled.\n\nAudio filters do not work when audio passthru is enabled.");
+}
+
 bool checkIfAlreadyAdded(const QString& name, bool showMessage)
 {
     if (TextRules::equals(name, u"Draw Text"))
         return false;
     const StackView& stack = FormWindow::instance<MainWindowForm>().filterStackView;
+    const BatchItem item = selectedItem();
+    // A filter row stands for its filter's kind, which must equal the name:
+    // "Scale" is not a "Zscale", nor "Video" a "Set Video PTS".
+    const auto rowHolds = [&item, &name](const StackViewItem& row) {
+        if (!row.tag.startsWith(u'F', Qt::CaseInsensitive) || !item)
+            return TextRules::contains(row.title, name);
+        const Integer index = tagIndex(row.tag);
+        const auto& filters = item->EncodeFilterObjects;
+        return index >= 0 && index < Integer(filters.size())
+            && TextRules::equals(filters[size_t(index)]->filterType, name);
+    };
     for (Integer i = 0; i < stack.count(); ++i) {
-        if (TextRules::contains(stack.item(i)->title, name)) {
+        if (rowHolds(*stack.item(i))) {
             if (showMessage)
                 DialogService::message(name + QStringLiteral(" already added."));
             return true;
@@ -321,22 +366,6 @@ bool Load_WindowSoftSubtitleOptions(Integer itemIndex, Integer subtitleStream)
 bool Load_WindowHardSubtitleOptions(Integer itemIndex, Integer subtitleStream)
 {
     return Load_WindowSoftSubtitleOptions(itemIndex, subtitleStream);
-}
-
-bool Load_WindowFilterOptions(Integer itemIndex)
-{
-    DontChangeGuard guard;
-    return itemIndex >= 0 && itemIndex < Properties::batchList.size()
-        && !Properties::batchList.at(itemIndex)->EncodeFilterObjects.empty();
-}
-
-bool showWindowFilter(const QString& title)
-{
-    if (TextRules::contains(title, u"Delogo")) {
-        FormWindow::instance<MainWindowForm>().OpenDelogoWindow();
-        return true;
-    }
-    return FormWindow::instance<WindowFilterSettings>().showPageFor(title);
 }
 
 } // namespace Functions

@@ -10,6 +10,10 @@
 
 #include <QString>
 
+#include <vector>
+
+struct FilterPage;
+
 namespace Functions {
 
 // Properties::selectedBatch's item, or none when it names no item.
@@ -23,9 +27,16 @@ bool hasAudioFilter(const batchObject& item);
 // video filter other than the "Time Trimmer", or a burnt-in subtitle.
 bool checkPassthruIsPossible(const QString& what);
 
-// True when a settings-list row title holds `name` (after saying so when
-// `showMessage`); "Draw Text" may be added any number of times.
+// True when the selected item's settings list shows `name` (after saying
+// so when `showMessage`): a filter row whose filter kind is `name`, or
+// another row whose title holds it. "Draw Text" may be added any number of
+// times.
 bool checkIfAlreadyAdded(const QString& name, bool showMessage);
+
+// True, after telling the user, when no video (audio) filter may be added to
+// the item: it has no such stream, or its first one is copied ("PassThru").
+bool checkPassThruForVideoFilter(Integer itemIndex);
+bool checkPassThruForAudioFilter(Integer itemIndex);
 
 // Closes, in a fixed order, the settings and editor windows that are shown.
 void CloseAllWindows();
@@ -50,13 +61,20 @@ bool Load_WindowVideoOptions(Integer itemIndex, Integer videoStream = 0);
 bool Load_WindowAudioOptions(Integer itemIndex, Integer audioStream);
 bool Load_WindowSoftSubtitleOptions(Integer itemIndex, Integer subtitleStream);
 bool Load_WindowHardSubtitleOptions(Integer itemIndex, Integer subtitleStream);
-bool Load_WindowFilterOptions(Integer itemIndex);
+// The filter window and the editor windows show filter `filterIndex` of the
+// item; Properties::selectedFilterStream becomes that index. False when the
+// item or the filter is missing (no control changes).
+bool Load_WindowFilterOptions(Integer itemIndex, Integer filterIndex);
+// The filter window's pages in the order the loader fills them.
+std::vector<const FilterPage*> filterLoadPages();
 // The "Add Subtitles" and "Add Filters" menus: add what the user chooses to
 // the selected item. The release point is not used.
 void showMenuSubtitles(Integer x, Integer y);
 void showMenuFilters(Integer x, Integer y);
 
-// Picks the filter window's page for the filter named in `title`.
-bool showWindowFilter(const QString& title);
+// Prepares the place where the filter that `caption` names (its sidebar
+// caption) is edited: the filter window's page, title and size, or the crop,
+// overlay or logo-removal editor. Does not show the filter window; always true.
+bool showWindowFilter(const QString& caption);
 
 } // namespace Functions

@@ -77,7 +77,7 @@ bool MainWindowForm::EditorHandOver()
             break;
         }
     }
-    Functions::Load_WindowFilterOptions(Properties::selectedBatch);
+    Functions::Load_WindowFilterOptions(Properties::selectedBatch, Properties::selectedFilterStream);
     return true;
 }
 

@@ -179,7 +179,7 @@ void SideBarHeader::pushbuttonEditMethod()
         window.show();
     } else if (!tag.isEmpty() && TextRules::equals(tag.left(1), u"F")) {
         Properties::selectedFilterStream = TextRules::integerValue(TextRules::replaceFirst(tag, u"F", u""));
-        Functions::Load_WindowFilterOptions(selected);
+        Functions::Load_WindowFilterOptions(selected, Properties::selectedFilterStream);
         editFilter(title);
     }
 }

@@ -5,6 +5,7 @@
 // edited (Section::Filter).
 
 #include "forms/settings/PageTable.h"
+#include "forms/settings/WindowFilterSettings.h"
 
 #include <span>
 
@@ -78,5 +79,15 @@ constexpr PageRow withHelp(PageRow row, const char16_t* help)
     row.help = help;
     return row;
 }
+
+// Sets every row of `rows` that edits a field from the loaded filter, in
+// the rows' order and by the load form of the row's kind; a centred slider
+// with a handler holds its field plus half its range.
+void loadRows(std::span<const PageRow> rows, const FilterLoadContext& context);
+
+template <const auto& Rows> void loadRowsOf(const FilterLoadContext& context) { loadRows(Rows, context); }
+
+// The statements of a page whose rows say everything.
+template <const auto& Rows> constexpr LoadStatement kLoadRows[] { { .special = &loadRowsOf<Rows> } };
 
 } // namespace FilterPageRows

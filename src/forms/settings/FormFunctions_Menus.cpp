@@ -10,6 +10,10 @@
 #include "model/FilterTables.h"
 #include "model/Properties.h"
 
+#include <initializer_list>
+#include <optional>
+#include <span>
+
 namespace Functions {
 
 using FilterTables::FilterKind;
@@ -61,27 +65,96 @@ void showMenuSubtitles(Integer x, Integer y)
     }
 }
 
+namespace {
+
+    using T = FilterType;
+
+    struct FilterMenuGroup {
+        const char16_t* caption; // a submenu's caption; nullptr: entries of the menu itself
+        std::initializer_list<FilterType> entries;
+    };
+
+    // The "Add Video Filter" menu: submenus by purpose, then five entries of
+    // its own.
+    const FilterMenuGroup kVideoFilterMenu[] {
+        { u"Blur/Sharpen", { T::BackgroundBlur, T::Boxblur, T::SmartBlur, T::UnSharpen } },
+        { u"Color Adjustments",
+            { T::ColorBalance, T::ColorCurves, T::ColorHistogramEq, T::ColorSpace, T::ConvertColorMatrix, T::Lut3D,
+                T::Normalize, T::SetParams, T::Tonemap, T::PixelFormat, T::Negate } },
+        { u"Deinterlace/Telecine",
+            { T::BobWeaverDeinterlacing, T::DeinterlaceNeuralNetwork, T::Dejudder, T::Detelecine,
+                T::DeinterleaveFields, T::ExtractField, T::Fieldorder, T::KernelDeinterlacing,
+                T::MotionCompensationDeinterlacing, T::TemporalFieldInterlacing, T::Telecine, T::Telecine2,
+                T::W3fDeinterlacingFilter, T::Yadif } },
+        { u"Denoise",
+            { T::Denoise3D, T::AdTempAveragingDenoiser, T::BlockMatchingDenoiser, T::DenoiseFrames2dDct,
+                T::DenoiseNLMeans, T::RemoveGrain, T::OvercomplWaveletDenoiser, T::Vaguedenoiser } },
+        { u"Draw", { T::DrawText, T::RenderTimecode } },
+        { u"Scale", { T::HqMagnification, T::Scale, T::Zscale } },
+        { u"Effects", { T::EdgeDetect, T::Gradfun, T::VideoFadeInOut, T::VideoReverse, T::Vignette, T::VideoNoise } },
+        { u"3D/360", { T::ConvertStereo3D, T::Convert360Video, T::FramePack3D } },
+        { u"Edit",
+            { T::Cropping, T::Padding, T::PadFrames, T::Rotate, T::Deblock, T::Deflicker, T::Delogo, T::Deshake,
+                T::VideoStabilization, T::Photosensitivity } },
+        { u"Frames",
+            { T::BlackframeDetection, T::Decimate, T::Framestep, T::FrameRateInterpolating,
+                T::FrameRateMotionInterpolation, T::Fps, T::MpDecimate, T::TimeTrimmer } },
+        { nullptr, { T::SetDar, T::SetSar, T::SetVideoPts, T::EnhancedLbg, T::Overlay } },
+    };
+
+    const FilterMenuGroup kAudioFilterMenu[] {
+        { nullptr,
+            { T::AdjustVolume, T::AudioDelay, T::DcShift, T::Declick, T::Exciter, T::AudioFadeInFadeOut,
+                T::AudioMerge, T::AudioTempo, T::AudioReverse, T::BauerStereoToBinaural, T::ChannelMapping,
+                T::DynamicNormalizer, T::Earwax, T::EbuR128, T::LoudnessNormalization, T::Resample,
+                T::SetAudioPts } },
+    };
+
+    PopupMenuEntry filterMenu(const QString& caption, std::span<const FilterMenuGroup> groups)
+    {
+        PopupMenuEntry menu { caption, {} };
+        for (const FilterMenuGroup& group : groups) {
+            QList<PopupMenuEntry> entries;
+            for (const FilterType type : group.entries)
+                entries << PopupMenuEntry { FilterTables::menuTextOf(type), {} };
+            if (group.caption)
+                menu.submenu << PopupMenuEntry { QString::fromUtf16(group.caption), entries };
+            else
+                menu.submenu << entries;
+        }
+        return menu;
+    }
+
+    // The kind a menu caption names (captions are unique, letter case aside).
+    std::optional<FilterType> menuChoice(const QString& caption)
+    {
+        for (const auto groups : { std::span<const FilterMenuGroup>(kVideoFilterMenu),
+                 std::span<const FilterMenuGroup>(kAudioFilterMenu) }) {
+            for (const FilterMenuGroup& group : groups) {
+                for (const FilterType type : group.entries) {
+                    if (TextRules::equals(FilterTables::menuTextOf(type), caption))
+                        return type;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+} // namespace
+
 void showMenuFilters(Integer x, Integer y)
 {
     const BatchItem item = selectedItem();
     if (!item)
         return;
-    PopupMenuEntry video { QStringLiteral("Add Video Filter") };
-    PopupMenuEntry audio { QStringLiteral("Add Audio Filter") };
-    for (const FilterTypeInfo& info : FilterTables::kFilterTypes) {
-        PopupMenuEntry entry { FilterTables::menuTextOf(info.type) };
-        (info.kind == FilterKind::Video ? video : audio).submenu << entry;
-    }
     PopupMenuRequest request;
-    request.entries = { video, audio };
+    request.entries = { PopupMenuEntry::separatorEntry(),
+        filterMenu(QStringLiteral("Add Video Filter"), kVideoFilterMenu), PopupMenuEntry::separatorEntry(),
+        filterMenu(QStringLiteral("Add Audio Filter"), kAudioFilterMenu) };
     const QStringList chosen = DialogService::current().showPopupMenu(request);
-    if (chosen.size() < 2)
+    if (chosen.isEmpty())
         return;
-    std::optional<FilterType> type;
-    for (const FilterTypeInfo& info : FilterTables::kFilterTypes) {
-        if (FilterTables::menuTextOf(info.type) == chosen.last())
-            type = info.type;
-    }
+    const std::optional<FilterType> type = menuChoice(chosen.last());
     if (!type)
         return;
     const QString name = FilterTables::nameOf(*type);
@@ -95,6 +168,10 @@ void showMenuFilters(Integer x, Integer y)
         main.OpenOverlayWindow();
         return;
     }
+    const bool videoFilter = FilterTables::info(*type).kind == FilterKind::Video;
+    if (videoFilter ? checkPassThruForVideoFilter(Properties::selectedBatch)
+                    : checkPassThruForAudioFilter(Properties::selectedBatch))
+        return;
     if (checkIfAlreadyAdded(name, true))
         return;
     auto filter = std::make_shared<FilterObject>();
@@ -109,7 +186,7 @@ void showMenuFilters(Integer x, Integer y)
     if (!Preferences::shared().PrefOpenOptionWindow)
         return;
     Properties::selectedFilterStream = Integer(item->EncodeFilterObjects.size()) - 1;
-    Load_WindowFilterOptions(Properties::selectedBatch);
+    Load_WindowFilterOptions(Properties::selectedBatch, Properties::selectedFilterStream);
     showWindowFilter(name);
     auto& window = FormWindow::instance<WindowFilterSettings>();
     window.setTitle(QStringLiteral("Filter %1 %2").arg(item->EncodeFilterObjects.size()).arg(name));

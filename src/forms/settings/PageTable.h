@@ -38,7 +38,8 @@
 //
 // Row vocabulary:
 //   control  the control's name (unique in its window).
-//   kind     which control and widget: see RowKind.
+//   kind     which control and widget: see RowKind. A Colour row's swatch
+//            shows its field's colour; choosing another is the page's own.
 //   caption  the label left of the control; a check box's, radio button's
 //            or push button's own caption; a Label row's text.
 //   field    the model field the control edits (Section and field name as
@@ -75,7 +76,7 @@ enum class RowKind {
     Slider = 7, // SliderHUD
     SliderCenter = 8, // SliderHUDCenter
     Button = 9,
-    Swatch = 10, // ColorSwatch: a colour field; a click runs the row's handler
+    Colour = 10, // ColourSwatch: a rectangle filled with a colour field
 };
 
 // Which object of the item a field belongs to; the window says which

@@ -2,7 +2,7 @@
 
 #include "core/TextRules.h"
 #include "forms/kit/CheckBox.h"
-#include "forms/kit/ColorSwatch.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/PagePanel.h"
@@ -45,8 +45,8 @@ std::unique_ptr<Control> makeControl(FormWindow* window, const PageRow& row)
         return std::make_unique<SliderHUDCenter>(window, name);
     case RowKind::Button:
         return std::make_unique<PushButton>(window, name);
-    case RowKind::Swatch:
-        return std::make_unique<ColorSwatch>(window, name);
+    case RowKind::Colour:
+        return std::make_unique<ColourSwatch>(window, name);
     }
     return {};
 }
@@ -174,7 +174,7 @@ void SettingsWindow::applyRow(Control& control, const PageRow& row)
         break;
     case RowKind::Text:
     case RowKind::TextArea:
-    case RowKind::Swatch:
+    case RowKind::Colour:
         break;
     }
 }
@@ -242,8 +242,8 @@ QVariant SettingsWindow::valueOf(const Control& control, RowKind kind, FieldType
         if (const auto* slider = dynamic_cast<const SliderControl*>(&control))
             return slider->value();
         break;
-    case RowKind::Swatch:
-        if (const auto* swatch = dynamic_cast<const ColorSwatch*>(&control))
+    case RowKind::Colour:
+        if (const auto* swatch = dynamic_cast<const ColourSwatch*>(&control))
             return QVariant::fromValue(swatch->FillColor());
         break;
     case RowKind::Label:
@@ -286,8 +286,8 @@ void SettingsWindow::assign(Control& control, RowKind kind, const QVariant& valu
         if (auto* slider = dynamic_cast<SliderControl*>(&control))
             slider->setValue(value.toLongLong());
         break;
-    case RowKind::Swatch:
-        if (auto* swatch = dynamic_cast<ColorSwatch*>(&control))
+    case RowKind::Colour:
+        if (auto* swatch = dynamic_cast<ColourSwatch*>(&control))
             swatch->setFillColor(value.value<Colour>());
         break;
     case RowKind::Label:

@@ -6,46 +6,147 @@
 // Properties::selectedFilterStream of the selected item's
 // EncodeFilterObjects, unless Properties::dontChange is set.
 //
-// Opening it for a filter (showPageFor) sets the title to the filter's name,
-// selects the kind's page and sizes the window to the page's height. A page
-// whose rows have not come yet shows its title.
+// Each page is a FilterPage, defined in the file of its group
+// (WindowFilterSettings_PagesA.cpp to _PagesE.cpp):
+//
+//     // WindowFilterSettings_PagesA.cpp
+//     namespace {
+//     constexpr PageRow kRotateRows[] { ... };            // as PageTable.h tells
+//     constexpr PageField kRotateFields[] { ... };
+//     constexpr LoadStatement kRotateLoad[] {           // the loader's statements, in their order
+//         { u"Convert_FilterRotateFlipHorizontal", "RotateFlipHorizontal", LoadForm::Check },
+//         { u"Convert_FilterRotateTurn", "RotateTurn", LoadForm::Index },
+//         { u"Convert_FilterBalanceShadowsRed", "BalanceShadowsRed", LoadForm::Slider, 100 },
+//         { .special = loadSomethingOdd },              // a statement no form says
+//     };
+//     }
+//     const FilterPage WindowFilterSettings::kPageRotate { kRotateRows, kRotateFields, kRotateLoad };
+//
+// The page's number, title and height come from the window's page list
+// (WindowFilterSettings.cpp); the loader runs the pages' statements in the
+// order of its sequence (Functions::Load_WindowFilterOptions).
 
 #include "forms/kit/PagePanel.h"
 #include "forms/settings/SettingsWindow.h"
+
+#include <span>
+#include <vector>
+
+class FilterObject;
+class batchObject;
+class WindowFilterSettings;
+
+// How a stored field reaches its control when a filter is loaded.
+enum class LoadForm {
+    Index = 0, // popup: the row index as stored
+    Slider = 1, // SliderHUD / SliderHUDCenter: the value plus the statement's offset
+    Check = 2, // check box: the Boolean
+    NumberText = 3, // text field or combo box: the integer's plain decimal text
+    RealText = 4, // combo box: the double's shortest text ("NaN" for not a number)
+    Text = 5, // text field, text area, label or combo box: the text as stored
+    Colour = 6, // colour swatch: the colour as stored
+    RowText = 7, // popup: the first row whose text equals the stored text, else row 0
+    FileName = 8, // text field: the file's name; left alone when the field holds no file
+    FilePath = 9, // text field: the file's native path; left alone when there is no file
+};
+
+// What a special statement is given: the window, the loaded item and filter.
+struct FilterLoadContext {
+    WindowFilterSettings& window;
+    batchObject& item;
+    const FilterObject& filter;
+    Integer filterIndex; // the filter's place in the item's EncodeFilterObjects
+};
+
+// One statement of the filter loader: a control set from a field by a form,
+// or a special statement for what no form says (run in its place).
+struct LoadStatement {
+    const char16_t* control = nullptr;
+    const char* field = nullptr;
+    LoadForm form = LoadForm::Index;
+    // Slider form: added to the stored value (a centred slider shows 0 at +100).
+    int offset = 0;
+    void (*special)(const FilterLoadContext& context) = nullptr;
+};
+
+// A page of the window: its rows and edited fields (PageTable.h) and the
+// loader's statements that fill it.
+struct FilterPage {
+    std::span<const PageRow> rows {};
+    std::span<const PageField> edits {};
+    std::span<const LoadStatement> load {};
+};
+
+// What a caption's match in the page selection opens.
+enum class FilterEditor {
+    Page = 0, // a page of the filter settings window
+    Cropping = 1, // the crop editor
+    Overlay = 2, // the overlay editor
+    Delogo = 3, // the logo-removal editor
+};
+
+// One row of the page selection, tried in order (Functions::showWindowFilter).
+struct FilterSelection {
+    const char16_t* name; // matched anywhere in the caption, letter case ignored
+    FilterEditor opens;
+    int page = -1;
+    // The row is passed over when the caption also holds this text.
+    const char16_t* unlessCaptionHas = nullptr;
+    // A match ends the selection.
+    bool last = false;
+};
 
 class WindowFilterSettings : public SettingsWindow {
 public:
     WindowFilterSettings();
 
     static constexpr int kMetadataPage = 38;
+    static constexpr int kDelogoPage = 46;
     static constexpr int kPageCount = 92;
     PagePanel PagePanel1 { this, QStringLiteral("PagePanel1"), kPageCount };
 
     std::span<const PageTable> pageTables() const override;
     PagePanel* pagePanel() override { return &PagePanel1; }
 
-    // Tests `name` for the key text of each filter kind, in page order,
-    // letter case ignored; on a match sets the title to the whole name,
-    // selects the kind's page and resizes the window to 540 × the page's
-    // height, and returns true. It does not show the window.
-    bool showPageFor(const QString& name);
+    // The rows of the page selection, in the order they are tried.
+    static std::span<const FilterSelection> selections();
+    // The height of a page of the panel (0 for a page number out of range).
+    static int pageHeight(int page);
+    // The rows and statements of a page of the panel (0 to kPageCount - 1).
+    static const FilterPage& filterPage(int page);
 
-    // Pages of colour space to exciter (WindowFilterSettings_PagesD.cpp) and
-    // of MPDecimate to DC shift (_PagesE.cpp), their behaviour and loading.
-    static std::span<const PageTable> pagesD();
-    static std::span<const PageTable> pagesE();
-    // Fills the controls of those pages from the filter being edited, with
-    // Properties::dontChange set, and applies their enabled and shown rules.
-    void loadPagesD();
-    void loadPagesE();
+    // Sets the title to `caption`, shows page `page` and gives the window the
+    // width 540 and the page's height. It does not show the window.
+    void showPage(int page, const QString& caption);
+
+    // Runs a page's load statements for the loaded filter, in order.
+    void loadStatements(std::span<const LoadStatement> statements, const FilterLoadContext& context);
+
+    // The pages, one per page of the panel, by filter kind.
+    static const FilterPage kPageVideoNoise, kPageRemoveGrain, kPageBobWeaverDeinterlacing, kPageVaguedenoiser,
+        kPagePadFrames, kPageVibrance, kPageDeflicker, kPageTonemap, kPagePhotosensitivity, kPagePadding,
+        kPageTelecine, kPageYadif, kPageKernelDeinterlacing, kPageTemporalFieldInterlacing,
+        kPageDeinterleaveFields, kPageDenoiseFrames2dDct, kPageScale, kPageRenderTimecode, kPageColorBalance,
+        kPageConvertColorMatrix, kPageDejudder, kPageAudioTempo, kPageEarwax, kPageDcShift, kPageVideoFadeInOut,
+        kPageAudioFadeInFadeOut, kPageBoxblur, kPageRotate, kPageAdjustVolume,
+        kPageMotionCompensationDeinterlacing, kPageBauerStereoToBinaural, kPageEnhancedLbg, kPageEdgeDetect,
+        kPageDrawText, kPageColorCurves, kPageColorHistogramEq, kPageW3fDeinterlacingFilter, kPageVignette,
+        kPageMetadata, kPageUnSharpen, kPageDenoise3D, kPageOvercomplWaveletDenoiser, kPageSetVideoPts,
+        kPageFieldorder, kPageFramePack3D, kPageConvertStereo3D, kPageDelogo, kPageColorEqAdjustment,
+        kPageSmartBlur, kPageResample, kPageVideoStabilization, kPageHqMagnification, kPageTimeTrimmer,
+        kPageDynamicNormalizer, kPageDeshake, kPageFrameRateInterpolating, kPageFramestep, kPageLut3D,
+        kPageAdTempAveragingDenoiser, kPageGradfun, kPageSetSar, kPageSetDar, kPageChannelMapping,
+        kPageBackgroundBlur, kPageDetelecine, kPageFrameRateMotionInterpolation, kPageAudioMerge,
+        kPageColorSpace, kPageVideoReverse, kPageAudioReverse, kPageSetAudioPts, kPagePixelFormat,
+        kPageExtractField, kPageDeblock, kPageBlackframeDetection, kPageDenoiseNLMeans, kPageNormalize,
+        kPageDeinterlaceNeuralNetwork, kPageAudioDelay, kPageEbuR128, kPageLoudnessNormalization, kPageDeclick,
+        kPageExciter, kPageMpDecimate, kPageBlockMatchingDenoiser, kPageConvert360Video, kPageZscale,
+        kPageDecimate, kPageTelecine2, kPageFps, kPageNegate, kPageSetParams;
 
     // What the tone map, zscale and pad frames pages say when this ffmpeg or
     // this source cannot do what they set.
-    static constexpr const char16_t* kNoZimgNote
-        = u"This FFmpeg lacks zimg (zscale): the filter is left out.";
-    static constexpr const char16_t* kNoFrameRateNote
-        = u"The source has no frame rate: its audio is not delayed.";
-
+    static constexpr const char16_t* kNoZimgNote = u"This FFmpeg lacks zimg (zscale): the filter is left out.";
+    static constexpr const char16_t* kNoFrameRateNote = u"The source has no frame rate: its audio is not delayed.";
     // The mask of the delay and size fields: up to eight digits.
     static constexpr const char16_t* kEightDigits = u"########";
 
@@ -59,13 +160,18 @@ public:
     void Convert_Filterv360Pitch_valueChanged();
     void Convert_Filterv360Roll_valueChanged();
 
+    // Rules of the colour space, pad frames, tone map and zscale pages that
+    // follow other values; the loader applies them once after a load.
+    void showColourSpaceGroups();
+    void showPadAudioNote(const batchObject& item);
+    void showZimgNotes();
+
 private:
     void wirePagesD();
     void wirePagesE();
-    void showColourSpaceGroups();
-    void showPadAudioNote();
     // A centred slider whose field holds its value less `offset` (the
     // number it shows).
     void storeCentred(const QString& slider, const char* field, Integer offset);
-    void loadCentred(const QString& slider, const char* field, Integer offset);
+
+    std::vector<PageTable> m_pageTables;
 };

@@ -7,13 +7,14 @@
 
 #include "core/TextRules.h"
 #include "forms/kit/CheckBox.h"
-#include "forms/kit/ColorSwatch.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/DialogService.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderHUDCenter.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
+#include "model/batchObject.h"
 #include "forms/settings/FilterPageRows.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
@@ -193,8 +194,8 @@ constexpr PageRow kPadFramesRows[] {
     popup(u"Convert_FiltertPadKindFramesStart", u"Kind of frames to start", "tPadKindFramesStart", kFrameKindRows),
     slider(u"Convert_FiltertPadEndFrames", u"Number of delay frames at end", "tPadEndFrames", 0, 10000, 0),
     popup(u"Convert_FiltertPadKindFramesEnd", u"Kind of frames to end", "tPadKindFramesEnd", kFrameKindRows),
-    { .control = u"Convert_FiltertpadColor", .kind = RowKind::Swatch, .caption = u"Color of the padded area",
-        .field = field("tPadColor"), .handler = "Convert_FiltertpadColor_MouseUp" },
+    { .control = u"Convert_FiltertpadColor", .kind = RowKind::Colour, .caption = u"Color of the padded area",
+        .field = field("tPadColor") },
     handled(check(u"Convert_FiltertPadAutoAudio", u"Auto Pad Audio streams", "tPadAutoPadAudio"),
         "Convert_FiltertPadAutoAudio_ValueChanged"),
     note(u"Convert_FiltertPadAutoAudioNote", WindowFilterSettings::kNoFrameRateNote),
@@ -343,35 +344,53 @@ constexpr PageRow kExciterRows[] {
 constexpr PageField kExciterEdits[] { field("aExciterLevelin"), field("aExciterLevelOut"), field("aExciterAmount"),
     field("aExciterDrive"), field("aExciterBlend"), field("aExciterFreq"), field("aExciterCeil") };
 
-constexpr PageTable kPagesD[] {
-    { u"Video Reverse", 68, 540, 60, kVideoReverseRows, kVideoReverseEdits },
-    { u"Audio Reverse", 69, 540, 60, kAudioReverseRows, kAudioReverseEdits },
-    { u"Set Audio PTS", 70, 540, 70, kSetAudioPtsRows, kSetAudioPtsEdits },
-    { u"Pixel Format", 71, 540, 80, kPixelFormatRowsOfPage, kPixelFormatEdits },
-    { u"Extract Field", 72, 540, 80, kExtractFieldRows, kExtractFieldEdits },
-    { u"Color Space", 67, 540, 540, kColourSpaceRows, kColourSpaceEdits },
-    { u"Deblock", 73, 540, 245, kDeblockRows, kDeblockEdits },
-    { u"Blackframe Detection", 74, 540, 170, kBlackDetectRows, kBlackDetectEdits },
-    { u"Denoise NL Means", 75, 540, 160, kNlMeansRows, kNlMeansEdits },
-    { u"Normalize", 76, 540, 130, kNormalizeRows, kNormalizeEdits },
-    { u"ToneMap", 7, 540, 180, kToneMapPageRows, kToneMapEdits },
-    { u"Deflicker", 6, 540, 110, kDeflickerRows, kDeflickerEdits },
-    { u"Vibrance", 5, 540, 210, kVibranceRows, kVibranceEdits },
-    { u"Pad Frames", 4, 540, 230, kPadFramesRows, kPadFramesEdits },
-    { u"Vaguedenoiser", 3, 540, 210, kVagueDenoiserRows, kVagueDenoiserEdits },
-    { u"Bob Weaver Deinterlacing", 2, 540, 135, kBwdifRows, kBwdifEdits },
-    { u"Remove Grain", 1, 540, 170, kRemoveGrainPageRows, kRemoveGrainEdits },
-    { u"Deinterlace Neural Network", 77, 540, 310, kNnediRows, kNnediEdits },
-    { u"Audio Delay", 78, 540, 305, kAudioDelayRows, kAudioDelayEdits },
-    { u"EBU R128", 79, 540, 80, kEbuR128Rows, kEbuR128Edits },
-    { u"Loudness Normalization", 80, 540, 230, kLoudNormRows, kLoudNormEdits },
-    { u"Declick", 81, 540, 220, kDeclickRows, kDeclickEdits },
-    { u"Exciter", 82, 540, 260, kExciterRows, kExciterEdits },
-};
+// The loader's statements of a page: its rows in order, then what the rows
+// cannot say.
+void loadColourSpaceRules(const FilterLoadContext& context) { context.window.showColourSpaceGroups(); }
+void loadPadAudioNote(const FilterLoadContext& context) { context.window.showPadAudioNote(context.item); }
+void loadZimgNotes(const FilterLoadContext& context) { context.window.showZimgNotes(); }
+// The text is always set, so that no name of an earlier filter stays.
+void loadWeightsName(const FilterLoadContext& context)
+{
+    const FileRef& weights = context.filter.NnediWeightsFile;
+    context.window.control<TextField>(QStringLiteral("Convert_FilterNnediWeightsFileText"))
+        ->setText(weights.isAbsent() ? QString() : weights.name());
+}
+constexpr LoadStatement kColourSpaceLoad[] { { .special = &FilterPageRows::loadRowsOf<kColourSpaceRows> },
+    { .special = &loadColourSpaceRules } };
+constexpr LoadStatement kToneMapLoad[] { { .special = &FilterPageRows::loadRowsOf<kToneMapPageRows> },
+    { .special = &loadZimgNotes } };
+constexpr LoadStatement kPadFramesLoad[] { { .special = &FilterPageRows::loadRowsOf<kPadFramesRows> },
+    { .special = &loadPadAudioNote } };
+constexpr LoadStatement kNnediLoad[] { { .special = &loadWeightsName },
+    { .special = &FilterPageRows::loadRowsOf<kNnediRows> } };
 
 } // namespace
 
-std::span<const PageTable> WindowFilterSettings::pagesD() { return kPagesD; }
+const FilterPage WindowFilterSettings::kPageColorSpace { kColourSpaceRows, kColourSpaceEdits, kColourSpaceLoad };
+const FilterPage WindowFilterSettings::kPageVideoReverse { kVideoReverseRows, kVideoReverseEdits, FilterPageRows::kLoadRows<kVideoReverseRows> };
+const FilterPage WindowFilterSettings::kPageAudioReverse { kAudioReverseRows, kAudioReverseEdits, FilterPageRows::kLoadRows<kAudioReverseRows> };
+const FilterPage WindowFilterSettings::kPageSetAudioPts { kSetAudioPtsRows, kSetAudioPtsEdits, FilterPageRows::kLoadRows<kSetAudioPtsRows> };
+const FilterPage WindowFilterSettings::kPagePixelFormat { kPixelFormatRowsOfPage, kPixelFormatEdits, FilterPageRows::kLoadRows<kPixelFormatRowsOfPage> };
+const FilterPage WindowFilterSettings::kPageExtractField { kExtractFieldRows, kExtractFieldEdits, FilterPageRows::kLoadRows<kExtractFieldRows> };
+const FilterPage WindowFilterSettings::kPageDeblock { kDeblockRows, kDeblockEdits, FilterPageRows::kLoadRows<kDeblockRows> };
+const FilterPage WindowFilterSettings::kPageBlackframeDetection { kBlackDetectRows, kBlackDetectEdits, FilterPageRows::kLoadRows<kBlackDetectRows> };
+const FilterPage WindowFilterSettings::kPageDenoiseNLMeans { kNlMeansRows, kNlMeansEdits, FilterPageRows::kLoadRows<kNlMeansRows> };
+const FilterPage WindowFilterSettings::kPageNormalize { kNormalizeRows, kNormalizeEdits, FilterPageRows::kLoadRows<kNormalizeRows> };
+const FilterPage WindowFilterSettings::kPageTonemap { kToneMapPageRows, kToneMapEdits, kToneMapLoad };
+const FilterPage WindowFilterSettings::kPageDeflicker { kDeflickerRows, kDeflickerEdits, FilterPageRows::kLoadRows<kDeflickerRows> };
+const FilterPage WindowFilterSettings::kPageVibrance { kVibranceRows, kVibranceEdits, FilterPageRows::kLoadRows<kVibranceRows> };
+const FilterPage WindowFilterSettings::kPagePadFrames { kPadFramesRows, kPadFramesEdits, kPadFramesLoad };
+const FilterPage WindowFilterSettings::kPageVaguedenoiser { kVagueDenoiserRows, kVagueDenoiserEdits, FilterPageRows::kLoadRows<kVagueDenoiserRows> };
+const FilterPage WindowFilterSettings::kPageBobWeaverDeinterlacing { kBwdifRows, kBwdifEdits, FilterPageRows::kLoadRows<kBwdifRows> };
+const FilterPage WindowFilterSettings::kPageRemoveGrain { kRemoveGrainPageRows, kRemoveGrainEdits, FilterPageRows::kLoadRows<kRemoveGrainPageRows> };
+const FilterPage WindowFilterSettings::kPageDeinterlaceNeuralNetwork { kNnediRows, kNnediEdits, kNnediLoad };
+const FilterPage WindowFilterSettings::kPageAudioDelay { kAudioDelayRows, kAudioDelayEdits, FilterPageRows::kLoadRows<kAudioDelayRows> };
+const FilterPage WindowFilterSettings::kPageEbuR128 { kEbuR128Rows, kEbuR128Edits, FilterPageRows::kLoadRows<kEbuR128Rows> };
+const FilterPage WindowFilterSettings::kPageLoudnessNormalization { kLoudNormRows, kLoudNormEdits, FilterPageRows::kLoadRows<kLoudNormRows> };
+const FilterPage WindowFilterSettings::kPageDeclick { kDeclickRows, kDeclickEdits, FilterPageRows::kLoadRows<kDeclickRows> };
+const FilterPage WindowFilterSettings::kPageExciter { kExciterRows, kExciterEdits, FilterPageRows::kLoadRows<kExciterRows> };
+
 
 namespace {
 
@@ -397,7 +416,7 @@ void WindowFilterSettings::wirePagesD()
         control<TextField>(QStringLiteral("Convert_FilterAdelayCh%1").arg(channel))->setMask(QString::fromUtf16(kEightDigits));
     control<Control>(kInAll)->setChangeHandler([this] { Convert_FilterColorSpaceInAll_Change(); });
     control<Control>(kOutAll)->setChangeHandler([this] { Convert_FilterColorSpaceOutAll_Change(); });
-    control<Control>(kPadColour)->setChangeHandler([this] { Convert_FiltertpadColor_MouseUp(); });
+    control<ColourSwatch>(kPadColour)->setClickHandler([this] { Convert_FiltertpadColor_MouseUp(); });
     control<Control>(kPadAutoAudio)->setChangeHandler([this] { Convert_FiltertPadAutoAudio_ValueChanged(); });
     control<Control>(QStringLiteral("PushButton1"))->setChangeHandler([this] { PushButton1_Pressed(); });
     control<Control>(kBlend)->setChangeHandler([this] { Convert_FilteraexciterBlend_valueChanged(); });
@@ -435,7 +454,7 @@ void WindowFilterSettings::Convert_FilterColorSpaceOutAll_Change()
 
 void WindowFilterSettings::Convert_FiltertpadColor_MouseUp()
 {
-    auto* swatch = control<ColorSwatch>(kPadColour);
+    auto* swatch = control<ColourSwatch>(kPadColour);
     const std::optional<Colour> chosen
         = DialogService::current().chooseColor(QStringLiteral("Choose a color"), swatch->FillColor());
     if (chosen)
@@ -447,17 +466,17 @@ void WindowFilterSettings::Convert_FiltertpadColor_MouseUp()
 
 // The audio delay of the added frames is their count over the source's frame
 // rate; a source without one gets no delay, and the page says so.
-void WindowFilterSettings::showPadAudioNote()
+void WindowFilterSettings::showPadAudioNote(const batchObject& item)
 {
-    const BatchItem item = Functions::selectedItem();
-    const bool noRate = item && TextRules::numberValue(item->VideoFPS) <= 0;
+    const bool noRate = TextRules::numberValue(item.VideoFPS) <= 0;
     control<Label>(QStringLiteral("Convert_FiltertPadAutoAudioNote"))
         ->setVisible(noRate && control<CheckBox>(kPadAutoAudio)->value());
 }
 
 void WindowFilterSettings::Convert_FiltertPadAutoAudio_ValueChanged()
 {
-    showPadAudioNote();
+    if (const BatchItem item = Functions::selectedItem())
+        showPadAudioNote(*item);
     if (!Properties::dontChange)
         storeField(field("tPadAutoPadAudio"), control<CheckBox>(kPadAutoAudio)->value());
 }
@@ -485,39 +504,10 @@ void WindowFilterSettings::storeCentred(const QString& slider, const char* name,
         storeField(field(name), control<SliderControl>(slider)->value() - offset);
 }
 
-void WindowFilterSettings::loadCentred(const QString& slider, const char* name, Integer offset)
+void WindowFilterSettings::showZimgNotes()
 {
-    const QVariant stored = fieldValue(field(name));
-    if (stored.isValid())
-        control<SliderControl>(slider)->setValue(stored.toLongLong() + offset);
+    control<Label>(QStringLiteral("Convert_FilterToneMapZimgNote"))->setVisible(!Properties::zscalesupport);
+    control<Label>(QStringLiteral("Convert_FilterZscaleZimgNote"))->setVisible(!Properties::zscalesupport);
 }
 
 void WindowFilterSettings::Convert_FilteraexciterBlend_valueChanged() { storeCentred(kBlend, "aExciterBlend", 10); }
-
-void WindowFilterSettings::loadPagesD()
-{
-    const DontChangeGuard guard;
-    // The two all-properties popups first: their rows decide which popups of
-    // the colour space page are in force.
-    for (const QString& name : { kInAll, kOutAll }) {
-        const char* stored = name == kInAll ? "ColorSpaceInAll" : "ColorSpaceOutAll";
-        if (const QVariant row = fieldValue(field(stored)); row.isValid())
-            control<PopupMenu>(name)->setSelectedRowIndex(row.toInt());
-    }
-    for (const PageTable& table : pagesD())
-        loadPage(table);
-    loadCentred(kBlend, "aExciterBlend", 10);
-    const QVariant colour = fieldValue(field("tPadColor"));
-    if (colour.isValid())
-        control<ColorSwatch>(kPadColour)->setFillColor(colour.value<Colour>());
-    const QVariant padAudio = fieldValue(field("tPadAutoPadAudio"));
-    if (padAudio.isValid())
-        control<CheckBox>(kPadAutoAudio)->setValue(padAudio.toBool());
-    // The text is always set, so that no name of an earlier filter stays.
-    const FileRef weights = fieldValue(field("NnediWeightsFile")).value<FileRef>();
-    control<TextField>(kWeightsText)->setText(weights.isAbsent() ? QString() : weights.name());
-    // Applied once more: a popup set to the row it shows raises nothing.
-    showColourSpaceGroups();
-    showPadAudioNote();
-    control<Label>(QStringLiteral("Convert_FilterToneMapZimgNote"))->setVisible(!Properties::zscalesupport);
-}

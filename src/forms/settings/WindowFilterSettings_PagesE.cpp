@@ -8,6 +8,7 @@
 #include "forms/kit/SliderControl.h"
 #include "forms/kit/TextField.h"
 #include "forms/settings/FilterPageRows.h"
+#include "forms/settings/SectionFields.h"
 #include "model/Properties.h"
 
 using namespace FilterPageRows;
@@ -203,20 +204,9 @@ constexpr PageRow kDcShiftRows[] {
 };
 constexpr PageField kDcShiftEdits[] { field("ADCShift"), field("ADCLimiter") };
 
-constexpr PageTable kPagesE[] {
-    { u"Video Noise", 0, 540, 250, kNoiseRows, kNoiseEdits },
-    { u"Photosensitivity", 8, 540, 160, kPhotosensitivityRows, kPhotosensitivityEdits },
-    { u"DC Shift", 23, 540, 110, kDcShiftRows, kDcShiftEdits },
-    { u"MPDecimate", 83, 540, 200, kMpDecimateRows, kMpDecimateEdits },
-    { u"Block-Matching Denoiser", 84, 540, 350, kBm3dRows, kBm3dEdits },
-    { u"Convert 360 Video", 85, 540, 500, kV360Rows, kV360Edits },
-    { u"Zscale", 86, 540, 460, kZscaleRows, kZscaleEdits },
-    { u"Decimate", 87, 540, 170, kDecimateRows, kDecimateEdits },
-    { u"Telecine2", 88, 540, 100, kTelecineRows, kTelecineEdits },
-    { u"FPS", 89, 540, 80, kFpsRows, kFpsEdits },
-    { u"Negate", 90, 540, 70, kNegateRowsOfPage, kNegateEdits },
-    { u"Set Params", 91, 540, 280, kSetParamsRows, kSetParamsEdits },
-};
+void loadZimgNotes(const FilterLoadContext& context) { context.window.showZimgNotes(); }
+constexpr LoadStatement kZscaleLoad[] { { .special = &FilterPageRows::loadRowsOf<kZscaleRows> },
+    { .special = &loadZimgNotes } };
 
 const QString kYaw = QStringLiteral("Convert_Filterv360Yaw");
 const QString kPitch = QStringLiteral("Convert_Filterv360Pitch");
@@ -224,7 +214,19 @@ const QString kRoll = QStringLiteral("Convert_Filterv360Roll");
 
 } // namespace
 
-std::span<const PageTable> WindowFilterSettings::pagesE() { return kPagesE; }
+const FilterPage WindowFilterSettings::kPageVideoNoise { kNoiseRows, kNoiseEdits, FilterPageRows::kLoadRows<kNoiseRows> };
+const FilterPage WindowFilterSettings::kPagePhotosensitivity { kPhotosensitivityRows, kPhotosensitivityEdits, FilterPageRows::kLoadRows<kPhotosensitivityRows> };
+const FilterPage WindowFilterSettings::kPageDcShift { kDcShiftRows, kDcShiftEdits, FilterPageRows::kLoadRows<kDcShiftRows> };
+const FilterPage WindowFilterSettings::kPageMpDecimate { kMpDecimateRows, kMpDecimateEdits, FilterPageRows::kLoadRows<kMpDecimateRows> };
+const FilterPage WindowFilterSettings::kPageBlockMatchingDenoiser { kBm3dRows, kBm3dEdits, FilterPageRows::kLoadRows<kBm3dRows> };
+const FilterPage WindowFilterSettings::kPageConvert360Video { kV360Rows, kV360Edits, FilterPageRows::kLoadRows<kV360Rows> };
+const FilterPage WindowFilterSettings::kPageZscale { kZscaleRows, kZscaleEdits, kZscaleLoad };
+const FilterPage WindowFilterSettings::kPageDecimate { kDecimateRows, kDecimateEdits, FilterPageRows::kLoadRows<kDecimateRows> };
+const FilterPage WindowFilterSettings::kPageTelecine2 { kTelecineRows, kTelecineEdits, FilterPageRows::kLoadRows<kTelecineRows> };
+const FilterPage WindowFilterSettings::kPageFps { kFpsRows, kFpsEdits, FilterPageRows::kLoadRows<kFpsRows> };
+const FilterPage WindowFilterSettings::kPageNegate { kNegateRowsOfPage, kNegateEdits, FilterPageRows::kLoadRows<kNegateRowsOfPage> };
+const FilterPage WindowFilterSettings::kPageSetParams { kSetParamsRows, kSetParamsEdits, FilterPageRows::kLoadRows<kSetParamsRows> };
+
 
 void WindowFilterSettings::wirePagesE()
 {
@@ -241,13 +243,40 @@ void WindowFilterSettings::Convert_Filterv360Yaw_valueChanged() { storeCentred(k
 void WindowFilterSettings::Convert_Filterv360Pitch_valueChanged() { storeCentred(kPitch, "v360Pitch", 180); }
 void WindowFilterSettings::Convert_Filterv360Roll_valueChanged() { storeCentred(kRoll, "v360Roll", 180); }
 
-void WindowFilterSettings::loadPagesE()
+void FilterPageRows::loadRows(std::span<const PageRow> rows, const FilterLoadContext& context)
 {
-    const DontChangeGuard guard;
-    for (const PageTable& table : pagesE())
-        loadPage(table);
-    loadCentred(kYaw, "v360Yaw", 180);
-    loadCentred(kPitch, "v360Pitch", 180);
-    loadCentred(kRoll, "v360Roll", 180);
-    control<Label>(QStringLiteral("Convert_FilterZscaleZimgNote"))->setVisible(!Properties::zscalesupport);
+    std::vector<LoadStatement> statements;
+    for (const PageRow& row : rows) {
+        if (!row.field.isSet() || row.shownOnly)
+            continue;
+        const bool text = SectionFields::typeOf(row.field) == FieldType::Text;
+        LoadStatement statement { .control = row.control, .field = row.field.name };
+        switch (row.kind) {
+        case RowKind::Popup:
+            statement.form = text ? LoadForm::RowText : LoadForm::Index;
+            break;
+        case RowKind::Combo:
+            statement.form = LoadForm::Text;
+            break;
+        case RowKind::Text:
+            statement.form = text ? LoadForm::Text : LoadForm::NumberText;
+            break;
+        case RowKind::CheckBox:
+            statement.form = LoadForm::Check;
+            break;
+        case RowKind::Slider:
+        case RowKind::SliderCenter:
+            statement.form = LoadForm::Slider;
+            if (row.kind == RowKind::SliderCenter && row.handler)
+                statement.offset = int(row.range.maximum / 2);
+            break;
+        case RowKind::Colour:
+            statement.form = LoadForm::Colour;
+            break;
+        default:
+            continue;
+        }
+        statements.push_back(statement);
+    }
+    context.window.loadStatements(statements, context);
 }

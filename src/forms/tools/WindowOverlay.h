@@ -5,6 +5,7 @@
 // position of its timeline.
 
 #include "forms/kit/FormWindow.h"
+#include "forms/kit/Label.h"
 #include "forms/kit/PushButton.h"
 
 class WindowOverlay : public FormWindow {
@@ -15,6 +16,8 @@ public:
     void Initialise() { }
 
     PushButton ButtonPreview { this, QStringLiteral("ButtonPreview") };
+    // The title strip: the caption of the filter being edited.
+    Label LabelTitle { this, QStringLiteral("LabelTitle") };
 
     // The position of the timeline in seconds, as decimal text.
     QString timeCode;

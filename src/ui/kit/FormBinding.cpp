@@ -1,6 +1,7 @@
 #include "ui/kit/FormBinding.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/Label.h"
@@ -8,7 +9,6 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
-#include "forms/kit/ColorSwatch.h"
 #include "forms/kit/RadioButton.h"
 #include "forms/kit/RadioGroup.h"
 #include "forms/kit/SegmentedControl.h"
@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -413,20 +414,36 @@ ControlBinding* bind(PushButton& button, QAbstractButton* widget)
     return binding;
 }
 
-ControlBinding* bind(ColorSwatch& swatch, QAbstractButton* widget)
+// Hands a click on a swatch's frame to the swatch.
+class SwatchClicks : public QObject {
+public:
+    SwatchClicks(ControlBinding* binding, QObject* parent)
+        : QObject(parent)
+        , m_binding(binding)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && m_binding) {
+            if (ColourSwatch* swatch = controlOf<ColourSwatch>(m_binding))
+                swatch->click();
+        }
+        return false;
+    }
+
+private:
+    QPointer<ControlBinding> m_binding;
+};
+
+ControlBinding* bind(ColourSwatch& swatch, QFrame* widget)
 {
-    ControlBinding* binding = tie(swatch, { widget }, [&swatch, widget](ControlChange change) {
-        if (change != ControlChange::Value && change != ControlChange::Appearance)
-            return;
-        const QColor fill = QColor::fromRgb(QRgb(swatch.FillColor().rgb));
-        const QColor border = QColor::fromRgb(QRgb(ColorSwatch::kBorderColor));
-        widget->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2;")
-                                  .arg(fill.name(), border.name()));
+    widget->setAutoFillBackground(true);
+    ControlBinding* binding = tie(swatch, { widget }, [&swatch, widget](ControlChange) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(swatch.FillColor().rgb));
+        widget->setPalette(palette);
     });
-    QObject::connect(widget, &QAbstractButton::clicked, binding, [binding] {
-        if (ColorSwatch* s = controlOf<ColorSwatch>(binding))
-            s->click();
-    });
+    widget->installEventFilter(new SwatchClicks(binding, widget));
     return binding;
 }
 

@@ -13,7 +13,7 @@
 #include <QList>
 
 class CheckBox;
-class ColorSwatch;
+class ColourSwatch;
 class ComboBox;
 class FormWindow;
 class Label;
@@ -29,6 +29,7 @@ class TextArea;
 class TextField;
 class QAbstractButton;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -60,9 +61,8 @@ ControlBinding* bind(SliderControl& slider, QSlider* widget, QLabel* valueLabel)
 ControlBinding* bind(ListBox& list, QListWidget* widget);
 ControlBinding* bind(ListBox& list, QTreeWidget* widget);
 ControlBinding* bind(PushButton& button, QAbstractButton* widget);
-// The button shows the swatch's colour with its grey border; a click is the
-// swatch's click.
-ControlBinding* bind(ColorSwatch& swatch, QAbstractButton* widget);
+// The frame is filled with the swatch's colour.
+ControlBinding* bind(ColourSwatch& swatch, QFrame* widget);
 ControlBinding* bind(SegmentedControl& segments, QTabBar* tabs);
 // One checkable button per segment, in order.
 ControlBinding* bind(SegmentedControl& segments, const QList<QAbstractButton*>& buttons);

@@ -1,7 +1,7 @@
 #include "ui/settings/SettingsPageView.h"
 
 #include "forms/kit/CheckBox.h"
-#include "forms/kit/ColorSwatch.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/PopupMenu.h"
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QToolButton>
 
 namespace SettingsPageView {
 
@@ -43,7 +42,16 @@ namespace {
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             combo->setMinimumContentsLength(16);
         } else {
-            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            // A very long row may not push the popup out of the window: the
+            // popup then takes the room there is and shows its rows in full
+            // when it opens.
+            bool longRow = false;
+            for (const char16_t* entry : row.rows)
+                longRow = longRow || QString::fromUtf16(entry).size() > 32;
+            combo->setSizeAdjustPolicy(longRow ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                               : QComboBox::AdjustToContents);
+            if (longRow)
+                combo->setMinimumContentsLength(24);
         }
         combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         return combo;
@@ -132,10 +140,11 @@ namespace {
                 named = w;
             }
             break;
-        case RowKind::Swatch:
-            if (auto* swatch = dynamic_cast<ColorSwatch*>(control)) {
-                auto* w = new QToolButton(page);
-                w->setFixedSize(59, 20);
+        case RowKind::Colour:
+            if (auto* swatch = dynamic_cast<ColourSwatch*>(control)) {
+                auto* w = new QFrame(page);
+                w->setFrameShape(QFrame::Box);
+                w->setFixedSize(48, 20);
                 FormBinding::bind(*swatch, w);
                 widget = w;
             }

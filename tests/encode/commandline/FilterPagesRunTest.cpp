@@ -10,6 +10,7 @@
 #include "forms/kit/PushButton.h"
 #include "forms/kit/TextField.h"
 #include "forms/settings/WindowFilterSettings.h"
+#include "forms/main/FormFunctions.h"
 #include "model/FilterObject.h"
 #include "support/ScriptedDialogService.h"
 
@@ -21,6 +22,16 @@
 #include <vector>
 
 namespace {
+
+// The pages of colour space to exciter and of MPDecimate to DC shift.
+inline std::vector<const FilterPage*> pagesDE()
+{
+    std::vector<const FilterPage*> pages;
+    for (int page : { 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 7, 6, 5, 4, 3, 2, 1, 77, 78, 79, 80, 81, 82, 83, 84, 85,
+             86, 87, 88, 89, 90, 91, 0, 8, 23 })
+        pages.push_back(&WindowFilterSettings::filterPage(page));
+    return pages;
+}
 
 using namespace EncodeFunctions;
 
@@ -96,9 +107,8 @@ protected:
             dynamic_cast<PopupMenu&>(*control).setSelectedRowIndex(*row);
             return;
         }
-        for (const auto pages : { WindowFilterSettings::pagesD(), WindowFilterSettings::pagesE() })
-            for (const PageTable& table : pages)
-                for (const PageRow& row : table.rows)
+        for (const FilterPage* page : pagesDE())
+                for (const PageRow& row : page->rows)
                     if (row.name() == name)
                         SettingsWindow::assign(*control, row.kind, std::get<QVariant>(e.to));
     }
@@ -119,8 +129,7 @@ protected:
         item.EncodeFilterObjects.push_back(filter);
         Properties::selectedBatch = 0;
         Properties::selectedFilterStream = 0;
-        window().loadPagesD();
-        window().loadPagesE();
+        Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
         for (const Edit& e : c.edits)
             edit(e);
         // Both chains: a video page may add to the audio (the padding's delay).

@@ -265,6 +265,9 @@ TEST_F(AddSectionButtonsTest, SubtitleAndFilterMenusAddWhatIsChosen)
     ASSERT_EQ(item->EncodeSubtitleObjects.size(), 1u);
     EXPECT_EQ(item->EncodeSubtitleObjects[0]->Type, "Soft");
 
+    // Audio filters need an audio stream that is not copied.
+    item->EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
+    item->EncodeAudioStreamsObjects[0]->codec = QStringLiteral("AAC");
     dialogs.answerMenu({ "Add Audio Filter", "Audio Tempo" });
     main().AddButtonSettings4_MouseUp();
     ASSERT_EQ(item->EncodeFilterObjects.size(), 1u);

@@ -5,9 +5,10 @@
 // colour, the offsets of the centred sliders, the notes).
 
 #include "forms/settings/WindowFilterSettings.h"
+#include "forms/main/FormFunctions.h"
 
 #include "forms/kit/CheckBox.h"
-#include "forms/kit/ColorSwatch.h"
+#include "forms/kit/ColourSwatch.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/Label.h"
@@ -26,6 +27,16 @@
 #include <vector>
 
 namespace {
+
+// The pages of colour space to exciter and of MPDecimate to DC shift.
+inline std::vector<const FilterPage*> pagesDE()
+{
+    std::vector<const FilterPage*> pages;
+    for (int page : { 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 7, 6, 5, 4, 3, 2, 1, 77, 78, 79, 80, 81, 82, 83, 84, 85,
+             86, 87, 88, 89, 90, 91, 0, 8, 23 })
+        pages.push_back(&WindowFilterSettings::filterPage(page));
+    return pages;
+}
 
 class FilterPagesTest : public ::testing::Test {
 protected:
@@ -53,9 +64,8 @@ protected:
 
     static const PageRow* rowOf(const QString& control)
     {
-        for (const auto pages : { WindowFilterSettings::pagesD(), WindowFilterSettings::pagesE() })
-            for (const PageTable& table : pages)
-                for (const PageRow& row : table.rows)
+        for (const FilterPage* page : pagesDE())
+                for (const PageRow& row : page->rows)
                     if (row.name() == control)
                         return &row;
         return nullptr;
@@ -87,9 +97,8 @@ protected:
     static std::vector<const PageRow*> boundRows()
     {
         std::vector<const PageRow*> rows;
-        for (const auto pages : { WindowFilterSettings::pagesD(), WindowFilterSettings::pagesE() })
-            for (const PageTable& table : pages)
-                for (const PageRow& row : table.rows)
+        for (const FilterPage* page : pagesDE())
+                for (const PageRow& row : page->rows)
                     if (row.field.isSet())
                         rows.push_back(&row);
         return rows;
@@ -207,8 +216,7 @@ TEST_F(FilterPagesTest, EachControlStoresIntoItsOwnField)
         { { "Convert_FilterADCLimiter", -1, 5 }, "ADCLimiter", Integer(5) },
     };
     // The window shows a filter only once it has loaded it.
-    window().loadPagesD();
-    window().loadPagesE();
+    Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit.control) + " -> " + c.field);
         const FilterObject before = edited();
@@ -300,15 +308,14 @@ TEST_F(FilterPagesTest, LoadingShowsEveryFieldAndWritesNothingBack)
         } else if (row->kind == RowKind::Text) {
             value = SectionFields::typeOf(row->field) == FieldType::Text ? QVariant(QStringLiteral("123"))
                                                                           : QVariant(Integer(123));
-        } else if (row->kind == RowKind::Swatch) {
+        } else if (row->kind == RowKind::Colour) {
             value = QVariant::fromValue(Colour { 0x0A00FF });
         }
         ASSERT_TRUE(SectionFields::set(*item, row->field, 1, value)) << row->name().toStdString();
     }
     edited().NnediWeightsFile = FileRef(QStringLiteral("/media/weights/nested/nnedi3_weights.bin"));
     const FilterObject before = edited();
-    window().loadPagesD();
-    window().loadPagesE();
+    Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
     EXPECT_FALSE(Properties::dontChange);
     EXPECT_EQ(FieldFill::differingFields(before, edited()), QStringList());
     for (const PageRow* row : boundRows()) {
@@ -326,8 +333,7 @@ TEST_F(FilterPagesTest, LoadingShowsEveryFieldAndWritesNothingBack)
     // Another filter, one fresh from the class: its own values, an empty
     // weights name, and still nothing written.
     Properties::selectedFilterStream = 0;
-    window().loadPagesD();
-    window().loadPagesE();
+    Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
     EXPECT_TRUE(FieldFill::differingFields(FilterObject(), *item->EncodeFilterObjects[0]).isEmpty());
     EXPECT_EQ(window().control<TextField>(QStringLiteral("Convert_FilterNnediWeightsFileText"))->text(), "");
     EXPECT_EQ(window().control<SliderControl>(QStringLiteral("Convert_FilterLoudNormTP"))->displayText(), "-1.5");
@@ -341,8 +347,7 @@ TEST_F(FilterPagesTest, OutOfRangeFieldsShowClampedAndKeepTheirValue)
     edited().v360Yaw = 200;
     edited().mpdecimateFrac = 150;
     edited().FormatPixelFormat = QStringLiteral("yuv420p");
-    window().loadPagesD();
-    window().loadPagesE();
+    Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
     EXPECT_EQ(window().control<SliderControl>(QStringLiteral("Convert_Filterbm3dSigma"))->value(), 1);
     EXPECT_EQ(window().control<SliderControl>(QStringLiteral("Convert_Filterv360Yaw"))->displayText(), "180");
     EXPECT_EQ(window().control<SliderControl>(QStringLiteral("Convert_FiltermpdecimateFrac"))->displayText(), "1");
@@ -370,7 +375,7 @@ TEST_F(FilterPagesTest, TheAllPropertiesPopupsSwitchTheirGroups)
     edited().ColorSpaceInAll = 1;
     edited().ColorSpaceOutAll = 1;
     edited().ColorSpaceOutFormat = 4;
-    window().loadPagesD();
+    Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
     for (const char* name : inputs)
         EXPECT_FALSE(enabled(name)) << name;
     for (const char* name : outputs)
@@ -436,9 +441,9 @@ TEST_F(FilterPagesTest, TheWeightsFileIsChosenFromTheDesktop)
 TEST_F(FilterPagesTest, ThePaddingColourComesFromThePicker)
 {
     ScriptedDialogService dialogs;
-    auto& swatch = *window().control<ColorSwatch>(QStringLiteral("Convert_FiltertpadColor"));
+    auto& swatch = *window().control<ColourSwatch>(QStringLiteral("Convert_FiltertpadColor"));
     edited().tPadColor = Colour { 0x102030 };
-    window().loadPagesD();
+    Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
     EXPECT_EQ(swatch.FillColor(), Colour { 0x102030 });
 
     dialogs.answerColour(Colour { 0x0A00FF });
@@ -480,8 +485,7 @@ TEST_F(FilterPagesTest, NotesTellWhatCannotBeDone)
         item->VideoFPS = QString::fromLatin1(c.frameRate);
         edited().tPadAutoPadAudio = c.autoPad;
         Properties::zscalesupport = c.zimg;
-        window().loadPagesD();
-        window().loadPagesE();
+        Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
         EXPECT_EQ(padNote.visible(), c.padNoteShown);
         EXPECT_EQ(toneNote.visible(), !c.zimg);
         EXPECT_EQ(zscaleNote.visible(), !c.zimg);

@@ -8,6 +8,7 @@
 #include "forms/kit/PagePanel.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
@@ -165,7 +166,8 @@ TEST_P(SettingsWindowViewTest, TheAdvancedWindowFollowsItsPageSelector)
 TEST_P(SettingsWindowViewTest, FilterPagesWithoutRowsShowTheirTitle)
 {
     auto& form = FormWindow::instance<WindowFilterSettings>();
-    ASSERT_TRUE(form.showPageFor(QStringLiteral("Boxblur")));
+    Functions::showWindowFilter(QStringLiteral("Boxblur"));
+    ASSERT_EQ(form.PagePanel1.panelIndex(), 26);
     form.show();
     QWidget* view = WindowViews::viewOf(form);
     ASSERT_TRUE(view);
@@ -188,13 +190,14 @@ TEST_P(SettingsWindowViewTest, FilterPagesOfColourSpaceToDcShiftShowEveryRow)
     Properties::selectedBatch = 0;
     Properties::selectedFilterStream = 0;
     auto& form = FormWindow::instance<WindowFilterSettings>();
-    form.loadPagesD();
-    form.loadPagesE();
+    Functions::Load_WindowFilterOptions(0, 0);
     form.show();
     QWidget* view = WindowViews::viewOf(form);
     ASSERT_TRUE(view);
-    for (const auto pages : { WindowFilterSettings::pagesD(), WindowFilterSettings::pagesE() }) {
-        for (const PageTable& table : pages) {
+    for (const int number : { 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 7, 6, 5, 4, 3, 2, 1, 77, 78, 79, 80, 81, 82, 83,
+             84, 85, 86, 87, 88, 89, 90, 91, 0, 8, 23 }) {
+        {
+            const PageTable& table = *form.pageTable(number);
             SCOPED_TRACE(table.page);
             // Hidden while it changes, so that it takes its size at once
             // (a shown window grows in steps).

@@ -125,6 +125,51 @@ namespace {
         return menu;
     }
 
+    // The values a new filter of a kind starts with, where they differ from
+    // the field's default; the text is read as the field's type.
+    struct StartValue {
+        FilterType type;
+        const char* field;
+        const char16_t* value;
+    };
+
+    constexpr StartValue kStartValues[] {
+        { T::BlackframeDetection, "BlackDetectPixThreshold", u"10" },
+        { T::BlackframeDetection, "BlackDetectPicThreshold", u"98" },
+        { T::BlackframeDetection, "BlackDetectFramesCount", u"200" },
+        { T::Decimate, "decimatecycle", u"5" },
+        { T::Decimate, "decimatedupthresh", u"11" },
+        { T::Decimate, "decimatescthresh", u"15" },
+        { T::Framestep, "FramestepStep", u"1" },
+        { T::FrameRateInterpolating, "FramerateInterpStart", u"15" },
+        { T::FrameRateInterpolating, "FramerateInterpEnd", u"240" },
+        { T::FrameRateInterpolating, "FramerateScene", u"7" },
+        { T::FrameRateInterpolating, "FramerateSceneChange", u"true" },
+        { T::FrameRateMotionInterpolation, "minterpolatembsize", u"2" },
+        { T::FrameRateMotionInterpolation, "minterpolatesearchparam", u"3" },
+        { T::FrameRateMotionInterpolation, "minterpolatemimode", u"2" },
+        { T::FrameRateMotionInterpolation, "minterpolatememode", u"1" },
+        { T::FrameRateMotionInterpolation, "minterpolatememe", u"7" },
+        { T::FrameRateMotionInterpolation, "minterpolatescd", u"1" },
+        { T::FrameRateMotionInterpolation, "minterpolatescdthreshold", u"5" },
+        { T::TimeTrimmer, "CutTimerStart", u"0" },
+        { T::TimeTrimmer, "CutTimerEnd", u"60" },
+        { T::SetDar, "SetDAR", u"1:1" },
+        { T::SetSar, "SetSAR", u"1:1" },
+        { T::SetVideoPts, "SetPTSValue", u"0.25*PTS [Time lapse x4]" },
+        { T::EnhancedLbg, "elbgLength", u"256" },
+        { T::EnhancedLbg, "elbgSteps", u"1" },
+        { T::EnhancedLbg, "elbgSeed", u"-1" },
+    };
+
+    void applyStartValues(FilterObject& filter, FilterType type)
+    {
+        for (const StartValue& start : kStartValues) {
+            if (start.type == type)
+                Fields::set(filter, QString::fromLatin1(start.field), QVariant(QString::fromUtf16(start.value)));
+        }
+    }
+
     // The kind a menu caption names (captions are unique, letter case aside).
     std::optional<FilterType> menuChoice(const QString& caption)
     {
@@ -168,15 +213,18 @@ void showMenuFilters(Integer x, Integer y)
         main.OpenOverlayWindow();
         return;
     }
+    // The trimmer cuts copied streams too.
     const bool videoFilter = FilterTables::info(*type).kind == FilterKind::Video;
-    if (videoFilter ? checkPassThruForVideoFilter(Properties::selectedBatch)
-                    : checkPassThruForAudioFilter(Properties::selectedBatch))
+    if (*type != FilterType::TimeTrimmer
+        && (videoFilter ? checkPassThruForVideoFilter(Properties::selectedBatch)
+                        : checkPassThruForAudioFilter(Properties::selectedBatch)))
         return;
     if (checkIfAlreadyAdded(name, true))
         return;
     auto filter = std::make_shared<FilterObject>();
     filter->filterKind = FilterTables::kindText(FilterTables::info(*type).kind);
     filter->filterType = name;
+    applyStartValues(*filter, *type);
     item->EncodeFilterObjects.push_back(filter);
     if (TextRules::contains(name, u"Delogo")) {
         main.OpenDelogoWindow();

@@ -8,6 +8,7 @@
 #include "forms/main/MainWindowForm.h"
 #include "model/AudioObject.h"
 #include "model/FilterObject.h"
+#include "model/FieldList.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
@@ -193,4 +194,40 @@ TEST_F(FilterAddChecksTest, EveryMenuEntryAddsItsKindToAFreshItem)
         EXPECT_EQ(added.filterType, stored.value(path.last(), path.last()));
         EXPECT_EQ(added.filterKind, path.first() == QLatin1String("Add Video Filter") ? "Video" : "Audio");
     }
+}
+
+TEST_F(FilterAddChecksTest, NewFiltersStartWithTheirKindsValues)
+{
+    const BatchItem item = Properties::batchList.at(0);
+    item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
+    item->EncodeVideoStreamsObjects[0]->codec = QStringLiteral("PassThru");
+    struct Case {
+        QStringList menu;
+        const char* field;
+        QVariant value;
+    };
+    const Case cases[] {
+        { { "Add Video Filter", "Frames", "Decimate" }, "decimatecycle", Integer(5) },
+        { { "Add Video Filter", "Frames", "Decimate" }, "decimatescthresh", Integer(15) },
+        { { "Add Video Filter", "Frames", "Blackframe Detection" }, "BlackDetectPicThreshold", Integer(98) },
+        { { "Add Video Filter", "Frames", "Frame Rate (by Interpolating)" }, "FramerateSceneChange", true },
+        { { "Add Video Filter", "Enhanced LBG" }, "elbgSeed", Integer(-1) },
+        { { "Add Video Filter", "Set Video PTS" }, "SetPTSValue", QStringLiteral("0.25*PTS [Time lapse x4]") },
+        // The trimmer is added to a copied video stream as well.
+        { { "Add Video Filter", "Frames", "Time Trimmer" }, "CutTimerEnd", QStringLiteral("60") },
+    };
+    ScriptedDialogService dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu.join(u'>').toStdString() + " " + c.field);
+        item->EncodeVideoStreamsObjects[0]->codec = c.menu.last() == QLatin1String("Time Trimmer")
+            ? QStringLiteral("PassThru")
+            : QStringLiteral("H264");
+        item->EncodeFilterObjects.clear();
+        FormWindow::instance<MainWindowForm>().populateSettingsListbox();
+        dialogs.answerMenu(c.menu);
+        Functions::showMenuFilters(0, 0);
+        ASSERT_EQ(item->EncodeFilterObjects.size(), 1u);
+        EXPECT_EQ(Fields::get(*item->EncodeFilterObjects[0], QString::fromLatin1(c.field)), c.value);
+    }
+    EXPECT_EQ(dialogs.messages(), QStringList());
 }

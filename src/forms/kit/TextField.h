@@ -30,6 +30,14 @@ public:
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
+    // What the user may type: each '#' one digit ("########": up to eight
+    // digits), empty for any text. Code may set any text.
+    const QString& mask() const { return m_mask; }
+    void setMask(const QString& mask)
+    {
+        m_mask = mask;
+        notify(ControlChange::Appearance);
+    }
 
     // The keyboard focus and the keys, as the view reports them, for fields
     // whose window does more than store the text. Each hook may be unset.
@@ -53,4 +61,5 @@ private:
     QString m_text;
     bool m_readOnly = false;
     FileDropHandler m_fileDropHandler;
+    QString m_mask;
 };

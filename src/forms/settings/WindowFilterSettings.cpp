@@ -316,6 +316,8 @@ WindowFilterSettings::WindowFilterSettings()
     wirePagesA();
     wirePagesB();
     wirePagesC();
+    wirePagesD();
+    wirePagesE();
 }
 
 WindowFilterSettings::~WindowFilterSettings() = default;

@@ -183,6 +183,29 @@ public:
     // external files.
     PagePanel PagePanelAMerge { this, QStringLiteral("PagePanelAMerge"), 2 };
 
+    // What the tone map, zscale and pad frames pages say when this ffmpeg or
+    // this source cannot do what they set.
+    static constexpr const char16_t* kNoZimgNote = u"This FFmpeg lacks zimg (zscale): the filter is left out.";
+    static constexpr const char16_t* kNoFrameRateNote = u"The source has no frame rate: its audio is not delayed.";
+    // The mask of the delay and size fields: up to eight digits.
+    static constexpr const char16_t* kEightDigits = u"########";
+
+    void Convert_FilterColorSpaceInAll_Change();
+    void Convert_FilterColorSpaceOutAll_Change();
+    void Convert_FiltertpadColor_MouseUp();
+    void Convert_FiltertPadAutoAudio_ValueChanged();
+    void PushButton1_Pressed();
+    void Convert_FilteraexciterBlend_valueChanged();
+    void Convert_Filterv360Yaw_valueChanged();
+    void Convert_Filterv360Pitch_valueChanged();
+    void Convert_Filterv360Roll_valueChanged();
+
+    // Rules of the colour space, pad frames, tone map and zscale pages that
+    // follow other values; the loader applies them once after a load.
+    void showColourSpaceGroups();
+    void showPadAudioNote(const batchObject& item);
+    void showZimgNotes();
+
 private:
     // Wires the handlers that the rows of pages 9 to 33 name and sets the
     // design values that rows do not hold (WindowFilterSettings_PagesAHandlers.cpp).
@@ -190,6 +213,11 @@ private:
     void wirePagesB();
     void wirePagesC();
     void metadataKeyNameChanged(TextField& field, const char* keyField);
+    void wirePagesD();
+    void wirePagesE();
+    // A centred slider whose field holds its value less `offset` (the
+    // number it shows).
+    void storeCentred(const QString& slider, const char* field, Integer offset);
 
     std::vector<PageTable> m_pageTables;
     std::unique_ptr<PaddingPreview> m_paddingPreview;

@@ -860,12 +860,14 @@ int channelCount(int layoutRow)
 }
 
 // The description of the source audio stream that the audio settings window
-// has chosen: its stream popup's row where it has one, else the source line
+// has chosen: its stream popup's selected row, else (a window not loaded
+// yet) the source line
 // of the audio stream it edits.
 QString sourceAudioDescription()
 {
     const auto& audioWindow = FormWindow::instance<WindowAudioSettings>();
-    if (const auto* popup = dynamic_cast<const PopupMenu*>(audioWindow.control(QStringLiteral("Convert_AudioStream"))))
+    if (const auto* popup = dynamic_cast<const PopupMenu*>(audioWindow.control(QStringLiteral("Convert_AudioStream")));
+        popup && popup->SelectedRowIndex() >= 0)
         return popup->text();
     const BatchItem item = Functions::selectedItem();
     if (!item)

@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
@@ -356,8 +357,14 @@ ControlBinding* bind(RadioGroup& group, const QList<QAbstractButton*>& buttons)
 ControlBinding* bind(TextField& field, QLineEdit* edit)
 {
     ControlBinding* binding = tie(field, { edit }, [&field, edit](ControlChange change) {
-        if (change == ControlChange::Appearance)
+        if (change == ControlChange::Appearance) {
             edit->setReadOnly(field.readOnly());
+            const bool digits = !field.mask().isEmpty() && field.mask().count(u'#') == field.mask().size();
+            if (digits && !edit->validator()) {
+                const QRegularExpression pattern(QStringLiteral("\\d{0,%1}").arg(field.mask().size()));
+                edit->setValidator(new QRegularExpressionValidator(pattern, edit));
+            }
+        }
         if (edit->text() != field.text())
             edit->setText(field.text());
     });

@@ -12,7 +12,9 @@
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
+#include "model/FilterObject.h"
 #include "model/Properties.h"
+#include "model/batchObject.h"
 #include "ui/main/WindowViews.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,8 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -186,12 +190,17 @@ TEST_P(SettingsWindowViewTest, FilterPagesWithoutRowsShowTheirTitle)
     auto& form = FormWindow::instance<WindowFilterSettings>();
     // A page that no table names shows the title its opener gave.
     form.setTitle(QStringLiteral("Filter 3 Something"));
-    form.PagePanel1.setPanelIndex(70);
     form.show();
     QWidget* view = WindowViews::viewOf(form);
     ASSERT_TRUE(view);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(shownPageTitle(view).isEmpty());
+    for (const PageTable& table : form.pageTables()) {
+        if (!table.rows.empty())
+            continue;
+        SCOPED_TRACE(table.page);
+        form.PagePanel1.setPanelIndex(table.page);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shownPageTitle(view).isEmpty());
+    }
     savePicture(view, QStringLiteral("settings-filter-%1.png").arg(look()));
 }
 
@@ -258,6 +267,49 @@ TEST_P(SettingsWindowViewTest, FilterPagesFromTheCurvesToTheAudioMergeFitTheirWi
         view->grab().toImage().save(
             QStringLiteral(KIVOSET_BINARY_DIR "/filter-page-%1-%2-%3.png").arg(table.page).arg(name, look()));
     }
+}
+
+TEST_P(SettingsWindowViewTest, FilterPagesOfColourSpaceToDcShiftShowEveryRow)
+{
+    auto item = std::make_shared<batchObject>();
+    item->EncodeFilterObjects.push_back(std::make_shared<FilterObject>());
+    Properties::batchList = { item };
+    Properties::selectedBatch = 0;
+    Properties::selectedFilterStream = 0;
+    auto& form = FormWindow::instance<WindowFilterSettings>();
+    Functions::Load_WindowFilterOptions(0, 0);
+    form.show();
+    QWidget* view = WindowViews::viewOf(form);
+    ASSERT_TRUE(view);
+    for (const int number : { 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 7, 6, 5, 4, 3, 2, 1, 77, 78, 79, 80, 81, 82, 83,
+             84, 85, 86, 87, 88, 89, 90, 91, 0, 8, 23 }) {
+        {
+            const PageTable& table = *form.pageTable(number);
+            SCOPED_TRACE(table.page);
+            // Hidden while it changes, so that it takes its size at once
+            // (a shown window grows in steps).
+            form.hide();
+            form.setTitle(QString::fromUtf16(table.title));
+            form.PagePanel1.setPanelIndex(table.page);
+            form.ResizeWindow(table.width, table.height);
+            form.show();
+            QCoreApplication::processEvents();
+            expectRowsShown(form, view, table);
+            savePicture(view, QStringLiteral("settings-filter-%1-%2.png").arg(table.page).arg(look()));
+        }
+    }
+    // The delay and size fields take digits only, at most eight.
+    for (const char* name : { "Convert_FilterAdelayCh4", "Convert_FilterToneMapWidth" }) {
+        auto* edit = view->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(edit && edit->validator()) << name;
+        QString text = QStringLiteral("12345678");
+        int at = 0;
+        EXPECT_EQ(edit->validator()->validate(text, at), QValidator::Acceptable) << name;
+        for (QString refused : { QStringLiteral("123456789"), QStringLiteral("12a"), QStringLiteral("-5") })
+            EXPECT_EQ(edit->validator()->validate(refused, at), QValidator::Invalid) << name;
+    }
+    // The weights file is shown, not typed.
+    EXPECT_TRUE(view->findChild<QLineEdit*>(QStringLiteral("Convert_FilterNnediWeightsFileText"))->isReadOnly());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsWindowViewTest, ::testing::Values(0, 1),

@@ -1,0 +1,93 @@
+#pragma once
+
+// Short forms of the rows that the filter pages are made of, so that a page
+// table reads as its controls: every row edits a field of the filter being
+// edited (Section::Filter).
+
+#include "forms/settings/PageTable.h"
+#include "forms/settings/WindowFilterSettings.h"
+
+#include <span>
+
+namespace FilterPageRows {
+
+using Rows = std::span<const char16_t* const>;
+
+constexpr PageField field(const char* name) { return { Section::Filter, name }; }
+
+constexpr PageRow popup(const char16_t* control, const char16_t* caption, const char* name, Rows rows,
+    std::int64_t initialRow = 0)
+{
+    return { .control = control, .kind = RowKind::Popup, .caption = caption, .field = field(name), .rows = rows,
+        .range = { .initial = initialRow } };
+}
+
+constexpr PageRow combo(const char16_t* control, const char16_t* caption, const char* name, Rows rows)
+{
+    return { .control = control, .kind = RowKind::Combo, .caption = caption, .field = field(name), .rows = rows };
+}
+
+// A SliderHUD from `minimum` to `maximum`, at `initial`, showing its value
+// divided by `divider`.
+constexpr PageRow slider(const char16_t* control, const char16_t* caption, const char* name, std::int64_t minimum,
+    std::int64_t maximum, std::int64_t initial, std::int64_t divider = 1)
+{
+    return { .control = control, .kind = RowKind::Slider, .caption = caption, .field = field(name),
+        .range = { minimum, maximum, initial, divider } };
+}
+
+// A SliderHUDCenter: it shows (value - maximum / 2) / divider.
+constexpr PageRow centred(const char16_t* control, const char16_t* caption, const char* name, std::int64_t maximum,
+    std::int64_t divider = 1)
+{
+    return { .control = control, .kind = RowKind::SliderCenter, .caption = caption, .field = field(name),
+        .range = { 0, maximum, maximum / 2, divider } };
+}
+
+constexpr PageRow check(const char16_t* control, const char16_t* caption, const char* name)
+{
+    return { .control = control, .kind = RowKind::CheckBox, .caption = caption, .field = field(name) };
+}
+
+constexpr PageRow text(const char16_t* control, const char16_t* caption, const char* name)
+{
+    return { .control = control, .kind = RowKind::Text, .caption = caption, .field = field(name) };
+}
+
+// A note that the page's code shows or hides; it edits nothing.
+constexpr PageRow note(const char16_t* control, const char16_t* caption)
+{
+    return { .control = control, .kind = RowKind::Label, .caption = caption, .place = RowPlace::Wide };
+}
+
+// The row's handler (the window's method of that name) instead of the plain
+// store.
+constexpr PageRow handled(PageRow row, const char* handler)
+{
+    row.handler = handler;
+    return row;
+}
+
+constexpr PageRow withLineAbove(PageRow row)
+{
+    row.divider = true;
+    return row;
+}
+
+constexpr PageRow withHelp(PageRow row, const char16_t* help)
+{
+    row.help = help;
+    return row;
+}
+
+// Sets every row of `rows` that edits a field from the loaded filter, in
+// the rows' order and by the load form of the row's kind; a centred slider
+// with a handler holds its field plus half its range.
+void loadRows(std::span<const PageRow> rows, const FilterLoadContext& context);
+
+template <const auto& Rows> void loadRowsOf(const FilterLoadContext& context) { loadRows(Rows, context); }
+
+// The statements of a page whose rows say everything.
+template <const auto& Rows> constexpr LoadStatement kLoadRows[] { { .special = &loadRowsOf<Rows> } };
+
+} // namespace FilterPageRows

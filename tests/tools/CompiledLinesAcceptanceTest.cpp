@@ -555,7 +555,7 @@ TEST_F(CompiledLinesAcceptance, EveryFilterKindRunsAtItsStartValues)
     for (int format = 0; format <= 4; ++format) {
         cases << filterCase(QStringLiteral("frame pack %1").arg(format), "FramePack (3D)", false,
             [secondView, format](FilterObject& filter, batchObject&) {
-                filter.FramePackExternalFile = ShellWords::escape(secondView);
+                filter.FramePackExternalFile = secondView;
                 filter.FramePackFormat = format;
             });
     }

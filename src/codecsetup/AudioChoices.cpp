@@ -45,6 +45,12 @@ const QStringList& bitrates13()
     return rows;
 }
 
+const QStringList& bitrates11()
+{
+    static const QStringList rows = bitrates15().mid(0, 11);
+    return rows;
+}
+
 const QStringList& bitrates8()
 {
     static const QStringList rows { "Original", "96kbit/s", "128kbit/s", "160kbit/s", "192kbit/s", "256kbit/s",
@@ -75,6 +81,14 @@ const Row* find(const std::vector<Row>& table, const QString& videoCodecKey)
 }
 
 QStringList offeredCodecs(const Row& row) { return FFmpegCapabilities::encodableAudioRows(row.codecs); }
+
+QStringList codecRows(const std::vector<Row>& table, const QString& videoCodecKey, const char16_t* fallbackKey)
+{
+    const Row* row = find(table, videoCodecKey);
+    if (!row)
+        row = find(table, QString::fromUtf16(fallbackKey));
+    return row ? offeredCodecs(*row) : QStringList();
+}
 
 namespace {
 

@@ -25,6 +25,7 @@ const QStringList& rates48k(); // R5
 // Bitrates, "Original" first.
 const QStringList& bitrates15(); // "64kbit/s" to "1536kbit/s"
 const QStringList& bitrates13(); // to "768kbit/s"
+const QStringList& bitrates11(); // to "512kbit/s"
 const QStringList& bitrates8(); // "96kbit/s" to "512kbit/s", fewer steps
 // Channel layouts: all ten ("7" is seven channels), and mono or stereo.
 const QStringList& allChannels(); // C10
@@ -55,6 +56,10 @@ struct Row {
 const Row* find(const std::vector<Row>& table, const QString& videoCodecKey);
 // The codec rows a row offers: those the program in use can encode.
 QStringList offeredCodecs(const Row& row);
+
+// The codec rows offered beside `videoCodecKey`: those of its row, else those
+// of the row of `fallbackKey`.
+QStringList codecRows(const std::vector<Row>& table, const QString& videoCodecKey, const char16_t* fallbackKey);
 
 // Applies one row to the audio window as it stands, Properties::dontChange
 // included.

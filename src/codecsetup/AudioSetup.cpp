@@ -1,5 +1,6 @@
 #include "codecsetup/AudioSetup.h"
 
+#include "codecsetup/ContainerSetups.h"
 #include "codecsetup/SetAVISettingsAudio.h"
 #include "codecsetup/SetMKVSettingsAudio.h"
 #include "codecsetup/SetMOVSettingsAudio.h"
@@ -14,28 +15,27 @@ namespace setCodecWindows {
 
 namespace {
 
-    // Tested from the top. The other containers' audio set-ups take their
-    // places here as they are built; until then their routes run none.
+    // Tested from the top.
     constexpr ContainerAudioRoute kAudioRoutes[] = {
         { u"MOV", &SetMOVSettingsAudio, u"H264" },
         { u"MP4", &SetMP4SettingsAudio, u"H264" },
         { u"MKV", &SetMKVSettingsAudio, u"H264" },
-        { u"MPEG", nullptr, u"MPEG2VIDEO" },
+        { u"MPEG", &SetMPEGSettingsAudio, u"MPEG2VIDEO" },
         { u"AVI", &SetAVISettingsAudio, u"MSMPEG4" },
-        { u"MPEG TS", nullptr, u"MPEG2VIDEO" },
-        { u"MPEG PS", nullptr, u"MPEG2VIDEO" },
-        { u"AVCHD", nullptr, u"MPEG2VIDEO" },
-        { u"VOB", nullptr, u"MPEG2VIDEO" },
-        { u"MXF", nullptr, u"MPEG2VIDEO" },
-        { u"WEBM", nullptr, u"VP8" },
-        { u"GXF", nullptr, u"MPEG2VIDEO" },
+        { u"MPEG TS", &SetMPEGTSSettingsAudio, u"MPEG2VIDEO" },
+        { u"MPEG PS", &SetMPEGPSSettingsAudio, u"MPEG2VIDEO" },
+        { u"AVCHD", &SetAVCHDSettingsAudio, u"MPEG2VIDEO" },
+        { u"VOB", &SetVOBSettingsAudio, u"MPEG2VIDEO" },
+        { u"MXF", &SetMXFSettingsAudio, u"MPEG2VIDEO" },
+        { u"WEBM", &SetWEBMSettingsAudio, u"VP8" },
+        { u"GXF", &SetGXFSettingsAudio, u"MPEG2VIDEO" },
         // The OGG video container: its set-up always takes "THEORA".
-        { u"OGG", nullptr, u"THEORA" },
-        { u"FLV", nullptr, u"SORENSON" },
-        { u"3GP", nullptr, u"H264" },
-        { u"ASF", nullptr, u"WMV2" },
-        { u"RealMedia", nullptr, u"RV20" },
-        { u"AVS", nullptr, u"AVS" },
+        { u"OGG", &SetOGGSettingsAudio, u"THEORA" },
+        { u"FLV", &SetFLVSettingsAudio, u"SORENSON" },
+        { u"3GP", &Set3GPSettingsAudio, u"H264" },
+        { u"ASF", &SetASFSettingsAudio, u"WMV2" },
+        { u"RealMedia", &SetRMSettingsAudio, u"RV20" },
+        { u"AVS", &SetAVSSettingsAudio, u"AVS" },
     };
 
 } // namespace

@@ -34,8 +34,7 @@ Integer checkAnfSetAudioCodec(const QStringList& rows, Integer itemIndex, Intege
 using ContainerAudioSetup = bool (*)(const QString& videoCodecKey);
 
 // The container's audio set-up that setAudio runs, and the video codec key it
-// passes in mode 0. The set-up is absent for a container whose audio choices
-// are not built yet, and for keys without audio set-up.
+// passes in mode 0.
 struct ContainerAudioRoute {
     const char16_t* containerKey;
     ContainerAudioSetup setup;

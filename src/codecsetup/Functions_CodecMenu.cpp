@@ -1,5 +1,8 @@
 #include "codecsetup/Functions_CodecMenu.h"
 
+#include "codecsetup/CodecMenuRows.h"
+#include "codecsetup/setCodecWindows.h"
+
 #include "core/TextRules.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/MainWindowForm.h"
@@ -59,15 +62,28 @@ namespace {
 
     const char kUserPresets[] = "User Presets";
 
+    // A row whose container's codec the program in use cannot encode is
+    // shown, unavailable, with the reason.
+    PopupMenuEntry menuEntry(const QString& text)
+    {
+        PopupMenuEntry entry;
+        entry.text = text;
+        if (const CodecMenuRows::Row* row = CodecMenuRows::find(text); row && !row->containerKey.isEmpty()) {
+            const QString missing = setCodecWindows::unencodableDefaultCodec(row->containerKey);
+            if (!missing.isEmpty()) {
+                entry.text = QStringLiteral("%1 (this ffmpeg cannot encode %2)").arg(text, missing);
+                entry.enabled = false;
+            }
+        }
+        return entry;
+    }
+
     PopupMenuEntry groupEntry(const QString& header, const QStringList& texts)
     {
         PopupMenuEntry group;
         group.text = header;
-        for (const QString& text : texts) {
-            PopupMenuEntry entry;
-            entry.text = text;
-            group.submenu << entry;
-        }
+        for (const QString& text : texts)
+            group.submenu << menuEntry(text);
         return group;
     }
 

@@ -22,16 +22,6 @@ const QStringList& aviExtensionRows()
 
 namespace {
 
-    // The standard sizes up to 4K and "5120x4096 (HSXGA)", which Xvid encodes.
-    QStringList xvidSizeRows()
-    {
-        QStringList rows = standardSizeRows();
-        for (const char* size : { "5120x2160 (5K UW)", "5120x2880 (5K UHD)", "7680x3200 (8K UW)", "7680x4320 (8K UHD)",
-                 "8192x4320 (True 8K)" })
-            rows.removeAll(QLatin1String(size));
-        return rows;
-    }
-
     const QStringList kMPEG4FrameRates { "Original", "20fps", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC", "50fps",
         "59.94fps" };
     const QStringList kDVSizes { "720x480 (NTSC)", "720x576 (PAL)" };
@@ -115,7 +105,7 @@ namespace {
     void xvid()
     {
         Steps s;
-        s.size(xvidSizeRows(), 1);
+        s.size(hsxgaSizeRows(), 1);
         s.bitrate(standardBitrateRows(), 3);
         s.frameRate(kMPEG4FrameRates, 0);
         s.preset(kHighQuality);

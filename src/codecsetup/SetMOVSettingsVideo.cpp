@@ -56,7 +56,6 @@ const QStringList& movExtensionRows()
 namespace {
 
     const QStringList kDNxHDSizes { "1280x720 (HD720)", "1920x1080 (HD1080)", "1440x1080" };
-    const QStringList kDNxHDFrameRates { "23.976fps NTSC", "24fps", "25fps PAL", "29.97fps NTSC", "50fps", "59.94fps" };
     const QStringList kDNxBitrates { "36000", "60000", "90000", "120000", "185000" };
     const QStringList kDVSizes { "720x480 (NTSC)", "720x576 (PAL)" };
     const QStringList kPALFrameRate { "25fps PAL" };
@@ -234,7 +233,7 @@ namespace {
             { u"FFV1", [] { bitrateModeDefaults(-1); } },
             { u"FFVHUFF", [] { bitrateModeDefaults(-1); } },
             { u"PRORES", proresDefaults },
-            { u"DNxHD", [] { production(kDNxHDSizes, &kDNxBitrates, kDNxHDFrameRates, YUV422p); } },
+            { u"DNxHD", dnxhdDefaults },
             { u"DNxHR", [] { production(standardSizeRows(), &kDNxBitrates, standardFrameRateRows(), YUV422p); } },
             { u"V210", [] { bitrateModeDefaults(YUV422p10le); } },
             { u"V308", [] { bitrateModeDefaults(YUV444p); } },
@@ -266,6 +265,14 @@ namespace {
     }
 
 } // namespace
+
+const QStringList& dnxhdFrameRateRows()
+{
+    static const QStringList rows { "23.976fps NTSC", "24fps", "25fps PAL", "29.97fps NTSC", "50fps", "59.94fps" };
+    return rows;
+}
+
+void dnxhdDefaults() { production(kDNxHDSizes, &kDNxBitrates, dnxhdFrameRateRows(), YUV422p); }
 
 bool SetMOVSettingsVideo(const QString& codecKey, bool refillLists)
 {

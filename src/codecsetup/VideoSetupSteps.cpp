@@ -26,6 +26,41 @@ bool runVideoSetup(const QString& containerKey, const QStringList& extensions, c
     return true;
 }
 
+const QStringList& hsxgaSizeRows()
+{
+    static const QStringList rows = [] {
+        QStringList sizes = standardSizeRows();
+        for (const char* size : { "5120x2160 (5K UW)", "5120x2880 (5K UHD)", "7680x3200 (8K UW)", "7680x4320 (8K UHD)",
+                 "8192x4320 (True 8K)" })
+            sizes.removeAll(QLatin1String(size));
+        return sizes;
+    }();
+    return rows;
+}
+
+const QStringList& sdSizeRows()
+{
+    static const QStringList rows { "Ignore", "Original", "Custom", "352x240 (QNTSC)", "352x288 (QPAL)",
+        "720x480 (NTSC)", "720x576 (PAL)", "768x576 (SPAL)" };
+    return rows;
+}
+
+const QStringList& dvdBitrateRows()
+{
+    static const QStringList rows = [] {
+        QStringList bitrates = standardBitrateRows();
+        bitrates[5] = QStringLiteral("7500");
+        return bitrates;
+    }();
+    return rows;
+}
+
+const QStringList& dvdFrameRateRows()
+{
+    static const QStringList rows { "Original", "23.97fps NTSC", "25fps PAL", "29.97fps NTSC" };
+    return rows;
+}
+
 // H.264, H.264 RGB and H.266: constant quality factor 20 and the x264 options.
 void x264Defaults(int pixelRow)
 {
@@ -125,15 +160,35 @@ void intraBeforePresetDefaults(int pixelRow)
     s.fourcc(QString());
 }
 
+void palDvdDefaults(bool presetFirst, bool clearTag)
+{
+    Steps s;
+    s.palDvdLists();
+    s.mode(3);
+    s.loop(false);
+    s.trellis(0);
+    s.copyTimestamps(true);
+    s.motionEstimation(0);
+    if (presetFirst) {
+        s.preset(kHighQuality);
+        s.pixelFormat(YUV420p);
+    } else {
+        s.pixelFormat(YUV420p);
+        s.preset(kHighQuality);
+    }
+    if (clearTag)
+        s.fourcc(QString());
+}
+
 int av1EncoderRow()
 {
     return Properties::Libsvtav1Support ? int(AdvancedTables::Av1Encoder::SvtAv1)
                                         : int(AdvancedTables::Av1Encoder::AomAv1);
 }
 
-// H.265: the x265 options and the "hvc1" tag; VideoToolbox where the
-// program has it, then the quality slider's own value.
-void x265Defaults()
+// The x265 opening every container's H.265 defaults share, up to the x265
+// preset "Faster".
+void x265Opening()
 {
     Steps s;
     s.standardLists();
@@ -154,6 +209,14 @@ void x265Defaults()
     s.x265Subme(2);
     s.bFrames(6);
     s.x265Preset(4);
+}
+
+// H.265: the x265 options and the "hvc1" tag; VideoToolbox where the
+// program has it, then the quality slider's own value.
+void x265Defaults()
+{
+    x265Opening();
+    Steps s;
     s.videoToolbox(false);
     s.fourcc(QStringLiteral("hvc1"));
     s.videoToolboxWhereAvailable();

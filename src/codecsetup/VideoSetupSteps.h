@@ -28,6 +28,23 @@ inline const QStringList& mpeg2FrameRateRows()
     return rows;
 }
 
+// The same with "24fps" after them.
+inline const QStringList& mpeg2FrameRateRowsWith24()
+{
+    static const QStringList rows = QStringList(mpeg2FrameRateRows()) << QStringLiteral("24fps");
+    return rows;
+}
+// The standard sizes up to "5120x4096 (HSXGA)": without the 5K and 8K rows
+// around it (35 rows).
+const QStringList& hsxgaSizeRows();
+// The standard-definition sizes of DVD, RealMedia and the like (8 rows).
+const QStringList& sdSizeRows();
+// The standard bitrates with "7500" in place of "9128".
+const QStringList& dvdBitrateRows();
+// "Original" and the three NTSC and PAL rates, the film rate written
+// "23.97fps NTSC".
+const QStringList& dvdFrameRateRows();
+
 // Rows of the pixel-format popup the branches choose.
 enum PixelRow : int {
     YUV411p = 2,
@@ -37,6 +54,7 @@ enum PixelRow : int {
     YUV444p = 8,
     YUV444p10le = 9,
     RGB24 = 10,
+    BGR24 = 11,
     RGB48le = 12,
     UYVY422 = 20,
     RGBA = 23,
@@ -104,6 +122,19 @@ struct Steps {
     void av1Preset(int row) { advanced.Convert_AV1Preset.setSelectedRowIndex(row); }
     void moovAtomFirst(bool on) { advanced.Convert_WriteMoovAtom.setValue(on); }
     void fourcc(const QString& text) { settings.VideoFOURCC.setText(text); }
+    void h264Bitstream(bool on) { advanced.Convert_H264Bitstream.setValue(on); }
+    void forceConstantFrameRate(bool on) { advanced.Videox264ForceConstantFPS.setValue(on); }
+    void qdiff(Integer value) { advanced.Convert_AdvancedQDiff.setValue(value); }
+    void forceConstantBitrate(bool on) { video.Convert_VideoForceCBR.setValue(on); }
+    void gifLoops(int row) { advanced.Convert_GIFLoops.setSelectedRowIndex(row); }
+    // The bitrate box emptied, without rows and disabled, for codecs that
+    // take no bitrate.
+    void noBitrate()
+    {
+        video.VideoBitrateManual.setText(QString());
+        video.VideoBitrateManual.removeAllRows();
+        video.VideoBitrateManual.setEnabled(false);
+    }
 
     // Source size and frame rate from the standard lists, "2048" chosen.
     void standardLists()
@@ -111,6 +142,21 @@ struct Steps {
         size(standardSizeRows(), 1);
         bitrate(standardBitrateRows(), 3);
         frameRate(standardFrameRateRows(), 0);
+    }
+    // The standard sizes and bitrates with the frame rates `frameRates`,
+    // "Original" chosen in both and bitrate row `bitrateRow`.
+    void lists(int bitrateRow, const QStringList& frameRates)
+    {
+        size(standardSizeRows(), 1);
+        bitrate(standardBitrateRows(), bitrateRow);
+        frameRate(frameRates, 0);
+    }
+    // The PAL DVD choices of the DVD lists: "720x576 (PAL)", "7500", "25fps PAL".
+    void palDvdLists()
+    {
+        size(sdSizeRows(), 6);
+        bitrate(dvdBitrateRows(), 5);
+        frameRate(dvdFrameRateRows(), 2);
     }
 };
 
@@ -145,12 +191,26 @@ void bitrateModeDefaults(int pixelRow);
 // The same with the pixel format (-1: none) just before the preset.
 void intraBeforePresetDefaults(int pixelRow);
 
-// H.265: quality factor 25 (2500), the x265 options and the "hvc1" tag;
+// The H.265 steps every container shares: quality factor 25 (2500), the x265
+// options up to the preset "Faster".
+void x265Opening();
+// H.265: the opening, then the "hvc1" tag;
 // VideoToolbox where the program has it, then quality 55.
 void x265Defaults();
 // The AV1 encoder row the set-ups choose: "SVT-AV1" where the program has
 // it, else "AOM-AV1", the encoder the compiler would fall back to.
 int av1EncoderRow();
+// The PAL DVD choices in bitrate mode with copied timestamps (VOB,
+// RealMedia, AVS): "High Quality" before or after "YUV420p" as the codec has
+// it, and the tag emptied where asked.
+void palDvdDefaults(bool presetFirst, bool clearTag);
+
+// DNxHD: the three HD sizes, bitrate mode with the DNxHD bitrates on
+// "Manual", the DNxHD frame rates and "YUV422p".
+void dnxhdDefaults();
+// The six frame rates DNxHD carries, "23.976fps NTSC" first.
+const QStringList& dnxhdFrameRateRows();
+
 // AV1: quality factor 38, the AV1 encoder with "4 Level", preset 10 and the
 // GOP multiplier "x10", the four options reset and the moov atom first.
 void av1Defaults();

@@ -2,6 +2,7 @@
 
 #include "codecsetup/AudioOnlySetups.h"
 #include "codecsetup/AudioSetup.h"
+#include "codecsetup/ContainerSetups.h"
 #include "codecsetup/SetAVISettingsAudio.h"
 #include "codecsetup/SetMKVSettingsAudio.h"
 #include "codecsetup/SetMOVSettingsAudio.h"
@@ -47,8 +48,6 @@ namespace {
         return rows;
     }
 
-    QStringList mp4Video() { return { "PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1" }; }
-
     // The AVI codec list; "H265" only in test mode.
     QStringList aviVideo()
     {
@@ -81,16 +80,80 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // The video codec rows of the containers whose lists need no test mode.
+    struct CodecList {
+        const char16_t* containerKey;
+        QStringList rows;
+    };
+
+    const std::vector<CodecList>& fixedVideoLists()
+    {
+        static const std::vector<CodecList> lists {
+            { u"MP4", { "PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1" } },
+            { u"MPEG TS", { "PassThru", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "H264", "H264RGB", "H265" } },
+            { u"AVCHD", { "PassThru", "H264", "H265", "MPEG2VIDEO" } },
+            { u"MXF", { "PassThru", "MPEG2VIDEO", "DNxHD", "DNxHR", "PRORES", "JPEG2000", "H264" } },
+            { u"MPEG", { "PassThru", "MPEG2VIDEO", "MPEG1VIDEO" } },
+            { u"MPEG PS", { "PassThru", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "H264", "H265" } },
+            { u"VOB", { "PassThru", "MPEG1VIDEO", "MPEG2VIDEO" } },
+            { u"FLV", { "PassThru", "H264", "SORENSON", "SCREEN VIDEO", "SCREEN VIDEO 2" } },
+            { u"OGG", { "PassThru", "THEORA", "DIRAC" } },
+            { u"WEBM", { "PassThru", "VP8", "VP9", "AV1" } },
+            { u"WEBP", { "PassThru", "WEBP" } },
+            { u"GIF", { "PassThru", "GIF" } },
+            { u"APNG", { "PassThru", "APNG" } },
+            { u"3GP", { "PassThru", "H264", "MPEG4" } },
+            { u"ASF", { "PassThru", "WMV2", "WMV1", "MPEG2VIDEO" } },
+            { u"GXF", { "PassThru", "MPEG2VIDEO", "DVVIDEO" } },
+            { u"RealMedia", { "PassThru", "RV20", "RV10" } },
+            { u"AVS", { "PassThru", "AVS" } },
+        };
+        return lists;
+    }
+
+    using AudioRows = QStringList (*)(const QString& videoCodecKey);
+
+    struct AudioRowsRoute {
+        const char16_t* containerKey;
+        AudioRows rows;
+    };
+
+    constexpr AudioRowsRoute kAudioRows[] {
+        { u"MKV", mkvAudioCodecRows },
+        { u"MP4", mp4AudioCodecRows },
+        { u"AVI", aviAudioCodecRows },
+        { u"MPEG TS", mpegtsAudioCodecRows },
+        { u"AVCHD", avchdAudioCodecRows },
+        { u"MXF", mxfAudioCodecRows },
+        { u"MPEG", mpegAudioCodecRows },
+        { u"MPEG PS", mpegpsAudioCodecRows },
+        { u"VOB", vobAudioCodecRows },
+        { u"FLV", flvAudioCodecRows },
+        { u"OGG", oggAudioCodecRows },
+        { u"WEBM", webmAudioCodecRows },
+        { u"3GP", threeGPAudioCodecRows },
+        { u"ASF", asfAudioCodecRows },
+        { u"GXF", gxfAudioCodecRows },
+        { u"RealMedia", rmAudioCodecRows },
+        { u"AVS", avsAudioCodecRows },
+    };
+
+} // namespace
+
 QStringList videoCodecRows(const QString& containerKey)
 {
     if (TextRules::equals(containerKey, u"MOV"))
         return FFmpegCapabilities::encodableVideoRows(movVideo());
     if (TextRules::equals(containerKey, u"MKV"))
         return FFmpegCapabilities::encodableVideoRows(mkvVideo());
-    if (TextRules::equals(containerKey, u"MP4"))
-        return FFmpegCapabilities::encodableVideoRows(mp4Video());
     if (TextRules::equals(containerKey, u"AVI"))
         return FFmpegCapabilities::encodableVideoRows(aviVideo());
+    for (const CodecList& list : fixedVideoLists()) {
+        if (TextRules::equals(containerKey, list.containerKey))
+            return FFmpegCapabilities::encodableVideoRows(list.rows);
+    }
     return {};
 }
 
@@ -98,12 +161,10 @@ QStringList audioCodecRows(const QString& containerKey, const QString& videoCode
 {
     if (TextRules::equals(containerKey, u"MOV"))
         return FFmpegCapabilities::encodableAudioRows(movAudioCodecRows(videoCodecKey), containerKey);
-    if (TextRules::equals(containerKey, u"MKV"))
-        return mkvAudioCodecRows(videoCodecKey);
-    if (TextRules::equals(containerKey, u"MP4"))
-        return mp4AudioCodecRows(videoCodecKey);
-    if (TextRules::equals(containerKey, u"AVI"))
-        return aviAudioCodecRows(videoCodecKey);
+    for (const AudioRowsRoute& route : kAudioRows) {
+        if (TextRules::equals(containerKey, route.containerKey))
+            return route.rows(videoCodecKey);
+    }
     return {};
 }
 
@@ -113,8 +174,7 @@ namespace {
     using AudioSetup = bool (*)(const QString& videoCodecKey);
     using AudioOnlySetup = bool (*)();
 
-    // One video container of the dispatcher. A set-up that is not built yet is
-    // null, and its container then gets no set-up, like an unknown key.
+    // One video container of the dispatcher.
     struct ContainerRoute {
         const char16_t* key;
         VideoSetup video;
@@ -131,29 +191,25 @@ namespace {
         { u"MOV", SetMOVSettingsVideo, nullptr, SetMOVSettingsAudio, u"H264" },
         { u"MP4", SetMP4SettingsVideo, u"H264", SetMP4SettingsAudio, u"H264" },
         { u"MKV", SetMKVSettingsVideo, u"H264", SetMKVSettingsAudio, u"H264" },
-        { u"MPEG", nullptr /* SetMPEGSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGSettingsAudio */,
-            u"MPEG2VIDEO" },
+        { u"MPEG", SetMPEGSettingsVideo, u"MPEG2VIDEO", SetMPEGSettingsAudio, u"MPEG2VIDEO" },
         { u"AVI", SetAVISettingsVideo, nullptr, SetAVISettingsAudio, u"MSMPEG4" },
-        { u"MPEG TS", nullptr /* SetMPEGTSSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGTSSettingsAudio */,
-            u"MPEG2VIDEO" },
-        { u"MPEG PS", nullptr /* SetMPEGPSSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetMPEGPSSettingsAudio */,
-            u"MPEG2VIDEO" },
-        { u"AVCHD", nullptr /* SetAVCHDSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetAVCHDSettingsAudio */,
-            u"MPEG2VIDEO" },
-        { u"VOB", nullptr /* SetVOBSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetVOBSettingsAudio */, u"MPEG2VIDEO" },
-        { u"MXF", nullptr /* SetMXFSettingsVideo */, nullptr, nullptr /* SetMXFSettingsAudio */, u"MPEG2VIDEO" },
-        { u"WEBM", nullptr /* SetWEBMSettingsVideo */, u"VP8", nullptr /* SetWEBMSettingsAudio */, u"VP8" },
-        { u"WEBP", nullptr /* SetWEBPSettingsVideo */, u"WEBP", nullptr, nullptr },
-        { u"GXF", nullptr /* SetGXFSettingsVideo */, u"MPEG2VIDEO", nullptr /* SetGXFSettingsAudio */, u"MPEG2VIDEO" },
+        { u"MPEG TS", SetMPEGTSSettingsVideo, u"MPEG2VIDEO", SetMPEGTSSettingsAudio, u"MPEG2VIDEO" },
+        { u"MPEG PS", SetMPEGPSSettingsVideo, u"MPEG2VIDEO", SetMPEGPSSettingsAudio, u"MPEG2VIDEO" },
+        { u"AVCHD", SetAVCHDSettingsVideo, u"MPEG2VIDEO", SetAVCHDSettingsAudio, u"MPEG2VIDEO" },
+        { u"VOB", SetVOBSettingsVideo, u"MPEG2VIDEO", SetVOBSettingsAudio, u"MPEG2VIDEO" },
+        { u"MXF", SetMXFSettingsVideo, nullptr, SetMXFSettingsAudio, u"MPEG2VIDEO" },
+        { u"WEBM", SetWEBMSettingsVideo, u"VP8", SetWEBMSettingsAudio, u"VP8" },
+        { u"WEBP", SetWEBPSettingsVideo, u"WEBP", nullptr, nullptr },
+        { u"GXF", SetGXFSettingsVideo, u"MPEG2VIDEO", SetGXFSettingsAudio, u"MPEG2VIDEO" },
         // The OGG container's audio set-up gets "THEORA" whatever the caller asks.
-        { u"OGG", nullptr /* SetOGGSettingsVideo */, u"THEORA", nullptr /* SetOGGSettingsAudio */, u"THEORA" },
-        { u"FLV", nullptr /* SetFLVSettingsVideo */, u"SORENSON", nullptr /* SetFLVSettingsAudio */, u"SORENSON" },
-        { u"3GP", nullptr /* Set3GPSettingsVideo */, u"H264", nullptr /* Set3GPSettingsAudio */, u"H264" },
-        { u"ASF", nullptr /* SetASFSettingsVideo */, u"WMV2", nullptr /* SetASFSettingsAudio */, u"WMV2" },
-        { u"RealMedia", nullptr /* SetRMSettingsVideo */, u"RV20", nullptr /* SetRMSettingsAudio */, u"RV20" },
-        { u"AVS", nullptr /* SetAVSSettingsVideo */, u"AVS", nullptr /* SetAVSSettingsAudio */, u"AVS" },
-        { u"GIF", nullptr /* SetGIFSettingsVideo */, u"GIF", nullptr, nullptr },
-        { u"APNG", nullptr /* SetAPNGSettingsVideo */, u"APNG", nullptr, nullptr },
+        { u"OGG", SetOGGSettingsVideo, u"THEORA", SetOGGSettingsAudio, u"THEORA" },
+        { u"FLV", SetFLVSettingsVideo, u"SORENSON", SetFLVSettingsAudio, u"SORENSON" },
+        { u"3GP", Set3GPSettingsVideo, u"H264", Set3GPSettingsAudio, u"H264" },
+        { u"ASF", SetASFSettingsVideo, u"WMV2", SetASFSettingsAudio, u"WMV2" },
+        { u"RealMedia", SetRMSettingsVideo, u"RV20", SetRMSettingsAudio, u"RV20" },
+        { u"AVS", SetAVSSettingsVideo, u"AVS", SetAVSSettingsAudio, u"AVS" },
+        { u"GIF", SetGIFSettingsVideo, u"GIF", nullptr, nullptr },
+        { u"APNG", SetAPNGSettingsVideo, u"APNG", nullptr, nullptr },
     } };
 
     struct AudioOnlyRoute {
@@ -248,6 +304,15 @@ namespace {
     }
 
 } // namespace
+
+QString unencodableDefaultCodec(const QString& containerKey)
+{
+    const ContainerRoute* route = containerRoute(containerKey);
+    if (!route || !route->videoCodec)
+        return {};
+    const QString codec = QString::fromUtf16(route->videoCodec);
+    return FFmpegCapabilities::canEncodeVideo(codec) ? QString() : codec;
+}
 
 bool setWindow(const QString& containerKey, Integer useItemCodec)
 {

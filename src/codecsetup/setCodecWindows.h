@@ -23,6 +23,11 @@ QStringList videoCodecRows(const QString& containerKey);
 // The audio codec rows of a container key with a video codec key.
 QStringList audioCodecRows(const QString& containerKey, const QString& videoCodecKey);
 
+// The video codec that the container `containerKey` is set up with when the
+// program in use cannot encode it ("AVS" without libxavs); empty when it can,
+// and for containers that keep the item's own codec.
+QString unencodableDefaultCodec(const QString& containerKey);
+
 // The lists the video set-ups share.
 const QStringList& standardSizeRows(); // 40 rows, "Ignore", "Original", "Custom", then sizes
 const QStringList& standardBitrateRows(); // 10 rows in kbit/s

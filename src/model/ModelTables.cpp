@@ -45,6 +45,7 @@ namespace {
         { "MP3", "libmp3lame" },
         { "DTS", "dca" },
         { "SMPTE 302M", "s302m" },
+        { "RA_144", "real_144" },
         { "WMA2", "wmav2" },
         { "TRUEHD", "truehd -strict -2" },
     };

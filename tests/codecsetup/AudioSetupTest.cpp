@@ -52,7 +52,8 @@ TEST_F(AudioSetupTest, FirstAudioStreamTakesTheContainersChoices)
         { "another mode follows the video codec", "MOV", "PRORES", 1, "PCM_S16LE", 9 },
         { "without video no set-up runs", "MOV", nullptr, 0, "", -1 },
         { "MKV proposes AAC beside its H.264", "MKV", "H264", 0, "AAC", 17 },
-        { "a container whose audio set-up is not built yet", "WEBM", "VP8", 0, "", -1 },
+        { "WEBM proposes Vorbis beside its VP8", "WEBM", "VP8", 0, "OGG", 3 },
+        { "a key without a set-up", "AVIF", "AV1", 0, "", -1 },
         { "an animated-image container has none", "GIF", "GIF", 0, "", -1 },
         { "an audio-only key has none here", "MP3", "H264", 0, "", -1 },
     };

@@ -39,7 +39,8 @@ TEST(setCodecWindows, ContainersOfferTheirOwnRows)
     Properties::TestMode = false;
 
     // A container without its lists offers copying and the stream's codec.
-    EXPECT_EQ(CodecChoices::videoRowsFor(*itemIn("WEBM", "VP9")), (QStringList { "PassThru", "VP9" }));
+    EXPECT_EQ(CodecChoices::videoRowsFor(*itemIn("AVIF", "AV1")), (QStringList { "PassThru", "AV1" }));
+    EXPECT_EQ(CodecChoices::videoRowsFor(*itemIn("WEBM", "VP9")), (QStringList { "PassThru", "VP8", "VP9", "AV1" }));
 
     // The window is loaded for an MP4 item, then for a MOV item: each time it
     // offers that item's rows.

@@ -30,9 +30,9 @@ TEST_F(CodecSetupTest, MovInAnyLetterCaseRunsTheMovSetupWithTheItemsCodecAndRelo
 
 TEST_F(CodecSetupTest, KeysWithoutASetupAndItemsWithoutVideoOnlyRebuildAndReload)
 {
-    // "AVIF" has no set-up, "WEBM" none yet; a MOV item without video streams
-    // gets none either.
-    for (const char* key : { "AVIF", "WEBM", "MOV" }) {
+    // "AVIF" and "RAW" have no set-up; a MOV item without video streams gets
+    // none either.
+    for (const char* key : { "AVIF", "RAW", "MOV" }) {
         SCOPED_TRACE(key);
         const BatchItem item = selectItem(QStringLiteral("H264"));
         if (QLatin1String(key) == QLatin1String("MOV"))
@@ -250,9 +250,9 @@ TEST_F(CodecSetupTest, AudioOnlyKeysRunTheirFormatsSetupForItemsWithAudio)
         { "eac3", true, true, { ".eac3" } },
         { "MP3", false, false, {} }, // no audio stream: no set-up
         // "OGG" is the audio format for an item without video, the video
-        // container (whose set-up is not built yet) for one with video.
+        // container for one with video.
         { "OGG", false, true, { ".ogg", ".oga", ".opus", ".mka" } },
-        { "OGG", true, true, {} },
+        { "OGG", true, true, { ".ogg", ".ogv", ".ogm" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + (c.video ? " with video" : ""));

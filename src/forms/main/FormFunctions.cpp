@@ -1,40 +1,40 @@
 #include "forms/main/FormFunctions.h"
 
 #include "core/TextRules.h"
-#include "forms/settings/CodecChoices.h"
 #include "forms/kit/DialogService.h"
+#include "forms/kit/StackView.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/main/SideBarHeader.h"
-#include "forms/kit/StackView.h"
+#include "forms/settings/CodecChoices.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
+#include "forms/settings/WindowFilterSettings.h"
+#include "forms/settings/WindowSettings.h"
+#include "forms/settings/WindowVideoSettings.h"
 #include "forms/tools/WindowColorAdjustments.h"
 #include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowDelogo.h"
-#include "forms/settings/WindowFilterSettings.h"
 #include "forms/tools/WindowOverlay.h"
 #include "forms/tools/WindowPreview.h"
-#include "forms/settings/WindowSettings.h"
-#include "forms/settings/WindowVideoSettings.h"
 #include "model/AdvancedObject.h"
 #include "model/ChaptersObject.h"
 #include "model/AudioObject.h"
 #include "model/FilterTables.h"
 #include "model/GeneralObject.h"
-#include "model/VideoObject.h"
 #include "model/Properties.h"
 #include "model/SubtitleObject.h"
 #include "platform/ShellWords.h"
+#include "model/VideoObject.h"
 
 namespace Functions {
 
 namespace {
 
-template <class W> void closeIfShown()
-{
-    if (FormWindow::hasInstance<W>() && FormWindow::instance<W>().shown())
-        FormWindow::instance<W>().close();
-}
+    template <class W> void closeIfShown()
+    {
+        if (FormWindow::hasInstance<W>() && FormWindow::instance<W>().shown())
+            FormWindow::instance<W>().close();
+    }
 
 // The lines of a probe text, each trimmed; a last piece without its line
 // end gives no row.
@@ -52,11 +52,11 @@ QString escapedPath(const FileRef& file) { return file.isAbsent() ? QString() : 
 // The number at the start of the tag's rest (after its letter); 0 for none.
 Integer tagIndex(const QString& tag) { return TextRules::integerValue(QStringView(tag).mid(1)); }
 
-template <class T> void removeAt(std::vector<std::shared_ptr<T>>& array, Integer index)
-{
-    if (index >= 0 && index < Integer(array.size()))
-        array.erase(array.begin() + index);
-}
+    template <class T> void removeAt(std::vector<std::shared_ptr<T>>& array, Integer index)
+    {
+        if (index >= 0 && index < Integer(array.size()))
+            array.erase(array.begin() + index);
+    }
 
 } // namespace
 
@@ -274,6 +274,9 @@ bool Load_WindowAdvancedOptions(Integer itemIndex)
     c.VideoMotionEstimation.setSelectedRowIndex(int(a.EncodeOption_MotionEstimation));
     c.VideoDirectPrediction.setSelectedRowIndex(int(a.EncodeOption_DirectPrediction));
     c.VideoMBD.setSelectedRowIndex(int(a.EncodeOption_MBD));
+    c.Convert_AdvancedQDiff.setValue(qRound64(a.EncodeOption_QDiff));
+    c.Videox264ForceConstantFPS.setValue(a.EncodeOption_264ForceConstantFPS);
+    c.Convert_GIFLoops.setText(a.EncodeOption_GIFLoops);
     c.Convert_AdvancedGOPAutoSet.setValue(a.EncodeOption_GOPAutoSet);
     c.Convert_AdvancedGOPAutoMultiplier.setSelectedRowIndex(int(a.EncodeOption_AutoGOPMultiplier));
     c.VideoGOPSize.setText(a.EncodeOption_GOPSize);
@@ -288,8 +291,10 @@ bool Load_WindowAdvancedOptions(Integer itemIndex)
     c.Convert_AVHieLevel.setSelectedRowIndex(int(a.EncodeOptionAV1HieLevel));
     c.Convert_AV1Preset.setSelectedRowIndex(int(a.EncodeOptionAV1Preset));
     const BatchItem item = Properties::batchList.at(itemIndex);
-    if (!item->EncodeGeneralObject.empty())
+    if (!item->EncodeGeneralObject.empty()) {
         c.Convert_WriteMoovAtom.setValue(item->EncodeGeneralObject.front()->EncodeOption_WriteMoovAtom);
+        c.Convert_H264Bitstream.setValue(item->EncodeGeneralObject.front()->EncodeOption_H264Bitstream);
+    }
     c.VideoHWVideoToolbox.setValue(a.EncodeOption_HWVideoToolbox);
     return true;
 }

@@ -49,12 +49,14 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     , VideoMotionEstimation(window, QStringLiteral("VideoMotionEstimation"))
     , VideoDirectPrediction(window, QStringLiteral("VideoDirectPrediction"))
     , VideoMBD(window, QStringLiteral("VideoMBD"))
+    , Convert_AdvancedQDiff(window, QStringLiteral("Convert_AdvancedQDiff"))
     , Convert_AdvancedGOPAutoSet(window, QStringLiteral("Convert_AdvancedGOPAutoSet"))
     , Convert_AdvancedGOPAutoMultiplier(window, QStringLiteral("Convert_AdvancedGOPAutoMultiplier"))
     , VideoGOPSize(window, QStringLiteral("VideoGOPSize"))
     , VideoKeyintMin(window, QStringLiteral("VideoKeyintMin"))
     , VideoRCLookAhead(window, QStringLiteral("VideoRCLookAhead"))
     , Convert_AdvancedCopyTimestamp(window, QStringLiteral("Convert_AdvancedCopyTimestamp"))
+    , Videox264ForceConstantFPS(window, QStringLiteral("Videox264ForceConstantFPS"))
     , Videox265Preset(window, QStringLiteral("Videox265Preset"))
     , VideoX265EMRange(window, QStringLiteral("VideoX265EMRange"))
     , VideoX265ME(window, QStringLiteral("VideoX265ME"))
@@ -63,6 +65,8 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     , Convert_AVHieLevel(window, QStringLiteral("Convert_AVHieLevel"))
     , Convert_AV1Preset(window, QStringLiteral("Convert_AV1Preset"))
     , Convert_WriteMoovAtom(window, QStringLiteral("Convert_WriteMoovAtom"))
+    , Convert_H264Bitstream(window, QStringLiteral("Convert_H264Bitstream"))
+    , Convert_GIFLoops(window, QStringLiteral("Convert_GIFLoops"))
     , VideoHWVideoToolbox(window, QStringLiteral("VideoHWVideoToolbox"))
     , VideoHWCoreAudio(window, QStringLiteral("VideoHWCoreAudio"))
 {
@@ -71,6 +75,7 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     Convert_AdvancedLoop.setCaption(QStringLiteral("Loop filter"));
     Convert_AdvancedILDCT.setCaption(QStringLiteral("Interlaced DCT"));
     Convert_AdvancedQcompress.setMaximum(100);
+    Convert_AdvancedQDiff.setMaximum(100);
     VideoBFrames.setRows(bFrameRows());
     VideoMotionEstimation.setRows({ "EPZS motion estimation", "Full motion estimation", "ESA motion estimation",
         "TESA motion estimation", "DIA motion estimation", "PHODS motion estimation", "X1 motion estimation",
@@ -97,6 +102,13 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
         presets << QString::number(preset);
     Convert_AV1Preset.setRows(presets);
     Convert_WriteMoovAtom.setCaption(QStringLiteral("Write Moov Atom at start of file (Optimize video for streaming)"));
+    Convert_H264Bitstream.setCaption(
+        QStringLiteral("Convert H264 or HEVC bitstream from length to start code prefixed mode"));
+    Videox264ForceConstantFPS.setCaption(QStringLiteral("Force constant frame rate"));
+    QStringList loops { QStringLiteral("Indefinitely"), QStringLiteral("No loop") };
+    for (int count = 2; count <= 20; ++count)
+        loops << QString::number(count);
+    Convert_GIFLoops.setRows(loops);
     VideoHWVideoToolbox.setCaption(QStringLiteral("VideoToolbox (h264, h265 and Prores)"));
     VideoHWCoreAudio.setCaption(QStringLiteral("CoreAudio (AAC and ALAC)"));
 
@@ -115,6 +127,14 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     writes(VideoDirectPrediction,
         [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_DirectPrediction = c.SelectedRowIndex(); });
     writes(VideoMBD, [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_MBD = c.SelectedRowIndex(); });
+    Convert_AdvancedQDiff.setChangeHandler([this] {
+        Convert_AdvancedQDiff.setSliderName(Convert_AdvancedQDiff.value() == 0 ? QStringLiteral("OFF") : QString());
+        if (AdvancedObject* advanced = selectedAdvanced(); advanced && !Properties::dontChange)
+            advanced->EncodeOption_QDiff = Double(Convert_AdvancedQDiff.value());
+    });
+    writes(Videox264ForceConstantFPS,
+        [](AdvancedObject& a, CheckBox& c) { a.EncodeOption_264ForceConstantFPS = c.value(); });
+    writes(Convert_GIFLoops, [](AdvancedObject& a, ComboBox& c) { a.EncodeOption_GIFLoops = c.text(); });
     Convert_AdvancedGOPAutoSet.setChangeHandler([this] { Convert_AdvancedGOPAutoSetChanged(); });
     writes(Convert_AdvancedGOPAutoMultiplier,
         [](AdvancedObject& a, PopupMenu& c) { a.EncodeOption_AutoGOPMultiplier = c.SelectedRowIndex(); });
@@ -136,6 +156,11 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
         const BatchItem item = Functions::selectedItem();
         if (item && !item->EncodeGeneralObject.empty() && !Properties::dontChange)
             item->EncodeGeneralObject.front()->EncodeOption_WriteMoovAtom = Convert_WriteMoovAtom.value();
+    });
+    Convert_H264Bitstream.setChangeHandler([this] {
+        const BatchItem item = Functions::selectedItem();
+        if (item && !item->EncodeGeneralObject.empty() && !Properties::dontChange)
+            item->EncodeGeneralObject.front()->EncodeOption_H264Bitstream = Convert_H264Bitstream.value();
     });
     VideoHWVideoToolbox.setChangeHandler([this] { VideoHWVideoToolboxChanged(); });
     VideoHWCoreAudio.setChangeHandler([this] { VideoHWCoreAudioValueChanged(); });

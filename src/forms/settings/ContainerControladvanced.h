@@ -10,6 +10,7 @@
 // DASH build reads it as it stands.
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ComboBox.h"
 #include "forms/kit/ListBox.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderHUD.h"
@@ -33,6 +34,7 @@ public:
     PopupMenu VideoMotionEstimation; // -me_method
     PopupMenu VideoDirectPrediction; // -directpred
     PopupMenu VideoMBD; // -mbd: "Simple", "Fewest Bits", "Rate Distortion"
+    SliderHUD Convert_AdvancedQDiff; // -qdiff
 
     // GOP, timestamp and look-ahead options.
     CheckBox Convert_AdvancedGOPAutoSet; // "Auto set GOP size and length"
@@ -41,6 +43,9 @@ public:
     SliderHUD VideoKeyintMin; // -keyint_min
     TextField VideoRCLookAhead; // -rc_lookahead: digits or "Auto"
     CheckBox Convert_AdvancedCopyTimestamp; // -copyts
+
+    // x264 option: "Force constant frame rate".
+    CheckBox Videox264ForceConstantFPS;
 
     // x265 options.
     PopupMenu Videox265Preset;
@@ -56,6 +61,13 @@ public:
     // Muxer options. "Write Moov Atom at start of file (Optimize video for
     // streaming)": EncodeOption_WriteMoovAtom of the general settings.
     CheckBox Convert_WriteMoovAtom;
+    // "Convert H264 or HEVC bitstream from length to start code prefixed
+    // mode": EncodeOption_H264Bitstream of the general settings.
+    CheckBox Convert_H264Bitstream;
+
+    // Animated GIF: how often it plays, "Indefinitely", "No loop", then 2 to
+    // 20 (editable).
+    ComboBox Convert_GIFLoops;
 
     // Hardware encoding: "VideoToolbox (h264, h265 and Prores)".
     CheckBox VideoHWVideoToolbox;

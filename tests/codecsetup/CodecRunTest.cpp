@@ -8,6 +8,7 @@
 #include "core/FFmpegCapabilities.h"
 #include "encode/support/EncodeTestFixture.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "support/ScriptedDialogService.h"
 
@@ -148,6 +149,9 @@ protected:
         item->EncodeContainer = container;
         item->EncodeFileExtension = extension;
         item->EncodeAudioStreamsObjects.push_back(std::make_shared<AudioObject>());
+        // As the container's template does: the first codec the container
+        // offers after "PassThru".
+        item->EncodeVideoStreamsObjects[0]->codec = setCodecWindows::videoCodecRows(container).value(1);
         Properties::selectedBatch = 0;
         Properties::selectedAudioStream = 0;
         setCodecWindows::setWindow(container, 0);
@@ -213,11 +217,12 @@ protected:
             SCOPED_TRACE(key.toStdString());
             ScriptedDialogService dialogs;
             const BatchItem item = setUpItem(source, clip, container, extension, key);
-            // The user's codec choice after the container menu's.
+            // The user opens the video window and picks the codec there.
+            ASSERT_TRUE(Functions::Load_WindowVideoOptions(0, 0));
             auto& video = FormWindow::instance<WindowVideoSettings>();
             ASSERT_GE(video.Convert_VideoCodec.findRow(key), 0);
             video.Convert_VideoCodec.setSelectedRowIndex(video.Convert_VideoCodec.findRow(key));
-            ASSERT_EQ(item->EncodeVideoStreamsObjects[0]->codec, key);
+            ASSERT_EQ(item->EncodeVideoStreamsObjects[0]->codec, key) << dialogs.messages().join(u'\n').toStdString();
             Job job;
             job.key = key;
             job.audioKey = item->EncodeAudioStreamsObjects[0]->codec;

@@ -32,6 +32,7 @@ namespace {
         mappingWithoutAudio.clear();
         TrimTValue.clear();
         TrimSSValue.clear();
+        TargetOption.clear();
         videoSection.clear();
         preOptionSection.clear();
         AudioSeperateFileText.clear();
@@ -321,6 +322,7 @@ QString joinLine(const CommandLinePieces& pieces, const QString& passPart, bool 
     line += ExtraInputFiles;
     line += passPart;
     line += pieces.mappingPart;
+    line += TargetOption;
     if (withAudio)
         line += pieces.audioPart;
     line += videoSection;

@@ -32,6 +32,10 @@ namespace EncodeFunctions {
 inline QString preOptionSection; // input-side options before the main " -i "
 inline QString ExtraInputFiles; // further inputs right after the main input
 inline QString videoSection; // the video codec piece
+// " -target " and a type. It stands before the stream options: ffmpeg takes
+// the target's codecs, sizes and rates as defaults that the options after it
+// override, so the codecs the user chose are the ones written.
+inline QString TargetOption;
 inline QString TrimSSValue; // " -ss " and a time, before the main input
 inline QString TrimTValue; // " -t " and a time, before " -y "
 inline QString SubtitleHardBurningFilterText; // "subtitles=" filter that burns text subtitles in

@@ -68,8 +68,7 @@ namespace {
     void writeTarget(VideoStream& s)
     {
         const QString target = ModelTables::targetTypeValue(s.general.EncodeOption_TargetType);
-        if (!target.isEmpty())
-            s.options += QStringLiteral(" -target ") + ShellWords::escape(target);
+        TargetOption = target.isEmpty() ? QString() : QStringLiteral(" -target ") + ShellWords::escape(target);
     }
 
     void writePixelFormat(VideoStream& s)
@@ -226,8 +225,10 @@ QString compileVideoOptions(qint64 itemIndex)
     }
     item->StatusVideoText = summary.join(QStringLiteral(", "));
 
-    if (ModelTables::excludesVideo(general.EncodeOption_ExcludeOptions))
+    if (ModelTables::excludesVideo(general.EncodeOption_ExcludeOptions)) {
         options.clear();
+        TargetOption.clear();
+    }
     return options + rotationOutputOptions;
 }
 

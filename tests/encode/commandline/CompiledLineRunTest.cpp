@@ -159,7 +159,7 @@ TEST_F(CompiledLineRunTest, RotationMetadataIsRemovedInTheFormFfmpegAccepts)
         QStringLiteral("ffmpeg"), { QStringLiteral("-hide_banner"), QStringLiteral("-h"), QStringLiteral("full") })
                                      .contains(QStringLiteral("-display_rotation"));
     // A source whose video is shown turned by 90 degrees.
-    const QString rotated = TestSupport::scratchDir() + QStringLiteral("/rotated.mp4");
+    const QString rotated = TestSupport::scratchDir() + QStringLiteral("/rotated-64x48.mp4");
     const QStringList rotateArgs = displayRotation
         ? QStringList { QStringLiteral("-display_rotation"), QStringLiteral("90"), QStringLiteral("-i"), plain,
               QStringLiteral("-c"), QStringLiteral("copy"), rotated }

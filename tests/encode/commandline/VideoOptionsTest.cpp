@@ -98,14 +98,16 @@ protected:
     }
 
     // Puts the item into an empty batch list, compiles it with a fresh
-    // pre-input section, as the command-line builder does.
+    // pre-input section, as the command-line builder does; a target option
+    // comes first, where the line writes it.
     static QString compile(const Item& fixture)
     {
         Properties::batchList.clear();
         Properties::batchList.append(fixture.item);
         EncodeFunctions::preOptionSection.clear();
         EncodeFunctions::isVideoPassthru = false;
-        return EncodeFunctions::compileVideoOptions(0);
+        const QString options = EncodeFunctions::compileVideoOptions(0);
+        return EncodeFunctions::TargetOption + options;
     }
 
     static void runCases(const std::vector<Case>& cases)
@@ -222,12 +224,12 @@ TEST_F(VideoOptionsTest, EncoderPerCodecKey)
         { "a stored key with shell characters", key("my;codec"), " -c:v my\\;codec" },
         { "an empty key writes no codec option", key(""), "" },
         { "Passthru", key("Passthru"), " -c:v copy" },
-        { "copied stream with a target",
+        { "a target stands before the codec, so the chosen codec overrides its default",
             [](Item& f) {
                 f.video->codec = QStringLiteral("PassThru");
                 f.general->EncodeOption_TargetType = QStringLiteral("PAL-DVD");
             },
-            " -c:v copy -target pal-dvd" },
+            " -target pal-dvd -c:v copy" },
     });
 }
 

@@ -19,6 +19,31 @@ QString tooLargeMessage(const QString& fileName)
         .arg(kMaxPresetBytes / 1024);
 }
 
+namespace {
+
+    // Where the value of the entry itself begins: behind the first "<key>",
+    // name, index and blank (letter case ignored); -1 when there is none.
+    qsizetype entryStart(const KeyTextStore::Document& preset, const QString& name, const QString& index)
+    {
+        static const QString kOpen = QStringLiteral("<key>");
+        const QString searchText = name + index + u' ';
+        const QString& text = preset.text();
+        // The document's index gives the first place of the name; only where
+        // that lies inside another entry is the text searched on.
+        qsizetype at = preset.find(searchText);
+        while (at >= 0) {
+            if (at >= kOpen.size()
+                && QStringView(text).sliced(at - kOpen.size(), kOpen.size()).compare(kOpen, Qt::CaseInsensitive) == 0)
+                return at + searchText.size();
+            at = text.indexOf(kOpen + searchText, at, Qt::CaseInsensitive);
+            if (at >= 0)
+                at += kOpen.size();
+        }
+        return -1;
+    }
+
+} // namespace
+
 batchObject* selectedItem()
 {
     const Integer selected = Properties::selectedBatch;
@@ -34,11 +59,10 @@ QString keyed(const KeyTextStore::Document& preset, const QString& name, const Q
 
 std::optional<QString> position(const KeyTextStore::Document& preset, const QString& name, const QString& index)
 {
-    const QString searchText = name + index + u' ';
-    const qsizetype at = preset.find(searchText);
+    const qsizetype at = entryStart(preset, name, index);
     if (at < 0)
         return std::nullopt;
-    return preset.valueAt(at + searchText.size(), u"<");
+    return preset.valueAt(at, u"<");
 }
 
 bool flag(const KeyTextStore::Document& preset, const QString& name, const QString& index)
@@ -49,6 +73,14 @@ bool flag(const KeyTextStore::Document& preset, const QString& name, const QStri
 Integer integer(const KeyTextStore::Document& preset, const QString& name, const QString& index)
 {
     return TextRules::integerValue(keyed(preset, name, index));
+}
+
+std::optional<QString> entryValue(const KeyTextStore::Document& preset, const QString& name, const QString& index)
+{
+    const qsizetype at = entryStart(preset, name, index);
+    if (at < 0)
+        return std::nullopt;
+    return preset.valueAt(at, u"</");
 }
 
 FileRef shellPathFile(const QString& shellPath)

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -431,13 +432,20 @@ TEST_F(FilterPresetSection, EntriesAreFoundByTheirOwnLines)
 TEST_F(FilterPresetSection, CurvesAndWeightsFilesAreShownInTheFilterWindow)
 {
     auto& window = FormWindow::instance<WindowFilterSettings>();
-    auto* curves = window.control<TextField>(QStringLiteral("Convert_FilterCurvesASVFile"));
-    auto* weights = window.control<TextField>(QStringLiteral("Convert_FilterNnediWeightsFileText"));
-    if (!curves || !weights)
-        GTEST_SKIP() << "the filter window has no curves or weights file field";
+    // The reader finds the fields by name; where the window has no such
+    // field yet, one is made for the test.
+    std::vector<std::unique_ptr<TextField>> made;
+    const auto field = [&](const char* name) {
+        auto* found = window.control<TextField>(QLatin1String(name));
+        if (!found)
+            found = made.emplace_back(std::make_unique<TextField>(&window, QLatin1String(name))).get();
+        return found;
+    };
+    TextField* curves = field("Convert_FilterCurvesASVFile");
+    TextField* weights = field("Convert_FilterNnediWeightsFileText");
     weights->setText(QStringLiteral("before"));
     load(lines({ "FilterStreamsCount 3", "FilterCurvesASVFile0 /media/a.acv", "FilterCurvesASVFile1 /media/b c.acv",
-        "NnediWeightsFile0 /media/w.bin" }));
+        "NnediWeightsFile0 /media/w.bin", "NnediWeightsFile2 " }));
     EXPECT_EQ(curves->text(), "/media/b c.acv");
     EXPECT_EQ(weights->text(), "/media/w.bin");
     EXPECT_FALSE(window.shown());

@@ -59,7 +59,9 @@ QString UserPresets_Save_VideoOptions(Integer index);
 // entries per stream.
 QString UserPresets_Save_AudioOptions(Integer index);
 // "FilterStreamsCount" with the number of filters, then each filter's entries
-// with its position in the chain as index, starting with Filter_filterEnabled.
+// with its position in the chain as index, from Filter_filterEnabled to
+// SetParamsRange, as the rows of presets/FilterPresetKeys.h say. File paths
+// are written plain, as the file reference holds them.
 QString UserPresets_Save_FilterOptions(Integer index);
 
 } // namespace Functions

@@ -6,9 +6,9 @@
 //
 // - keyed read: the text after the name and one blank up to the next "</"
 //   (or the end of its line); empty when the name does not occur.
-// - position read: the text after the name and one blank up to the next "<"
-//   (or the end of its line); nothing when the name does not occur, so the
-//   field keeps its value.
+// - position read: the value of the entry itself (see entryValue) up to the
+//   next "<" (or the end of its line); nothing when the preset has no such
+//   entry, so the field keeps its value.
 // - flag read: true when the name, a blank and "1" occur anywhere.
 // - integer: the number at the start of a keyed read, cut toward zero; 0 when
 //   the text does not begin with a number.
@@ -41,6 +41,13 @@ std::optional<QString> position(
     const KeyTextStore::Document& preset, const QString& name, const QString& index = QString());
 bool flag(const KeyTextStore::Document& preset, const QString& name, const QString& index = QString());
 Integer integer(const KeyTextStore::Document& preset, const QString& name, const QString& index = QString());
+
+// The value of the entry itself: the first "<key>", name, index and blank
+// (letter case ignored), up to the next "</"; nothing when the preset has no
+// such entry. Unlike the reads above, a key that ends another key ("Field0"
+// in "FiltertelecineField0") or that stands inside a value is not taken for
+// the entry.
+std::optional<QString> entryValue(const KeyTextStore::Document& preset, const QString& name, const QString& index);
 
 // The file that a value in the shell form of command lines names (as the
 // writers store file paths); no file when the value is not one path.

@@ -4,6 +4,7 @@
 #include "core/TextRules.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace PresetWriting {
 
@@ -16,6 +17,8 @@ QString decimal(qint64 value) { return QString::number(value); }
 
 QString decimal(double value)
 {
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
     // The shortest plain decimal that reads back as the same double.
     char digits[400];
     const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
@@ -26,8 +29,12 @@ QString decimal(double value)
 
 QString plainEntry(const FieldInfo& info, const QVariant& value, const QString& index)
 {
-    const QString key = QLatin1String(info.presetKey);
-    switch (info.type) {
+    return plainEntry(info.type, QLatin1String(info.presetKey), value, index);
+}
+
+QString plainEntry(FieldType type, const QString& key, const QVariant& value, const QString& index)
+{
+    switch (type) {
     case FieldType::Text:
         return entry(key, value.toString(), index);
     case FieldType::Integer:

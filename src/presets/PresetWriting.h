@@ -33,7 +33,8 @@ inline constexpr QChar kLineEnd = QChar(13);
 QString entry(const QString& key, const QString& value, const QString& index = QString());
 
 // A number in the preset's plain decimal form; a double in the shortest
-// such form that reads back as the same double (0.3127, 1000, 0.0001).
+// such form that reads back as the same double (0.3127, 1000, 0.0001), and
+// "NaN" for a double that is not a number.
 QString decimal(qint64 value);
 QString decimal(double value);
 
@@ -41,6 +42,8 @@ QString decimal(double value);
 // doubles in decimal, Booleans as the Boolean entry. Other types give an
 // empty text; their sections write them by hand.
 QString plainEntry(const FieldInfo& info, const QVariant& value, const QString& index = QString());
+// The same under a key of the caller's.
+QString plainEntry(FieldType type, const QString& key, const QVariant& value, const QString& index = QString());
 
 // The rows of `T` for `names`, in that order. Every name must be a field of T
 // with a preset key; a name that is not is a programming error (an assert in

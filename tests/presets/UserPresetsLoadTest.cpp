@@ -407,7 +407,9 @@ TEST_F(PresetLoad, VideoStreamsReadTheirRows)
     item->VideoRotateMetadata = QStringLiteral("90");
     ASSERT_TRUE(Functions::UserPresets_Load_VideoOptions(entries({ "VideoStreamsCount 0", "VideoCodec0 H264",
         "Resolution0 original", "ResolutionX0 1920", "FPS0 29.97", "AspectRatio0 10", "PixelFormat0 ", "LoopVideo0 10",
-        "CBRMode0 0", "VideoQuality0 20", "CRF0 23.5", "BitrateManual0 2500" })));
+        "CBRMode0 0", "VideoQuality0 20", "CRF0 23.5", "BitrateManual0 2500",
+        // Filter keys that end in the second stream's keys.
+        "Filter_CropRescaleResolution1 1", "FilterScaleKeepAspectRatio1 0", "FramerateFPS1 50" })));
     const VideoObject& first = video(0);
     EXPECT_EQ(first.codec, "H264");
     EXPECT_EQ(first.resolution, "Original");
@@ -424,7 +426,7 @@ TEST_F(PresetLoad, VideoStreamsReadTheirRows)
     EXPECT_EQ(first.bitrateManual, "2500");
     EXPECT_EQ(first.bitrate, 900); // not part of a preset
     // The second stream reads only missing entries: the position reads keep
-    // their values, the others are emptied.
+    // their values, whatever other keys end in theirs; the others are emptied.
     const VideoObject& second = video(1);
     EXPECT_EQ(second.codec, "");
     EXPECT_EQ(second.resolution, "1280x720");

@@ -296,6 +296,11 @@ TEST_F(PresetSave, AFullySetItemComesBackThroughSaveAndLoad)
         video->codec = QStringLiteral("H265");
     for (const auto& audio : saved->EncodeAudioStreamsObjects)
         audio->codec = QStringLiteral("MP3");
+    // Filters of the program's own kinds and types.
+    for (const auto& filter : saved->EncodeFilterObjects) {
+        filter->filterKind = QStringLiteral("Audio");
+        filter->filterType = QStringLiteral("Earwax");
+    }
     saved->EncodeTrimmingStart = QStringLiteral("00:00:01");
     saved->EncodeTrimmingStop = QStringLiteral("00:01:05");
     saved->EncodeTrimmingLength = QStringLiteral("00:01:04");
@@ -349,23 +354,19 @@ TEST_F(PresetSave, AFullySetItemComesBackThroughSaveAndLoad)
     checkAll("SubtitleObject", saved->EncodeSubtitleObjects, loaded->EncodeSubtitleObjects);
     checkAll("MetadataObject", saved->EncodeMetadataObjects, loaded->EncodeMetadataObjects);
     checkAll("ChaptersObject", saved->EncodeChaptersObjects, loaded->EncodeChaptersObjects);
-    // The filter section carries each filter's switch; the filters' own
-    // parameters are not written yet and stay those of a new filter.
-    ASSERT_EQ(loaded->EncodeFilterObjects.size(), saved->EncodeFilterObjects.size());
-    for (size_t n = 0; n < saved->EncodeFilterObjects.size(); ++n) {
-        FilterObject expected;
-        expected.filterEnabled = saved->EncodeFilterObjects[n]->filterEnabled;
-        EXPECT_TRUE(FieldFill::differingFields(expected, *loaded->EncodeFilterObjects[n]).isEmpty());
-    }
+    checkAll("FilterObject", saved->EncodeFilterObjects, loaded->EncodeFilterObjects);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
 }
 
 // A reader finds an entry by searching the whole text for the key and a
 // blank, so a key that ends another key is found in that entry too. These are
-// all such places in a full preset. None of the other entries comes first, so
-// a value read takes the key's own line; the one flag among them, "Loop",
-// would also see the "1" of an APNG loop count such as 15 and is read from
-// its first line instead (the special reads below show it).
+// all such places in a full preset. The plain reads take the key's own line,
+// as no other entry comes first; the one flag among them, "Loop", would also
+// see the "1" of an APNG loop count such as 15 and is read from its first
+// line instead (the special reads below show it). The stream reads that keep
+// a field without an entry (Resolution, FPS, AspectRatio) and every read of
+// the filter section, where "Field" and the two "SetSAR" keys do stand behind
+// others, take the entry itself, "<key>" included.
 TEST_F(PresetSave, TheKeysThatStandInsideOtherEntriesOfAFullPreset)
 {
     BatchItem item = addItem(kFullShape);
@@ -386,8 +387,21 @@ TEST_F(PresetSave, TheKeysThatStandInsideOtherEntriesOfAFullPreset)
         }
     }
     collisions.removeDuplicates();
-    const QStringList expected { "Loop in APNGLoop", "Resolution0 in DonotscalResolution0",
-        "Resolution1 in DonotscalResolution1" };
+    QStringList expected { "Loop in APNGLoop" };
+    for (const char* row : { "0", "1" }) {
+        for (const char* within : { "Resolution%1 in DonotscalResolution%1",
+                 "Resolution%1 in Filter_CropRescaleResolution%1", "Resolution%1 in Filter_PadRescaleResolution%1",
+                 "AspectRatio%1 in Filter_PadKeepAspectRatio%1", "AspectRatio%1 in FilterScaleKeepAspectRatio%1",
+                 "AspectRatio%1 in FilterScaleforceOriginalAspectRatio%1",
+                 "AspectRatio%1 in WatermarkKeepAspectRatio%1", "FPS%1 in FramerateFPS%1" })
+            expected << QString::fromUtf8(within).arg(QLatin1String(row));
+    }
+    for (const char* row : { "0", "1" }) {
+        for (const char* within : { "SetSar%1 in SetSAR%1", "Field%1 in FiltertelecineField%1, first",
+                 "Field%1 in DeTelecineFirstField%1, first", "Field%1 in NnediField%1", "Field%1 in Telecine2Field%1",
+                 "SetSAR%1 in SetSar%1, first" })
+            expected << QString::fromUtf8(within).arg(QLatin1String(row));
+    }
     EXPECT_EQ(collisions.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 

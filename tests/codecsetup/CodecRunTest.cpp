@@ -58,6 +58,11 @@ const QHash<QString, QString> kVideoNames {
     { "DNxHD", "dnxhd" },
     { "DNxHR", "dnxhd" },
     { "JPEG2000", "jpeg2000" },
+    { "SORENSON", "flv1" },
+    { "SCREEN VIDEO", "flashsv" },
+    { "SCREEN VIDEO 2", "flashsv2" },
+    { "RV10", "rv10" },
+    { "RV20", "rv20" },
     { "WMV2", "wmv2" },
     { "WMV1", "wmv1" },
 };
@@ -190,7 +195,8 @@ protected:
 
     // Sets up an item of `container` for every video codec the set-up
     // offers and runs its line; `extension` is the file the line writes.
-    void runEveryOfferedCodec(const QString& container, const QString& extension, const Source& clip = kMpeg4Source)
+    void runEveryOfferedCodec(const QString& container, const QString& extension, const Source& clip = kMpeg4Source,
+        const QStringList& leaveOut = {})
     {
         const QString source = makeSource(clip);
         ASSERT_FALSE(source.isEmpty());
@@ -214,6 +220,8 @@ protected:
         };
         std::vector<Job> jobs;
         for (const QString& key : offered) {
+            if (leaveOut.contains(key))
+                continue;
             SCOPED_TRACE(key.toStdString());
             ScriptedDialogService dialogs;
             const BatchItem item = setUpItem(source, clip, container, extension, key);
@@ -324,6 +332,19 @@ TEST_F(CodecRunTest, EveryVideoCodecOf3gpAsfAndGxfMakesAFileWithItAndTheChosenAu
     runEveryOfferedCodec(QStringLiteral("ASF"), QStringLiteral(".wmv"));
     // GXF carries PAL or NTSC pictures only, copied ones too.
     runEveryOfferedCodec(QStringLiteral("GXF"), QStringLiteral(".gxf"), { "mpeg2video", 25, "720x576" });
+}
+
+TEST_F(CodecRunTest, EveryVideoCodecOfFlvOggWebmAndRealMediaMakesAFileWithItAndTheChosenAudio)
+{
+    // Each from a source whose video the container can carry as it is, so
+    // that "PassThru" has something to copy.
+    runEveryOfferedCodec(QStringLiteral("FLV"), QStringLiteral(".flv"), { "h264", 10, "128x72" });
+    runEveryOfferedCodec(QStringLiteral("OGG"), QStringLiteral(".ogg"), { "theora", 10, "128x72" });
+    runEveryOfferedCodec(QStringLiteral("WEBM"), QStringLiteral(".webm"), { "vp8", 10, "128x72" });
+    // ffmpeg's RealMedia muxer labels whatever video it copies as RV20, so a
+    // copied stream cannot be told apart there; Matroska holds no RealVideo
+    // source to copy.
+    runEveryOfferedCodec(QStringLiteral("RealMedia"), QStringLiteral(".rm"), kMpeg4Source, { QStringLiteral("PassThru") });
 }
 
 TEST_F(CodecRunTest, AnMxfItemMakesAnMxfFileWithTheCodecOfItsSetUp)

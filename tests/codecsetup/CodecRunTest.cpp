@@ -351,7 +351,6 @@ TEST_F(CodecRunTest, AnMxfItemMakesAnMxfFileWithTheCodecOfItsSetUp)
 {
     const QString source = makeSource(kMpeg2Source);
     ASSERT_FALSE(source.isEmpty());
-    auto& video = FormWindow::instance<WindowVideoSettings>();
 
     // DNxHD chosen, then a size and a frame rate of its table: the DNxHD rule
     // offers the bitrates that size and rate allow, the first one chosen.
@@ -370,6 +369,8 @@ TEST_F(CodecRunTest, AnMxfItemMakesAnMxfFileWithTheCodecOfItsSetUp)
         SCOPED_TRACE(c.name);
         const BatchItem item
             = setUpItem(source, kMpeg2Source, QStringLiteral("MXF"), QStringLiteral(".mxf"), QLatin1String(c.name));
+        // Each set-up starts with fresh windows.
+        auto& video = FormWindow::instance<WindowVideoSettings>();
         video.Convert_VideoCodec.setSelectedRowIndex(video.Convert_VideoCodec.findRow(QStringLiteral("DNxHD")));
         video.VideoResolution.setSelectedRowIndex(c.sizeRow);
         video.VideoFPS.setSelectedRowIndex(c.frameRateRow);
@@ -385,6 +386,7 @@ TEST_F(CodecRunTest, AnMxfItemMakesAnMxfFileWithTheCodecOfItsSetUp)
     // rule's frame rate and pixel format.
     const BatchItem item = setUpItem(source, kMpeg2Source, QStringLiteral("MXF"), QStringLiteral(".mxf"), "dv-pal");
     item->EncodeVideoStreamsObjects[0]->codec = QStringLiteral("DVVIDEO");
+    auto& video = FormWindow::instance<WindowVideoSettings>();
     video.VideoResolution.setSelectedRowIndex(video.VideoResolution.findRow(QStringLiteral("720x576 (PAL)")));
     EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->fps, "25fps PAL");
     const QString file = encode(item);

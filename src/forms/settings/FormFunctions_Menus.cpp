@@ -190,13 +190,25 @@ namespace {
         { T::EnhancedLbg, "elbgLength", u"256" },
         { T::EnhancedLbg, "elbgSteps", u"1" },
         { T::EnhancedLbg, "elbgSeed", u"-1" },
+        { T::DrawText, "DrawTextText", u"Type here your text" },
+        { T::DrawText, "DrawTextAlpha", u"100" },
+        { T::DrawText, "DrawTextPosX", u"0" },
+        { T::DrawText, "DrawTextPosY", u"0" },
+        { T::DrawText, "DrawTextSize", u"22" },
+        { T::DrawText, "DrawTextFont", u"Arial Unicode" },
     };
 
-    void applyStartValues(FilterObject& filter, FilterType type)
+    void applyStartValues(FilterObject& filter, FilterType type, const batchObject& item)
     {
         for (const StartValue& start : kStartValues) {
             if (start.type == type)
                 Fields::set(filter, QString::fromLatin1(start.field), QVariant(QString::fromUtf16(start.value)));
+        }
+        // A new scale keeps the source's size ("1920X1080") until the user changes it.
+        if (type == T::Scale) {
+            const QStringList size = item.VideoResolution.split(u'X', Qt::KeepEmptyParts, Qt::CaseInsensitive);
+            filter.ScaleWidth = TextRules::integerValue(size.value(0));
+            filter.ScaleHeight = TextRules::integerValue(size.value(1));
         }
     }
 
@@ -254,7 +266,7 @@ void showMenuFilters(Integer x, Integer y)
     auto filter = std::make_shared<FilterObject>();
     filter->filterKind = FilterTables::kindText(FilterTables::info(*type).kind);
     filter->filterType = name;
-    applyStartValues(*filter, *type);
+    applyStartValues(*filter, *type, *item);
     item->EncodeFilterObjects.push_back(filter);
     if (TextRules::contains(name, u"Delogo")) {
         main.OpenDelogoWindow();

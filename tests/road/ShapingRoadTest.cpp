@@ -41,6 +41,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,16 @@ void clickAddButton(MainWindow* window, int number)
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// A settings window photographed once it has grown or shrunk to its page.
+void photograph(QWidget* window, const QString& name)
+{
+    EXPECT_TRUE(waitFor(
+        [&] { return window->findChildren<QVariantAnimation*>().isEmpty() && window->size() == window->minimumSize(); },
+        10000))
+        << name.toStdString();
+    screenshot(window, name);
 }
 
 // Closes a settings window the way its close button does.
@@ -308,7 +319,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         for (int i = 0; i < 200 && crf->value() > 2800; ++i)
             QTest::keyClick(crf, Qt::Key_PageDown);
         ASSERT_EQ(crf->value(), 2800);
-        screenshot(video, QStringLiteral("shaping-3-video-window.png"));
+        photograph(video, QStringLiteral("shaping-3-video-window.png"));
         closeWindow(video);
         const VideoObject& stream = *item0->EncodeVideoStreamsObjects.at(0);
         EXPECT_EQ(stream.codec, "H265");
@@ -331,7 +342,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
             chooseInCombo(child<QComboBox>(audio, QStringLiteral("Convert_AudioBitrate")), QStringLiteral("128")));
         ASSERT_NO_FATAL_FAILURE(chooseInCombo(
             child<QComboBox>(audio, QStringLiteral("Convert_AudioChannels")), QStringLiteral("Stereo")));
-        screenshot(audio, QStringLiteral("shaping-4-audio-window.png"));
+        photograph(audio, QStringLiteral("shaping-4-audio-window.png"));
         closeWindow(audio);
         const AudioObject& stream = *item0->EncodeAudioStreamsObjects.at(0);
         EXPECT_TRUE(stream.codec.startsWith(QStringLiteral("AAC"))) << stream.codec.toStdString();
@@ -352,7 +363,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         ASSERT_EQ(item0->EncodeFilterObjects.size(), 1u);
         typeInto(child<QLineEdit>(filters, QStringLiteral("Convert_FilterScaleWidth")), QStringLiteral("640"));
         typeInto(child<QLineEdit>(filters, QStringLiteral("Convert_FilterScaleHeight")), QStringLiteral("360"));
-        screenshot(filters, QStringLiteral("shaping-6-scale-filter.png"));
+        photograph(filters, QStringLiteral("shaping-6-scale-filter.png"));
         EXPECT_EQ(item0->EncodeFilterObjects[0]->filterType, "Scale");
         EXPECT_EQ(item0->EncodeFilterObjects[0]->ScaleWidth, 640);
         EXPECT_EQ(item0->EncodeFilterObjects[0]->ScaleHeight, 360);
@@ -368,7 +379,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         ASSERT_NE(text, nullptr);
         ASSERT_TRUE(waitFor([&] { return text->isVisible(); }, 10000)) << "the Draw Text page does not show";
         typeInto(text, kDrawnText);
-        screenshot(filters, QStringLiteral("shaping-8-draw-text-filter.png"));
+        photograph(filters, QStringLiteral("shaping-8-draw-text-filter.png"));
         closeWindow(filters);
         const FilterObject& drawText = *item0->EncodeFilterObjects[1];
         EXPECT_EQ(drawText.filterType, "Draw Text");
@@ -393,7 +404,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
             << item0->EncodeSubtitleObjects[0]->ExternalSoftSubtitleFile.path().toStdString();
         EXPECT_EQ(item0->EncodeSubtitleObjects[0]->Type, "Soft");
         EXPECT_TRUE(item0->EncodeSubtitleObjects[0]->SoftUseExternalFile);
-        screenshot(settings, QStringLiteral("shaping-11-soft-subtitle.png"));
+        photograph(settings, QStringLiteral("shaping-11-soft-subtitle.png"));
         closeWindow(settings);
     }
 
@@ -411,7 +422,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         ASSERT_NE(title, nullptr);
         ASSERT_TRUE(waitFor([&] { return title->isVisible(); }, 10000)) << "the metadata page does not show";
         typeInto(title, kTitle);
-        screenshot(metadata, QStringLiteral("shaping-12-metadata.png"));
+        photograph(metadata, QStringLiteral("shaping-12-metadata.png"));
         closeWindow(metadata);
         ASSERT_EQ(item0->EncodeMetadataObjects.size(), 1u);
         EXPECT_EQ(item0->EncodeMetadataObjects[0]->Title, kTitle);
@@ -430,7 +441,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         ASSERT_TRUE(waitFor([&] { return list->topLevelItemCount() == 1; }, 10000));
         click(plus);
         ASSERT_TRUE(waitFor([&] { return list->topLevelItemCount() == 2; }, 10000));
-        screenshot(chapters, QStringLiteral("shaping-13-chapters.png"));
+        photograph(chapters, QStringLiteral("shaping-13-chapters.png"));
         closeWindow(chapters);
         ASSERT_EQ(item0->EncodeChaptersObjects.size(), 1u);
         EXPECT_TRUE(item0->EncodeChaptersObjects[0]->ChaptersCreateChapterMarkers);

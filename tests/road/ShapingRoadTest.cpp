@@ -491,7 +491,6 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         100000));
     screenshot(window, QStringLiteral("shaping-17-converted.png"));
 
-    const QByteArray unfiltered = greyFrame(first);
     for (const BatchItem& item : { item0, item1 }) {
         const QString output = item->outputFile.path();
         SCOPED_TRACE(output.toStdString() + "\n" + item->encode_FFmpegCommandLine.toStdString());
@@ -514,19 +513,25 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         EXPECT_EQ(out.audio.value(QStringLiteral("channels")).toInt(), 2);
         EXPECT_NEAR(out.audio.value(QStringLiteral("bit_rate")).toString().toDouble(), 128000, 30000);
         EXPECT_EQ(out.format.value(QStringLiteral("tags")).toObject().value(QStringLiteral("title")).toString(), kTitle);
+        // The text is drawn at the top left, where a frame of the source
+        // scaled alike is plain.
+        const QByteArray drawn = greyFrame(output);
+        const QByteArray unfiltered = greyFrame(item->sourcePath.path());
+        const double textArea = meanDifference(drawn, unfiltered, QRect(0, 0, 160, 20));
+        const double elsewhere = meanDifference(drawn, unfiltered, QRect(240, 160, 160, 20));
+        EXPECT_GT(textArea, 20) << "no text where it is drawn";
+        EXPECT_GT(textArea, 3 * elsewhere) << textArea << " against " << elsewhere;
     }
 
-    // The first output holds the subtitle file and the two chapters, and its
-    // text is drawn where a frame of the source is plain.
+    // The first output holds the subtitle file and the two chapters: a
+    // preset carries neither, as both belong to their item.
     const OutputFacts out0 = facts(item0->outputFile.path());
     ASSERT_EQ(out0.subtitles.size(), 1);
     EXPECT_EQ(out0.subtitles[0].toObject().value(QStringLiteral("codec_name")).toString(), "mov_text");
     EXPECT_EQ(out0.chapters.size(), 2);
-    const QByteArray drawn = greyFrame(item0->outputFile.path());
-    const double textArea = meanDifference(drawn, unfiltered, QRect(0, 0, 160, 20));
-    const double elsewhere = meanDifference(drawn, unfiltered, QRect(240, 160, 160, 20));
-    EXPECT_GT(textArea, 20) << "no text where it is drawn";
-    EXPECT_GT(textArea, 3 * elsewhere) << textArea << " against " << elsewhere;
+    const OutputFacts out1 = facts(item1->outputFile.path());
+    EXPECT_EQ(out1.subtitles.size(), 0);
+    EXPECT_EQ(out1.chapters.size(), 0);
 }
 
 int main(int argc, char** argv) { return Road::runTests(argc, argv); }

@@ -208,19 +208,7 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
 
     // 3. Start on the toolbar (the Convert item's first segment) converts all
     // three.
-    auto* start = window->toolbar()->findChild<QToolButton*>(QStringLiteral("ConvertSegment0"));
-    ASSERT_NE(start, nullptr);
-    ASSERT_TRUE(start->isVisible() && start->isEnabled());
-    QTest::mouseClick(start, Qt::LeftButton);
-    // Done when every item is converted, or when none is queued or encoding
-    // any more (a failed run ends the wait at once).
-    QTest::qWait(500);
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::none_of(Properties::batchList.begin(), Properties::batchList.end(),
-                [](const BatchItem& item) { return item->status == batchObject::kStatusQueued || item->isConverting(); });
-        },
-        120000));
+    ASSERT_TRUE(convertAll(window, 120000));
     ASSERT_TRUE(std::all_of(Properties::batchList.begin(), Properties::batchList.end(),
         [](const BatchItem& item) { return item->runSnapshot().IsConverted; }))
         << "first line: " << Properties::batchList[0]->encode_FFmpegCommandLine.toStdString()

@@ -1,6 +1,8 @@
 #include "road/RoadSupport.h"
 
 #include "app/KivosetApplication.h"
+#include "model/Properties.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,6 +21,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +228,23 @@ QAction* toolbarAction(QToolBar* toolbar, const QString& label)
             return action;
     }
     return nullptr;
+}
+
+bool convertAll(MainWindow* window, int timeoutMs)
+{
+    auto* start = window->toolbar()->findChild<QToolButton*>(QStringLiteral("ConvertSegment0"));
+    if (!start || !start->isVisible() || !start->isEnabled()) {
+        ADD_FAILURE() << "Start cannot be clicked";
+        return false;
+    }
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTest::qWait(500);
+    return waitFor(
+        [&] {
+            return std::none_of(Properties::batchList.begin(), Properties::batchList.end(),
+                [](const BatchItem& item) { return item->status == batchObject::kStatusQueued || item->isConverting(); });
+        },
+        timeoutMs);
 }
 
 int runTests(int argc, char** argv)

@@ -22,6 +22,7 @@ class QComboBox;
 class QMenu;
 class QToolBar;
 class QWidget;
+class MainWindow;
 
 namespace Road {
 
@@ -64,6 +65,11 @@ void click(QAbstractButton* button);
 QWidget* waitForWindow(const QString& name, int timeoutMs = 20000);
 
 QAction* toolbarAction(QToolBar* toolbar, const QString& label);
+
+// Clicks Start on the toolbar (the Convert item's first segment) and waits
+// until no item is queued or encoding any more (a failed run ends the wait
+// at once); false when `timeoutMs` passed first.
+bool convertAll(MainWindow* window, int timeoutMs);
 
 // Makes the scratch home (HOME, XDG folders, TMPDIR), runs the tests on a
 // real X server and returns their status.

@@ -478,17 +478,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
     }
 
     // 6. Convert.
-    auto* start = window->toolbar()->findChild<QToolButton*>(QStringLiteral("ConvertSegment0"));
-    ASSERT_NE(start, nullptr);
-    ASSERT_TRUE(start->isVisible() && start->isEnabled());
-    QTest::mouseClick(start, Qt::LeftButton);
-    QTest::qWait(500);
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::none_of(Properties::batchList.begin(), Properties::batchList.end(),
-                [](const BatchItem& item) { return item->status == batchObject::kStatusQueued || item->isConverting(); });
-        },
-        100000));
+    ASSERT_TRUE(convertAll(window, 100000));
     screenshot(window, QStringLiteral("shaping-17-converted.png"));
 
     for (const BatchItem& item : { item0, item1 }) {

@@ -108,6 +108,28 @@ QStringList sidebarTitles(MainWindow* window)
     return titles;
 }
 
+// Edit on the sidebar row whose title holds `row`, once the row is there;
+// the window it opens.
+QWidget* editFromSidebar(MainWindow* window, const QString& row, const QString& windowName)
+{
+    QPushButton* edit = nullptr;
+    if (!waitFor([&] { return (edit = sidebarEdit(window, row)) != nullptr; }, 10000)) {
+        ADD_FAILURE() << "no row " << row.toStdString() << " among " << sidebarTitles(window).join(u", ").toStdString();
+        return nullptr;
+    }
+    click(edit);
+    return waitForWindow(windowName);
+}
+
+// The control of the page the window shows, once it shows.
+template <typename T>
+T* shownChild(QWidget* window, const QString& name)
+{
+    T* found = child<T>(window, name);
+    EXPECT_TRUE(found && waitFor([&] { return found->isVisible(); }, 10000)) << name.toStdString() << " does not show";
+    return found;
+}
+
 // A click on one of the add buttons above the sidebar.
 void clickAddButton(MainWindow* window, int number)
 {
@@ -297,10 +319,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
 
     // The video window from the sidebar's Edit: H.265, 640x360, rate factor 28.
     {
-        QPushButton* edit = sidebarEdit(window, QStringLiteral("Video"));
-        ASSERT_NE(edit, nullptr) << sidebarTitles(window).join(u", ").toStdString();
-        click(edit);
-        QWidget* video = waitForWindow(QStringLiteral("WindowVideoSettings"));
+        QWidget* video = editFromSidebar(window, QStringLiteral("Video"), QStringLiteral("WindowVideoSettings"));
         ASSERT_NE(video, nullptr);
         ASSERT_NO_FATAL_FAILURE(chooseInCombo(child<QComboBox>(video, QStringLiteral("Convert_VideoCodec")),
             QStringLiteral("H265")));
@@ -331,10 +350,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
 
     // The audio window: AAC, 128 kb/s, stereo.
     {
-        QPushButton* edit = sidebarEdit(window, QStringLiteral("Audio"));
-        ASSERT_NE(edit, nullptr) << sidebarTitles(window).join(u", ").toStdString();
-        click(edit);
-        QWidget* audio = waitForWindow(QStringLiteral("WindowAudioSettings"));
+        QWidget* audio = editFromSidebar(window, QStringLiteral("Audio"), QStringLiteral("WindowAudioSettings"));
         ASSERT_NE(audio, nullptr);
         ASSERT_NO_FATAL_FAILURE(
             chooseInCombo(child<QComboBox>(audio, QStringLiteral("Convert_AudioCodec")), QStringLiteral("AAC")));
@@ -375,9 +391,8 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         ASSERT_TRUE(waitFor([&] { return item0->EncodeFilterObjects.size() == 2; }, 10000));
         filters = waitForWindow(QStringLiteral("WindowFilterSettings"));
         ASSERT_NE(filters, nullptr);
-        auto* text = child<QPlainTextEdit>(filters, QStringLiteral("Convert_FilterDrawTextText"));
-        ASSERT_NE(text, nullptr);
-        ASSERT_TRUE(waitFor([&] { return text->isVisible(); }, 10000)) << "the Draw Text page does not show";
+        auto* text = shownChild<QPlainTextEdit>(filters, QStringLiteral("Convert_FilterDrawTextText"));
+        ASSERT_TRUE(text && text->isVisible());
         typeInto(text, kDrawnText);
         photograph(filters, QStringLiteral("shaping-8-draw-text-filter.png"));
         closeWindow(filters);
@@ -412,15 +427,10 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
     // settings window's chapter page.
     {
         clickAddButton(window, 5);
-        QPushButton* edit = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (edit = sidebarEdit(window, QStringLiteral("Metadata"))); }, 10000))
-            << sidebarTitles(window).join(u", ").toStdString();
-        click(edit);
-        QWidget* metadata = waitForWindow(QStringLiteral("WindowFilterSettings"));
+        QWidget* metadata = editFromSidebar(window, QStringLiteral("Metadata"), QStringLiteral("WindowFilterSettings"));
         ASSERT_NE(metadata, nullptr);
-        auto* title = child<QLineEdit>(metadata, QStringLiteral("Convert_MetadataTitle"));
-        ASSERT_NE(title, nullptr);
-        ASSERT_TRUE(waitFor([&] { return title->isVisible(); }, 10000)) << "the metadata page does not show";
+        auto* title = shownChild<QLineEdit>(metadata, QStringLiteral("Convert_MetadataTitle"));
+        ASSERT_TRUE(title && title->isVisible());
         typeInto(title, kTitle);
         photograph(metadata, QStringLiteral("shaping-12-metadata.png"));
         closeWindow(metadata);
@@ -428,14 +438,10 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         EXPECT_EQ(item0->EncodeMetadataObjects[0]->Title, kTitle);
 
         clickAddButton(window, 7);
-        ASSERT_TRUE(waitFor([&] { return (edit = sidebarEdit(window, QStringLiteral("Chapters"))); }, 10000))
-            << sidebarTitles(window).join(u", ").toStdString();
-        click(edit);
-        QWidget* chapters = waitForWindow(QStringLiteral("WindowSettings"));
+        QWidget* chapters = editFromSidebar(window, QStringLiteral("Chapters"), QStringLiteral("WindowSettings"));
         ASSERT_NE(chapters, nullptr);
-        auto* list = child<QTreeWidget>(chapters, QStringLiteral("Convert_ChapterListbox"));
-        ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 10000)) << "the chapter page does not show";
+        auto* list = shownChild<QTreeWidget>(chapters, QStringLiteral("Convert_ChapterListbox"));
+        ASSERT_TRUE(list && list->isVisible());
         auto* plus = child<QPushButton>(chapters, QStringLiteral("Canvas1"));
         click(plus);
         ASSERT_TRUE(waitFor([&] { return list->topLevelItemCount() == 1; }, 10000));

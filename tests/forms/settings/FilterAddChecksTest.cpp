@@ -224,6 +224,13 @@ TEST_F(FilterAddChecksTest, NewFiltersStartWithTheirKindsValues)
         // A scale starts at the source's size.
         { { "Add Video Filter", "Scale", "Scale" }, "ScaleWidth", Integer(320) },
         { { "Add Video Filter", "Scale", "Scale" }, "ScaleHeight", Integer(240) },
+        { { "Add Video Filter", "Edit", "Rotate" }, "RotateBilinearInterpolation", true },
+        { { "Add Video Filter", "Draw", "Render Timecode" }, "RenderTimeCodeStart", QStringLiteral("09:57:00:00") },
+        { { "Add Video Filter", "Edit", "Deshake" }, "DeShakeWidth", QStringLiteral("-1") },
+        { { "Add Video Filter", "Edit", "Deshake" }, "DeShakeContrast", Integer(125) },
+        { { "Add Video Filter", "Color Adjustments", "Tonemap" }, "TonemapDesaturation", Integer(200) },
+        { { "Add Video Filter", "Effects", "Gradfun" }, "GradfunRadius", Integer(1600) },
+        { { "Add Video Filter", "Effects", "Edge Detect" }, "EdgeDetectHigh", Integer(19) },
     };
     ScriptedDialogService dialogs;
     for (const Case& c : cases) {

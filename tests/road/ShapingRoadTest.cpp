@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace Road;
 
@@ -260,7 +261,9 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
 
     // 1. The program starts with both clips. The subtitle file beside the
     // first makes the import ask what to do with it: the user adds it later.
-    onNextModal([](QWidget* dialog) {
+    const auto asked = std::make_shared<bool>(false);
+    onNextModal([asked](QWidget* dialog) {
+        *asked = true;
         auto* box = qobject_cast<QMessageBox*>(dialog);
         if (!box) {
             ADD_FAILURE() << "the import asked with " << dialog->metaObject()->className();
@@ -286,8 +289,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
     MainWindowForm& form = window->form();
     ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 2 && !Properties::isImportingFiles; }, 60000))
         << "listed: " << Properties::batchList.size();
-    ASSERT_TRUE(QFileInfo::exists(QStringLiteral(KIVOSET_BINARY_DIR "/shaping-1-subtitle-question.png")))
-        << "the import did not ask about the subtitle file";
+    ASSERT_TRUE(*asked) << "the import did not ask about the subtitle file";
     const BatchItem item0 = Properties::batchList[0];
     const BatchItem item1 = Properties::batchList[1];
     EXPECT_TRUE(item0->EncodeSubtitleObjects.empty());

@@ -9,6 +9,8 @@
 // widgets; the second start is the built kivoset executable itself. Every
 // folder the program touches is a scratch folder of this run.
 
+#include "road/RoadSupport.h"
+
 #include "app/KivosetApplication.h"
 #include "app/SingleInstance.h"
 #include "core/Preferences.h"
@@ -43,28 +45,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace Road;
+
 namespace {
-
-QTemporaryDir* g_root = nullptr;
-
-QString root() { return g_root->path(); }
-QString clipsFolder() { return root() + QStringLiteral("/clips"); }
-
-// A clip of `seconds` made by ffmpeg from its test sources.
-QString makeClip(const QString& name, int seconds, const QString& size = QStringLiteral("320x240"))
-{
-    const QString path = clipsFolder() + QLatin1Char('/') + name;
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            QStringLiteral("testsrc2=size=%1:rate=25:duration=%2").arg(size).arg(seconds), "-f", "lavfi", "-i",
-            QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), "-c:v", "libx264", "-preset",
-            "ultrafast", "-c:a", "aac", "-shortest", path });
-    ffmpeg.waitForFinished(120000);
-    EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAll().toStdString();
-    return path;
-}
 
 // Every file below `folder`, as paths relative to it.
 QSet<QString> filesBelow(const QString& folder)
@@ -74,17 +57,6 @@ QSet<QString> filesBelow(const QString& folder)
     while (it.hasNext())
         files.insert(QDir(folder).relativeFilePath(it.next()));
     return files;
-}
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
 }
 
 struct Probe {
@@ -123,15 +95,6 @@ int ffmpegProcessesWriting(const QString& folder)
     return count;
 }
 
-QAction* toolbarAction(QToolBar* toolbar, const QString& label)
-{
-    for (QAction* action : toolbar->actions()) {
-        if (action->text().compare(label, Qt::CaseInsensitive) == 0)
-            return action;
-    }
-    return nullptr;
-}
-
 void clickToolbarItem(QToolBar* toolbar, const QString& label)
 {
     QAction* action = toolbarAction(toolbar, label);
@@ -141,81 +104,6 @@ void clickToolbarItem(QToolBar* toolbar, const QString& label)
     ASSERT_TRUE(button->isVisible());
     ASSERT_TRUE(button->isEnabled()) << label.toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void screenshot(QWidget* window, const QString& name)
-{
-    QApplication::processEvents();
-    const QPixmap shot = window->grab();
-    EXPECT_TRUE(shot.save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name)) << name.toStdString();
-}
-
-// What the X server shows, saved under `name` in the build folder.
-QImage screenGrab(QWidget* window, const QString& name)
-{
-    const QString shot = root() + QStringLiteral("/screen.png");
-    const QSize screen = window->screen()->size();
-    EXPECT_EQ(QProcess::execute(QStringLiteral("ffmpeg"),
-                  { "-v", "error", "-y", "-f", "x11grab", "-video_size",
-                      QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), "-i",
-                      qEnvironmentVariable("DISPLAY"), "-frames:v", "1", shot }),
-        0);
-    const QImage image(shot);
-    image.save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name);
-    return image;
-}
-
-QAction* menuAction(QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->text().trimmed() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-// Once the container and preset menu has opened (the click that opens it
-// returns only when it closes), chooses `entry` of `group` with real clicks
-// and photographs the open menu. `opened` is where the menu's top-left
-// corner was.
-void chooseInCodecMenu(QWidget* window, const QString& group, const QString& entry, const QString& shotName,
-    QPoint* opened)
-{
-    QTimer::singleShot(50, [=] {
-        QMenu* menu = nullptr;
-        if (!waitFor(
-                [&] {
-                    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                    return menu && menu->isVisible();
-                },
-                20000)) {
-            ADD_FAILURE() << "the menu did not open";
-            return;
-        }
-        *opened = menu->pos();
-        QAction* groupAction = menuAction(menu, group);
-        if (!groupAction || !groupAction->menu()) {
-            ADD_FAILURE() << "no group " << group.toStdString();
-            menu->close();
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(groupAction).center());
-        QMenu* sub = groupAction->menu();
-        if (!waitFor([&] { return sub->isVisible(); }, 20000)) {
-            ADD_FAILURE() << "the group did not open";
-            menu->close();
-            return;
-        }
-        QTest::qWait(300);
-        screenGrab(window, shotName);
-        QAction* chosen = menuAction(sub, entry);
-        if (!chosen) {
-            ADD_FAILURE() << "no entry " << entry.toStdString();
-            menu->close();
-            return;
-        }
-        QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, sub->actionGeometry(chosen).center());
-    });
 }
 
 } // namespace
@@ -287,7 +175,7 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         QTest::qWait(1000); // the page fades in
         EXPECT_EQ(form.CanvasPresetText(), Properties::batchList[1]->EncodePresetName);
         screenshot(window, QStringLiteral("road-preset-row.png"));
-        chooseInCodecMenu(window, QStringLiteral("Audio Only"), QStringLiteral("MP3 [.mp3]"),
+        chooseInPopupMenu(window, { QStringLiteral("Audio Only"), QStringLiteral("MP3 [.mp3]") },
             QStringLiteral("road-menu-preset-row.png"), &opened);
         QTest::mouseClick(presetCanvas, Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
         EXPECT_LT((opened - presetCanvas->mapToGlobal(QPoint(0, 0))).manhattanLength(), 4)
@@ -303,7 +191,8 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         ASSERT_TRUE(waitFor([&] { return thin->isVisible(); }, 10000));
         const QRect firstRow = thin->visualRect(thin->model()->index(0, 0));
         const QPoint name(BatchListCells::thinPresetAreaX(thin->viewport()->width()) + 60, firstRow.top() + 14);
-        chooseInCodecMenu(window, QStringLiteral("Containers/Format"), QStringLiteral("MATROSKA Container [.mkv]"),
+        chooseInPopupMenu(window,
+            { QStringLiteral("Containers/Format"), QStringLiteral("MATROSKA Container [.mkv]") },
             QStringLiteral("road-menu-row.png"), &opened);
         QTest::mouseClick(thin->viewport(), Qt::LeftButton, Qt::NoModifier, name);
         EXPECT_LT((opened - thin->viewport()->mapToGlobal(QPoint(name.x() - 60, name.y()))).manhattanLength(), 4)
@@ -319,19 +208,7 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
 
     // 3. Start on the toolbar (the Convert item's first segment) converts all
     // three.
-    auto* start = window->toolbar()->findChild<QToolButton*>(QStringLiteral("ConvertSegment0"));
-    ASSERT_NE(start, nullptr);
-    ASSERT_TRUE(start->isVisible() && start->isEnabled());
-    QTest::mouseClick(start, Qt::LeftButton);
-    // Done when every item is converted, or when none is queued or encoding
-    // any more (a failed run ends the wait at once).
-    QTest::qWait(500);
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::none_of(Properties::batchList.begin(), Properties::batchList.end(),
-                [](const BatchItem& item) { return item->status == batchObject::kStatusQueued || item->isConverting(); });
-        },
-        120000));
+    ASSERT_TRUE(convertAll(window, 120000));
     ASSERT_TRUE(std::all_of(Properties::batchList.begin(), Properties::batchList.end(),
         [](const BatchItem& item) { return item->runSnapshot().IsConverted; }))
         << "first line: " << Properties::batchList[0]->encode_FFmpegCommandLine.toStdString()
@@ -440,28 +317,4 @@ TEST(MainRoad, ImportListStartCancelDropletAndScreenshots)
         screenshot(details, QStringLiteral("road-details.png"));
 }
 
-int main(int argc, char** argv)
-{
-    // A new user: every folder the program reads or writes is fresh.
-    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/kivoset-road-XXXXXX"));
-    g_root = &scratch;
-    for (const char* sub : { "home", "home/Videos", "home/Desktop", "config", "data", "cache", "tmp", "run" })
-        QDir().mkpath(scratch.path() + QLatin1Char('/') + QLatin1String(sub));
-    QFile::setPermissions(scratch.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (scratch.path() + QStringLiteral("/run")).toUtf8());
-    qputenv("HOME", (scratch.path() + QStringLiteral("/home")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (scratch.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (scratch.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (scratch.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("TMPDIR", (scratch.path() + QStringLiteral("/tmp")).toUtf8());
-    // A real X server: the test runs under xvfb-run.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kivoset"));
-    QApplication::setApplicationVersion(QString::fromLatin1(KivosetApplication::kVersion));
-    ::testing::InitGoogleTest(&argc, argv);
-    const int status = RUN_ALL_TESTS();
-    g_root = nullptr;
-    return status;
-}
+int main(int argc, char** argv) { return Road::runTests(argc, argv); }

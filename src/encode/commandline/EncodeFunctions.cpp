@@ -9,6 +9,7 @@
 #include "forms/kit/DialogService.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/tools/WindowPreview.h"
+#include "model/ChaptersObject.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
 #include "model/SubtitleObject.h"
@@ -16,6 +17,8 @@
 #include "platform/ShellWords.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace EncodeFunctions {
@@ -354,6 +357,12 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
     // file the line reads.
     if (FormWindow::hasInstance<WindowSettings>())
         FormWindow::instance<WindowSettings>().writeChapterListFor(*item);
+    // Chapter markers that came with a preset have no chapter file yet: the
+    // source's own chapters make it, so that the line never names a missing
+    // input.
+    if (std::any_of(item->EncodeChaptersObjects.begin(), item->EncodeChaptersObjects.end(),
+            [](const auto& chapters) { return chapters && chapters->ChaptersCreateChapterMarkers; }))
+        Functions::exportChapterTempFile(itemIndex);
 
     resetModuleVariables();
     CommandLinePieces pieces;

@@ -44,6 +44,46 @@ namespace {
         return parts;
     }
 
+    // Splits a filter's arguments, as the filter graph holds them, into its
+    // options. ffmpeg reads them twice: the graph takes away one level of
+    // backslashes and quotes, and only then does a ':' that is neither
+    // escaped nor quoted in what is left separate two options ("Don\\\'t
+    // stop\\: 100" is one value).
+    QStringList splitArguments(const QString& text)
+    {
+        QStringList parts;
+        qsizetype start = 0;
+        bool graphQuoted = false;
+        bool optionQuoted = false;
+        bool optionEscaped = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            QChar c = text[i];
+            if (c == u'\'' && !graphQuoted) {
+                graphQuoted = true;
+                continue;
+            }
+            if (c == u'\'' && graphQuoted) {
+                graphQuoted = false;
+                continue;
+            }
+            if (c == u'\\' && !graphQuoted && i + 1 < text.size())
+                c = text[++i];
+            // What the options see.
+            if (optionEscaped) {
+                optionEscaped = false;
+            } else if (c == u'\\') {
+                optionEscaped = true;
+            } else if (c == u'\'') {
+                optionQuoted = !optionQuoted;
+            } else if (c == u':' && !optionQuoted) {
+                parts << text.mid(start, i - start);
+                start = i + 1;
+            }
+        }
+        parts << text.mid(start);
+        return parts;
+    }
+
     // Types whose value 0 names no rate or size at all.
     bool zeroIsNoValue(const QString& type)
     {
@@ -74,7 +114,7 @@ namespace {
             return filter;
         bool changed = false;
         QStringList kept;
-        const QStringList arguments = splitUnescaped(filter.mid(equals + 1), u':');
+        const QStringList arguments = splitArguments(filter.mid(equals + 1));
         for (qsizetype i = 0; i < arguments.size(); ++i) {
             const QString& argument = arguments[i];
             const qsizetype is = argument.indexOf(u'=');

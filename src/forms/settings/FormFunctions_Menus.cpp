@@ -190,13 +190,53 @@ namespace {
         { T::EnhancedLbg, "elbgLength", u"256" },
         { T::EnhancedLbg, "elbgSteps", u"1" },
         { T::EnhancedLbg, "elbgSeed", u"-1" },
+        { T::DrawText, "DrawTextText", u"Type here your text" },
+        { T::DrawText, "DrawTextAlpha", u"100" },
+        { T::DrawText, "DrawTextPosX", u"0" },
+        { T::DrawText, "DrawTextPosY", u"0" },
+        { T::DrawText, "DrawTextSize", u"22" },
+        { T::DrawText, "DrawTextFont", u"Arial Unicode" },
+        { T::Rotate, "RotateBilinearInterpolation", u"true" },
+        { T::HqMagnification, "hqxScale", u"1" },
+        { T::RenderTimecode, "RenderTimecodeFontSize", u"20" },
+        { T::RenderTimecode, "RenderTimeCodeStart", u"09:57:00:00" },
+        { T::RenderTimecode, "RenderTimecodeOpacity", u"100" },
+        { T::Deshake, "DeShakeLeft", u"-1" },
+        { T::Deshake, "DeShakeTop", u"-1" },
+        { T::Deshake, "DeShakeWidth", u"-1" },
+        { T::Deshake, "DeShakeHeight", u"-1" },
+        { T::Deshake, "DeShakeBlockSize", u"8" },
+        { T::Deshake, "DeShakeContrast", u"125" },
+        { T::Deshake, "DeShakeEdge", u"3" },
+        { T::Tonemap, "TonemapType", u"1" },
+        { T::Tonemap, "TonemapTune", u"100" },
+        { T::Tonemap, "TonemapDesaturation", u"200" },
+        { T::Tonemap, "TonemapPeak", u"100" },
+        { T::ColorHistogramEq, "HisteqStrength", u"20" },
+        { T::ColorHistogramEq, "HisteqIntensity", u"21" },
+        { T::Vignette, "VignetteAngle", u"70" },
+        { T::Gradfun, "GradfunStrength", u"120" },
+        { T::Gradfun, "GradfunRadius", u"1600" },
+        { T::EdgeDetect, "EdgeDetectLow", u"7" },
+        { T::EdgeDetect, "EdgeDetectHigh", u"19" },
+        { T::EdgeDetect, "EdgeDetectMode", u"1" },
+        { T::ColorSpace, "ColorSpaceInAll", u"1" },
+        { T::ColorSpace, "ColorSpaceOutAll", u"1" },
+        { T::Delogo, "DelogoWidth", u"100" },
+        { T::Delogo, "DelogoHeight", u"100" },
     };
 
-    void applyStartValues(FilterObject& filter, FilterType type)
+    void applyStartValues(FilterObject& filter, FilterType type, const batchObject& item)
     {
         for (const StartValue& start : kStartValues) {
             if (start.type == type)
                 Fields::set(filter, QString::fromLatin1(start.field), QVariant(QString::fromUtf16(start.value)));
+        }
+        // A new scale keeps the source's size ("1920X1080") until the user changes it.
+        if (type == T::Scale) {
+            const QStringList size = item.VideoResolution.split(u'X', Qt::KeepEmptyParts, Qt::CaseInsensitive);
+            filter.ScaleWidth = TextRules::integerValue(size.value(0));
+            filter.ScaleHeight = TextRules::integerValue(size.value(1));
         }
     }
 
@@ -254,7 +294,7 @@ void showMenuFilters(Integer x, Integer y)
     auto filter = std::make_shared<FilterObject>();
     filter->filterKind = FilterTables::kindText(FilterTables::info(*type).kind);
     filter->filterType = name;
-    applyStartValues(*filter, *type);
+    applyStartValues(*filter, *type, *item);
     item->EncodeFilterObjects.push_back(filter);
     if (TextRules::contains(name, u"Delogo")) {
         main.OpenDelogoWindow();

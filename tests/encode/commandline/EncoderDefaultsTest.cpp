@@ -5,6 +5,7 @@
 #include "encode/commandline/CompilerFixture.h"
 
 #include "core/FFmpegCapabilities.h"
+#include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 #include "encode/commandline/EncodeFunctions_VideoSteps.h"
 #include "support/ScriptedDialogService.h"
 
@@ -190,6 +191,13 @@ TEST_F(EncoderDefaultsTest, FilterValuesStayWithinWhatTheFilterTakes)
     for (const auto& c : cases)
         EXPECT_EQ(EncodeFunctions::keepFilterValuesInRange(QString::fromUtf8(c.written)), QString::fromUtf8(c.kept))
             << c.written;
+    // A typed text with a quote, a colon and a percent sign stays one value,
+    // escaped for the graph and again for the options.
+    const QString text = EncodeFunctions::drawTextLiteral(QStringLiteral("Don't stop: 100%"));
+    EXPECT_EQ(EncodeFunctions::keepFilterValuesInRange(QStringLiteral("drawtext=fontsize=:text=") + text
+                  + QStringLiteral(":x=0")),
+        QStringLiteral("drawtext=text=") + text + QStringLiteral(":x=0"))
+        << text.toStdString();
 }
 
 TEST_F(EncoderDefaultsTest, AnEncoderTheProgramLacksIsToldBeforeTheJob)

@@ -261,3 +261,28 @@ TEST_F(ItemSettingsRunTest, AnEditedChapterListBecomesTheOutputsChapters)
         EXPECT_NEAR(chapter.value(QStringLiteral("end_time")).toString().toDouble(), expected[i].end, 0.001);
     }
 }
+
+TEST_F(ItemSettingsRunTest, ChapterMarkersAPresetGaveTakeTheSourcesChapters)
+{
+    const QString metadata = writeText(QStringLiteral("two.txt"),
+        ";FFMETADATA1\n"
+        "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=900\ntitle=Early\n"
+        "[CHAPTER]\nTIMEBASE=1/1000\nSTART=900\nEND=2000\ntitle=Late\n");
+    const QString source = video(QStringLiteral("preset chapters.mkv"),
+        { QStringLiteral("-i"), metadata, QStringLiteral("-map_metadata"), QStringLiteral("1"),
+            QStringLiteral("-map_chapters"), QStringLiteral("1") });
+    ASSERT_FALSE(source.isEmpty());
+    batchObject& item = selectItem(source, QStringLiteral("MKV"), QStringLiteral(".mkv"));
+    // As a user preset leaves it: markers on, and no chapter file was ever made.
+    auto chapters = std::make_shared<ChaptersObject>();
+    chapters->ChaptersCreateChapterMarkers = true;
+    item.EncodeChaptersObjects.push_back(chapters);
+    QFile::remove(Paths::chapterMetadataFile(source));
+
+    const QString output = encode(QStringLiteral(" -c:v mpeg4"));
+    ASSERT_FALSE(output.isEmpty());
+    const QJsonArray found = probe(output).value(QStringLiteral("chapters")).toArray();
+    ASSERT_EQ(found.size(), 2) << lastLine.toStdString();
+    EXPECT_EQ(found.at(1).toObject().value(QStringLiteral("tags")).toObject().value(QStringLiteral("title")).toString(),
+        "Late");
+}

@@ -201,6 +201,7 @@ TEST_F(FilterAddChecksTest, NewFiltersStartWithTheirKindsValues)
     const BatchItem item = Properties::batchList.at(0);
     item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
     item->EncodeVideoStreamsObjects[0]->codec = QStringLiteral("PassThru");
+    item->VideoResolution = QStringLiteral("320X240");
     struct Case {
         QStringList menu;
         const char* field;
@@ -215,6 +216,21 @@ TEST_F(FilterAddChecksTest, NewFiltersStartWithTheirKindsValues)
         { { "Add Video Filter", "Set Video PTS" }, "SetPTSValue", QStringLiteral("0.25*PTS [Time lapse x4]") },
         // The trimmer is added to a copied video stream as well.
         { { "Add Video Filter", "Frames", "Time Trimmer" }, "CutTimerEnd", QStringLiteral("60") },
+        // A text that shows: opaque, sized, at the top left.
+        { { "Add Video Filter", "Draw", "Draw Text" }, "DrawTextText", QStringLiteral("Type here your text") },
+        { { "Add Video Filter", "Draw", "Draw Text" }, "DrawTextAlpha", Integer(100) },
+        { { "Add Video Filter", "Draw", "Draw Text" }, "DrawTextSize", QStringLiteral("22") },
+        { { "Add Video Filter", "Draw", "Draw Text" }, "DrawTextPosY", QStringLiteral("0") },
+        // A scale starts at the source's size.
+        { { "Add Video Filter", "Scale", "Scale" }, "ScaleWidth", Integer(320) },
+        { { "Add Video Filter", "Scale", "Scale" }, "ScaleHeight", Integer(240) },
+        { { "Add Video Filter", "Edit", "Rotate" }, "RotateBilinearInterpolation", true },
+        { { "Add Video Filter", "Draw", "Render Timecode" }, "RenderTimeCodeStart", QStringLiteral("09:57:00:00") },
+        { { "Add Video Filter", "Edit", "Deshake" }, "DeShakeWidth", QStringLiteral("-1") },
+        { { "Add Video Filter", "Edit", "Deshake" }, "DeShakeContrast", Integer(125) },
+        { { "Add Video Filter", "Color Adjustments", "Tonemap" }, "TonemapDesaturation", Integer(200) },
+        { { "Add Video Filter", "Effects", "Gradfun" }, "GradfunRadius", Integer(1600) },
+        { { "Add Video Filter", "Effects", "Edge Detect" }, "EdgeDetectHigh", Integer(19) },
     };
     ScriptedDialogService dialogs;
     for (const Case& c : cases) {

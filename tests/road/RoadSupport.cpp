@@ -1,0 +1,276 @@
+#include "road/RoadSupport.h"
+
+#include "app/KivosetApplication.h"
+#include "model/Properties.h"
+#include "ui/main/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace Road {
+
+namespace {
+    QTemporaryDir* g_root = nullptr;
+
+    // The widget's own window, raised and active, so that key presses reach it.
+    void bringForward(QWidget* widget)
+    {
+        QWidget* window = widget->window();
+        window->raise();
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+} // namespace
+
+QString root() { return g_root->path(); }
+QString clipsFolder() { return root() + QStringLiteral("/clips"); }
+
+QString makeClip(const QString& name, int seconds, const QString& size, int channels)
+{
+    const QString path = clipsFolder() + QLatin1Char('/') + name;
+    QDir().mkpath(clipsFolder());
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+            QStringLiteral("testsrc2=size=%1:rate=25:duration=%2").arg(size).arg(seconds), "-f", "lavfi", "-i",
+            QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), "-c:v", "libx264", "-preset",
+            "ultrafast", "-c:a", "aac", "-ac", QString::number(channels), "-shortest", path });
+    ffmpeg.waitForFinished(120000);
+    EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAll().toStdString();
+    return path;
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+QJsonObject probe(const QString& path, const QString& entries)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), { "-v", "error", "-show_entries", entries, "-of", "json", path });
+    ffprobe.waitForFinished(30000);
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+void screenshot(QWidget* widget, const QString& name)
+{
+    QApplication::processEvents();
+    const QPixmap shot = widget->grab();
+    EXPECT_TRUE(shot.save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name)) << name.toStdString();
+}
+
+QImage screenGrab(QWidget* window, const QString& name)
+{
+    const QString shot = root() + QStringLiteral("/screen.png");
+    const QSize screen = window->screen()->size();
+    EXPECT_EQ(QProcess::execute(QStringLiteral("ffmpeg"),
+                  { "-v", "error", "-y", "-f", "x11grab", "-video_size",
+                      QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), "-i",
+                      qEnvironmentVariable("DISPLAY"), "-frames:v", "1", shot }),
+        0);
+    const QImage image(shot);
+    image.save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name);
+    return image;
+}
+
+QAction* menuAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text().trimmed() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void chooseInPopupMenu(QWidget* window, const QStringList& path, const QString& shotName, QPoint* opened)
+{
+    QTimer::singleShot(50, [=] {
+        QMenu* menu = nullptr;
+        if (!waitFor(
+                [&] {
+                    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    return menu && menu->isVisible();
+                },
+                20000)) {
+            ADD_FAILURE() << "the menu did not open";
+            return;
+        }
+        if (opened)
+            *opened = menu->pos();
+        QMenu* top = menu;
+        for (int step = 0; step < path.size(); ++step) {
+            QAction* action = menuAction(menu, path[step]);
+            if (!action) {
+                ADD_FAILURE() << "no entry " << path[step].toStdString() << " in " << path.join(u'/').toStdString();
+                top->close();
+                return;
+            }
+            if (step == path.size() - 1) {
+                QTest::qWait(300);
+                screenGrab(window, shotName);
+            }
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+            if (step == path.size() - 1)
+                break;
+            QMenu* sub = action->menu();
+            if (!sub || !waitFor([&] { return sub->isVisible(); }, 20000)) {
+                ADD_FAILURE() << path[step].toStdString() << " did not open";
+                top->close();
+                return;
+            }
+            menu = sub;
+        }
+    });
+}
+
+void chooseInCombo(QComboBox* combo, const QString& text)
+{
+    ASSERT_NE(combo, nullptr);
+    int row = combo->findText(text);
+    for (int i = 0; row < 0 && i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(text))
+            row = i;
+    }
+    ASSERT_GE(row, 0) << "no row " << text.toStdString() << " in " << combo->objectName().toStdString();
+    if (combo->currentIndex() == row)
+        return;
+    bringForward(combo);
+    ASSERT_TRUE(combo->isVisible() && combo->isEnabled()) << combo->objectName().toStdString();
+    // An editable one opens from its arrow.
+    const QPoint opener = combo->isEditable() ? QPoint(combo->width() - 8, combo->height() / 2) : combo->rect().center();
+    QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, opener);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 20000)) << combo->objectName().toStdString();
+    const QModelIndex index = list->model()->index(row, combo->modelColumn(), list->rootIndex());
+    list->scrollTo(index);
+    // The list takes no release for a moment after it opens.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+    ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }, 20000));
+    ASSERT_EQ(combo->currentIndex(), row) << combo->objectName().toStdString();
+}
+
+void typeInto(QWidget* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    bringForward(edit);
+    ASSERT_TRUE(edit->isVisible() && edit->isEnabled()) << edit->objectName().toStdString();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(8, edit->height() / 2));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QApplication::processEvents();
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        EXPECT_EQ(line->text(), text) << edit->objectName().toStdString();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(edit))
+        EXPECT_EQ(area->toPlainText(), text) << edit->objectName().toStdString();
+}
+
+void click(QAbstractButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    bringForward(button);
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+QWidget* waitForWindow(const QString& name, int timeoutMs)
+{
+    QWidget* found = nullptr;
+    waitFor(
+        [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == name && window->isVisible()) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    if (found)
+        (void)QTest::qWaitForWindowExposed(found);
+    return found;
+}
+
+QAction* toolbarAction(QToolBar* toolbar, const QString& label)
+{
+    for (QAction* action : toolbar->actions()) {
+        if (action->text().compare(label, Qt::CaseInsensitive) == 0)
+            return action;
+    }
+    return nullptr;
+}
+
+bool convertAll(MainWindow* window, int timeoutMs)
+{
+    auto* start = window->toolbar()->findChild<QToolButton*>(QStringLiteral("ConvertSegment0"));
+    if (!start || !start->isVisible() || !start->isEnabled()) {
+        ADD_FAILURE() << "Start cannot be clicked";
+        return false;
+    }
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTest::qWait(500);
+    return waitFor(
+        [&] {
+            return std::none_of(Properties::batchList.begin(), Properties::batchList.end(),
+                [](const BatchItem& item) { return item->status == batchObject::kStatusQueued || item->isConverting(); });
+        },
+        timeoutMs);
+}
+
+int runTests(int argc, char** argv)
+{
+    // A new user: every folder the program reads or writes is fresh.
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/kivoset-road-XXXXXX"));
+    g_root = &scratch;
+    for (const char* sub : { "home", "home/Videos", "home/Desktop", "config", "data", "cache", "tmp", "run" })
+        QDir().mkpath(scratch.path() + QLatin1Char('/') + QLatin1String(sub));
+    QFile::setPermissions(scratch.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", (scratch.path() + QStringLiteral("/run")).toUtf8());
+    qputenv("HOME", (scratch.path() + QStringLiteral("/home")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (scratch.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (scratch.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (scratch.path() + QStringLiteral("/cache")).toUtf8());
+    qputenv("TMPDIR", (scratch.path() + QStringLiteral("/tmp")).toUtf8());
+    // A real X server: the tests run under xvfb-run.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kivoset"));
+    QApplication::setApplicationVersion(QString::fromLatin1(KivosetApplication::kVersion));
+    ::testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    g_root = nullptr;
+    return status;
+}
+
+} // namespace Road

@@ -1,0 +1,78 @@
+#pragma once
+
+// What the road tests share: a fresh scratch home for the program, clips
+// made by ffmpeg, waiting for events, real clicks into menus, combo boxes
+// and the program's windows, and screenshots into the build folder.
+//
+// A road test runs the program in its own process (the same application
+// object and start-up as the kivoset executable), so that its clicks are
+// real events on the program's widgets, under a real X server (xvfb-run).
+
+#include <QImage>
+#include <QJsonObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QMenu;
+class QToolBar;
+class QWidget;
+class MainWindow;
+
+namespace Road {
+
+// The scratch folder of this run, and its folder of clips.
+QString root();
+QString clipsFolder();
+
+// A clip of `seconds` made by ffmpeg from its test sources in the clips
+// folder, with a 440 Hz tone of `channels` channels.
+QString makeClip(const QString& name, int seconds, const QString& size = QStringLiteral("320x240"), int channels = 1);
+
+// Waits, handling events, until `done` holds; false when `timeoutMs` passed first.
+bool waitFor(const std::function<bool()>& done, int timeoutMs);
+
+// What ffprobe says of `path` for `-show_entries entries`, as its JSON.
+QJsonObject probe(const QString& path, const QString& entries);
+
+// The widget as it paints itself, saved under `name` in the build folder.
+void screenshot(QWidget* widget, const QString& name);
+// What the X server shows, saved under `name` in the build folder.
+QImage screenGrab(QWidget* window, const QString& name);
+
+QAction* menuAction(QMenu* menu, const QString& text);
+
+// Once a popup menu has opened (the click that opens it returns only when
+// it closes), follows `path` through it and its submenus with real clicks,
+// and grabs the screen before the last click. `opened`, when given, is where
+// the menu's top-left corner was.
+void chooseInPopupMenu(QWidget* window, const QStringList& path, const QString& shotName, QPoint* opened = nullptr);
+
+// Chooses the row `text` of a combo box the way a user does: a click opens
+// its list, a click on the row chooses it.
+void chooseInCombo(QComboBox* combo, const QString& text);
+// Replaces the text of a line edit or plain text edit by typing.
+void typeInto(QWidget* edit, const QString& text);
+// A real click on a button, after the window it lives in shows it.
+void click(QAbstractButton* button);
+
+// The visible top-level window whose object name is `name`, once it shows.
+QWidget* waitForWindow(const QString& name, int timeoutMs = 20000);
+
+QAction* toolbarAction(QToolBar* toolbar, const QString& label);
+
+// Clicks Start on the toolbar (the Convert item's first segment) and waits
+// until no item is queued or encoding any more (a failed run ends the wait
+// at once); false when `timeoutMs` passed first.
+bool convertAll(MainWindow* window, int timeoutMs);
+
+// Makes the scratch home (HOME, XDG folders, TMPDIR), runs the tests on a
+// real X server and returns their status.
+int runTests(int argc, char** argv);
+
+} // namespace Road

@@ -179,14 +179,15 @@ BENCHMARK(BM_BatchListRepaintThin)->Unit(benchmark::kMillisecond);
 void BM_BatchListInsertOneByOne(benchmark::State& state)
 {
     ensureApplication();
+    const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         const QList<BatchItem> kept = Properties::batchList;
         Properties::batchList.clear();
         QTemporaryDir folder;
         QList<BatchItem> items;
-        items.reserve(kItems);
-        for (int n = 0; n < kItems; ++n)
+        items.reserve(count);
+        for (int n = 0; n < count; ++n)
             items << makeItem(n, folder.path());
         MainWindowForm& window = FormWindow::instance<MainWindowForm>();
         window.populateBatchListbox();
@@ -209,9 +210,10 @@ void BM_BatchListInsertOneByOne(benchmark::State& state)
         window.populateBatchListbox();
         state.ResumeTiming();
     }
-    state.counters["items"] = kItems;
+    state.counters["items"] = count;
 }
-BENCHMARK(BM_BatchListInsertOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Twice the items take about twice the time.
+BENCHMARK(BM_BatchListInsertOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kItems)->Arg(2 * kItems);
 
 // The memory of 10,000 more items with their rows (the thumbnail, which the
 // thumbnail worker adds, not counted).

@@ -13,9 +13,13 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFuture>
 #include <QHash>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <mutex>
+#include <vector>
 
 namespace FFmpegCapabilities {
 
@@ -41,14 +45,11 @@ namespace {
 
     bool has(const QString& text, const char* find) { return TextRules::contains(text, QString::fromLatin1(find)); }
 
-    // A libx265 test encode of the still picture into nothing: the pixel format
-    // is supported unless the picture is missing or ffmpeg falls back to
-    // another format.
-    bool x265Encodes(const QString& program, const QString& picture, const char* pixelFormat)
+    // The answer to a libx265 test encode of the still picture into nothing:
+    // the pixel format is supported unless the picture is missing or ffmpeg
+    // falls back to another format.
+    bool x265Encodes(const QString& reply)
     {
-        const QString reply = answer(program,
-            QStringLiteral("-i %1 -c:v libx265 -crf 40 -pix_fmt %2 -an -sn -y -f rawvideo /dev/null")
-                .arg(ShellWords::escape(picture), QLatin1String(pixelFormat)));
         return !has(reply, "No such file or directory") && !has(reply, "auto-selecting format");
     }
 
@@ -117,23 +118,63 @@ QString testPicturePath() { return Paths::resourcesFolder() + QStringLiteral("/N
 
 Capabilities probe(const QString& program)
 {
+    // The questions do not depend on one another: they are all asked at once,
+    // each run on a thread of its own, and the answers judged when every one
+    // is in. The libx265 test encodes count only when the codec listing names
+    // libx265.
+    enum Question {
+        Codecs,
+        SvtAv1Params,
+        Encoders,
+        TenBit,
+        TwelveBit,
+        Filters,
+        MapChannel,
+        DisplayRotation,
+        SetparamsHelp,
+        CurvesHelp,
+        QuestionCount
+    };
+    const QString picture = ShellWords::escape(testPicturePath());
+    const QString x265 = QStringLiteral("-i %1 -c:v libx265 -crf 40 -pix_fmt %2 -an -sn -y -f rawvideo /dev/null");
+    QStringList questions(QuestionCount);
+    questions[Codecs] = QStringLiteral("-codecs");
+    // A program that does not know the SVT-AV1 parameter option names it in
+    // its complaint; one that knows it only complains about the input.
+    questions[SvtAv1Params] = QStringLiteral("-i nil -svtav1-params hierarchical-levels=4 nil");
+    questions[Encoders] = QStringLiteral("-hide_banner -encoders");
+    questions[TenBit] = x265.arg(picture, QStringLiteral("yuv420p10le"));
+    questions[TwelveBit] = x265.arg(picture, QStringLiteral("yuv420p12le"));
+    questions[Filters] = QStringLiteral("-filters");
+    questions[MapChannel] = QStringLiteral("-map_channel");
+    // One frame of a null source: older programs reject the option before
+    // they open anything.
+    questions[DisplayRotation]
+        = QStringLiteral("-hide_banner -display_rotation 90 -f lavfi -i nullsrc=d=0.04 -frames:v 1 -f null -");
+    questions[SetparamsHelp] = QStringLiteral("-hide_banner -h filter=setparams");
+    questions[CurvesHelp] = QStringLiteral("-hide_banner -h filter=curves");
+
+    QThreadPool runs;
+    runs.setMaxThreadCount(int(QuestionCount));
+    std::vector<QFuture<QString>> pending;
+    for (const QString& question : std::as_const(questions))
+        pending.push_back(QtConcurrent::run(&runs, [program, question] { return answer(program, question); }));
+    QStringList replies;
+    for (QFuture<QString>& reply : pending)
+        replies << reply.result();
+
     Capabilities c;
-    // The codec listing, then a call with the SVT-AV1 parameter option on a
-    // missing input: a program that does not know the option names it in its
-    // complaint, one that knows it only complains about the input.
-    QString probeText = answer(program, QStringLiteral("-codecs"))
-        + answer(program, QStringLiteral("-i nil -svtav1-params hierarchical-levels=4 nil"));
+    QString probeText = replies[Codecs] + replies[SvtAv1Params];
     const bool isFFmpeg = has(probeText, "ffmpeg");
     if (!isFFmpeg)
         probeText = QStringLiteral("The found file is not a FFmpeg file");
 
     c.hasSTVParamsAvailable = !has(probeText, "svtav1-params");
-    c.encoders = isFFmpeg ? encoderNames(answer(program, QStringLiteral("-hide_banner -encoders"))) : QStringList();
+    c.encoders = isFFmpeg ? encoderNames(replies[Encoders]) : QStringList();
 
     if (has(probeText, "libx265")) {
-        const QString picture = testPicturePath();
-        c.x26510bitsupport = x265Encodes(program, picture, "yuv420p10le");
-        c.x26512bitsupport = x265Encodes(program, picture, "yuv420p12le");
+        c.x26510bitsupport = x265Encodes(replies[TenBit]);
+        c.x26512bitsupport = x265Encodes(replies[TwelveBit]);
     }
 
     c.LibXvidAvailable = has(probeText, "enable-libxvid");
@@ -144,26 +185,17 @@ Capabilities probe(const QString& program)
     c.HardburnSupport = has(probeText, "enable-libass");
     c.zscalesupport = has(probeText, "enable-libzimg");
 
-
-    const QString filters = answer(program, QStringLiteral("-filters"));
-    c.drawtextsupport = has(filters, "drawtext");
-    c.mcdeintsupport = has(filters, "mcdeint");
+    c.drawtextsupport = has(replies[Filters], "drawtext");
+    c.mcdeintsupport = has(replies[Filters], "mcdeint");
     // An ffmpeg that still has -map_channel complains about the missing
     // argument, one that dropped it about an unrecognised option.
-    c.hasMapChannelSupport = !has(answer(program, QStringLiteral("-map_channel")), "Unrecognized");
-
-    // -display_rotation on one frame of a null source: older programs reject
-    // the option before they open anything.
-    const QString rotationReply = answer(
-        program, QStringLiteral("-hide_banner -display_rotation 90 -f lavfi -i nullsrc=d=0.04 -frames:v 1 -f null -"));
-    c.displayRotationSupport
-        = isFFmpeg && !has(rotationReply, "Unrecognized option") && !has(rotationReply, "Option not found");
-
-    // The setparams filter learnt to set the chroma location after 5.1.
-    c.setparamsChromaLocationSupport
-        = has(answer(program, QStringLiteral("-hide_banner -h filter=setparams")), "chroma_location");
-    // The curves filter learnt to choose its interpolation after 5.1.
-    c.curvesInterpSupport = has(answer(program, QStringLiteral("-hide_banner -h filter=curves")), "interp");
+    c.hasMapChannelSupport = !has(replies[MapChannel], "Unrecognized");
+    c.displayRotationSupport = isFFmpeg && !has(replies[DisplayRotation], "Unrecognized option")
+        && !has(replies[DisplayRotation], "Option not found");
+    // The setparams filter learnt to set the chroma location after 5.1, the
+    // curves filter to choose its interpolation.
+    c.setparamsChromaLocationSupport = has(replies[SetparamsHelp], "chroma_location");
+    c.curvesInterpSupport = has(replies[CurvesHelp], "interp");
 
     // The banner and codec listing of the first call end where the banner of
     // the second call begins.

@@ -33,7 +33,7 @@
 // whenever the program in use is set or changed, when the ffmpeg manager
 // opens and when an import starts.
 //
-// The probe (three to six short runs of the program) may run on any thread;
+// The probe (ten short runs of the program, all at once) may run on any thread;
 // its answers are kept per program file (path, size, time of change), so a
 // program is probed once as long as its file stays the same. The flags of
 // Properties are set on the main thread only, by apply().

@@ -127,13 +127,14 @@ struct Document::Index {
         return name;
     }
 
-    // The index of `source`: the one built last when `source` shares its data
-    // (copies of one QString do), else a new one.
+    // The index of `source`: the one built last when `source` is the same
+    // text (a copy of one QString, or the same file read again, as every item
+    // of an import reads its preset), else a new one.
     static std::shared_ptr<const Index> of(QString source)
     {
         thread_local std::shared_ptr<const Index> last;
-        if (last && !source.isEmpty() && source.constData() == last->text.constData()
-            && source.size() == last->text.size())
+        if (last && !source.isEmpty() && source.size() == last->text.size()
+            && (source.constData() == last->text.constData() || source == last->text))
             return last;
         last = std::make_shared<const Index>(std::move(source));
         return last;

@@ -184,6 +184,9 @@ void MainEngineThumbnail::TimerAction()
         const QByteArray encoded = ffmpeg->encodedPicture();
         item->screenshot = encoded.isEmpty() ? QVariant::fromValue(MediaInfoImport::noimageX1()) : QVariant(encoded);
     }
+    // The worker goes with the decoded frame it holds: the item keeps the
+    // JPEG bytes only.
+    ffmpeg.reset();
     finished();
     if (FormWindow::hasInstance<WindowWizzard>() && FormWindow::instance<WindowWizzard>().shown()) {
         FormWindow::instance<WindowWizzard>().Canvas2.Invalidate();

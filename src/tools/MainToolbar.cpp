@@ -30,6 +30,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace MainToolbar {
 
@@ -252,11 +254,31 @@ namespace {
             return;
         WindowFFmpegManager& window = FormWindow::instance<WindowFFmpegManager>();
         window.show();
-        if (QFileInfo::exists(Properties::FFmpegPath.path())) {
-            const QString report = FFmpegCapabilities::GetFFmpegInfo(true);
-            window.TextAreaFFmpegInfo.setText(QString());
-            window.TextAreaFFmpegInfo.setText(report);
+        const QString program = Properties::FFmpegPath.path();
+        if (!QFileInfo::exists(program))
+            return;
+        // The window opens at once; a program not probed yet is probed on a
+        // worker, and its report follows when the answers are in (unless
+        // another program came into use meanwhile).
+        const auto showReport = [program](const FFmpegCapabilities::Capabilities& answers) {
+            if (Properties::FFmpegPath.path() != program)
+                return;
+            FFmpegCapabilities::apply(answers);
+            WindowFFmpegManager& shown = FormWindow::instance<WindowFFmpegManager>();
+            shown.TextAreaFFmpegInfo.setText(QString());
+            shown.TextAreaFFmpegInfo.setText(answers.info);
+        };
+        if (const auto known = FFmpegCapabilities::cachedProbe(program)) {
+            showReport(*known);
+            return;
         }
+        window.TextAreaFFmpegInfo.setText(QString());
+        auto* probing = new QFutureWatcher<FFmpegCapabilities::Capabilities>(QCoreApplication::instance());
+        QObject::connect(probing, &QFutureWatcherBase::finished, probing, [probing, showReport] {
+            probing->deleteLater();
+            showReport(probing->result());
+        });
+        probing->setFuture(QtConcurrent::run([program] { return FFmpegCapabilities::probeCached(program); }));
     }
 
     void sheetCreator()

@@ -320,3 +320,47 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
             EXPECT_EQ(Properties::ffmpegEncoders, (QStringList { "libx264", "libsvtav1", "aac" }));
     }
 }
+
+// The probe's runs are asked at once, not one after another, and a program
+// file is probed once as long as it stays the same: the same path with other
+// contents is probed anew.
+TEST_F(FFmpegCapabilitiesTest, RunsOverlapAndEachProgramFileIsProbedOnce)
+{
+    const QString folder = TestSupport::scratchDir() + QStringLiteral("/caps-overlap");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + QStringLiteral("/started"));
+    // Each run notes its start and waits (ten seconds at most) until three
+    // runs have started; one that waited in vain says so.
+    const auto writeProgram = [&](const QString& extra) {
+        return TestSupport::writeScript(folder + QStringLiteral("/ffmpeg"),
+            QStringLiteral("started='%1/started'\n"
+                           "touch \"$started/$$\"\n"
+                           "n=0\n"
+                           "while [ \"$(ls \"$started\" | wc -l)\" -lt 3 ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done\n"
+                           "[ $n -ge 100 ] && echo \"$*\" >> '%1/alone'\n"
+                           "echo \"$*\" >> '%1/calls'\n"
+                           "echo 'ffmpeg version 7.1 %2'\n")
+                .arg(folder, extra));
+    };
+    const auto calls = [&] {
+        QFile file(folder + QStringLiteral("/calls"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+    Properties::FFmpegPath = FileRef(writeProgram(QStringLiteral("first")));
+
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    const qsizetype firstProbe = calls();
+    EXPECT_GE(firstProbe, 9);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/alone")))
+        << TestSupport::runProgram(QStringLiteral("cat"), { folder + QStringLiteral("/alone") }).toStdString();
+
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    EXPECT_TRUE(FFmpegCapabilities::cachedProbe(Properties::FFmpegPath.path()).has_value());
+    EXPECT_EQ(calls(), firstProbe) << "the same program file was probed again";
+
+    // Replaced in place by a program of another size.
+    writeProgram(QStringLiteral("second, rebuilt"));
+    EXPECT_FALSE(FFmpegCapabilities::cachedProbe(Properties::FFmpegPath.path()).has_value());
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    EXPECT_EQ(calls(), 2 * firstProbe);
+}

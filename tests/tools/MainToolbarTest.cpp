@@ -11,6 +11,7 @@
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowBitrateAnalyser.h"
 #include "forms/tools/WindowExtractSubtitles.h"
+#include "forms/tools/WindowFFmpegManager.h"
 #include "forms/tools/WindowIMT.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "forms/tools/WindowMTI.h"
@@ -309,6 +310,44 @@ TEST_F(Toolbar, TheButtonsOpenTheirWindows)
     // A label outside the table, or a view item's, does nothing.
     EXPECT_FALSE(ButtonAction(QStringLiteral("Convert")));
     EXPECT_FALSE(ButtonAction(QStringLiteral("Nothing")));
+}
+
+// The FFmpeg Manager opens at once: a program not probed yet is probed on a
+// worker, and the report (the banner with the codec listing) follows.
+TEST_F(Toolbar, TheFFmpegManagerOpensAtOnceAndItsReportFollows)
+{
+    // A program that answers only once the gate is open (or after ten
+    // seconds).
+    const QString gate = folder + QStringLiteral("/gate");
+    const QString program = TestSupport::writeScript(folder + QStringLiteral("/slow/ffmpeg"),
+        QStringLiteral("n=0\n"
+                       "while [ ! -e '%1' ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done\n"
+                       "case \"$*\" in\n"
+                       "-codecs) echo 'ffmpeg version 9.9 slow'; echo ' DEV.LS h264  H.264 (encoders: libx264 )' ;;\n"
+                       "-filters) echo ' ... drawtext  V->V  Draw text' ;;\n"
+                       "*) echo 'ffmpeg version 9.9 slow' ;;\n"
+                       "esac\n")
+            .arg(gate));
+    Properties::FFmpegPath = FileRef(program);
+    Properties::drawtextsupport = false;
+    WindowFFmpegManager& window = FormWindow::instance<WindowFFmpegManager>();
+    window.TextAreaFFmpegInfo.setText(QStringLiteral("the report of the program before"));
+
+    ButtonAction(QStringLiteral("FFmpeg Manager"));
+    EXPECT_TRUE(window.shown());
+    EXPECT_EQ(window.TextAreaFFmpegInfo.text(), QString());
+    EXPECT_FALSE(Properties::drawtextsupport);
+
+    QFile(gate).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !window.TextAreaFFmpegInfo.text().isEmpty(); }, 60000));
+    EXPECT_EQ(window.TextAreaFFmpegInfo.text(),
+        QStringLiteral("ffmpeg version 9.9 slow\n DEV.LS h264  H.264 (encoders: libx264 )\n"));
+    EXPECT_TRUE(Properties::drawtextsupport);
+
+    // Opened again: the kept answers, at once.
+    window.TextAreaFFmpegInfo.setText(QString());
+    ButtonAction(QStringLiteral("FFmpeg Manager"));
+    EXPECT_TRUE(window.TextAreaFFmpegInfo.text().startsWith(QStringLiteral("ffmpeg version 9.9 slow")));
 }
 
 TEST_F(Toolbar, EachToolRefusesWithItsOwnMessageAndReleasesTheToolbar)

@@ -159,6 +159,9 @@ TEST_F(ThumbnailTest, TheQueueRunsAFewJobsSelectedFirstAndDropsRowsOutOfSight)
     // Compact: the item keeps its picture as JPEG bytes.
     EXPECT_EQ(items[5]->screenshot.typeId(), QMetaType::QByteArray);
     EXPECT_LT(items[5]->screenshot.toByteArray().size(), 300 * 224 / 4);
+    // The finished job lets its worker and the decoded frame go.
+    for (int made : { 1, 2, 5 })
+        EXPECT_EQ(items[size_t(made)]->ThumbnailCreator.as<MainEngineThumbnail>()->ffmpeg, nullptr);
     for (int dropped : { 3, 4 }) {
         EXPECT_TRUE(items[size_t(dropped)]->ThumbnailCreator.isAbsent());
         EXPECT_TRUE(pictureOf(*items[size_t(dropped)]).isNull());

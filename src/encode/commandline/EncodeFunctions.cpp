@@ -375,6 +375,9 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
         return false;
     }
     item->outputFile = pieces.outputFile;
+    // An item compiled again while it is queued may get another name: the
+    // index of a start of many items learns it.
+    notePlannedOutput(item);
     if (TextRules::equals(mode, kModePreview)) {
         pieces.outputFile = previewOutputFile(itemIndex, item->outputFile);
         item->outputPreviewFile = pieces.outputFile;

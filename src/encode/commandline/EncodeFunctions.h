@@ -248,7 +248,8 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex);
 bool isPlannedOutput(const QString& path, const batchObject& self);
 // The outputs of queued and running items as one index, while a start of
 // many items runs: the scope builds it once from the batch list, and each
-// item queued inside it is added (notePlannedOutput). Without an open scope
+// item named or queued inside it is added (notePlannedOutput); an item whose
+// name changed since counts under its new name only. Without an open scope
 // a check makes one pass over the list. Scopes nest.
 class PlannedOutputsScope {
 public:

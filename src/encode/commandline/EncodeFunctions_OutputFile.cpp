@@ -174,8 +174,11 @@ PlannedOutputsScope::~PlannedOutputsScope()
 void notePlannedOutput(const BatchItem& item)
 {
     PlannedIndex& index = plannedIndex();
-    if (index.depth > 0 && item && !item->outputFile.isAbsent())
-        index.owners.insert(QDir::cleanPath(item->outputFile.path()), item);
+    if (index.depth == 0 || !item || item->outputFile.isAbsent())
+        return;
+    const QString path = QDir::cleanPath(item->outputFile.path());
+    if (!index.owners.contains(path, item))
+        index.owners.insert(path, item);
 }
 
 bool isPlannedOutput(const QString& path, const batchObject& self)

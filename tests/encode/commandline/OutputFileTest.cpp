@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <optional>
+
 using namespace EncodeFunctions;
 
 namespace {
@@ -219,27 +221,48 @@ TEST_F(OutputFile, NoFolderGivesNoFile)
     EXPECT_EQ(outputName(item), "<none>") << "a file stands where the sub-folder should be";
 }
 
+// Checked by a pass over the list, and against the one index that a start
+// of many items keeps.
 TEST_F(OutputFile, QueuedAndRunningItemsNeverShareAnOutput)
 {
     silenceCompilers();
-    // Four sources of one name in different folders, one destination.
-    std::vector<BatchItem> items;
-    for (const char* sub : { "a", "b", "c", "d" }) {
-        QDir().mkpath(folder + "/src/" + sub);
-        items.push_back(addItem(QString::fromLatin1(sub) + "/clip.mov"));
-    }
-    ASSERT_TRUE(createCommandLine(0, QString()));
-    items[0]->setStatus(batchObject::kStatusQueued);
-    ASSERT_TRUE(createCommandLine(1, QString()));
-    items[1]->setStatus(batchObject::kStatusEncoding);
-    EXPECT_EQ(QDir(folder).relativeFilePath(items[0]->outputFile.path()), "out/clip.mp4");
-    EXPECT_EQ(QDir(folder).relativeFilePath(items[1]->outputFile.path()), "out/clip_0.mp4");
-    EXPECT_TRUE(items[1]->encode_FFmpegCommandLine.endsWith(f(" -y F/out/clip_0.mp4")));
-    EXPECT_EQ(QDir(folder).relativeFilePath(createOutputFile(items[2]->sourcePath, 2).path()), "out/clip_1.mp4");
+    for (const bool oneIndex : { false, true }) {
+        SCOPED_TRACE(oneIndex ? "one index" : "a pass over the list");
+        Properties::batchList.clear();
+        // Five sources of one name in different folders, one destination.
+        std::vector<BatchItem> items;
+        for (const char* sub : { "a", "b", "c", "d", "e" }) {
+            QDir().mkpath(folder + "/src/" + sub);
+            items.push_back(addItem(QString::fromLatin1(sub) + "/clip.mov"));
+        }
+        std::optional<PlannedOutputsScope> scope;
+        if (oneIndex)
+            scope.emplace();
+        const auto named = [&](const FileRef& file) { return QDir(folder).relativeFilePath(file.path()); };
 
-    // An item that is neither queued nor running keeps no name.
-    items[0]->setStatus(batchObject::kStatusIdle);
-    EXPECT_EQ(QDir(folder).relativeFilePath(createOutputFile(items[3]->sourcePath, 3).path()), "out/clip.mp4");
+        ASSERT_TRUE(createCommandLine(0, QString()));
+        items[0]->setStatus(batchObject::kStatusQueued);
+        ASSERT_TRUE(createCommandLine(1, QString()));
+        items[1]->setStatus(batchObject::kStatusEncoding);
+        EXPECT_EQ(named(items[0]->outputFile), "out/clip.mp4");
+        EXPECT_EQ(named(items[1]->outputFile), "out/clip_0.mp4");
+        EXPECT_TRUE(items[1]->encode_FFmpegCommandLine.endsWith(f(" -y F/out/clip_0.mp4")));
+        EXPECT_EQ(named(createOutputFile(items[2]->sourcePath, 2)), "out/clip_1.mp4");
+
+        // The queued item is renamed: its old name is free, its new one taken.
+        items[0]->outputFile = FileRef(folder + "/out/renamed.mov");
+        ASSERT_TRUE(createCommandLine(0, QString()));
+        EXPECT_EQ(named(items[0]->outputFile), "out/renamed.mp4");
+        EXPECT_EQ(named(createOutputFile(items[2]->sourcePath, 2)), "out/clip.mp4");
+        items[3]->outputFile = FileRef(folder + "/out/renamed.mov");
+        EXPECT_EQ(named(createOutputFile(items[3]->sourcePath, 3)), "out/renamed_0.mp4");
+
+        // An item that is neither queued nor running keeps no name.
+        items[0]->setStatus(batchObject::kStatusIdle);
+        EXPECT_EQ(named(createOutputFile(items[3]->sourcePath, 3)), "out/renamed.mp4");
+        items[1]->setStatus(batchObject::kStatusIdle);
+        EXPECT_EQ(named(createOutputFile(items[4]->sourcePath, 4)), "out/clip.mp4");
+    }
 }
 
 // Segmented outputs with real ffmpeg: a pattern one of whose segment files

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -113,6 +114,62 @@ TEST_F(BatchListViewTest, TheModelFollowsTheBatchList)
     window.updateCells();
     window.rebuildCell(1);
     EXPECT_EQ(changes, 2);
+}
+
+// Items added to the end of the list become inserted rows: the model is not
+// reset, and both views keep their selection, current row and scroll
+// position.
+TEST_F(BatchListViewTest, AddedItemsAreInsertedKeepingSelectionAndScrollPosition)
+{
+    for (int i = 0; i < 30; ++i)
+        addFixtureItem(QStringLiteral("clip%1.mp4").arg(i));
+    MainWindowForm& window = FormWindow::instance<MainWindowForm>();
+    window.populateBatchListbox();
+    BatchListModel model;
+    BatchListView thick(BatchListActions::Table::Thick, &model);
+    BatchListView thin(BatchListActions::Table::Thin, &model);
+    for (BatchListView* view : { &thick, &thin }) {
+        view->resize(900, 400);
+        view->show();
+    }
+    window.NSTableViewThick.setSelectedRowIndex(12);
+    window.NSTableViewThin.setSelectedRowIndex(12);
+    thick.verticalScrollBar()->setValue(10 * 170 + 40);
+    thin.verticalScrollBar()->setValue(8 * 31 + 5);
+    QCoreApplication::processEvents();
+    const int thickScroll = thick.verticalScrollBar()->value();
+    const int thinScroll = thin.verticalScrollBar()->value();
+    ASSERT_GT(thickScroll, 0);
+    ASSERT_GT(thinScroll, 0);
+
+    int resets = 0;
+    QList<std::pair<int, int>> inserted;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+        [&](const QModelIndex&, int first, int last) { inserted.append({ first, last }); });
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int i = 0; i < 3; ++i)
+            addFixtureItem(QStringLiteral("added%1-%2.mov").arg(batch).arg(i));
+        window.populateBatchListbox();
+    }
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(inserted, (QList<std::pair<int, int>> { { 30, 32 }, { 33, 35 } }));
+    EXPECT_EQ(model.rowCount(), 36);
+    EXPECT_EQ(model.index(35, 0).data().toString(), "added1-2.mov");
+    EXPECT_EQ(model.index(35, 0).data(BatchListModel::OutputNameRole).toString(), "added1-2.mov");
+    for (BatchListView* view : { &thick, &thin }) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        const QModelIndexList selected = view->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.front().row(), 12);
+        EXPECT_EQ(view->currentIndex().row(), 12);
+        EXPECT_EQ(view->verticalScrollBar()->value(), view == &thick ? thickScroll : thinScroll);
+    }
+    EXPECT_EQ(window.NSTableViewThick.selectedRows(), QList<int> { 12 });
+    EXPECT_EQ(window.NSTableViewThin.selectedRows(), QList<int> { 12 });
+    EXPECT_EQ(window.NSTableViewThick.rowCount(), 36);
 }
 
 TEST_F(BatchListViewTest, DelegatesPaintTheRowsOfAFixtureItem)

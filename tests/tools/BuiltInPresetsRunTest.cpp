@@ -2,6 +2,8 @@
 // its command line compiled and run through the real ffmpeg, and the output
 // judged with ffprobe.
 
+#include "codecsetup/SetMOVSettingsAudio.h"
+#include "codecsetup/setCodecWindows.h"
 #include "core/FFmpegCapabilities.h"
 #include "core/NewBatchItem.h"
 #include "core/Preferences.h"
@@ -11,8 +13,6 @@
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/RecentItems.h"
-#include "codecsetup/SetMOVSettingsAudio.h"
-#include "codecsetup/setCodecWindows.h"
 #include "presets/Functions_UserPresetsLoad.h"
 #include "presets/Functions_UserPresetsSave.h"
 #include "support/BuiltInPresetRows.h"
@@ -26,11 +26,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <numeric>
 
 namespace {
 
@@ -83,41 +86,69 @@ protected:
         return Properties::batchList.isEmpty() ? BatchItem() : Properties::batchList.last();
     }
 
-    // Compiles the item's line, runs it and returns the output file; empty
-    // after a failure. `inputOptions` go before the line's own, which opens
-    // with the options of the source.
-    static QString encode(const BatchItem& item, const QString& inputOptions = QString())
+    // The ffmpeg run of the item's compiled line; no program when the line
+    // cannot be compiled. `inputOptions` go before the line's own, which
+    // opens with the options of the source.
+    static Command commandFor(const BatchItem& item, const QString& inputOptions = QString())
     {
-        const qint64 index = Properties::batchList.indexOf(item);
-        if (!EncodeFunctions::createCommandLine(index, QString())) {
-            ADD_FAILURE() << "no command line";
-            return {};
-        }
-        const QString line = item->encode_FFmpegCommandLine;
         Command command;
-        command.program = QStringLiteral("ffmpeg");
-        command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + inputOptions + line;
-        const ProcessRunner::RunResult run = ProcessRunner::run(command, 180000);
-        if (!run.succeeded()) {
-            ADD_FAILURE() << line.toStdString() << "\n" << run.output.toStdString();
-            return {};
+        if (!EncodeFunctions::createCommandLine(Properties::batchList.indexOf(item), QString())) {
+            ADD_FAILURE() << "no command line";
+            return command;
         }
-        return item->outputFile.path();
+        command.program = QStringLiteral("ffmpeg");
+        command.arguments
+            = QStringLiteral("-hide_banner -nostdin -loglevel error") + inputOptions + item->encode_FFmpegCommandLine;
+        return command;
+    }
+
+    // Whether the run made its file; a failure names the line and what
+    // ffmpeg said.
+    static bool ranWell(const Command& command, const ProcessRunner::RunResult& run)
+    {
+        if (command.program.isEmpty())
+            return false;
+        EXPECT_TRUE(run.succeeded()) << command.arguments.toStdString() << "\n" << run.output.toStdString();
+        return run.succeeded();
+    }
+
+    // Compiles the item's line, runs it and returns the output file; empty
+    // after a failure.
+    static QString encode(const BatchItem& item)
+    {
+        const Command command = commandFor(item);
+        return ranWell(command, ProcessRunner::run(command, 180000)) ? item->outputFile.path() : QString();
+    }
+
+    // A clip probed once, as the import probes it.
+    struct Source {
+        QString path;
+        NewBatchItem::SourceProbe probe;
+        MediaProbe::ProbeReading reading;
+    };
+    static Source probed(const QString& path)
+    {
+        Source source { path, NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), path), {} };
+        source.reading = MediaProbe::readProbeReport(source.probe.report, false);
+        return source;
     }
 
     // A new item for the clip as the import makes it, selected, with the
     // built-in preset `preset` loaded.
-    BatchItem itemWithPreset(const MediaProbe::ProbeReading& reading, qint64 sizeBytes, const QStringList& infoLines,
-        const QString& preset)
+    // Its output goes to `outputFolder`, by default the test's output folder.
+    BatchItem itemWithPreset(const Source& source, const QString& preset, QString outputFolder = QString())
     {
+        if (outputFolder.isEmpty())
+            outputFolder = m_folder + QStringLiteral("/out");
         NewBatchItem::PresetSelection selection;
         selection.presetName = preset;
         selection.loadMethod = 1;
-        const BatchItem item = NewBatchItem::makeItem(
-            FileRef(m_clip), reading, sizeBytes, infoLines, selection, FileRef(m_folder + QStringLiteral("/out")));
+        const BatchItem item = NewBatchItem::makeItem(FileRef(source.path), source.reading, source.probe.sizeBytes,
+            source.probe.mediaInfoLines, selection, FileRef(outputFolder));
         Properties::batchList.append(item);
         Properties::selectedBatch = Properties::batchList.size() - 1;
-        EXPECT_TRUE(Functions::UserPresets_Load(item->EncodePresetName, item->EncodePresetLoadMethode)) << preset.toStdString();
+        EXPECT_TRUE(Functions::UserPresets_Load(item->EncodePresetName, item->EncodePresetLoadMethode))
+            << preset.toStdString();
         return item;
     }
 
@@ -139,6 +170,39 @@ protected:
             if (stream.toObject().value(QStringLiteral("codec_type")).toString() == kind)
                 return stream.toObject();
         return {};
+    }
+
+    // "16:9" for 1920 by 1080.
+    static QString reducedRatio(int width, int height)
+    {
+        const int divisor = std::gcd(width, height);
+        return divisor > 0 ? QStringLiteral("%1:%2").arg(width / divisor).arg(height / divisor) : QString();
+    }
+
+    // The kinds of side data the first video frame carries.
+    static QStringList firstFrameSideData(const QString& file)
+    {
+        const QString json = TestSupport::runProgram(QStringLiteral("ffprobe"),
+            { "-v", "quiet", "-print_format", "json", "-select_streams", "v:0", "-read_intervals", "%+#1",
+                "-show_frames", file });
+        QStringList kinds;
+        const QJsonArray frames
+            = QJsonDocument::fromJson(json.toUtf8()).object().value(QStringLiteral("frames")).toArray();
+        for (const QJsonValue& data : frames.at(0).toObject().value(QStringLiteral("side_data_list")).toArray())
+            kinds << data.toObject().value(QStringLiteral("side_data_type")).toString();
+        return kinds;
+    }
+
+    // The mean luma of the first frame in 8-bit steps; a 10-bit source is
+    // cut to 8 bits without any conversion of its levels.
+    static double meanLuma(const QString& file)
+    {
+        const QString output = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+            { "-hide_banner", "-nostdin", "-i", file, "-frames:v", "1", "-vf",
+                "format=yuv420p,signalstats,metadata=print:key=lavfi.signalstats.YAVG", "-f", "null", "-" });
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("YAVG=([0-9.]+)")).match(output);
+        EXPECT_TRUE(match.hasMatch()) << output.toStdString();
+        return match.captured(1).toDouble();
     }
 
     QString m_folder;
@@ -229,14 +293,12 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
     FFmpegCapabilities::GetFFmpegInfo(true);
     // The clip is probed once; each preset gets a new item as the import
     // makes it, selected, with the preset loaded.
-    const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);
-    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(source.report, false);
-    ASSERT_TRUE(reading.readable());
+    const Source source = probed(m_clip);
+    ASSERT_TRUE(source.reading.readable());
     ScriptedDialogService dialogs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
-        const BatchItem item
-            = itemWithPreset(reading, source.sizeBytes, source.mediaInfoLines, QString::fromUtf8(c.preset));
+        const BatchItem item = itemWithPreset(source, QString::fromUtf8(c.preset));
         EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(c.extension));
         const QString output = encode(item);
         if (output.isEmpty())
@@ -252,15 +314,31 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
 TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
 {
     FFmpegCapabilities::GetFFmpegInfo(true);
-    const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);
-    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(source.report, false);
-    ASSERT_TRUE(reading.readable());
+    const Source sdr = probed(m_clip);
+    ASSERT_TRUE(sdr.reading.readable());
+    // The HDR presets take an HDR10 clip: 10-bit BT.2020 with the
+    // perceptual-quantiser transfer.
+    const Source hdr = probed(TestSupport::makeMedia(QStringLiteral("preset source hdr10.mp4"),
+        { "-f", "lavfi", "-i", QStringLiteral("testsrc2=size=160x120:rate=25:duration=1"), "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libx265", "-x265-params", "log-level=error",
+            "-pix_fmt", "yuv420p10le", "-color_primaries", "bt2020", "-color_trc", "smpte2084", "-colorspace",
+            "bt2020nc", "-c:a", "aac", "-shortest" }));
+    ASSERT_TRUE(hdr.reading.readable());
     ScriptedDialogService dialogs;
     QStringList unencodable;
+    // Every row's item and line first, each with a folder of its own; then
+    // the lines run side by side; then each output is judged.
+    struct Encode {
+        const BuiltInPresetRows::Row* row;
+        BatchItem item;
+        Command command;
+    };
+    QList<Encode> encodes;
     for (const BuiltInPresetRows::Row& row : BuiltInPresetRows::kRows) {
         SCOPED_TRACE(row.name);
-        const BatchItem item
-            = itemWithPreset(reading, source.sizeBytes, source.mediaInfoLines, QString::fromUtf8(row.name));
+        const QString folder = m_folder + QStringLiteral("/out/") + QString::number(encodes.size());
+        QDir().mkpath(folder);
+        const BatchItem item = itemWithPreset(row.hdrSource ? hdr : sdr, QString::fromUtf8(row.name), folder);
         EXPECT_EQ(item->EncodeContainer, QString::fromUtf8(row.containerKey));
         EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(row.extension));
         ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1u);
@@ -271,16 +349,48 @@ TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
             continue;
         }
         // Ten frames of the clip: enough to judge, quick at the large sizes.
-        const QString output = encode(item, QStringLiteral(" -t 0.4"));
-        if (output.isEmpty())
+        encodes.append({ &row, item, commandFor(item, QStringLiteral(" -t 0.4")) });
+    }
+    const QList<ProcessRunner::RunResult> runs
+        = QtConcurrent::blockingMapped(encodes, [](const Encode& e) { return ProcessRunner::run(e.command, 300000); });
+
+    for (qsizetype i = 0; i < encodes.size(); ++i) {
+        const BuiltInPresetRows::Row& row = *encodes[i].row;
+        SCOPED_TRACE(row.name);
+        if (!ranWell(encodes[i].command, runs[i]))
             continue;
+        const QString output = encodes[i].item->outputFile.path();
         EXPECT_TRUE(output.endsWith(QString::fromUtf8(row.extension))) << output.toStdString();
         const QJsonObject report = probe(output);
         const QJsonObject video = streamOf(report, QStringLiteral("video"));
-        EXPECT_EQ(video.value(QStringLiteral("codec_name")).toString(), QString::fromUtf8(row.probedVideo));
+        const auto text = [&video](const char* key) { return video.value(QLatin1String(key)).toString(); };
+        EXPECT_EQ(text("codec_name"), QString::fromUtf8(row.probedVideo));
         EXPECT_EQ(video.value(QStringLiteral("width")).toInt(), row.width);
         EXPECT_EQ(video.value(QStringLiteral("height")).toInt(), row.height);
-        EXPECT_EQ(video.value(QStringLiteral("r_frame_rate")).toString(), QString::fromUtf8(row.rate));
+        EXPECT_EQ(text("r_frame_rate"), QString::fromUtf8(row.rate));
+        // The picture is shown in its own shape: a wide frame is not
+        // squeezed to the source's 4:3.
+        EXPECT_EQ(text("display_aspect_ratio"),
+            row.displayAspect ? QString::fromUtf8(row.displayAspect) : reducedRatio(row.width, row.height));
+        if (row.pixel) {
+            // The ProRes 4444 decoder gives 12 bits whatever was coded.
+            EXPECT_EQ(text("pix_fmt"), QString::fromUtf8(row.pixelFormat ? row.pixelFormat : row.pixel).toLower());
+        }
+        if (row.colour) {
+            EXPECT_EQ(QStringList({ text("color_primaries"), text("color_transfer"), text("color_space") }).join(u'/'),
+                QString::fromUtf8(row.colour));
+        }
+        if (row.hdr10) {
+            const QStringList sideData = firstFrameSideData(output);
+            EXPECT_TRUE(sideData.contains(QStringLiteral("Mastering display metadata")))
+                << sideData.join(u',').toStdString();
+            EXPECT_TRUE(sideData.contains(QStringLiteral("Content light level metadata")))
+                << sideData.join(u',').toStdString();
+        }
+        // Tone mapping brings the bright HDR levels down into the SDR range;
+        // a plain conversion would keep the source's code values.
+        if (row.filterOptions)
+            EXPECT_LT(meanLuma(output), 0.8 * meanLuma(hdr.path));
         EXPECT_EQ(codecOf(report, QStringLiteral("audio")), QString::fromUtf8(row.probedAudio));
         QFile::remove(output);
     }
@@ -299,14 +409,12 @@ TEST_F(BuiltInPresetRun, AuthorDeviceWebAndProductionPresets)
     const QString folder = qEnvironmentVariable("KIVOSET_AUTHOR_PRESETS");
     if (folder.isEmpty())
         GTEST_SKIP() << "set KIVOSET_AUTHOR_PRESETS to a folder to write the presets";
-    const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);
-    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(source.report, false);
-    ASSERT_TRUE(reading.readable());
+    const Source source = probed(m_clip);
+    ASSERT_TRUE(source.reading.readable());
     ScriptedDialogService dialogs;
     for (const BuiltInPresetRows::Row& row : BuiltInPresetRows::kRows) {
         SCOPED_TRACE(row.name);
-        const BatchItem item
-            = itemWithPreset(reading, source.sizeBytes, source.mediaInfoLines, QString::fromUtf8(row.base));
+        const BatchItem item = itemWithPreset(source, QString::fromUtf8(row.base));
         VideoObject& video = *item->EncodeVideoStreamsObjects.front();
         video.codec = QString::fromUtf8(row.video);
         // The set-ups write their defaults into the item.
@@ -328,6 +436,11 @@ TEST_F(BuiltInPresetRun, AuthorDeviceWebAndProductionPresets)
             video.resolutionX = dimensions.section(u'x', 0, 0);
             video.resolutionY = dimensions.section(u'x', 1, 1);
         }
+        // A set size takes the shape of its frame; the source's size keeps
+        // the source's shape.
+        video.aspectratio = row.aspect >= 0      ? row.aspect
+            : size == QStringLiteral("Original") ? BuiltInPresetRows::kAspectOriginal
+                                                 : BuiltInPresetRows::kAspectAuto;
         video.fps = QString::fromUtf8(row.fps);
         if (row.pixel)
             video.PixelFormat = QString::fromUtf8(row.pixel);
@@ -336,6 +449,15 @@ TEST_F(BuiltInPresetRun, AuthorDeviceWebAndProductionPresets)
         if (row.crf >= 0)
             video.CRF = row.crf;
         AdvancedObject& advanced = *item->EncodeAdvancedObject.front();
+        advanced.EncodeOption_ColorPrimaries = row.primaries;
+        advanced.EncodeOption_ColorTransfert = row.transfer;
+        advanced.EncodeOption_ColorSpace = row.matrix;
+        // The mastering display and light levels keep the set-up's values.
+        advanced.EncodeOption_265ForceHDR = row.hdr10;
+        advanced.EncodeOption_265MasterDisplay = row.hdr10;
+        advanced.EncodeOption_265MaxCLL = row.hdr10;
+        item->EncodeGeneralObject.front()->EncodeOption_CustomFilteroptions
+            = row.filterOptions ? QString::fromUtf8(row.filterOptions) : QString();
         const QString codec = video.codec;
         if (codec == QStringLiteral("H264")) {
             advanced.EncodeOption_264Profile = row.profile;

@@ -104,7 +104,7 @@ public:
     // the window gets it as a message, else as a desktop notification.
     static QString unreadableFilesNotice(const QList<FileRef>& files);
     // The refusal of a request whose preset has no file:
-    // "The preset "AVS [.cavs]" is not installed."
+    // "The preset "iPhone7Plus [.mp4]" is not installed."
     static QString missingPresetMessage(const QString& presetName);
 
 signals:

@@ -1,7 +1,7 @@
 #pragma once
 
-// The built-in presets for devices, web services, codec profiles and
-// production formats: what each one is made of (a container preset taken as
+// The built-in presets for devices, web services, codec profiles, production
+// formats and the AVS container: what each one is made of (a container preset taken as
 // the template, then the settings that fit the device or use) and what
 // ffprobe must find in a file it encodes from a 160x120, 25 fps clip (the
 // HDR rows: the same picture coded as HDR10).
@@ -27,7 +27,7 @@ struct Row {
     int aspect = -1;
     int profile = 0; // row of the codec's profile popup (H.264, H.265, ProRes, DNxHR, HAP)
     const char* level = ""; // H.264 level
-    const char* audio = "AAC";
+    const char* audio = "AAC"; // null: no sound
     const char* audioBitrate = "160kbit/s";
     const char* sampleRate = nullptr; // null keeps the template's
     const char* codecStep = nullptr; // the extra MOV codec set-up (DV, DNxHD)
@@ -135,6 +135,10 @@ inline const std::array kRows {
     Row { .name = "AV1 10bit [.mp4]", .base = "MP4 Container [.mp4]", .containerKey = "MP4", .extension = ".mp4", .video = "AV1", .pixel = "YUV420p10le", .probedVideo = "av1" },
     Row { .name = "WMV2 [.wmv]", .base = "ASF Container [.asf]", .containerKey = "ASF", .extension = ".wmv", .video = "WMV2", .audio = "WMA2", .probedVideo = "wmv2", .probedAudio = "wmav2" },
     Row { .name = "RealMedia [.rm]", .base = "RealMedia Container [.rm]", .containerKey = "RealMedia", .extension = ".rm", .video = "RV20", .audio = "AC3", .probedVideo = "rv20", .probedAudio = "ac3", .displayAspect = "" },
+    // The Chinese AVS standard: raw video, no sound. The encoder (libxavs)
+    // is not in every ffmpeg; the container's own preset is the same.
+    Row { .name = "AVS [.cavs]", .base = "MP4 Container [.mp4]", .containerKey = "AVS", .extension = ".cavs", .video = "AVS", .audio = nullptr, .probedVideo = "cavs", .probedAudio = "" },
+    Row { .name = "AVS Container [.cavs]", .base = "MP4 Container [.mp4]", .containerKey = "AVS", .extension = ".cavs", .video = "AVS", .audio = nullptr, .probedVideo = "cavs", .probedAudio = "" },
 
     // Production: intra and mezzanine codecs with PCM sound at 48 kHz.
     Row { .name = "AVC Standard [.mov]", .base = "MOV Container [.mov]", .containerKey = "MOV", .extension = ".mov", .video = "H264", .profile = kHigh, .audio = "PCM_S16LE", .audioBitrate = "Original", .sampleRate = "48000Hz", .crf = 18, .probedAudio = "pcm_s16le" },

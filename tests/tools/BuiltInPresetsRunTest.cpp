@@ -342,10 +342,20 @@ TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
         EXPECT_EQ(item->EncodeContainer, QString::fromUtf8(row.containerKey));
         EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(row.extension));
         ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1u);
-        // A codec this ffmpeg cannot encode is named, not run.
+        // A codec this ffmpeg cannot encode is named, and a start says so
+        // and runs nothing.
         const QString missing = FFmpegCapabilities::firstUnencodableCodec(*item);
         if (!missing.isEmpty()) {
             unencodable << QStringLiteral("%1: %2").arg(QString::fromUtf8(row.name), missing);
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
+            EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+            EXPECT_EQ(dialogs.messages(),
+                QStringList { QStringLiteral("The FFmpeg program in use cannot encode %1.\n\n"
+                                             "Choose another codec for this item.")
+                                  .arg(missing) });
+            EXPECT_EQ(item->currentStatus(), batchObject::kStatusIdle);
+            EXPECT_TRUE(item->encode_FFmpegCommandLine.isEmpty());
+            dialogs.clear();
             continue;
         }
         // Ten frames of the clip: enough to judge, quick at the large sizes.
@@ -473,6 +483,8 @@ TEST_F(BuiltInPresetRun, AuthorDeviceWebAndProductionPresets)
         } else if (codec == QStringLiteral("HAP")) {
             advanced.EncodeOption_HAPQuality = row.profile;
         }
+        if (!row.audio)
+            item->EncodeAudioStreamsObjects.clear();
         if (!item->EncodeAudioStreamsObjects.empty()) {
             AudioObject& audio = *item->EncodeAudioStreamsObjects.front();
             audio.codec = QString::fromUtf8(row.audio);

@@ -703,7 +703,7 @@ TEST_F(Import, ARequestWhosePresetIsMissingAddsNothing)
         const char* preset;
         Integer loadMethod;
     } cases[] = {
-        { "unattended droplet, built-in preset without its file", true, false, false, "AVS [.cavs]", 1 },
+        { "unattended droplet, built-in preset without its file", true, false, false, "iPhone7Plus [.mp4]", 1 },
         { "watch folder, user preset deleted", false, true, true, "Gone", 0 },
         { "plain import into an empty list", false, false, true, "Gone", 0 },
         { "droplet, preset that cannot be read", true, false, true, "Huge", 0 },

@@ -94,6 +94,18 @@ protected:
         Functions::ProcesDroppedFiles();
         ASSERT_TRUE(waitForRuns());
     }
+    // A fresh round of a table: no messages, notifications or log yet, and
+    // the main window shown or hidden.
+    static void beginRound(ScriptedDialogService& dialogs, NotificationsRecorder& notifications, bool windowShown)
+    {
+        dialogs.clear();
+        notifications.posts.clear();
+        Properties::KivosetLog.clear();
+        if (windowShown)
+            FormWindow::instance<MainWindowForm>().show();
+        else
+            FormWindow::instance<MainWindowForm>().hide();
+    }
     static QStringList sources()
     {
         QStringList paths;
@@ -285,13 +297,7 @@ TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dialogs.clear();
-        notifications.posts.clear();
-        Properties::KivosetLog.clear();
-        if (c.windowShown)
-            FormWindow::instance<MainWindowForm>().show();
-        else
-            FormWindow::instance<MainWindowForm>().hide();
+        beginRound(dialogs, notifications, c.windowShown);
         importFiles(c.files);
         ASSERT_FALSE(sources().isEmpty()) << Properties::KivosetLog.toStdString();
         EXPECT_EQ(sources().last(), good);
@@ -714,13 +720,7 @@ TEST_F(Import, ARequestWhosePresetIsMissingAddsNothing)
         Properties::batchList.clear();
         Properties::selectedBatch = -1;
         Properties::DefaultBatchSettings.reset();
-        dialogs.clear();
-        notifications.posts.clear();
-        Properties::KivosetLog.clear();
-        if (c.windowShown)
-            FormWindow::instance<MainWindowForm>().show();
-        else
-            FormWindow::instance<MainWindowForm>().hide();
+        beginRound(dialogs, notifications, c.windowShown);
         Properties::addFromDroplet = c.droplet;
         Properties::addFromWatchFolder = c.watchFolder;
         Properties::CurrentEncodepresetName = QString::fromUtf8(c.preset);

@@ -120,6 +120,32 @@ protected:
         return ranWell(command, ProcessRunner::run(command, 180000)) ? item->outputFile.path() : QString();
     }
 
+    // The same for many items: every line is compiled first, then the lines
+    // run side by side. The items need output folders of their own.
+    static QStringList encodeSideBySide(const QList<BatchItem>& items, const QString& inputOptions = QString())
+    {
+        QList<Command> commands;
+        for (const BatchItem& item : items)
+            commands << commandFor(item, inputOptions);
+        const QList<ProcessRunner::RunResult> runs = QtConcurrent::blockingMapped(commands, [](const Command& command) {
+            return command.program.isEmpty() ? ProcessRunner::RunResult() : ProcessRunner::run(command, 300000);
+        });
+        QStringList outputs;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(items[i]->EncodePresetName.toStdString());
+            outputs << (ranWell(commands[i], runs[i]) ? items[i]->outputFile.path() : QString());
+        }
+        return outputs;
+    }
+
+    // An output folder of its own for the next item.
+    QString nextOutputFolder()
+    {
+        const QString folder = m_folder + QStringLiteral("/out/") + QString::number(++m_outputFolders);
+        QDir().mkpath(folder);
+        return folder;
+    }
+
     // A clip probed once, as the import probes it.
     struct Source {
         QString path;
@@ -207,6 +233,7 @@ protected:
 
     QString m_folder;
     QString m_clip;
+    int m_outputFolders = 0;
 };
 
 TEST_F(BuiltInPresetRun, ANewItemTakesTheDefaultMovPresetAndEncodes)
@@ -296,11 +323,17 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
     const Source source = probed(m_clip);
     ASSERT_TRUE(source.reading.readable());
     ScriptedDialogService dialogs;
+    QList<BatchItem> items;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
-        const BatchItem item = itemWithPreset(source, QString::fromUtf8(c.preset));
-        EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(c.extension));
-        const QString output = encode(item);
+        items << itemWithPreset(source, QString::fromUtf8(c.preset), nextOutputFolder());
+        EXPECT_EQ(items.last()->EncodeFileExtension, QString::fromUtf8(c.extension));
+    }
+    const QStringList outputs = encodeSideBySide(items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.preset);
+        const QString& output = outputs[i];
         if (output.isEmpty())
             continue;
         EXPECT_TRUE(output.endsWith(QString::fromUtf8(c.extension))) << output.toStdString();
@@ -326,19 +359,14 @@ TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
     ASSERT_TRUE(hdr.reading.readable());
     ScriptedDialogService dialogs;
     QStringList unencodable;
-    // Every row's item and line first, each with a folder of its own; then
-    // the lines run side by side; then each output is judged.
-    struct Encode {
-        const BuiltInPresetRows::Row* row;
-        BatchItem item;
-        Command command;
-    };
-    QList<Encode> encodes;
+    // The rows' items first, then their lines side by side, then each
+    // output is judged.
+    QList<const BuiltInPresetRows::Row*> rows;
+    QList<BatchItem> items;
     for (const BuiltInPresetRows::Row& row : BuiltInPresetRows::kRows) {
         SCOPED_TRACE(row.name);
-        const QString folder = m_folder + QStringLiteral("/out/") + QString::number(encodes.size());
-        QDir().mkpath(folder);
-        const BatchItem item = itemWithPreset(row.hdrSource ? hdr : sdr, QString::fromUtf8(row.name), folder);
+        const BatchItem item
+            = itemWithPreset(row.hdrSource ? hdr : sdr, QString::fromUtf8(row.name), nextOutputFolder());
         EXPECT_EQ(item->EncodeContainer, QString::fromUtf8(row.containerKey));
         EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(row.extension));
         ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1u);
@@ -358,20 +386,22 @@ TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
             dialogs.clear();
             continue;
         }
-        // Ten frames of the clip: enough to judge, quick at the large sizes.
-        encodes.append({ &row, item, commandFor(item, QStringLiteral(" -t 0.4")) });
+        rows << &row;
+        items << item;
     }
-    const QList<ProcessRunner::RunResult> runs
-        = QtConcurrent::blockingMapped(encodes, [](const Encode& e) { return ProcessRunner::run(e.command, 300000); });
+    // Ten frames of the clip: enough to judge, quick at the large sizes.
+    const QStringList outputs = encodeSideBySide(items, QStringLiteral(" -t 0.4"));
+    const QList<QJsonObject> reports = QtConcurrent::blockingMapped(
+        outputs, [](const QString& output) { return output.isEmpty() ? QJsonObject() : probe(output); });
 
-    for (qsizetype i = 0; i < encodes.size(); ++i) {
-        const BuiltInPresetRows::Row& row = *encodes[i].row;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const BuiltInPresetRows::Row& row = *rows[i];
         SCOPED_TRACE(row.name);
-        if (!ranWell(encodes[i].command, runs[i]))
+        const QString& output = outputs[i];
+        if (output.isEmpty())
             continue;
-        const QString output = encodes[i].item->outputFile.path();
         EXPECT_TRUE(output.endsWith(QString::fromUtf8(row.extension))) << output.toStdString();
-        const QJsonObject report = probe(output);
+        const QJsonObject& report = reports[i];
         const QJsonObject video = streamOf(report, QStringLiteral("video"));
         const auto text = [&video](const char* key) { return video.value(QLatin1String(key)).toString(); };
         EXPECT_EQ(text("codec_name"), QString::fromUtf8(row.probedVideo));

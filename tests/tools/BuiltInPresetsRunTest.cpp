@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -114,11 +115,7 @@ protected:
 
     // Compiles the item's line, runs it and returns the output file; empty
     // after a failure.
-    static QString encode(const BatchItem& item)
-    {
-        const Command command = commandFor(item);
-        return ranWell(command, ProcessRunner::run(command, 180000)) ? item->outputFile.path() : QString();
-    }
+    static QString encode(const BatchItem& item) { return encodeSideBySide({ item }).first(); }
 
     // The same for many items: every line is compiled first, then the lines
     // run side by side. The items need output folders of their own.
@@ -196,6 +193,16 @@ protected:
             if (stream.toObject().value(QStringLiteral("codec_type")).toString() == kind)
                 return stream.toObject();
         return {};
+    }
+
+    // The format ffprobe names for a file of that container.
+    static QString containerFormat(const char* containerKey)
+    {
+        static const std::map<std::string, const char*> kFormats { { "MP4", "mov,mp4,m4a,3gp,3g2,mj2" },
+            { "MOV", "mov,mp4,m4a,3gp,3g2,mj2" }, { "AVI", "avi" }, { "MXF", "mxf" }, { "ASF", "asf" },
+            { "RealMedia", "rm" }, { "AVS", "cavsvideo" } };
+        const auto found = kFormats.find(containerKey);
+        return found == kFormats.end() ? QString() : QString::fromLatin1(found->second);
     }
 
     // "16:9" for 1920 by 1080.
@@ -402,6 +409,16 @@ TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
             continue;
         EXPECT_TRUE(output.endsWith(QString::fromUtf8(row.extension))) << output.toStdString();
         const QJsonObject& report = reports[i];
+        // The container: what ffprobe reads it as, and a QuickTime brand for
+        // MOV alone.
+        const QJsonObject format = report.value(QStringLiteral("format")).toObject();
+        EXPECT_EQ(format.value(QStringLiteral("format_name")).toString(), containerFormat(row.containerKey));
+        const QString brand
+            = format.value(QStringLiteral("tags")).toObject().value(QStringLiteral("major_brand")).toString().trimmed();
+        if (qstrcmp(row.containerKey, "MOV") == 0)
+            EXPECT_EQ(brand, "qt");
+        else if (qstrcmp(row.containerKey, "MP4") == 0)
+            EXPECT_NE(brand, "qt");
         const QJsonObject video = streamOf(report, QStringLiteral("video"));
         const auto text = [&video](const char* key) { return video.value(QLatin1String(key)).toString(); };
         EXPECT_EQ(text("codec_name"), QString::fromUtf8(row.probedVideo));

@@ -223,7 +223,10 @@ bool UserPresets_Load(const QString& name, Integer loadMethod)
         return false;
 
     const Document preset(text);
-    PresetReading::announceOwnOptions(preset, path);
+    // The built-in presets are the program's own: their filter chains are
+    // part of what they stand for.
+    if (loadMethod != 1)
+        PresetReading::announceOwnOptions(preset, path);
     readGeneralSection(preset, *item);
     readMetadataSection(preset, *item);
     readTrimmingSection(preset, *item);

@@ -155,6 +155,7 @@ void FileImport::beginRun(const Request& request)
     m_presetCopied = false;
     m_unreadable.clear();
     m_presetFailures.clear();
+    m_refused.clear();
     m_added.clear();
     m_cancelled = std::make_shared<std::atomic_bool>(false);
 
@@ -192,13 +193,22 @@ void FileImport::beginRun(const Request& request)
             m_capabilitiesPending = true;
         }
     }
+    // A preset that is not there refuses the request before any probe; one
+    // that comes with the request is looked for once it has been copied.
+    const bool bringsPresets = std::any_of(request.files.begin(), request.files.end(), isPresetFile);
+    const bool refused = !bringsPresets && presetMissing();
+
 
     // The probes start at once, on the workers; the items follow in order.
     const NewBatchItem::ProbeSettings settings = NewBatchItem::currentProbeSettings();
     for (const FileRef& file : request.files) {
         Entry entry;
         entry.file = file;
-        if (isSideFile(file)) {
+        if (refused) {
+            entry.kind = EntryKind::Side;
+            if (!isSideFile(file))
+                m_refused.append(file);
+        } else if (isSideFile(file)) {
             entry.kind = EntryKind::Side;
         } else if (isSpecialFile(file)) {
             // A FIFO, socket or device: reading it can wait for ever.
@@ -335,22 +345,34 @@ void FileImport::handleProbedFile(const Entry& entry)
         ApplicationLog::addEntry(QStringLiteral("File could not be read : ") + entry.file.path());
         return;
     }
+    if (presetMissing()) {
+        m_refused.append(entry.file);
+        return;
+    }
 
     const FileRef destination = m_request.outputFolder.isAbsent() ? Properties::OutputPath : m_request.outputFolder;
     const BatchItem item = NewBatchItem::makeItem(
         entry.file, reading, probe.sizeBytes, probe.mediaInfoLines, m_request.selection, destination);
+
+    // The preset loader works on the selected item: the new one is selected
+    // while it gets its settings, and an open settings window gets its own
+    // item back afterwards.
+    const BatchItem edited = Functions::selectedItem();
+    const Integer editedIndex = Properties::selectedBatch;
     auto* terminal = new TerminalWindow();
     terminal->hide();
     item->newTerminalWindows = ObjectRef::adopt(terminal);
     Properties::batchList.append(item);
     m_added.append(item);
     Functions::removeChapterTempFile(Properties::batchList.size() - 1);
-
-    // The preset loader works on the selected item: the new one is selected
-    // while it gets its settings, and an open settings window gets its own
-    // item back afterwards.
-    const BatchItem edited = Functions::selectedItem();
-    applyPresetAndDefaults(*item);
+    if (!applyPresetAndDefaults(*item)) {
+        // A preset that cannot be read would leave the item without codecs.
+        Properties::batchList.removeLast();
+        m_added.removeLast();
+        Properties::selectedBatch = editedIndex;
+        m_refused.append(entry.file);
+        return;
+    }
     addSidecarSubtitle(*item);
     if (edited && SettingsWindows::anyShown())
         Properties::selectedBatch = Properties::batchList.indexOf(edited);
@@ -360,17 +382,29 @@ void FileImport::handleProbedFile(const Entry& entry)
     emit itemAdded(Properties::batchList.indexOf(item));
 }
 
-void FileImport::applyPresetAndDefaults(batchObject& item)
+bool FileImport::templateApplies() const
+{
+    // A watch folder and a droplet name the preset their files get: the
+    // selected item's settings would replace it.
+    return !m_request.fromWatchFolder && !m_request.fromDroplet && Properties::DefaultBatchSettings;
+}
+
+bool FileImport::presetMissing() const
+{
+    const NewBatchItem::PresetSelection& selection = m_request.selection;
+    return !templateApplies() && Functions::findPresetFile(selection.presetName, selection.loadMethod).isEmpty();
+}
+
+bool FileImport::applyPresetAndDefaults(batchObject& item)
 {
     // The preset loader writes into the selected item.
     Properties::selectedBatch = Properties::batchList.size() - 1;
     Properties::dontChange = false;
-    Functions::UserPresets_Load(item.EncodePresetName, item.EncodePresetLoadMethode);
-
-    // A watch folder and a droplet name the preset their files get: the
-    // selected item's settings would replace it.
-    if (!m_request.fromWatchFolder && !m_request.fromDroplet && Properties::DefaultBatchSettings)
+    const bool loaded = Functions::UserPresets_Load(item.EncodePresetName, item.EncodePresetLoadMethode);
+    if (templateApplies())
         Functions::cloneDefaulttoBatchObject(item);
+    else if (!loaded)
+        return false;
     item.EncodeTrimming = false;
 
     const Preferences& prefs = Preferences::shared();
@@ -391,6 +425,7 @@ void FileImport::applyPresetAndDefaults(batchObject& item)
     if (ordinaryImport && !item.VideoRotateMetadata.isEmpty() && prefs.PrefEditMessageMetadataRotate
         && !item.EncodeGeneralObject.empty())
         item.EncodeGeneralObject.front()->EncodeOption_MetadataRotate = true;
+    return true;
 }
 
 void FileImport::addSidecarSubtitle(batchObject& item)
@@ -524,7 +559,18 @@ void FileImport::finishRun()
     m_lastRunItems = m_added;
     m_added.clear();
     m_entries.clear();
-    const QString notice = unreadableFilesNotice(m_unreadable);
+    QStringList notices;
+    if (!m_refused.isEmpty()) {
+        const QString refusal = missingPresetMessage(m_request.selection.presetName);
+        QStringList paths;
+        for (const FileRef& file : std::exchange(m_refused, {}))
+            paths << file.path();
+        ApplicationLog::addEntry(refusal, QStringLiteral("Files not imported :\n") + paths.join(u'\n') + u'\n');
+        notices << refusal;
+    }
+    if (const QString unreadable = unreadableFilesNotice(m_unreadable); !unreadable.isEmpty())
+        notices << unreadable;
+    const QString notice = notices.join(QStringLiteral("\n\n"));
     m_unreadable.clear();
     const bool userAtTheWindow = main.shown() && !m_request.fromWatchFolder;
     if (m_waiting.isEmpty()) {
@@ -545,6 +591,11 @@ void FileImport::finishRun()
             Notifications::instance().post(QStringLiteral("Kivoset"), notice);
     }
 }
+QString FileImport::missingPresetMessage(const QString& presetName)
+{
+    return QStringLiteral("The preset \"%1\" is not installed.").arg(presetName);
+}
+
 
 QString FileImport::unreadableFilesNotice(const QList<FileRef>& files)
 {

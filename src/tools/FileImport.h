@@ -23,6 +23,10 @@
 //   them into items on the main thread in the order they were given, each
 //   whole before it enters the batch list (a file ffmpeg cannot read gets no
 //   item, a log entry, and a place in one notice at the end of the run);
+// - refuses a request whose preset has no file (nor a template to stand in
+//   for it): its files get no items, the log names them, and the user is
+//   told as of unreadable files; a preset that cannot be read refuses each
+//   file the same way;
 // - gives each item the request's preset, the template (not for watch
 //   folders, drop zones and droplets), the import wizard's passthru answers, the
 //   rotation option and a sidecar subtitle as the preferences say, and
@@ -99,6 +103,9 @@ public:
     // "2 files could not be read: a.mov, b.mov"; empty for none. A user at
     // the window gets it as a message, else as a desktop notification.
     static QString unreadableFilesNotice(const QList<FileRef>& files);
+    // The refusal of a request whose preset has no file:
+    // "The preset "iPhone7Plus [.mp4]" is not installed."
+    static QString missingPresetMessage(const QString& presetName);
 
 signals:
     // A file has become the batch item at `index` (the list's last).
@@ -121,7 +128,13 @@ private:
     void step();
     void handleProbedFile(const Entry& entry);
     void copyPreset(const FileRef& file);
-    void applyPresetAndDefaults(batchObject& item);
+    // Whether the selected item's settings become the new items' template.
+    bool templateApplies() const;
+    // The request's preset has no file, and no template stands in for it.
+    bool presetMissing() const;
+    // False, for an item to be taken back, when the preset could not be
+    // loaded and no template gave the item its settings.
+    bool applyPresetAndDefaults(batchObject& item);
     void addSidecarSubtitle(batchObject& item);
     void finishRun();
 
@@ -137,6 +150,7 @@ private:
     bool m_presetCopied = false;
     QList<FileRef> m_unreadable;
     QStringList m_presetFailures; // "name: reason" of the presets not copied
+    QList<FileRef> m_refused; // files not imported: the request's preset is missing
     QList<BatchItem> m_added;
     QList<BatchItem> m_lastRunItems;
     std::shared_ptr<std::atomic_bool> m_cancelled;

@@ -2,6 +2,8 @@
 // its command line compiled and run through the real ffmpeg, and the output
 // judged with ffprobe.
 
+#include "codecsetup/SetMOVSettingsAudio.h"
+#include "codecsetup/setCodecWindows.h"
 #include "core/FFmpegCapabilities.h"
 #include "core/NewBatchItem.h"
 #include "core/Preferences.h"
@@ -11,8 +13,6 @@
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/RecentItems.h"
-#include "codecsetup/SetMOVSettingsAudio.h"
-#include "codecsetup/setCodecWindows.h"
 #include "presets/Functions_UserPresetsLoad.h"
 #include "presets/Functions_UserPresetsSave.h"
 #include "support/BuiltInPresetRows.h"
@@ -26,11 +26,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
+#include <numeric>
 
 namespace {
 
@@ -83,41 +87,91 @@ protected:
         return Properties::batchList.isEmpty() ? BatchItem() : Properties::batchList.last();
     }
 
-    // Compiles the item's line, runs it and returns the output file; empty
-    // after a failure. `inputOptions` go before the line's own, which opens
-    // with the options of the source.
-    static QString encode(const BatchItem& item, const QString& inputOptions = QString())
+    // The ffmpeg run of the item's compiled line; no program when the line
+    // cannot be compiled. `inputOptions` go before the line's own, which
+    // opens with the options of the source.
+    static Command commandFor(const BatchItem& item, const QString& inputOptions = QString())
     {
-        const qint64 index = Properties::batchList.indexOf(item);
-        if (!EncodeFunctions::createCommandLine(index, QString())) {
-            ADD_FAILURE() << "no command line";
-            return {};
-        }
-        const QString line = item->encode_FFmpegCommandLine;
         Command command;
-        command.program = QStringLiteral("ffmpeg");
-        command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + inputOptions + line;
-        const ProcessRunner::RunResult run = ProcessRunner::run(command, 180000);
-        if (!run.succeeded()) {
-            ADD_FAILURE() << line.toStdString() << "\n" << run.output.toStdString();
-            return {};
+        if (!EncodeFunctions::createCommandLine(Properties::batchList.indexOf(item), QString())) {
+            ADD_FAILURE() << "no command line";
+            return command;
         }
-        return item->outputFile.path();
+        command.program = QStringLiteral("ffmpeg");
+        command.arguments
+            = QStringLiteral("-hide_banner -nostdin -loglevel error") + inputOptions + item->encode_FFmpegCommandLine;
+        return command;
+    }
+
+    // Whether the run made its file; a failure names the line and what
+    // ffmpeg said.
+    static bool ranWell(const Command& command, const ProcessRunner::RunResult& run)
+    {
+        if (command.program.isEmpty())
+            return false;
+        EXPECT_TRUE(run.succeeded()) << command.arguments.toStdString() << "\n" << run.output.toStdString();
+        return run.succeeded();
+    }
+
+    // Compiles the item's line, runs it and returns the output file; empty
+    // after a failure.
+    static QString encode(const BatchItem& item) { return encodeSideBySide({ item }).first(); }
+
+    // The same for many items: every line is compiled first, then the lines
+    // run side by side. The items need output folders of their own.
+    static QStringList encodeSideBySide(const QList<BatchItem>& items, const QString& inputOptions = QString())
+    {
+        QList<Command> commands;
+        for (const BatchItem& item : items)
+            commands << commandFor(item, inputOptions);
+        const QList<ProcessRunner::RunResult> runs = QtConcurrent::blockingMapped(commands, [](const Command& command) {
+            return command.program.isEmpty() ? ProcessRunner::RunResult() : ProcessRunner::run(command, 300000);
+        });
+        QStringList outputs;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(items[i]->EncodePresetName.toStdString());
+            outputs << (ranWell(commands[i], runs[i]) ? items[i]->outputFile.path() : QString());
+        }
+        return outputs;
+    }
+
+    // An output folder of its own for the next item.
+    QString nextOutputFolder()
+    {
+        const QString folder = m_folder + QStringLiteral("/out/") + QString::number(++m_outputFolders);
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    // A clip probed once, as the import probes it.
+    struct Source {
+        QString path;
+        NewBatchItem::SourceProbe probe;
+        MediaProbe::ProbeReading reading;
+    };
+    static Source probed(const QString& path)
+    {
+        Source source { path, NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), path), {} };
+        source.reading = MediaProbe::readProbeReport(source.probe.report, false);
+        return source;
     }
 
     // A new item for the clip as the import makes it, selected, with the
     // built-in preset `preset` loaded.
-    BatchItem itemWithPreset(const MediaProbe::ProbeReading& reading, qint64 sizeBytes, const QStringList& infoLines,
-        const QString& preset)
+    // Its output goes to `outputFolder`, by default the test's output folder.
+    BatchItem itemWithPreset(const Source& source, const QString& preset, QString outputFolder = QString())
     {
+        if (outputFolder.isEmpty())
+            outputFolder = m_folder + QStringLiteral("/out");
         NewBatchItem::PresetSelection selection;
         selection.presetName = preset;
         selection.loadMethod = 1;
-        const BatchItem item = NewBatchItem::makeItem(
-            FileRef(m_clip), reading, sizeBytes, infoLines, selection, FileRef(m_folder + QStringLiteral("/out")));
+        const BatchItem item = NewBatchItem::makeItem(FileRef(source.path), source.reading, source.probe.sizeBytes,
+            source.probe.mediaInfoLines, selection, FileRef(outputFolder));
         Properties::batchList.append(item);
         Properties::selectedBatch = Properties::batchList.size() - 1;
-        EXPECT_TRUE(Functions::UserPresets_Load(item->EncodePresetName, item->EncodePresetLoadMethode)) << preset.toStdString();
+        EXPECT_TRUE(Functions::UserPresets_Load(item->EncodePresetName, item->EncodePresetLoadMethode))
+            << preset.toStdString();
         return item;
     }
 
@@ -141,8 +195,52 @@ protected:
         return {};
     }
 
+    // The format ffprobe names for a file of that container.
+    static QString containerFormat(const char* containerKey)
+    {
+        static const std::map<std::string, const char*> kFormats { { "MP4", "mov,mp4,m4a,3gp,3g2,mj2" },
+            { "MOV", "mov,mp4,m4a,3gp,3g2,mj2" }, { "AVI", "avi" }, { "MXF", "mxf" }, { "ASF", "asf" },
+            { "RealMedia", "rm" }, { "AVS", "cavsvideo" } };
+        const auto found = kFormats.find(containerKey);
+        return found == kFormats.end() ? QString() : QString::fromLatin1(found->second);
+    }
+
+    // "16:9" for 1920 by 1080.
+    static QString reducedRatio(int width, int height)
+    {
+        const int divisor = std::gcd(width, height);
+        return divisor > 0 ? QStringLiteral("%1:%2").arg(width / divisor).arg(height / divisor) : QString();
+    }
+
+    // The kinds of side data the first video frame carries.
+    static QStringList firstFrameSideData(const QString& file)
+    {
+        const QString json = TestSupport::runProgram(QStringLiteral("ffprobe"),
+            { "-v", "quiet", "-print_format", "json", "-select_streams", "v:0", "-read_intervals", "%+#1",
+                "-show_frames", file });
+        QStringList kinds;
+        const QJsonArray frames
+            = QJsonDocument::fromJson(json.toUtf8()).object().value(QStringLiteral("frames")).toArray();
+        for (const QJsonValue& data : frames.at(0).toObject().value(QStringLiteral("side_data_list")).toArray())
+            kinds << data.toObject().value(QStringLiteral("side_data_type")).toString();
+        return kinds;
+    }
+
+    // The mean luma of the first frame in 8-bit steps; a 10-bit source is
+    // cut to 8 bits without any conversion of its levels.
+    static double meanLuma(const QString& file)
+    {
+        const QString output = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+            { "-hide_banner", "-nostdin", "-i", file, "-frames:v", "1", "-vf",
+                "format=yuv420p,signalstats,metadata=print:key=lavfi.signalstats.YAVG", "-f", "null", "-" });
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("YAVG=([0-9.]+)")).match(output);
+        EXPECT_TRUE(match.hasMatch()) << output.toStdString();
+        return match.captured(1).toDouble();
+    }
+
     QString m_folder;
     QString m_clip;
+    int m_outputFolders = 0;
 };
 
 TEST_F(BuiltInPresetRun, ANewItemTakesTheDefaultMovPresetAndEncodes)
@@ -229,16 +327,20 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
     FFmpegCapabilities::GetFFmpegInfo(true);
     // The clip is probed once; each preset gets a new item as the import
     // makes it, selected, with the preset loaded.
-    const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);
-    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(source.report, false);
-    ASSERT_TRUE(reading.readable());
+    const Source source = probed(m_clip);
+    ASSERT_TRUE(source.reading.readable());
     ScriptedDialogService dialogs;
+    QList<BatchItem> items;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
-        const BatchItem item
-            = itemWithPreset(reading, source.sizeBytes, source.mediaInfoLines, QString::fromUtf8(c.preset));
-        EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(c.extension));
-        const QString output = encode(item);
+        items << itemWithPreset(source, QString::fromUtf8(c.preset), nextOutputFolder());
+        EXPECT_EQ(items.last()->EncodeFileExtension, QString::fromUtf8(c.extension));
+    }
+    const QStringList outputs = encodeSideBySide(items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.preset);
+        const QString& output = outputs[i];
         if (output.isEmpty())
             continue;
         EXPECT_TRUE(output.endsWith(QString::fromUtf8(c.extension))) << output.toStdString();
@@ -252,35 +354,100 @@ TEST_F(BuiltInPresetRun, EveryShippedPresetEncodesToItsFormat)
 TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
 {
     FFmpegCapabilities::GetFFmpegInfo(true);
-    const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);
-    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(source.report, false);
-    ASSERT_TRUE(reading.readable());
+    const Source sdr = probed(m_clip);
+    ASSERT_TRUE(sdr.reading.readable());
+    // The HDR presets take an HDR10 clip: 10-bit BT.2020 with the
+    // perceptual-quantiser transfer.
+    const Source hdr = probed(TestSupport::makeMedia(QStringLiteral("preset source hdr10.mp4"),
+        { "-f", "lavfi", "-i", QStringLiteral("testsrc2=size=160x120:rate=25:duration=1"), "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libx265", "-x265-params", "log-level=error",
+            "-pix_fmt", "yuv420p10le", "-color_primaries", "bt2020", "-color_trc", "smpte2084", "-colorspace",
+            "bt2020nc", "-c:a", "aac", "-shortest" }));
+    ASSERT_TRUE(hdr.reading.readable());
     ScriptedDialogService dialogs;
     QStringList unencodable;
+    // The rows' items first, then their lines side by side, then each
+    // output is judged.
+    QList<const BuiltInPresetRows::Row*> rows;
+    QList<BatchItem> items;
     for (const BuiltInPresetRows::Row& row : BuiltInPresetRows::kRows) {
         SCOPED_TRACE(row.name);
         const BatchItem item
-            = itemWithPreset(reading, source.sizeBytes, source.mediaInfoLines, QString::fromUtf8(row.name));
+            = itemWithPreset(row.hdrSource ? hdr : sdr, QString::fromUtf8(row.name), nextOutputFolder());
         EXPECT_EQ(item->EncodeContainer, QString::fromUtf8(row.containerKey));
         EXPECT_EQ(item->EncodeFileExtension, QString::fromUtf8(row.extension));
         ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1u);
-        // A codec this ffmpeg cannot encode is named, not run.
+        // A codec this ffmpeg cannot encode is named, and a start says so
+        // and runs nothing.
         const QString missing = FFmpegCapabilities::firstUnencodableCodec(*item);
         if (!missing.isEmpty()) {
             unencodable << QStringLiteral("%1: %2").arg(QString::fromUtf8(row.name), missing);
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
+            EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+            EXPECT_EQ(dialogs.messages(),
+                QStringList { QStringLiteral("The FFmpeg program in use cannot encode %1.\n\n"
+                                             "Choose another codec for this item.")
+                                  .arg(missing) });
+            EXPECT_EQ(item->currentStatus(), batchObject::kStatusIdle);
+            EXPECT_TRUE(item->encode_FFmpegCommandLine.isEmpty());
+            dialogs.clear();
             continue;
         }
-        // Ten frames of the clip: enough to judge, quick at the large sizes.
-        const QString output = encode(item, QStringLiteral(" -t 0.4"));
+        rows << &row;
+        items << item;
+    }
+    // Ten frames of the clip: enough to judge, quick at the large sizes.
+    const QStringList outputs = encodeSideBySide(items, QStringLiteral(" -t 0.4"));
+    const QList<QJsonObject> reports = QtConcurrent::blockingMapped(
+        outputs, [](const QString& output) { return output.isEmpty() ? QJsonObject() : probe(output); });
+
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const BuiltInPresetRows::Row& row = *rows[i];
+        SCOPED_TRACE(row.name);
+        const QString& output = outputs[i];
         if (output.isEmpty())
             continue;
         EXPECT_TRUE(output.endsWith(QString::fromUtf8(row.extension))) << output.toStdString();
-        const QJsonObject report = probe(output);
+        const QJsonObject& report = reports[i];
+        // The container: what ffprobe reads it as, and a QuickTime brand for
+        // MOV alone.
+        const QJsonObject format = report.value(QStringLiteral("format")).toObject();
+        EXPECT_EQ(format.value(QStringLiteral("format_name")).toString(), containerFormat(row.containerKey));
+        const QString brand
+            = format.value(QStringLiteral("tags")).toObject().value(QStringLiteral("major_brand")).toString().trimmed();
+        if (qstrcmp(row.containerKey, "MOV") == 0)
+            EXPECT_EQ(brand, "qt");
+        else if (qstrcmp(row.containerKey, "MP4") == 0)
+            EXPECT_NE(brand, "qt");
         const QJsonObject video = streamOf(report, QStringLiteral("video"));
-        EXPECT_EQ(video.value(QStringLiteral("codec_name")).toString(), QString::fromUtf8(row.probedVideo));
+        const auto text = [&video](const char* key) { return video.value(QLatin1String(key)).toString(); };
+        EXPECT_EQ(text("codec_name"), QString::fromUtf8(row.probedVideo));
         EXPECT_EQ(video.value(QStringLiteral("width")).toInt(), row.width);
         EXPECT_EQ(video.value(QStringLiteral("height")).toInt(), row.height);
-        EXPECT_EQ(video.value(QStringLiteral("r_frame_rate")).toString(), QString::fromUtf8(row.rate));
+        EXPECT_EQ(text("r_frame_rate"), QString::fromUtf8(row.rate));
+        // The picture is shown in its own shape: a wide frame is not
+        // squeezed to the source's 4:3.
+        EXPECT_EQ(text("display_aspect_ratio"),
+            row.displayAspect ? QString::fromUtf8(row.displayAspect) : reducedRatio(row.width, row.height));
+        if (row.pixel) {
+            // The ProRes 4444 decoder gives 12 bits whatever was coded.
+            EXPECT_EQ(text("pix_fmt"), QString::fromUtf8(row.pixelFormat ? row.pixelFormat : row.pixel).toLower());
+        }
+        if (row.colour) {
+            EXPECT_EQ(QStringList({ text("color_primaries"), text("color_transfer"), text("color_space") }).join(u'/'),
+                QString::fromUtf8(row.colour));
+        }
+        if (row.hdr10) {
+            const QStringList sideData = firstFrameSideData(output);
+            EXPECT_TRUE(sideData.contains(QStringLiteral("Mastering display metadata")))
+                << sideData.join(u',').toStdString();
+            EXPECT_TRUE(sideData.contains(QStringLiteral("Content light level metadata")))
+                << sideData.join(u',').toStdString();
+        }
+        // Tone mapping brings the bright HDR levels down into the SDR range;
+        // a plain conversion would keep the source's code values.
+        if (row.filterOptions)
+            EXPECT_LT(meanLuma(output), 0.8 * meanLuma(hdr.path));
         EXPECT_EQ(codecOf(report, QStringLiteral("audio")), QString::fromUtf8(row.probedAudio));
         QFile::remove(output);
     }
@@ -299,14 +466,12 @@ TEST_F(BuiltInPresetRun, AuthorDeviceWebAndProductionPresets)
     const QString folder = qEnvironmentVariable("KIVOSET_AUTHOR_PRESETS");
     if (folder.isEmpty())
         GTEST_SKIP() << "set KIVOSET_AUTHOR_PRESETS to a folder to write the presets";
-    const NewBatchItem::SourceProbe source = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), m_clip);
-    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(source.report, false);
-    ASSERT_TRUE(reading.readable());
+    const Source source = probed(m_clip);
+    ASSERT_TRUE(source.reading.readable());
     ScriptedDialogService dialogs;
     for (const BuiltInPresetRows::Row& row : BuiltInPresetRows::kRows) {
         SCOPED_TRACE(row.name);
-        const BatchItem item
-            = itemWithPreset(reading, source.sizeBytes, source.mediaInfoLines, QString::fromUtf8(row.base));
+        const BatchItem item = itemWithPreset(source, QString::fromUtf8(row.base));
         VideoObject& video = *item->EncodeVideoStreamsObjects.front();
         video.codec = QString::fromUtf8(row.video);
         // The set-ups write their defaults into the item.
@@ -328,6 +493,11 @@ TEST_F(BuiltInPresetRun, AuthorDeviceWebAndProductionPresets)
             video.resolutionX = dimensions.section(u'x', 0, 0);
             video.resolutionY = dimensions.section(u'x', 1, 1);
         }
+        // A set size takes the shape of its frame; the source's size keeps
+        // the source's shape.
+        video.aspectratio = row.aspect >= 0      ? row.aspect
+            : size == QStringLiteral("Original") ? BuiltInPresetRows::kAspectOriginal
+                                                 : BuiltInPresetRows::kAspectAuto;
         video.fps = QString::fromUtf8(row.fps);
         if (row.pixel)
             video.PixelFormat = QString::fromUtf8(row.pixel);
@@ -336,6 +506,15 @@ TEST_F(BuiltInPresetRun, AuthorDeviceWebAndProductionPresets)
         if (row.crf >= 0)
             video.CRF = row.crf;
         AdvancedObject& advanced = *item->EncodeAdvancedObject.front();
+        advanced.EncodeOption_ColorPrimaries = row.primaries;
+        advanced.EncodeOption_ColorTransfert = row.transfer;
+        advanced.EncodeOption_ColorSpace = row.matrix;
+        // The mastering display and light levels keep the set-up's values.
+        advanced.EncodeOption_265ForceHDR = row.hdr10;
+        advanced.EncodeOption_265MasterDisplay = row.hdr10;
+        advanced.EncodeOption_265MaxCLL = row.hdr10;
+        item->EncodeGeneralObject.front()->EncodeOption_CustomFilteroptions
+            = row.filterOptions ? QString::fromUtf8(row.filterOptions) : QString();
         const QString codec = video.codec;
         if (codec == QStringLiteral("H264")) {
             advanced.EncodeOption_264Profile = row.profile;
@@ -351,6 +530,8 @@ TEST_F(BuiltInPresetRun, AuthorDeviceWebAndProductionPresets)
         } else if (codec == QStringLiteral("HAP")) {
             advanced.EncodeOption_HAPQuality = row.profile;
         }
+        if (!row.audio)
+            item->EncodeAudioStreamsObjects.clear();
         if (!item->EncodeAudioStreamsObjects.empty()) {
             AudioObject& audio = *item->EncodeAudioStreamsObjects.front();
             audio.codec = QString::fromUtf8(row.audio);

@@ -227,11 +227,13 @@ TEST_F(CodecMenuTest, EachGroupsFirstAndLastRowAppliedToAnImportedItem)
         const char* container; // null: refused, the item keeps its target
         const char* extension;
         const char* videoCodec; // null: no video stream
-        const char* audioCodec;
+        const char* audioCodec; // null: no audio stream
+        bool installed = true; // false: the presets folder lacks the file
     };
     const Case cases[] = {
         { "MP4 Container [.mp4]", "MP4", ".mp4", "H264", "AAC" },
-        { "AVS Container [.cavs]", nullptr, nullptr, nullptr, nullptr },
+        { "AVS Container [.cavs]", "AVS", ".cavs", "AVS", nullptr },
+        { "H264 High Profile [.mp4]", nullptr, nullptr, nullptr, nullptr, false },
         { "H264 Baseline Profile [.mp4]", "MP4", ".mp4", "H264", "AAC" },
         { "Whatsapp [.mp4]", "MP4", ".mp4", "H264", "AAC" },
         { "Apple TV [.mp4]", "MP4", ".mp4", "H264", "AAC" },
@@ -253,7 +255,10 @@ TEST_F(CodecMenuTest, EachGroupsFirstAndLastRowAppliedToAnImportedItem)
         dialogs.clear();
         const QString log = Properties::KivosetLog;
         dialogs.answerMenu({ QStringLiteral("any group"), QString::fromLatin1(c.menuText) });
+        if (!c.installed)
+            Paths::setResourcesFolderOverride(appData + QStringLiteral("/no resources"));
         Functions::Show_Codec_Menu(1, 10, 10);
+        Paths::setResourcesFolderOverride(QString());
         EXPECT_FALSE(Properties::dontChange);
         if (!c.container) {
             const QString refusal
@@ -279,8 +284,12 @@ TEST_F(CodecMenuTest, EachGroupsFirstAndLastRowAppliedToAnImportedItem)
         } else {
             EXPECT_TRUE(item->EncodeVideoStreamsObjects.empty());
         }
-        ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 1u);
-        EXPECT_EQ(item->EncodeAudioStreamsObjects.at(0)->codec, c.audioCodec);
+        if (c.audioCodec) {
+            ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 1u);
+            EXPECT_EQ(item->EncodeAudioStreamsObjects.at(0)->codec, c.audioCodec);
+        } else {
+            EXPECT_TRUE(item->EncodeAudioStreamsObjects.empty());
+        }
         EXPECT_EQ(Properties::CurrentEncodeContainer, c.container);
         EXPECT_EQ(Properties::currentEncodeLoadMethode, 1);
         // The sidebar shows the item as it now is, and the preferences keep

@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/RecentItems.h"
 #include "support/MediaClips.h"
+#include "presets/PresetReading.h"
 #include "support/NotificationsRecorder.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
@@ -92,6 +93,18 @@ protected:
             Properties::bestanden.append(FileRef(p));
         Functions::ProcesDroppedFiles();
         ASSERT_TRUE(waitForRuns());
+    }
+    // A fresh round of a table: no messages, notifications or log yet, and
+    // the main window shown or hidden.
+    static void beginRound(ScriptedDialogService& dialogs, NotificationsRecorder& notifications, bool windowShown)
+    {
+        dialogs.clear();
+        notifications.posts.clear();
+        Properties::KivosetLog.clear();
+        if (windowShown)
+            FormWindow::instance<MainWindowForm>().show();
+        else
+            FormWindow::instance<MainWindowForm>().hide();
     }
     static QStringList sources()
     {
@@ -284,13 +297,7 @@ TEST_F(Import, UnreadableFilesMakeOneNoticeAndStopNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dialogs.clear();
-        notifications.posts.clear();
-        Properties::KivosetLog.clear();
-        if (c.windowShown)
-            FormWindow::instance<MainWindowForm>().show();
-        else
-            FormWindow::instance<MainWindowForm>().hide();
+        beginRound(dialogs, notifications, c.windowShown);
         importFiles(c.files);
         ASSERT_FALSE(sources().isEmpty()) << Properties::KivosetLog.toStdString();
         EXPECT_EQ(sources().last(), good);
@@ -675,6 +682,85 @@ TEST_F(Import, DropletRequestGivesEveryFileItsFolderAndPreset)
     // The next plain import takes the default folder again.
     importFiles({ clipAt(QStringLiteral("droplet/4.mp4")) });
     EXPECT_EQ(Properties::batchList.last()->destinationPath.path(), m_folder + QStringLiteral("/out"));
+}
+
+// A request whose preset has no file adds nothing: its items would have no
+// codecs and no extension. It is refused before any probe, logged with its
+// files and told to the user at the window, else by a desktop notification.
+// A preset that is found but cannot be read takes its item back. The selected
+// item's settings stand in for the preset of a plain import.
+TEST_F(Import, ARequestWhosePresetIsMissingAddsNothing)
+{
+    ScriptedDialogService dialogs;
+    NotificationsRecorder notifications;
+    const QString appData = Paths::applicationDataFolder();
+    ASSERT_TRUE(QDir().mkpath(appData));
+    {
+        // Found by its name, too large to be read as a preset.
+        QFile huge(appData + QStringLiteral("/Huge.prf"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(PresetReading::kMaxPresetBytes + 1));
+    }
+    const struct {
+        const char* name;
+        bool droplet;
+        bool watchFolder;
+        bool windowShown;
+        const char* preset;
+        Integer loadMethod;
+    } cases[] = {
+        { "unattended droplet, built-in preset without its file", true, false, false, "iPhone7Plus [.mp4]", 1 },
+        { "watch folder, user preset deleted", false, true, true, "Gone", 0 },
+        { "plain import into an empty list", false, false, true, "Gone", 0 },
+        { "droplet, preset that cannot be read", true, false, true, "Huge", 0 },
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties::batchList.clear();
+        Properties::selectedBatch = -1;
+        Properties::DefaultBatchSettings.reset();
+        beginRound(dialogs, notifications, c.windowShown);
+        Properties::addFromDroplet = c.droplet;
+        Properties::addFromWatchFolder = c.watchFolder;
+        Properties::CurrentEncodepresetName = QString::fromUtf8(c.preset);
+        Properties::currentEncodeLoadMethode = c.loadMethod;
+        const QString file = clipAt(QStringLiteral("refused/%1.mp4").arg(++number));
+        importFiles({ file });
+
+        EXPECT_TRUE(Properties::batchList.isEmpty());
+        const QString refusal = QStringLiteral("The preset \"%1\" is not installed.").arg(QLatin1String(c.preset));
+        const QString log = Properties::KivosetLog;
+        EXPECT_TRUE(log.contains(refusal)) << log.toStdString();
+        EXPECT_TRUE(log.contains(file)) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Added source file"))) << log.toStdString();
+        if (c.windowShown && !c.watchFolder) {
+            EXPECT_TRUE(dialogs.messages().contains(refusal)) << dialogs.messages().join(u'|').toStdString();
+            EXPECT_TRUE(notifications.posts.isEmpty());
+        } else {
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+            EXPECT_EQ(
+                notifications.posts, QStringList { QStringLiteral("Kivoset | ") + refusal + QStringLiteral(" | ") });
+        }
+    }
+
+    // A plain import with an item selected: its settings make the new item.
+    Properties::CurrentEncodepresetName = QStringLiteral("MP4 Container [.mp4]");
+    Properties::currentEncodeLoadMethode = 1;
+    importFiles({ clipAt(QStringLiteral("refused/template.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    Properties::selectedBatch = 0;
+    dialogs.clear();
+    Properties::CurrentEncodepresetName = QStringLiteral("Gone");
+    Properties::currentEncodeLoadMethode = 0;
+    importFiles({ clipAt(QStringLiteral("refused/templated.mp4")) });
+    ASSERT_EQ(Properties::batchList.size(), 2);
+    const batchObject& added = *Properties::batchList.at(1);
+    EXPECT_EQ(added.EncodeContainer, "MP4");
+    EXPECT_EQ(added.EncodeFileExtension, ".mp4");
+    ASSERT_EQ(added.EncodeVideoStreamsObjects.size(), 1u);
+    EXPECT_EQ(added.EncodeVideoStreamsObjects.front()->codec, "H264");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 }
 
 TEST_F(Import, AutoStartQueuesOnlyThisRunsItems)

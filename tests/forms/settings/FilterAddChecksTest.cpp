@@ -135,24 +135,6 @@ TEST_F(FilterAddChecksTest, ASectionNameDoesNotMatchAFilterThatHoldsIt)
     EXPECT_EQ(dialogs.messages(), QStringList());
 }
 
-namespace {
-
-// Every path from the top of the menu to an entry that adds something.
-void collectPaths(const QList<PopupMenuEntry>& entries, const QStringList& above, QList<QStringList>& paths)
-{
-    for (const PopupMenuEntry& entry : entries) {
-        if (entry.separator)
-            continue;
-        const QStringList path = above + QStringList { entry.text };
-        if (entry.submenu.isEmpty())
-            paths << path;
-        else
-            collectPaths(entry.submenu, path, paths);
-    }
-}
-
-} // namespace
-
 TEST_F(FilterAddChecksTest, EveryMenuEntryAddsItsKindToAFreshItem)
 {
     const BatchItem item = Properties::batchList.at(0);
@@ -168,8 +150,7 @@ TEST_F(FilterAddChecksTest, EveryMenuEntryAddsItsKindToAFreshItem)
     const PopupMenuRequest menu = dialogs.records().front().menu;
     ASSERT_EQ(menu.entries.size(), 4);
     EXPECT_TRUE(menu.entries[0].separator && menu.entries[2].separator);
-    QList<QStringList> paths;
-    collectPaths(menu.entries, {}, paths);
+    const QList<QStringList> paths = ScriptedDialogService::menuPaths(menu.entries);
     QSet<QString> captions;
     int video = 0;
     for (const QStringList& path : paths) {

@@ -413,8 +413,11 @@ namespace {
         case FilterType::ColorHistogramEq:
         case FilterType::EdgeDetect:
             // These filters work on planar 8-bit YUV; a pixel format the user
-            // chose is kept.
-            if (stream && stream->PixelFormat.isEmpty())
+            // chose is kept ("Default", the first row of the video window's
+            // popup, and a preset's "Original" choose none).
+            if (stream
+                && (stream->PixelFormat.isEmpty() || TextRules::equals(stream->PixelFormat, u"Default")
+                    || TextRules::equals(stream->PixelFormat, u"Original")))
                 item.EncodeVideoStreamsObjects.front()->PixelFormat = QStringLiteral("YUV420P");
             break;
         default:

@@ -334,6 +334,7 @@ TEST_F(FilterAddChecksTest, ColourFiltersSetAPixelFormatOnlyWhereNoneIsChosen)
     };
     const Case cases[] {
         { "none chosen", "H264", {}, "YUV420P" },
+        { "the video window's first row", "H264", "Default", "YUV420P" },
         { "the user's choice stays", "H264", "YUV422p10le", "YUV422p10le" },
         { "refused on passthru", "PassThru", {}, {} },
     };
@@ -355,6 +356,7 @@ TEST_F(FilterAddChecksTest, ColourFiltersSetAPixelFormatOnlyWhereNoneIsChosen)
             Functions::showMenuFilters(0, 0);
             EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->PixelFormat, c.after);
             EXPECT_EQ(item->EncodeVideoStreamsObjects[1]->PixelFormat, c.before) << "the second stream keeps its own";
+            EXPECT_EQ(item->EncodeFilterObjects.size(), c.codec == u"PassThru" ? 0u : 1u);
         }
     }
 }

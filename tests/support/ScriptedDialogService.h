@@ -53,6 +53,23 @@ public:
     // Queues the colour picked in the next colour picker; none cancels it.
     void answerColour(std::optional<QColor> colour) { m_colours.push_back(colour); }
 
+    // Every path from the top of a menu to an entry without submenu, as
+    // answerMenu takes it.
+    static QList<QStringList> menuPaths(const QList<PopupMenuEntry>& entries, const QStringList& above = {})
+    {
+        QList<QStringList> paths;
+        for (const PopupMenuEntry& entry : entries) {
+            if (entry.separator)
+                continue;
+            const QStringList path = above + QStringList { entry.text };
+            if (entry.submenu.isEmpty())
+                paths << path;
+            else
+                paths << menuPaths(entry.submenu, path);
+        }
+        return paths;
+    }
+
     const std::vector<Record>& records() const { return m_records; }
     // The texts of all messages and dialogs, in order (dialogs: the message).
     QStringList messages() const

@@ -12,6 +12,7 @@
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegAnalysis.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
@@ -558,6 +559,61 @@ TEST_F(CompiledLinesAcceptance, EveryFilterKindRunsAtItsStartValues)
                 filter.FramePackExternalFile = secondView;
                 filter.FramePackFormat = format;
             });
+    }
+    runAll(cases);
+}
+
+// Every entry of the filter menu, chosen for a new item of a one-second clip,
+// runs with the values the menu gave it (stabilisation with the sharpening it
+// offers). The motion-compensating deinterlacer, which this ffmpeg may lack,
+// is refused at the menu instead.
+TEST_F(CompiledLinesAcceptance, EveryFilterMenuEntryRunsAsTheMenuAddsIt)
+{
+    // Stereo sound: the channel mapping starts by taking the first two
+    // channels of the source.
+    m_clip = TestSupport::makeMedia(QStringLiteral("one second.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=48000:duration=1", "-ac", "2", "-c:v", "libx264", "-c:a", "aac",
+            "-shortest" });
+    ASSERT_FALSE(m_clip.isEmpty());
+    m_reading = readClip(m_clip);
+
+    Properties::batchList.append(std::make_shared<batchObject>());
+    Properties::selectedBatch = 0;
+    QList<QStringList> paths;
+    {
+        ScriptedDialogService dialogs;
+        dialogs.answerMenu({});
+        Functions::showMenuFilters(0, 0);
+        ASSERT_EQ(dialogs.records().size(), 1u);
+        paths = ScriptedDialogService::menuPaths(dialogs.records().front().menu.entries);
+    }
+    Properties::batchList.clear();
+    ASSERT_FALSE(paths.isEmpty());
+
+    QList<LineCase> cases;
+    for (const QStringList& path : paths) {
+        cases << LineCase { path.join(u'>'), kMkv, "H264", {}, [path](batchObject& item) {
+                               const bool missing
+                                   = path.last() == u"Motion-compensation Deinterlacing" && !Properties::mcdeintsupport;
+                               ScriptedDialogService dialogs;
+                               dialogs.answerMenu(path);
+                               if (path.last() == u"Video Stabilization")
+                                   dialogs.answer(DialogButton::Action);
+                               Functions::showMenuFilters(0, 0);
+                               if (missing) {
+                                   EXPECT_TRUE(item.EncodeFilterObjects.empty());
+                                   EXPECT_TRUE(dialogs.messages().join(u' ').contains(u"mcdeint"))
+                                       << dialogs.messages().join(u' ').toStdString();
+                               } else {
+                                   EXPECT_FALSE(item.EncodeFilterObjects.empty())
+                                       << path.join(u'>').toStdString() << " added nothing: "
+                                       << dialogs.messages().join(u' ').toStdString();
+                               }
+                           } };
+        if (path.last() == u"Tonemap")
+            cases.back().knownFault = QStringLiteral("zscale finds no way to linear light from a source whose "
+                                                     "colour transfer is not tagged, as this clip's");
     }
     runAll(cases);
 }

@@ -17,6 +17,7 @@
 // FilterEscape::filterValue / filePath. The chain itself is bare filtergraph
 // text (no shell quotes); the frame quotes it as one word of the command line.
 
+#include "core/ApplicationLog.h"
 #include "model/FilterObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -254,5 +255,12 @@ QString imageFxLutFile(const QString& name);
 // ",curves=interp=pchip:" and one or more terms key='x/y x/y ...' (keys m, r,
 // g, b, all) joined by ":". Only such a text joins the chain.
 bool isCurvesEditorText(const QString& text);
+// A file a filter names that is not there (a preset may bring a path of
+// another machine) is logged; the path stays in the filter and the line.
+inline void logMissingFile(const FileRef& file, const QString& what)
+{
+    if (!file.isAbsent() && !file.exists())
+        ApplicationLog::addEntry(QStringLiteral("The %1 \"%2\" does not exist").arg(what, file.path()));
+}
 
 } // namespace EncodeFunctions

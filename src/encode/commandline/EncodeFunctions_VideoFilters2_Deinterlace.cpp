@@ -39,6 +39,7 @@ void branchDeinterlaceNeuralNetwork(qint64, batchObject&, FilterObject& filter, 
     // nnedi cannot work without its weights: no file, no filter.
     if (filter.NnediWeightsFile.isAbsent())
         return;
+    logMissingFile(filter.NnediWeightsFile, QStringLiteral("weights file"));
     QString text = QStringLiteral("nnedi=weights=") + FilterEscape::filePath(filter.NnediWeightsFile.path());
     if (filter.NnediDeint == 1)
         text += QStringLiteral(":deint=interlaced");

@@ -55,9 +55,10 @@ namespace {
 void branchLut3D(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
     // Without a chosen file the filter adds nothing; a file gone since is
-    // ffmpeg's to report.
+    // logged here and ffmpeg's to report.
     if (filter.LUT3DFile.isAbsent())
         return;
+    logMissingFile(filter.LUT3DFile, QStringLiteral("LUT file"));
     result.add(QStringLiteral("lut3d=file=") + FilterEscape::filePath(filter.LUT3DFile.path())
         + QLatin1String(Rows::literal(kLutInterpolation, filter.LUT3DMode)));
 }

@@ -33,6 +33,7 @@ BuilderOutcome buildColorCurves(VideoFilterRun& run, FilterObject& filter)
     const QLatin1String preset = row(kCurvesPresets, filter.CurvesPreset);
     if (!preset.isEmpty())
         run.chain.add(QStringLiteral("curves=") + preset);
+    logMissingFile(filter.CurvesASVFile, QStringLiteral("curves file"));
     if (!filter.CurvesASVFile.isAbsent())
         run.chain.add(QStringLiteral("curves=psfile=") + FilterEscape::filePath(filter.CurvesASVFile.path()));
     return BuilderOutcome::Done;

@@ -27,6 +27,7 @@ namespace {
 BuilderOutcome buildOverlay(VideoFilterRun& run, FilterObject& filter)
 {
     const qint64 position = filter.WatermarkPosition;
+    logMissingFile(filter.WatermarkFile, QStringLiteral("watermark file"));
     if (filter.WatermarkFile.isAbsent() || position < 0 || position >= qint64(std::size(kAnchors)))
         return BuilderOutcome::Done;
     // The filter's place in the list keeps its labels apart from the others'.

@@ -473,8 +473,16 @@ constexpr Integer kSliderShift = -100;
 
 using FilterPageSteps::loadBoundRows;
 
-constexpr LoadStatement kCurvesLoad[] { { .special = loadBoundRows<kCurvesRows> },
-    { u"Convert_FilterCurvesASVFile", "CurvesASVFileDisplay", LoadForm::Text } };
+// The name shown when the file was chosen here; a filter from a preset
+// carries only the file, and shows its path.
+void loadCurvesFile(const FilterLoadContext& c)
+{
+    c.window.control<TextField>(QStringLiteral("Convert_FilterCurvesASVFile"))
+        ->setText(c.filter.CurvesASVFileDisplay.isEmpty() ? c.filter.CurvesASVFile.path()
+                                                          : c.filter.CurvesASVFileDisplay);
+}
+
+constexpr LoadStatement kCurvesLoad[] { { .special = loadBoundRows<kCurvesRows> }, { .special = loadCurvesFile } };
 constexpr LoadStatement kHisteqLoad[] { { .special = loadBoundRows<kHisteqRows> } };
 constexpr LoadStatement kW3fdifLoad[] { { .special = loadBoundRows<kW3fdifRows> } };
 constexpr LoadStatement kVignetteLoad[] { { .special = loadBoundRows<kVignetteRows> } };

@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -456,3 +457,41 @@ TEST_F(VideoFilterTextAndOverlay, FfmpegRunsTheChains)
 }
 
 } // namespace
+
+// A file a filter names that is gone (a preset of another machine) stays in
+// the line, so that ffmpeg names it too, and is logged when the item is
+// compiled; a file that is there is not.
+TEST_F(VideoFilterTextAndOverlay, MissingFilesStayInTheLineAndAreLogged)
+{
+    struct Case {
+        const char* type;
+        FileRef FilterObject::* file;
+        const char* logged;
+    };
+    const Case cases[] {
+        { "Overlay", &FilterObject::WatermarkFile, "The watermark file" },
+        { "Color Curves", &FilterObject::CurvesASVFile, "The curves file" },
+        { "LUT 3D", &FilterObject::LUT3DFile, "The LUT file" },
+        { "Deinterlace Neural Network", &FilterObject::NnediWeightsFile, "The weights file" },
+    };
+    const QString gone = QStringLiteral("/Users/someone else/gone.file");
+    const QString there = QCoreApplication::applicationFilePath();
+    for (const Case& c : cases) {
+        for (const QString& path : { gone, there }) {
+            SCOPED_TRACE(std::string(c.type) + " " + path.toStdString());
+            Properties::batchList.clear();
+            Properties::KivosetLog.clear();
+            batchObject& item = addItem();
+            addFilter(item, QString::fromLatin1(c.type)).*c.file = FileRef(path);
+            const QString section = compileVideoFilterOptions(lastIndex());
+            EXPECT_TRUE(section.contains(FilterEscape::filePath(path).section(u'/', -1))) << section.toStdString();
+            if (path == gone) {
+                EXPECT_TRUE(Properties::KivosetLog.contains(QString::fromLatin1(c.logged) + QStringLiteral(" \"")
+                    + gone + QStringLiteral("\" does not exist")))
+                    << Properties::KivosetLog.toStdString();
+            } else {
+                EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("does not exist")));
+            }
+        }
+    }
+}

@@ -279,6 +279,12 @@ TEST_F(FilterPagesBC, FileButtonsKeepPlainPathsAndACancelKeepsTheEarlierChoice)
     load(1);
     EXPECT_EQ(the<TextField>("Convert_FilterLUT3DFIle").text(), lut);
     EXPECT_EQ(the<TextField>("Convert_FilterCurvesASVFile").text(), "it's $warm.acv");
+    // A preset brings the curves file without the name shown: its path is.
+    filter().CurvesASVFileDisplay.clear();
+    load(1);
+    EXPECT_EQ(the<TextField>("Convert_FilterCurvesASVFile").text(), curves);
+    load(0);
+    EXPECT_TRUE(the<TextField>("Convert_FilterCurvesASVFile").text().isEmpty());
 }
 
 TEST_F(FilterPagesBC, MetadataPageStoresValuesAsTypedAndRefusesKeysThatWouldSplitTheWord)

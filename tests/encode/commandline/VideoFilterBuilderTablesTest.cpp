@@ -331,7 +331,7 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.BoxBlurLumaPower = 1;
                 f.BoxBlurChromaPower = 5;
             },
-            "boxblur=luma_radius=2:luma_power=1" },
+            "boxblur=luma_radius=min(2\\,min(w\\,h)/2):luma_power=1:chroma_radius=min(2\\,min(cw\\,ch)/2)" },
         { "Boxblur",
             [](FilterObject& f) {
                 f.BoxBlurLumaRadius = 2;
@@ -339,14 +339,15 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.BoxBlurChromaRadius = 3;
                 f.BoxBlurChromaPower = 2;
             },
-            "boxblur=luma_radius=2:luma_power=1:chroma_radius=3:chroma_power=2" },
+            "boxblur=luma_radius=min(2\\,min(w\\,h)/2):luma_power=1:chroma_radius=min(3\\,min(cw\\,ch)/2):"
+            "chroma_power=2" },
         { "Boxblur",
             [](FilterObject& f) {
                 f.BoxBlurChromaRadius = -1;
                 f.BoxBlurAlphaRadius = 1;
                 f.BoxBlurAlphaPower = 2;
             },
-            "boxblur=luma_radius=0:luma_power=0:alpha_radius=1:alpha_power=2" },
+            "boxblur=luma_radius=0:luma_power=0:alpha_radius=min(1\\,min(w\\,h)/2):alpha_power=2" },
         { "(Un)Sharpen",
             [](FilterObject& f) {
                 f.Unsharpenlumamsizex = 5;
@@ -362,13 +363,24 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.UnsharpenLumaAmount = 25;
                 f.UnsharpenChromaAmount = 15;
             },
-            "unsharp=luma_msize_x=0:luma_msize_y=0:luma_amount=-2.5" },
+            "unsharp=luma_amount=-2.5" },
         { "(Un)Sharpen",
             [](FilterObject& f) {
                 f.UnsharpenLumaAmount = 100;
                 f.UnsharpenChromaAmount = 50;
             },
-            "unsharp=luma_msize_x=0:luma_msize_y=0:luma_amount=5:chroma_msize_x=0:chroma_msize_y=0:chroma_amount=0" },
+            "unsharp=luma_amount=5:chroma_amount=0" },
+        // Odd sizes whose halves add up to 12 at most.
+        { "(Un)Sharpen",
+            [](FilterObject& f) {
+                f.Unsharpenlumamsizex = 4;
+                f.Unsharpenlumamsizey = 22;
+                f.UnsharpenLumaAmount = 60;
+                f.UnsharpenChromamsizex = 23;
+                f.UnsharpenChromamsizey = 23;
+                f.UnsharpenChromaAmount = 60;
+            },
+            "unsharp=luma_msize_x=5:luma_msize_y=21:luma_amount=1:chroma_msize_x=13:chroma_msize_y=13:chroma_amount=1" },
         { "3D Denoise",
             [](FilterObject& f) {
                 f.hqdn3dLumaSpatial = 4;

@@ -178,7 +178,8 @@ QString videoQualityOption(const QString& codecKey, Integer mode, bool hardwareE
 
 bool audioTakesBitrate(const QString& codecKey)
 {
-    return !is(codecKey, "FLAC") && !is(codecKey, "ALAC") && !codecKey.contains(QLatin1String("PCM"), Qt::CaseInsensitive)
+    return !is(codecKey, "FLAC") && !is(codecKey, "ALAC")
+        && !codecKey.contains(QLatin1String("PCM"), Qt::CaseInsensitive)
         && !codecKey.contains(QLatin1String("TRUEHD"), Qt::CaseInsensitive);
 }
 

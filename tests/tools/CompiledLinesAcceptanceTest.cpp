@@ -173,7 +173,6 @@ public:
     }
 
 protected:
-
     // Compiles the case's line on this thread; the output goes to a folder
     // of the case's own.
     CompiledCase compile(const LineCase& c, int number)
@@ -187,8 +186,8 @@ protected:
         NewBatchItem::PresetSelection selection;
         selection.presetName = c.preset;
         selection.loadMethod = 1;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(c.broadcastClip ? clips().broadcastClip : clips().clip), r.reading,
-            r.source.sizeBytes, r.source.mediaInfoLines, selection, FileRef(destination));
+        const BatchItem item = NewBatchItem::makeItem(FileRef(c.broadcastClip ? clips().broadcastClip : clips().clip),
+            r.reading, r.source.sizeBytes, r.source.mediaInfoLines, selection, FileRef(destination));
         Properties::batchList.append(item);
         Properties::selectedBatch = Properties::batchList.size() - 1;
         ScriptedDialogService dialogs;
@@ -579,8 +578,8 @@ QList<LineCase> filterExtremes()
         QStringList fields;
     } table[] = {
         { "bm3d lowest", "Block-Matching Denoiser",
-            { "bm3dSigma=1", "bm3dBlock=0", "bm3dBstep=1", "bm3dGroup=1", "bm3dRange=1", "bm3dMstep=1",
-                "bm3dThmse=0", "bm3dHdthr=0" } },
+            { "bm3dSigma=1", "bm3dBlock=0", "bm3dBstep=1", "bm3dGroup=1", "bm3dRange=1", "bm3dMstep=1", "bm3dThmse=0",
+                "bm3dHdthr=0" } },
         { "bm3d highest", "Block-Matching Denoiser",
             { "bm3dSigma=999", "bm3dBlock=50", "bm3dBstep=64", "bm3dGroup=256", "bm3dRange=100", "bm3dMstep=64",
                 "bm3dThmse=500", "bm3dHdthr=100" } },
@@ -597,16 +596,16 @@ QList<LineCase> filterExtremes()
             { "aExciterLevelin=0", "aExciterLevelOut=0", "aExciterAmount=0", "aExciterDrive=0", "aExciterBlend=0",
                 "aExciterFreq=200", "aExciterCeil=999" } },
         { "exciter highest", "Exciter",
-            { "aExciterLevelin=64", "aExciterLevelOut=64", "aExciterAmount=64", "aExciterDrive=100",
-                "aExciterBlend=20", "aExciterFreq=1200", "aExciterCeil=2000" } },
+            { "aExciterLevelin=64", "aExciterLevelOut=64", "aExciterAmount=64", "aExciterDrive=100", "aExciterBlend=20",
+                "aExciterFreq=1200", "aExciterCeil=2000" } },
         { "audio delay of eight digits", "Audio Delay", { "ADelayCh1=99999999", "ADelayCh2=99999999" } },
         { "audio delay for every channel", "Audio Delay", { "ADelayCh1=99999999", "ADelayAll=1" } },
         { "unsharp lowest", "(Un)Sharpen",
             { "Unsharpenlumamsizex=0", "Unsharpenlumamsizey=0", "UnsharpenLumaAmount=0", "UnsharpenChromamsizex=0",
                 "UnsharpenChromamsizey=0", "UnsharpenChromaAmount=0" } },
         { "unsharp highest", "(Un)Sharpen",
-            { "Unsharpenlumamsizex=23", "Unsharpenlumamsizey=23", "UnsharpenLumaAmount=100",
-                "UnsharpenChromamsizex=23", "UnsharpenChromamsizey=23", "UnsharpenChromaAmount=100" } },
+            { "Unsharpenlumamsizex=23", "Unsharpenlumamsizey=23", "UnsharpenLumaAmount=100", "UnsharpenChromamsizex=23",
+                "UnsharpenChromamsizey=23", "UnsharpenChromaAmount=100" } },
         { "unsharp even sizes", "(Un)Sharpen",
             { "Unsharpenlumamsizex=4", "Unsharpenlumamsizey=22", "UnsharpenLumaAmount=60" } },
         { "gradfun lowest", "Gradfun", { "GradfunStrength=0", "GradfunRadius=0" } },
@@ -635,16 +634,15 @@ QList<LineCase> filterExtremes()
             { "BlurBackgroundOrientation=0", "BlurBackgroundBlurStrength=1" } },
         { "draw text without a size", "Draw Text", { "DrawTextText=kivoset", "DrawTextSize=" } },
         { "draw text timed without a cycle", "Draw Text",
-            { "DrawTextText=kivoset", "DrawTextSize=100", "DrawTextTimed=1", "DrawTextDelay=",
-                "DrawTextShowTime=" } },
+            { "DrawTextText=kivoset", "DrawTextSize=100", "DrawTextTimed=1", "DrawTextDelay=", "DrawTextShowTime=" } },
     };
     for (const auto& c : table)
         cases << filterFields(QString::fromLatin1(c.name), c.type, c.fields);
 
     // Tone mapping needs a source that says it is HDR: Set Params tags the
     // clip as PQ in BT.2020 first.
-    const auto tagged = filterFields({}, "Set Params",
-        { "SetParamsColorprimaries=8", "SetParamsColorTransfer=15", "SetParamsColorspace=9" })
+    const auto tagged = filterFields(
+        {}, "Set Params", { "SetParamsColorprimaries=8", "SetParamsColorTransfer=15", "SetParamsColorspace=9" })
                             .change;
     for (const auto& [name, fields] : {
              std::pair { "tonemap lowest",

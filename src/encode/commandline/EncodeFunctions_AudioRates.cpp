@@ -72,7 +72,8 @@ void writeAudioBitrate(AudioStream& s)
     // Lossless and PCM codecs take no bitrate: one the user chose is logged.
     if (!ModelTables::audioTakesBitrate(key)) {
         if (numberValue(s.stream.bitrate) > 0)
-            ApplicationLog::addEntry(QStringLiteral("The audio bitrate does not apply to %1, which is lossless").arg(key));
+            ApplicationLog::addEntry(
+                QStringLiteral("The audio bitrate does not apply to %1, which is lossless").arg(key));
         return;
     }
     if (bitrate == u"0")

@@ -55,7 +55,8 @@ void branchBlockMatchingDenoiser(qint64, batchObject&, FilterObject& filter, Fil
     // reference as bm3d's second input: the basic estimate of the same
     // frames, as ffmpeg's documentation pairs them.
     text = keepFilterValuesInRange(text);
-    const QString finalPass = text + QStringLiteral(":ref=1") + (filter.bm3dEstim == 1 ? QStringLiteral(":estim=1") : QString());
+    const QString finalPass
+        = text + QStringLiteral(":ref=1") + (filter.bm3dEstim == 1 ? QStringLiteral(":estim=1") : QString());
     result.add(QStringLiteral("split[bm3dsource][bm3dbasic],[bm3dbasic]") + text
         + QStringLiteral("[bm3dreference],[bm3dsource][bm3dreference]") + finalPass);
 }

@@ -101,10 +101,9 @@ namespace {
         // Lossless VP9 has no quality level but 0; x265's factor is kept in
         // hundredths.
         const bool losslessVp9 = TextRules::equals(codecKey, u"VP9") && s.advanced.EncodeOption_VP9lossless;
-        const QString r = losslessVp9 ? QStringLiteral("0")
-            : TextRules::equals(codecKey, u"H265")
-            ? TextRules::numberText(double(v.CRFx265) / 100)
-            : TextRules::numberText(double(v.CRF));
+        const QString r = losslessVp9              ? QStringLiteral("0")
+            : TextRules::equals(codecKey, u"H265") ? TextRules::numberText(double(v.CRFx265) / 100)
+                                                   : TextRules::numberText(double(v.CRF));
         if (const QString option = qualityOption(s, codecKey, 2); !option.isEmpty())
             s.options += option + r;
         if (TextRules::equals(codecKey, u"VP8")) {

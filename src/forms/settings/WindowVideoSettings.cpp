@@ -333,7 +333,7 @@ void WindowVideoSettings::showRateApplicability()
     const int mode = VideoMode1.value() ? 1 : VideoMode2.value() ? 2 : 3;
     const bool encode = Convert_VideoCodec.SelectedRowIndex() != 0;
     const QString note = encode ? FFmpegCapabilities::videoQualityNote(
-                                      Convert_VideoCodec.text(), mode, Convert_VideoHardwareAccelerated.value())
+                             Convert_VideoCodec.text(), mode, Convert_VideoHardwareAccelerated.value())
                                 : QString();
     VideoQuality.setEnabled(encode && mode == 1 && note.isEmpty());
     VideoCRF.setEnabled(encode && mode == 2 && note.isEmpty());

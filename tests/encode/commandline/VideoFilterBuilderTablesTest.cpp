@@ -380,7 +380,8 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.UnsharpenChromamsizey = 23;
                 f.UnsharpenChromaAmount = 60;
             },
-            "unsharp=luma_msize_x=5:luma_msize_y=21:luma_amount=1:chroma_msize_x=13:chroma_msize_y=13:chroma_amount=1" },
+            "unsharp=luma_msize_x=5:luma_msize_y=21:luma_amount=1:chroma_msize_x=13:chroma_msize_y=13:chroma_amount="
+            "1" },
         { "3D Denoise",
             [](FilterObject& f) {
                 f.hqdn3dLumaSpatial = 4;

@@ -511,16 +511,21 @@ TEST_F(VideoFilterBuilderTables, Stereo3dCodes)
     const char* const outputs[] = { "sbsl", "sbsr", "sbs2l", "sbs2r", "abl", "abr", "ab2l", "ab2r", "al", "ar", "irl",
         "irr", "arbg", "argg", "arcg", "arch", "arcc", "arcd", "agmg", "agmh", "agmc", "agmd", "aybg", "aybh", "aybc",
         "aybd", "ml", "mr", "chl", "chr", "icl", "icr", "hdmi" };
+    // A row outside a popup leaves that format to ffmpeg.
     for (int in = 0; in <= 14; ++in) {
-        const QString code = in < 14 ? QString::fromLatin1(inputs[in]) : QString();
-        check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dInputFormat = in; },
-            qPrintable("stereo3d=" + code + ":sbsl") });
+        const QString text = in < 14 ? "stereo3d=" + QString::fromLatin1(inputs[in]) + ":sbsl" : "stereo3d=out=sbsl";
+        check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dInputFormat = in; }, qPrintable(text) });
     }
     for (int out = 0; out <= 33; ++out) {
-        const QString code = out < 33 ? QString::fromLatin1(outputs[out]) : QString();
-        check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dOutputFormat = out; },
-            qPrintable("stereo3d=sbsl:" + code) });
+        const QString text = out < 33 ? "stereo3d=sbsl:" + QString::fromLatin1(outputs[out]) : "stereo3d=sbsl";
+        check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dOutputFormat = out; }, qPrintable(text) });
     }
+    check({ "Convert Stereo 3D",
+        [](FilterObject& f) {
+            f.Stereo3dInputFormat = -1;
+            f.Stereo3dOutputFormat = 40;
+        },
+        "stereo3d" });
 }
 
 } // namespace

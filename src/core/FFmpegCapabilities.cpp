@@ -272,11 +272,8 @@ bool videoQualityApplies(const QString& codecKey, Integer mode, bool hardwareEnc
     return !own || own->takes(option.mid(1));
 }
 
-QString videoQualityNote(const QString& codecKey, Integer mode, bool hardwareEncoding, const QString& encoder)
+QString videoQualityNote(const QString& codecKey, Integer mode)
 {
-    if ((mode != 1 && mode != 2) || codecKey.isEmpty()
-        || videoQualityApplies(codecKey, mode, hardwareEncoding, encoder))
-        return {};
     return QStringLiteral("%1 does not apply to %2: the encoder keeps its own rate control.")
         .arg(mode == 1 ? QStringLiteral("Quality mode") : QStringLiteral("Constant quality factor mode"), codecKey);
 }

@@ -121,10 +121,9 @@ bool canEncodeAudio(const QString& codecKey, const QString& containerKey = QStri
 // to). `encoder` is the encoder's name; empty takes the general choice.
 bool videoQualityApplies(
     const QString& codecKey, qint64 mode, bool hardwareEncoding, const QString& encoder = QString());
-// The window's and the log's note on a mode that does not apply; empty when
-// it does (or for another mode).
-QString videoQualityNote(
-    const QString& codecKey, qint64 mode, bool hardwareEncoding, const QString& encoder = QString());
+// The window's and the log's note on quality mode (1) or constant quality
+// mode (2) not applying to a codec.
+QString videoQualityNote(const QString& codecKey, qint64 mode);
 // The rows of a codec list that the program can encode, in their order.
 QStringList encodableVideoRows(const QStringList& codecKeys);
 QStringList encodableAudioRows(const QStringList& codecKeys, const QString& containerKey = QString());

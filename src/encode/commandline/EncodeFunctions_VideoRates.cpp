@@ -78,13 +78,15 @@ namespace {
     QString qualityOption(const VideoStream& s, const QString& codecKey, Integer mode)
     {
         const bool hardware = hardwareEncodingFor(s, codecKey);
+        const QString option = ModelTables::videoQualityOption(codecKey, mode, hardware);
         const QString encoder = videoEncoderText(s.advanced, codecKey).section(u' ', 0, 0);
-        if (const QString note = FFmpegCapabilities::videoQualityNote(codecKey, mode, hardware, encoder);
-            !note.isEmpty()) {
-            ApplicationLog::addEntry(note);
-            return {};
-        }
-        return u' ' + ModelTables::videoQualityOption(codecKey, mode, hardware) + u' ';
+        if (!option.isEmpty() && FFmpegCapabilities::videoQualityApplies(codecKey, mode, hardware, encoder))
+            return u' ' + option + u' ';
+        // Without a codec ffmpeg's own encoder for the container takes its
+        // defaults: there is no choice to speak of.
+        if (!codecKey.isEmpty())
+            ApplicationLog::addEntry(FFmpegCapabilities::videoQualityNote(codecKey, mode));
+        return {};
     }
 
     void writeQualityMode(VideoStream& s, const QString& codecKey)

@@ -9,6 +9,7 @@
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "model/GeneralObject.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
 
@@ -330,11 +331,14 @@ void WindowVideoSettings::enableRateControls(int mode)
 
 void WindowVideoSettings::showRateApplicability()
 {
+    // What the mode writes for the codec decides; the encoder's own options
+    // are asked at compile time, not while the window follows a choice.
     const int mode = VideoMode1.value() ? 1 : VideoMode2.value() ? 2 : 3;
     const bool encode = Convert_VideoCodec.SelectedRowIndex() != 0;
-    const QString note = encode ? FFmpegCapabilities::videoQualityNote(
-                             Convert_VideoCodec.text(), mode, Convert_VideoHardwareAccelerated.value())
-                                : QString();
+    const QString codec = Convert_VideoCodec.text();
+    const bool applies = mode == 3 || codec.isEmpty()
+        || !ModelTables::videoQualityOption(codec, mode, Convert_VideoHardwareAccelerated.value()).isEmpty();
+    const QString note = encode && !applies ? FFmpegCapabilities::videoQualityNote(codec, mode) : QString();
     VideoQuality.setEnabled(encode && mode == 1 && note.isEmpty());
     VideoCRF.setEnabled(encode && mode == 2 && note.isEmpty());
     VideoCRFx265.setEnabled(encode && mode == 2 && note.isEmpty());

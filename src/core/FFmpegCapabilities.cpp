@@ -284,6 +284,32 @@ bool canEncodeAudio(const QString& codecKey, const QString& containerKey)
     return canEncode(ModelTables::audioEncoder(codecKey, inputs));
 }
 
+bool videoQualityApplies(const QString& codecKey, Integer mode, bool hardwareEncoding, const QString& encoder)
+{
+    const QString option = ModelTables::videoQualityOption(codecKey, mode, hardwareEncoding);
+    if (option.isEmpty())
+        return false;
+    // -q:v is every encoder's global quality.
+    if (option.startsWith(QLatin1String("-q:")))
+        return true;
+    QString name = encoder;
+    if (name.isEmpty()) {
+        ModelTables::VideoEncoderInputs inputs;
+        inputs.libXvidAvailable = Properties::LibXvidAvailable;
+        inputs.svtAv1Supported = Properties::Libsvtav1Support;
+        inputs.hardwareEncoding = hardwareEncoding;
+        name = ModelTables::videoEncoder(codecKey, inputs).section(u' ', 0, 0);
+    }
+    const std::shared_ptr<const OptionTable> own = encoderOptions(name);
+    return !own || own->takes(option.mid(1));
+}
+
+QString videoQualityNote(const QString& codecKey, Integer mode)
+{
+    return QStringLiteral("%1 does not apply to %2: the encoder keeps its own rate control.")
+        .arg(mode == 1 ? QStringLiteral("Quality mode") : QStringLiteral("Constant quality factor mode"), codecKey);
+}
+
 QStringList encodableVideoRows(const QStringList& codecKeys)
 {
     QStringList rows;

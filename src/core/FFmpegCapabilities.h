@@ -115,6 +115,15 @@ bool canEncodeVideo(const QString& codecKey);
 // The audio encoder of some keys depends on the container (`containerKey`,
 // as the compilers choose it); empty takes the general choice.
 bool canEncodeAudio(const QString& codecKey, const QString& containerKey = QString());
+// Whether quality mode (1) or constant quality mode (2) reaches the encoder
+// of a video codec key: the mode writes an option for it, and the program's
+// encoder takes that option (while its options are not known, it is taken
+// to). `encoder` is the encoder's name; empty takes the general choice.
+bool videoQualityApplies(
+    const QString& codecKey, qint64 mode, bool hardwareEncoding, const QString& encoder = QString());
+// The window's and the log's note on quality mode (1) or constant quality
+// mode (2) not applying to a codec.
+QString videoQualityNote(const QString& codecKey, qint64 mode);
 // The rows of a codec list that the program can encode, in their order.
 QStringList encodableVideoRows(const QStringList& codecKeys);
 QStringList encodableAudioRows(const QStringList& codecKeys, const QString& containerKey = QString());

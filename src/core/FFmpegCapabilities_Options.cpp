@@ -10,6 +10,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <limits>
+
 // The encoders, filters and options the program in use offers, learnt on the
 // first question and kept per program.
 
@@ -59,12 +61,17 @@ namespace {
     }
 
     // A bound of "(from A to B)": a number, or a word for the widest.
+    // DBL_MIN and FLT_MIN are the smallest positive values, so 0 lies
+    // outside a range that starts there; INT_MIN and the like are the most
+    // negative.
     double boundValue(const QString& text)
     {
         bool ok = false;
         const double value = text.toDouble(&ok);
         if (ok)
             return value;
+        if (text == u"DBL_MIN" || text == u"FLT_MIN")
+            return double(std::numeric_limits<float>::min());
         const bool lowest = text.startsWith(u'-') || text.endsWith(QLatin1String("_MIN"));
         return lowest ? -1e300 : 1e300;
     }

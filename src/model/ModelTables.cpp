@@ -159,6 +159,31 @@ QString videoStrictOption(const QString& codecKey)
     return {};
 }
 
+QString videoQualityOption(const QString& codecKey, Integer mode, bool hardwareEncoding)
+{
+    if (mode != 1 && mode != 2)
+        return {};
+    if (is(codecKey, "MPEG4") || is(codecKey, "MPEG2VIDEO"))
+        return QStringLiteral("-q:v");
+    if (is(codecKey, "H264") || is(codecKey, "H265")) {
+        if (mode == 2)
+            return QStringLiteral("-crf");
+        return hardwareEncoding ? QStringLiteral("-q:v") : QStringLiteral("-qp");
+    }
+    if (is(codecKey, "H266"))
+        return mode == 2 || !hardwareEncoding ? QStringLiteral("-qp") : QString();
+    if (mode == 2 && (is(codecKey, "AV1") || is(codecKey, "VP8") || is(codecKey, "VP9")))
+        return QStringLiteral("-crf");
+    return {};
+}
+
+bool audioTakesBitrate(const QString& codecKey)
+{
+    return !is(codecKey, "FLAC") && !is(codecKey, "ALAC")
+        && !codecKey.contains(QLatin1String("PCM"), Qt::CaseInsensitive)
+        && !codecKey.contains(QLatin1String("TRUEHD"), Qt::CaseInsensitive);
+}
+
 QString audioEncoder(const QString& codecKey, const AudioEncoderInputs& inputs)
 {
     if (const char* fixed = lookUp(kFixedAudioEncoders, codecKey))

@@ -217,6 +217,13 @@ QString videoEncoder(const QString& codecKey, const VideoEncoderInputs& inputs);
 // The strictness option that stands before -c:v for the keys whose encoder
 // needs it ("AMV", "AVUI"); empty for every other key.
 QString videoStrictOption(const QString& codecKey);
+// The option that quality mode (1) or constant quality mode (2) writes for a
+// video codec key: "-q:v", "-qp" or "-crf"; empty where the mode writes none
+// and the encoder keeps its own rate control.
+QString videoQualityOption(const QString& codecKey, Integer mode, bool hardwareEncoding);
+// Whether an audio codec key takes a bitrate: the lossless and PCM codecs do
+// not.
+bool audioTakesBitrate(const QString& codecKey);
 // Whether a text read from outside (a preset) is a video codec key of the
 // program: a key of its encoder table, or an encoder's name (letters,
 // digits, '_', '-', '.'), which the compiler writes in lower case. Empty

@@ -3,6 +3,7 @@
 
 #include "codecsetup/AudioOnlySetups.h"
 #include "codecsetup/AudioSetupFixture.h"
+#include "model/ModelTables.h"
 #include "support/ScriptedDialogService.h"
 
 namespace {
@@ -73,9 +74,13 @@ TEST_F(AudioSetupTest, AudioOnlyFormatsOfferTheirRowsAndTheStreamTakesTheirDefau
         EXPECT_EQ(audio().Convert_AudioChannels.rowText(2), "Stereo");
         EXPECT_EQ(audio().Convert_AudioChannels.text(), f.channel);
         EXPECT_EQ(audio().Convert_AudioSync.text(), "Only on start");
-        for (const Control* control : std::initializer_list<const Control*> { &audio().Convert_AudioSampleRate,
-                 &audio().Convert_AudioBitrate, &audio().Convert_AudioChannels, &audio().Convert_AudioSync })
+        for (const Control* control : std::initializer_list<const Control*> {
+                 &audio().Convert_AudioSampleRate, &audio().Convert_AudioChannels, &audio().Convert_AudioSync })
             EXPECT_TRUE(control->enabled()) << control->name().toStdString();
+        // The lossless codecs take no bitrate, and show so.
+        const bool bitrate = ModelTables::audioTakesBitrate(QString::fromLatin1(f.codec));
+        EXPECT_EQ(audio().Convert_AudioBitrate.enabled(), bitrate);
+        EXPECT_EQ(audio().LabelBitrateNote.visible(), !bitrate);
         EXPECT_FALSE(audio().Convert_AudioHardwareAccelerated.value());
 
         EXPECT_EQ(streamValues(*item->EncodeAudioStreamsObjects[0]),

@@ -1,7 +1,7 @@
 // Every line the compilers write runs. Each advanced option family of the
 // encoders the codec set-ups offer, at the values of a new settings object,
 // at the shipped presets' values and at its extremes, and every filter kind at
-// its start values, is compiled for a tiny clip and run through the real
+// its start values and its page's extremes, is compiled for a tiny clip and run through the real
 // ffmpeg to a real file: no refusal, no crash, and no warning that ffmpeg left
 // an option of ours unused or ignored. The compiles run one after the other
 // (they share the builder's state), the encodes side by side.
@@ -93,12 +93,7 @@ protected:
         EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
         FFmpegCapabilities::forgetLearntOptions();
         FFmpegCapabilities::GetFFmpegInfo(true);
-        m_clip = makeClip(QStringLiteral("tiny.mp4"), QStringLiteral("64x64"));
-        m_broadcastClip = makeClip(QStringLiteral("broadcast.mp4"), QStringLiteral("1920x1080"));
-        ASSERT_FALSE(m_clip.isEmpty());
-        ASSERT_FALSE(m_broadcastClip.isEmpty());
-        m_reading = readClip(m_clip);
-        m_broadcastReading = readClip(m_broadcastClip);
+        ASSERT_TRUE(clips().made) << "the clips could not be made";
     }
 
     void TearDown() override
@@ -131,23 +126,54 @@ protected:
         return r;
     }
 
-    // Sets one advanced field by name; a name that is no field fails the case.
-    static void setField(AdvancedObject& advanced, const QString& assignment)
+    // The clips every case encodes, made and read once for the program.
+    struct Clips {
+        bool made = false;
+        QString clip;
+        QString broadcastClip;
+        // A second view for Frame Pack, of another frame rate.
+        QString secondView;
+        Reading reading;
+        Reading broadcastReading;
+    };
+    static const Clips& clips()
+    {
+        static const Clips shared = [] {
+            Clips c;
+            c.clip = makeClip(QStringLiteral("tiny.mp4"), QStringLiteral("64x64"));
+            c.broadcastClip = makeClip(QStringLiteral("broadcast.mp4"), QStringLiteral("1920x1080"));
+            c.secondView = TestSupport::makeMedia(QStringLiteral("second view.mp4"),
+                { "-f", "lavfi", "-i", "testsrc2=size=64x64:rate=30:duration=0.2", "-c:v", "libx264" });
+            c.made = !c.clip.isEmpty() && !c.broadcastClip.isEmpty() && !c.secondView.isEmpty();
+            if (c.made) {
+                c.reading = readClip(c.clip);
+                c.broadcastReading = readClip(c.broadcastClip);
+            }
+            return c;
+        }();
+        return shared;
+    }
+
+public:
+    // Sets one field of a settings object by name; a name that is no field
+    // fails the case.
+    template <class T> static void setField(T& object, const QString& assignment)
     {
         const QString name = assignment.section(u'=', 0, 0);
         const QString value = assignment.section(u'=', 1);
-        const FieldAccess<AdvancedObject>* field = Fields::find<AdvancedObject>(name);
+        const FieldAccess<T>* field = Fields::find<T>(name);
         ASSERT_NE(field, nullptr) << name.toStdString();
         if (field->info.type == FieldType::Boolean)
-            field->set(advanced, QVariant(value == u"1" || value == u"true"));
+            field->set(object, QVariant(value == u"1" || value == u"true"));
         else if (field->info.type == FieldType::Integer)
-            field->set(advanced, QVariant(value.toLongLong()));
+            field->set(object, QVariant(value.toLongLong()));
         else if (field->info.type == FieldType::Double)
-            field->set(advanced, QVariant(value.toDouble()));
+            field->set(object, QVariant(value.toDouble()));
         else
-            field->set(advanced, QVariant(value));
+            field->set(object, QVariant(value));
     }
 
+protected:
     // Compiles the case's line on this thread; the output goes to a folder
     // of the case's own.
     CompiledCase compile(const LineCase& c, int number)
@@ -157,12 +183,12 @@ protected:
         compiled.knownFault = c.knownFault;
         const QString destination = m_folder + QStringLiteral("/out/%1").arg(number);
         QDir().mkpath(destination);
-        const Reading& r = c.broadcastClip ? m_broadcastReading : m_reading;
+        const Reading& r = c.broadcastClip ? clips().broadcastReading : clips().reading;
         NewBatchItem::PresetSelection selection;
         selection.presetName = c.preset;
         selection.loadMethod = 1;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(c.broadcastClip ? m_broadcastClip : m_clip), r.reading,
-            r.source.sizeBytes, r.source.mediaInfoLines, selection, FileRef(destination));
+        const BatchItem item = NewBatchItem::makeItem(FileRef(c.broadcastClip ? clips().broadcastClip : clips().clip),
+            r.reading, r.source.sizeBytes, r.source.mediaInfoLines, selection, FileRef(destination));
         Properties::batchList.append(item);
         Properties::selectedBatch = Properties::batchList.size() - 1;
         ScriptedDialogService dialogs;
@@ -269,10 +295,6 @@ protected:
     }
 
     QString m_folder;
-    QString m_clip;
-    QString m_broadcastClip;
-    Reading m_reading;
-    Reading m_broadcastReading;
 };
 
 // The fields of a new settings object: every value the model starts with.
@@ -533,9 +555,119 @@ LineCase filterCase(const QString& name, const QString& type, bool audio,
                      } };
 }
 
-TEST_F(CompiledLinesAcceptance, EveryFilterKindRunsAtItsStartValues)
+// A case of one filter of the kind `type` with fields of it as "name=value".
+LineCase filterFields(const QString& name, const char* type, const QStringList& fields)
+{
+    const auto info = std::find_if(FilterTables::kFilterTypes.begin(), FilterTables::kFilterTypes.end(),
+        [type](const FilterTables::FilterTypeInfo& i) { return qstrcmp(i.name, type) == 0; });
+    EXPECT_NE(info, FilterTables::kFilterTypes.end()) << type;
+    const bool audio = info != FilterTables::kFilterTypes.end() && info->kind == FilterTables::FilterKind::Audio;
+    return filterCase(name, QString::fromLatin1(type), audio, [fields](FilterObject& filter, batchObject&) {
+        for (const QString& assignment : fields)
+            CompiledLinesAcceptance::setField(filter, assignment);
+    });
+}
+
+// Filters at the ends of what their pages offer, and at values that name
+// nothing: empty texts, rows outside a popup, a fade longer than the clip.
+QList<LineCase> filterExtremes()
 {
     QList<LineCase> cases;
+    const struct {
+        const char* name;
+        const char* type;
+        QStringList fields;
+    } table[] = {
+        { "bm3d lowest", "Block-Matching Denoiser",
+            { "bm3dSigma=1", "bm3dBlock=0", "bm3dBstep=1", "bm3dGroup=1", "bm3dRange=1", "bm3dMstep=1", "bm3dThmse=0",
+                "bm3dHdthr=0" } },
+        { "bm3d highest", "Block-Matching Denoiser",
+            { "bm3dSigma=999", "bm3dBlock=50", "bm3dBstep=64", "bm3dGroup=256", "bm3dRange=100", "bm3dMstep=64",
+                "bm3dThmse=500", "bm3dHdthr=100" } },
+        { "bm3d final estimate", "Block-Matching Denoiser", { "bm3dEstim=1" } },
+        { "bm3d second stream", "Block-Matching Denoiser", { "bm3dRef=1" } },
+        { "decimate lowest", "Decimate", { "decimatecycle=1", "decimatedupthresh=0", "decimatescthresh=0" } },
+        { "decimate highest", "Decimate",
+            { "decimatecycle=50", "decimatedupthresh=100", "decimatescthresh=100", "decimatechroma=1" } },
+        { "photosensitivity lowest", "Photosensitivity",
+            { "photosensitivityFrames=0", "photosensitivityTreshold=0", "photosensitivitySkip=1" } },
+        { "photosensitivity highest", "Photosensitivity",
+            { "photosensitivityFrames=100", "photosensitivityTreshold=100", "photosensitivitySkip=1024" } },
+        { "exciter lowest", "Exciter",
+            { "aExciterLevelin=0", "aExciterLevelOut=0", "aExciterAmount=0", "aExciterDrive=0", "aExciterBlend=0",
+                "aExciterFreq=200", "aExciterCeil=999" } },
+        { "exciter highest", "Exciter",
+            { "aExciterLevelin=64", "aExciterLevelOut=64", "aExciterAmount=64", "aExciterDrive=100", "aExciterBlend=20",
+                "aExciterFreq=1200", "aExciterCeil=2000" } },
+        { "audio delay of eight digits", "Audio Delay", { "ADelayCh1=99999999", "ADelayCh2=99999999" } },
+        { "audio delay for every channel", "Audio Delay", { "ADelayCh1=99999999", "ADelayAll=1" } },
+        { "unsharp lowest", "(Un)Sharpen",
+            { "Unsharpenlumamsizex=0", "Unsharpenlumamsizey=0", "UnsharpenLumaAmount=0", "UnsharpenChromamsizex=0",
+                "UnsharpenChromamsizey=0", "UnsharpenChromaAmount=0" } },
+        { "unsharp highest", "(Un)Sharpen",
+            { "Unsharpenlumamsizex=23", "Unsharpenlumamsizey=23", "UnsharpenLumaAmount=100", "UnsharpenChromamsizex=23",
+                "UnsharpenChromamsizey=23", "UnsharpenChromaAmount=100" } },
+        { "unsharp even sizes", "(Un)Sharpen",
+            { "Unsharpenlumamsizex=4", "Unsharpenlumamsizey=22", "UnsharpenLumaAmount=60" } },
+        { "gradfun lowest", "Gradfun", { "GradfunStrength=0", "GradfunRadius=0" } },
+        { "gradfun highest", "Gradfun", { "GradfunStrength=10000", "GradfunRadius=10000" } },
+        { "stereo 3D last rows", "Convert Stereo 3D", { "Stereo3dInputFormat=13", "Stereo3dOutputFormat=31" } },
+        { "stereo 3D rows outside the popups", "Convert Stereo 3D",
+            { "Stereo3dInputFormat=14", "Stereo3dOutputFormat=-1" } },
+        { "detelecine without a pattern", "Detelecine", { "DeTelecineStartFrame=100" } },
+        { "detelecine highest", "Detelecine",
+            { "DeTelecineFirstField=1", "DeTelecinePatern=23", "DeTelecineStartFrame=100" } },
+        { "detelecine pattern of zeros", "Detelecine", { "DeTelecinePatern=00" } },
+        { "deshake without a rectangle", "Deshake",
+            { "DeShakeEdge=3", "DeShakeBlockSize=0", "DeShakeContrast=0", "DeShakeSearch=1" } },
+        { "deshake highest", "Deshake",
+            { "DeShakeLeft=8", "DeShakeTop=8", "DeShakeWidth=32", "DeShakeHeight=32", "DeShakeBlockSize=128",
+                "DeShakeContrast=255", "DeShakeEdge=0" } },
+        { "fps without a rate", "FPS", { "FPS=" } },
+        { "audio fades longer than the clip", "Audio Fade-In Fade-Out", { "AudioFadeIn=10", "AudioFadeOut=10" } },
+        { "boxblur luma only", "Boxblur", { "BoxBlurLumaRadius=20", "BoxBlurLumaPower=10" } },
+        { "boxblur highest", "Boxblur",
+            { "BoxBlurLumaRadius=20", "BoxBlurLumaPower=10", "BoxBlurChromaRadius=20", "BoxBlurChromaPower=10",
+                "BoxBlurAlphaRadius=20", "BoxBlurAlphaPower=10" } },
+        { "background blur to landscape", "Background Blur",
+            { "BlurBackgroundOrientation=1", "BlurBackgroundBlurStrength=100" } },
+        { "background blur to portrait", "Background Blur",
+            { "BlurBackgroundOrientation=0", "BlurBackgroundBlurStrength=1" } },
+        { "draw text without a size", "Draw Text", { "DrawTextText=kivoset", "DrawTextSize=" } },
+        { "draw text timed without a cycle", "Draw Text",
+            { "DrawTextText=kivoset", "DrawTextSize=100", "DrawTextTimed=1", "DrawTextDelay=", "DrawTextShowTime=" } },
+    };
+    for (const auto& c : table)
+        cases << filterFields(QString::fromLatin1(c.name), c.type, c.fields);
+
+    // Tone mapping needs a source that says it is HDR: Set Params tags the
+    // clip as PQ in BT.2020 first.
+    const auto tagged = filterFields(
+        {}, "Set Params", { "SetParamsColorprimaries=8", "SetParamsColorTransfer=15", "SetParamsColorspace=9" })
+                            .change;
+    for (const auto& [name, fields] : {
+             std::pair { "tonemap lowest",
+                 QStringList { "TonemapType=1", "TonemapTune=0", "TonemapDesaturation=0", "TonemapPeak=0" } },
+             std::pair { "tonemap highest",
+                 QStringList { "TonemapType=6", "TonemapTune=1000", "TonemapDesaturation=1000", "TonemapPeak=1000" } },
+         }) {
+        LineCase c = filterFields(QString::fromLatin1(name), "Tonemap", fields);
+        c.change = [tagged, tone = c.change](batchObject& item) {
+            tagged(item);
+            tone(item);
+        };
+        cases << c;
+    }
+    // HDMI frame packing takes views of 720 or 1080 lines.
+    LineCase hdmi = filterFields("stereo 3D to HDMI", "Convert Stereo 3D", { "Stereo3dOutputFormat=32" });
+    hdmi.broadcastClip = true;
+    cases << hdmi;
+    return cases;
+}
+
+TEST_F(CompiledLinesAcceptance, EveryFilterKindRunsAtItsStartValuesAndExtremes)
+{
+    QList<LineCase> cases = filterExtremes();
     for (const FilterTables::FilterTypeInfo& info : FilterTables::kFilterTypes) {
         const QString type = QString::fromLatin1(info.name);
         cases << filterCase(QStringLiteral("filter %1").arg(type), type, info.kind == FilterTables::FilterKind::Audio);
@@ -550,9 +682,7 @@ TEST_F(CompiledLinesAcceptance, EveryFilterKindRunsAtItsStartValues)
         item.EncodeAudioStreamsObjects[0]->sampelrate = QStringLiteral("22050");
     });
     // Frame Pack with a second view of another frame rate, in each packing.
-    const QString secondView = TestSupport::makeMedia(QStringLiteral("second view.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=64x64:rate=30:duration=0.2", "-c:v", "libx264" });
-    ASSERT_FALSE(secondView.isEmpty());
+    const QString secondView = clips().secondView;
     for (int format = 0; format <= 4; ++format) {
         cases << filterCase(QStringLiteral("frame pack %1").arg(format), "FramePack (3D)", false,
             [secondView, format](FilterObject& filter, batchObject&) {

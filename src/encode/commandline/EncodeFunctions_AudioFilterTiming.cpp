@@ -1,11 +1,13 @@
 // Audio filters that act on timing: the audio side of frame padding, tempo,
 // fades, reverse, channel delays and timestamp expressions.
 
+#include "core/ApplicationLog.h"
 #include "core/Functions.h"
 #include "core/TextRules.h"
 #include "encode/commandline/EncodeFunctions_AudioFilterSteps.h"
 #include "encode/commandline/FilterEscape.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace EncodeFunctions {
@@ -39,8 +41,19 @@ void addAudioFades(AudioFilterCompile& c, const FilterObject& f)
         // The length of the output: the trimmed length, else what follows
         // the trimming start.
         const Integer outputSeconds = length != 0 ? length : duration - start;
-        c.add(QStringLiteral("afade=out:st=") + filterNumber(double(outputSeconds) - f.AudioFadeOut)
-            + QStringLiteral(":d=") + filterNumber(f.AudioFadeOut));
+        // Without a length there is no end to fade towards; a fade longer
+        // than the output fades all of it.
+        if (outputSeconds <= 0) {
+            ApplicationLog::addEntry(
+                QStringLiteral("Audio fade-out left out of the command line: the length of the output is unknown"));
+            return;
+        }
+        const double fadeOut = std::min(f.AudioFadeOut, double(outputSeconds));
+        if (fadeOut < f.AudioFadeOut)
+            ApplicationLog::addEntry(QStringLiteral("Audio fade-out of %1 s kept to the output's length of %2 s")
+                                         .arg(filterNumber(f.AudioFadeOut), filterNumber(fadeOut)));
+        c.add(QStringLiteral("afade=out:st=") + filterNumber(double(outputSeconds) - fadeOut) + QStringLiteral(":d=")
+            + filterNumber(fadeOut));
     }
 }
 
@@ -50,14 +63,36 @@ void addAudioReverse(AudioFilterCompile& c, const FilterObject& f)
         c.add(QStringLiteral("areverse"));
 }
 
+namespace {
+
+    // adelay counts a delay in samples in a 32-bit number: the longest
+    // delay that fits at 192 kHz, in milliseconds.
+    constexpr qint64 kLongestDelayMs = 2147483647LL / 192;
+
+    // One channel's delay as typed, a longer one than adelay can count kept
+    // to the longest.
+    QString channelDelay(const Text& typed)
+    {
+        bool number = false;
+        const qint64 milliseconds = typed.toLongLong(&number);
+        if (!number || milliseconds <= kLongestDelayMs)
+            return FilterEscape::filterValue(typed);
+        ApplicationLog::addEntry(QStringLiteral("Audio delay of %1 ms kept to the longest ffmpeg counts: %2 ms")
+                                     .arg(typed)
+                                     .arg(kLongestDelayMs));
+        return QString::number(kLongestDelayMs);
+    }
+
+} // namespace
+
 void addAudioDelay(AudioFilterCompile& c, const FilterObject& f)
 {
     // Channel 1 always has its place; an empty later field is left out, so
     // the next value takes its position.
-    QString delays = FilterEscape::filterValue(f.ADelayCh1);
+    QString delays = channelDelay(f.ADelayCh1);
     for (const Text* channel : { &f.ADelayCh2, &f.ADelayCh3, &f.ADelayCh4, &f.ADelayCh5, &f.ADelayCh6, &f.ADelayCh7 }) {
         if (!channel->isEmpty())
-            delays += u'|' + FilterEscape::filterValue(*channel);
+            delays += u'|' + channelDelay(*channel);
     }
     if (f.ADelayAll)
         delays += QStringLiteral(":all=1");

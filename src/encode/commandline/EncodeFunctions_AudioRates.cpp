@@ -1,5 +1,6 @@
 // Bitrate, sample rate and channel count of an encoded audio stream.
 
+#include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AudioSteps.h"
@@ -68,9 +69,13 @@ void writeAudioBitrate(AudioStream& s)
     if (numberValue(bitrate) == 0 && audioToolbox)
         bitrate = s.form == AudioForm::OneStream ? QStringLiteral("256") : QStringLiteral("161");
 
-    // Lossless and PCM codecs take no bitrate.
-    if (equals(key, u"FLAC") || equals(key, u"ALAC") || contains(key, u"PCM") || contains(key, u"TRUEHD"))
+    // Lossless and PCM codecs take no bitrate: one the user chose is logged.
+    if (!ModelTables::audioTakesBitrate(key)) {
+        if (numberValue(s.stream.bitrate) > 0)
+            ApplicationLog::addEntry(
+                QStringLiteral("The audio bitrate does not apply to %1, which is lossless").arg(key));
         return;
+    }
     if (bitrate == u"0")
         return;
     if (bitrate.isEmpty())

@@ -1,4 +1,5 @@
 // Denoising filters: branches of the second half of the video filter chain.
+#include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
 #include "model/Rows.h"
@@ -46,11 +47,18 @@ void branchBlockMatchingDenoiser(qint64, batchObject&, FilterObject& filter, Fil
         text += QStringLiteral(":thmse=") + integerText(filter.bm3dThmse);
     if (filter.bm3dHdthr != 1)
         text += QStringLiteral(":hdthr=") + integerText(filter.bm3dHdthr);
-    if (filter.bm3dEstim == 1)
-        text += QStringLiteral(":estim=1");
-    if (filter.bm3dRef)
-        text += QStringLiteral(":ref=1");
-    result.add(text);
+    if (filter.bm3dEstim != 1 && !filter.bm3dRef) {
+        result.add(text);
+        return;
+    }
+    // The final estimate and block matching on a second stream take a
+    // reference as bm3d's second input: the basic estimate of the same
+    // frames, as ffmpeg's documentation pairs them.
+    text = keepFilterValuesInRange(text);
+    const QString finalPass
+        = text + QStringLiteral(":ref=1") + (filter.bm3dEstim == 1 ? QStringLiteral(":estim=1") : QString());
+    result.add(QStringLiteral("split[bm3dsource][bm3dbasic],[bm3dbasic]") + text
+        + QStringLiteral("[bm3dreference],[bm3dsource][bm3dreference]") + finalPass);
 }
 
 } // namespace EncodeFunctions

@@ -1,6 +1,7 @@
 // Frame-rate filters: branches of the second half of the video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
+#include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "model/Rows.h"
 
@@ -58,6 +59,11 @@ void branchFrameRateMotionInterpolation(qint64, batchObject&, FilterObject& filt
 
 void branchFps(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
+    // Without a rate in the text the filter would set its own 25.
+    if (TextRules::numberValue(filter.FPS) <= 0) {
+        ApplicationLog::addEntry(QStringLiteral("Filter fps left out of the command line: it has no frame rate"));
+        return;
+    }
     result.add(QStringLiteral("fps=") + leadingNumber(filter.FPS));
 }
 

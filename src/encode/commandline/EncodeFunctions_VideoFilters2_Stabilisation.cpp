@@ -5,6 +5,8 @@
 
 #include "model/Properties.h"
 
+#include <utility>
+
 namespace EncodeFunctions {
 
 void branchVideoStabilization(qint64, batchObject& item, FilterObject& filter, FilterChainText& result)
@@ -50,12 +52,17 @@ void branchVideoStabilization(qint64, batchObject& item, FilterObject& filter, F
 
 void branchDeshake(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    result.add(QStringLiteral("deshake=x=") + FilterEscape::filterValue(filter.DeShakeLeft) + QStringLiteral(":y=")
-        + FilterEscape::filterValue(filter.DeShakeTop) + QStringLiteral(":w=")
-        + FilterEscape::filterValue(filter.DeShakeWidth) + QStringLiteral(":h=")
-        + FilterEscape::filterValue(filter.DeShakeHeight) + QStringLiteral(":edge=") + integerText(filter.DeShakeEdge)
-        + QStringLiteral(":blocksize=") + integerText(filter.DeShakeBlockSize) + QStringLiteral(":contrast=")
-        + integerText(filter.DeShakeContrast) + QStringLiteral(":search=") + integerText(filter.DeShakeSearch));
+    // An empty side of the search rectangle leaves ffmpeg's own (-1, the
+    // whole frame).
+    QString text = QStringLiteral("deshake=");
+    for (const auto& [name, value] : { std::pair { "x=", &filter.DeShakeLeft }, std::pair { "y=", &filter.DeShakeTop },
+             std::pair { "w=", &filter.DeShakeWidth }, std::pair { "h=", &filter.DeShakeHeight } }) {
+        if (!value->isEmpty())
+            text += QLatin1String(name) + FilterEscape::filterValue(*value) + u':';
+    }
+    result.add(text + QStringLiteral("edge=") + integerText(filter.DeShakeEdge) + QStringLiteral(":blocksize=")
+        + integerText(filter.DeShakeBlockSize) + QStringLiteral(":contrast=") + integerText(filter.DeShakeContrast)
+        + QStringLiteral(":search=") + integerText(filter.DeShakeSearch));
 }
 
 } // namespace EncodeFunctions

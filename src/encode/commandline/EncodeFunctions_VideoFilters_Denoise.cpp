@@ -1,6 +1,10 @@
 // Denoise, blur, sharpen and edge filters: builders of the video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
+#include "core/ApplicationLog.h"
+
+#include <algorithm>
+
 namespace EncodeFunctions {
 
 namespace {
@@ -15,6 +19,34 @@ namespace {
     constexpr Integer kDctOverlapDefault = 15;
     constexpr Integer kUnsharpNoChroma = 15;
 
+    // unsharp takes odd matrix sizes of 3 to 23 whose halves add up to 12 at
+    // most. A size of 0 is one nobody set: it is left out, and ffmpeg's 5
+    // counts towards the limit.
+    QString unsharpMatrix(const char* plane, Integer x, Integer y)
+    {
+        constexpr Integer kFilterOwn = 5;
+        const auto odd = [](Integer size) { return size < 1 ? 0 : std::clamp<Integer>(size | 1, 3, 23); };
+        Integer keptX = odd(x);
+        Integer keptY = odd(y);
+        const auto inUse = [](Integer size) { return size == 0 ? kFilterOwn : size; };
+        while (inUse(keptX) / 2 + inUse(keptY) / 2 > 12)
+            (inUse(keptX) >= inUse(keptY) ? keptX : keptY) -= 2;
+        if ((x >= 1 && keptX != x) || (y >= 1 && keptY != y))
+            ApplicationLog::addEntry(QStringLiteral("Filter unsharp of the command line: the %1 matrix %2x%3 "
+                                                    "kept to odd sizes the filter takes: %4x%5")
+                                         .arg(QLatin1String(plane))
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(inUse(keptX))
+                                         .arg(inUse(keptY)));
+        QString text;
+        if (keptX != 0)
+            text += QStringLiteral(":%1_msize_x=%2").arg(QLatin1String(plane)).arg(keptX);
+        if (keptY != 0)
+            text += QStringLiteral(":%1_msize_y=%2").arg(QLatin1String(plane)).arg(keptY);
+        return text;
+    }
+
 } // namespace
 
 BuilderOutcome buildDenoiseFrames2dDct(VideoFilterRun& run, FilterObject& filter)
@@ -28,28 +60,36 @@ BuilderOutcome buildDenoiseFrames2dDct(VideoFilterRun& run, FilterObject& filter
 
 BuilderOutcome buildBoxblur(VideoFilterRun& run, FilterObject& filter)
 {
-    QString description
-        = option("boxblur=luma_radius=", filter.BoxBlurLumaRadius) + option(":luma_power=", filter.BoxBlurLumaPower);
+    // boxblur refuses a radius over half the smaller side of its plane, and
+    // without a chroma radius of its own the chroma planes take the luma's:
+    // each radius is held to its plane, the chroma's also when it follows
+    // the luma.
+    const auto radius = [](Integer value, const char* sides) {
+        return value < 1 ? integerText(value)
+                         : QStringLiteral("min(%1\\,min(%2)/2)").arg(integerText(value), QLatin1String(sides));
+    };
+    QString description = QStringLiteral("boxblur=luma_radius=") + radius(filter.BoxBlurLumaRadius, "w\\,h")
+        + option(":luma_power=", filter.BoxBlurLumaPower);
     if (filter.BoxBlurChromaRadius >= 1)
-        description += option(":chroma_radius=", filter.BoxBlurChromaRadius)
+        description += QStringLiteral(":chroma_radius=") + radius(filter.BoxBlurChromaRadius, "cw\\,ch")
             + option(":chroma_power=", filter.BoxBlurChromaPower);
+    else if (filter.BoxBlurLumaRadius >= 1)
+        description += QStringLiteral(":chroma_radius=") + radius(filter.BoxBlurLumaRadius, "cw\\,ch");
     if (filter.BoxBlurAlphaRadius >= 1)
-        description
-            += option(":alpha_radius=", filter.BoxBlurAlphaRadius) + option(":alpha_power=", filter.BoxBlurAlphaPower);
+        description += QStringLiteral(":alpha_radius=") + radius(filter.BoxBlurAlphaRadius, "w\\,h")
+            + option(":alpha_power=", filter.BoxBlurAlphaPower);
     run.chain.add(description);
     return BuilderOutcome::Done;
 }
 
 BuilderOutcome buildUnSharpen(VideoFilterRun& run, FilterObject& filter)
 {
-    QString description = option("unsharp=luma_msize_x=", filter.Unsharpenlumamsizex)
-        + option(":luma_msize_y=", filter.Unsharpenlumamsizey)
+    QString description = unsharpMatrix("luma", filter.Unsharpenlumamsizex, filter.Unsharpenlumamsizey)
         + option(":luma_amount=", unsharpAmount(filter.UnsharpenLumaAmount));
     if (filter.UnsharpenChromaAmount != kUnsharpNoChroma)
-        description += option(":chroma_msize_x=", filter.UnsharpenChromamsizex)
-            + option(":chroma_msize_y=", filter.UnsharpenChromamsizey)
+        description += unsharpMatrix("chroma", filter.UnsharpenChromamsizex, filter.UnsharpenChromamsizey)
             + option(":chroma_amount=", unsharpAmount(filter.UnsharpenChromaAmount));
-    run.chain.add(description);
+    run.chain.add(QStringLiteral("unsharp=") + description.mid(1));
     return BuilderOutcome::Done;
 }
 

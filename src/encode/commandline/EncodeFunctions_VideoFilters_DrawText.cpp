@@ -68,8 +68,10 @@ BuilderOutcome buildDrawText(VideoFilterRun& run, FilterObject& filter)
     const QString fontFile = Fonts::fontFileFor(fontName(filter.DrawTextFont));
     if (!fontFile.isEmpty())
         d += QStringLiteral("fontfile=") + FilterEscape::filePath(fontFile) + u':';
-    d += QStringLiteral("fontsize=") + valueOf(filter.DrawTextSize) + QStringLiteral(":fontcolor=0x")
-        + colourHex(filter.DrawTextColor) + u'@' + opacity;
+    // Without a size drawtext keeps its own.
+    if (!filter.DrawTextSize.isEmpty())
+        d += QStringLiteral("fontsize=") + valueOf(filter.DrawTextSize) + u':';
+    d += QStringLiteral("fontcolor=0x") + colourHex(filter.DrawTextColor) + u'@' + opacity;
 
     switch (filter.DrawTextsetText) {
     case 0:
@@ -117,8 +119,13 @@ BuilderOutcome buildDrawText(VideoFilterRun& run, FilterObject& filter)
     if (filter.DrawTextBox)
         d += QStringLiteral(":box=1:boxcolor=") + colourHex(filter.DrawTextBoxColor) + u'@' + opacity
             + QStringLiteral(":borderw=") + integerText(filter.DrawTextBoxBorderW);
-    // Shown for the first ShowTime seconds of every Delay seconds.
-    if (filter.DrawTextTimed)
+    // Shown for the first ShowTime seconds of every Delay seconds; without
+    // both there is no cycle, and the text stays.
+    const bool cycle = !filter.DrawTextDelay.trimmed().isEmpty() && !filter.DrawTextShowTime.trimmed().isEmpty();
+    if (filter.DrawTextTimed && !cycle)
+        ApplicationLog::addEntry(
+            QStringLiteral("Draw Text is shown throughout: its timing needs both a cycle and a showing time"));
+    if (filter.DrawTextTimed && cycle)
         d += QStringLiteral(":enable=")
             + valueOf(QStringLiteral("lt(mod(t,") + filter.DrawTextDelay + QStringLiteral("),")
                 + filter.DrawTextShowTime + u')');

@@ -60,9 +60,16 @@ BuilderOutcome buildFramePack3D(VideoFilterRun& run, FilterObject& filter)
 
 BuilderOutcome buildConvertStereo3D(VideoFilterRun& run, FilterObject& filter)
 {
-    run.chain.add(QStringLiteral("stereo3d=")
-        + QLatin1String(Rows::literal(FilterTables::kStereo3dInput, filter.Stereo3dInputFormat)) + u':'
-        + QLatin1String(Rows::literal(FilterTables::kStereo3dOutput, filter.Stereo3dOutputFormat)));
+    // A row outside a popup leaves that format to ffmpeg; the output is then
+    // named, as it no longer stands second.
+    const QLatin1String in(Rows::literal(FilterTables::kStereo3dInput, filter.Stereo3dInputFormat));
+    const QLatin1String out(Rows::literal(FilterTables::kStereo3dOutput, filter.Stereo3dOutputFormat));
+    QString text = QStringLiteral("stereo3d");
+    if (!in.isEmpty())
+        text += u'=' + in + (out.isEmpty() ? QString() : u':' + out);
+    else if (!out.isEmpty())
+        text += QStringLiteral("=out=") + out;
+    run.chain.add(text);
     return BuilderOutcome::Done;
 }
 

@@ -78,8 +78,12 @@ BuilderOutcome buildRenderTimecode(VideoFilterRun& run, FilterObject& filter)
     const qint64 row = filter.RenderTimecodePos;
     const bool placed = row >= 0 && row < qint64(kPlacements.size());
     const double fontSize = TextRules::numberValue(filter.RenderTimecodeFontSize);
-    const QString head = QStringLiteral("drawtext=fontsize=") + FilterEscape::filterValue(filter.RenderTimecodeFontSize)
-        + u':' + timecodeFont();
+    // Without a size drawtext keeps its own.
+    const QString head = QStringLiteral("drawtext=")
+        + (filter.RenderTimecodeFontSize.isEmpty()
+                ? QString()
+                : QStringLiteral("fontsize=") + FilterEscape::filterValue(filter.RenderTimecodeFontSize) + u':')
+        + timecodeFont();
     const QString look = QStringLiteral(":fontcolor=0x") + colourHex(filter.RenderTimecodeFontColor)
         + QStringLiteral(": box=1: boxcolor=0x00000000@") + realText(double(filter.RenderTimecodeOpacity) / 100);
 

@@ -1,6 +1,8 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_VideoSteps.h"
 
+#include "core/ApplicationLog.h"
+#include "core/FFmpegCapabilities.h"
 #include "core/Functions.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
@@ -70,40 +72,46 @@ namespace {
         s.options += QLatin1String(option) + ShellWords::escape(limit) + QLatin1Char('k');
     }
 
+    // The quality option of quality mode (1) or constant quality mode (2)
+    // followed by a blank, where it reaches the encoder in use; the log says
+    // when it does not.
+    QString qualityOption(const VideoStream& s, const QString& codecKey, Integer mode)
+    {
+        const bool hardware = hardwareEncodingFor(s, codecKey);
+        const QString option = ModelTables::videoQualityOption(codecKey, mode, hardware);
+        const QString encoder = videoEncoderText(s.advanced, codecKey).section(u' ', 0, 0);
+        if (!option.isEmpty() && FFmpegCapabilities::videoQualityApplies(codecKey, mode, hardware, encoder))
+            return u' ' + option + u' ';
+        // Without a codec ffmpeg's own encoder for the container takes its
+        // defaults: there is no choice to speak of.
+        if (!codecKey.isEmpty())
+            ApplicationLog::addEntry(FFmpegCapabilities::videoQualityNote(codecKey, mode));
+        return {};
+    }
+
     void writeQualityMode(VideoStream& s, const QString& codecKey)
     {
         useCRF = false;
-        const QString q = TextRules::numberText(double(s.stream.videoquality));
-        if (isOneOf(codecKey, { u"MPEG4", u"MPEG2VIDEO" }))
-            s.options += QStringLiteral(" -q:v ") + q;
-        if (isOneOf(codecKey, { u"H264", u"H265" })) {
-            s.options += (hardwareEncodingFor(s, codecKey) ? QStringLiteral(" -q:v ") : QStringLiteral(" -qp ")) + q;
-        } else if (TextRules::equals(codecKey, u"H266") && !hardwareEncodingFor(s, codecKey)) {
-            s.options += QStringLiteral(" -qp ") + q;
-        }
+        if (const QString option = qualityOption(s, codecKey, 1); !option.isEmpty())
+            s.options += option + TextRules::numberText(double(s.stream.videoquality));
     }
 
     void writeConstantQualityMode(VideoStream& s, const QString& codecKey)
     {
         useCRF = true;
         const VideoObject& v = s.stream;
-        // Lossless VP9 has no quality level but 0.
+        // Lossless VP9 has no quality level but 0; x265's factor is kept in
+        // hundredths.
         const bool losslessVp9 = TextRules::equals(codecKey, u"VP9") && s.advanced.EncodeOption_VP9lossless;
-        const QString r = losslessVp9 ? QStringLiteral("0") : TextRules::numberText(double(v.CRF));
-        if (isOneOf(codecKey, { u"MPEG4", u"MPEG2VIDEO" })) {
-            s.options += QStringLiteral(" -q:v ") + r;
-        } else {
-            if (isOneOf(codecKey, { u"H264", u"AV1", u"VP8", u"VP9" }))
-                s.options += QStringLiteral(" -crf ") + r;
-            else if (TextRules::equals(codecKey, u"H265"))
-                s.options += QStringLiteral(" -crf ") + TextRules::numberText(double(v.CRFx265) / 100);
-            else if (TextRules::equals(codecKey, u"H266"))
-                s.options += QStringLiteral(" -qp ") + r;
-            if (TextRules::equals(codecKey, u"VP8")) {
-                const Bitrate b = bitrateFromEntryOrPreset(s);
-                if (b.usable())
-                    s.options += QStringLiteral(" -b:v ") + b.written();
-            }
+        const QString r = losslessVp9              ? QStringLiteral("0")
+            : TextRules::equals(codecKey, u"H265") ? TextRules::numberText(double(v.CRFx265) / 100)
+                                                   : TextRules::numberText(double(v.CRF));
+        if (const QString option = qualityOption(s, codecKey, 2); !option.isEmpty())
+            s.options += option + r;
+        if (TextRules::equals(codecKey, u"VP8")) {
+            const Bitrate b = bitrateFromEntryOrPreset(s);
+            if (b.usable())
+                s.options += QStringLiteral(" -b:v ") + b.written();
         }
         if (TextRules::equals(v.codec, u"VP9"))
             s.options += QStringLiteral(" -b:v 0k");

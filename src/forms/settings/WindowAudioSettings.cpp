@@ -9,6 +9,7 @@
 #include "forms/main/MainWindowForm.h"
 #include "forms/settings/StreamRows.h"
 #include "forms/settings/WindowAdvancedSettings.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
 
 #include <QFileInfo>
@@ -31,6 +32,7 @@ WindowAudioSettings::WindowAudioSettings()
         [this](const QStringList& paths) { Convert_AudioExternalFileDisplay_DropObject(paths); });
     Convert_AudioExternalFileDisplay.setText(QStringLiteral("Drag audio file here"));
     Convert_Audioitoffset.setText(QStringLiteral("0"));
+    LabelBitrateNote.setVisible(false);
     // The CoreAudio encoders exist only where the ffmpeg in use has them.
     Convert_AudioHardwareAccelerated.setVisible(Properties::hasAACAudioCoreSuppport);
 
@@ -89,6 +91,12 @@ void WindowAudioSettings::applyCodecStates()
         && Properties::hasAACAudioCoreSuppport;
     Convert_AudioHardwareAccelerated.setEnabled(coreAudio);
     Convert_AudioHardwareAccelerated.setValue(coreAudio);
+
+    const bool noBitrate = !copied && !ModelTables::audioTakesBitrate(codec);
+    Convert_AudioBitrate.setEnabled(!copied && !noBitrate);
+    LabelBitrateNote.setText(
+        noBitrate ? QStringLiteral("The bitrate does not apply to %1, which is lossless.").arg(codec) : QString());
+    LabelBitrateNote.setVisible(noBitrate);
     FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.VideoHWCoreAudio.setValue(coreAudio);
 
     if (TextRules::equals(codec, u"mp2"))

@@ -14,6 +14,7 @@
 
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ComboBox.h"
+#include "forms/kit/Label.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/TextField.h"
@@ -55,8 +56,10 @@ public:
     CheckBox Convert_AudioHardwareAccelerated { this, QStringLiteral("Convert_AudioHardwareAccelerated") };
     PushButton PushButton1 { this, QStringLiteral("PushButton1") };
     PopupMenu Convert_AudioSampleRate { this, QStringLiteral("Convert_AudioSampleRate") };
-    // Rows to choose from, or a bitrate the user types.
+    // Rows to choose from, or a bitrate the user types; disabled, with the
+    // note under it, for a codec that takes no bitrate.
     ComboBox Convert_AudioBitrate { this, QStringLiteral("Convert_AudioBitrate") };
+    Label LabelBitrateNote { this, QStringLiteral("LabelBitrateNote") };
     PopupMenu Convert_AudioChannels { this, QStringLiteral("Convert_AudioChannels") };
     PopupMenu Convert_AudioLanguage { this, QStringLiteral("Convert_AudioLanguage") };
     TextField Convert_AudioMetaDataName { this, QStringLiteral("Convert_AudioMetaDataName") };

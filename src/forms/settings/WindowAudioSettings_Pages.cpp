@@ -59,6 +59,7 @@ constexpr PageRow kAudioRows[] {
         .caption = u"Samplerate",
         .field = kAudio("sampelrate") },
     { .control = u"Convert_AudioBitrate", .kind = RowKind::Combo, .caption = u"Bitrate (KB)", .field = kAudio("bitrate") },
+    { .control = u"LabelBitrateNote", .kind = RowKind::Label },
     { .control = u"Convert_AudioChannels", .kind = RowKind::Popup, .caption = u"Channels", .field = kAudio("channels") },
     { .control = u"Convert_AudioLanguage",
         .kind = RowKind::Popup,

@@ -9,6 +9,7 @@
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "model/GeneralObject.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
 
@@ -51,6 +52,7 @@ WindowVideoSettings::WindowVideoSettings()
     // The x264 slider shows until the sidebar rebuild picks by codec.
     VideoCRFx265.setVisible(false);
     LabelCodecMissing.setVisible(false);
+    LabelRateNote.setVisible(false);
     Convert_VideoHardwareAccelerated.setVisible(
         Properties::hash264videotoolboxSupport || Properties::hash265videotoolboxSupport);
     VideoResolutionX.setTypingRule([](const QString& text) { return digitsUpTo(text, 8); });
@@ -135,6 +137,7 @@ void WindowVideoSettings::Convert_VideoCodec_Change()
     const bool hardware = isHardwareCodec(codec);
     Convert_VideoHardwareAccelerated.setEnabled(hardware);
     PushButtonHW.setEnabled(hardware);
+    showRateApplicability();
     if (!hardware) {
         Convert_VideoHardwareAccelerated.setValue(false);
         FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.VideoHWVideoToolbox.setValue(false);
@@ -167,6 +170,7 @@ void WindowVideoSettings::Convert_VideoCodec_Change()
 
 void WindowVideoSettings::Convert_VideoHardwareAccelerated_ValueChanged()
 {
+    showRateApplicability();
     // The state lives in the advanced settings, whose switch sets this box
     // back to the same value.
     FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.VideoHWVideoToolbox.setValue(
@@ -322,6 +326,24 @@ void WindowVideoSettings::enableRateControls(int mode)
         std::initializer_list<Control*> { &VideoBitRatePreset, &VideoBitrateManual, &VideoBufsize, &VideoMaxrate })
         control->setEnabled(mode == 3);
     storeVideo([mode](VideoObject& v) { v.videomode = mode; });
+    showRateApplicability();
+}
+
+void WindowVideoSettings::showRateApplicability()
+{
+    // What the mode writes for the codec decides; the encoder's own options
+    // are asked at compile time, not while the window follows a choice.
+    const int mode = VideoMode1.value() ? 1 : VideoMode2.value() ? 2 : 3;
+    const bool encode = Convert_VideoCodec.SelectedRowIndex() != 0;
+    const QString codec = Convert_VideoCodec.text();
+    const bool applies = mode == 3 || codec.isEmpty()
+        || !ModelTables::videoQualityOption(codec, mode, Convert_VideoHardwareAccelerated.value()).isEmpty();
+    const QString note = encode && !applies ? FFmpegCapabilities::videoQualityNote(codec, mode) : QString();
+    VideoQuality.setEnabled(encode && mode == 1 && note.isEmpty());
+    VideoCRF.setEnabled(encode && mode == 2 && note.isEmpty());
+    VideoCRFx265.setEnabled(encode && mode == 2 && note.isEmpty());
+    LabelRateNote.setText(note);
+    LabelRateNote.setVisible(!note.isEmpty());
 }
 
 void WindowVideoSettings::VideoMode1_ValueChanged() { enableRateControls(1); }

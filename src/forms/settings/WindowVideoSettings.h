@@ -70,6 +70,9 @@ public:
     // the sidebar rebuild shows the one that fits the stream's codec.
     SliderHUD VideoCRF { this, QStringLiteral("VideoCRF") };
     SliderHUD VideoCRFx265 { this, QStringLiteral("VideoCRFx265") };
+    // Shown under the quality sliders when the chosen mode writes nothing
+    // the codec's encoder takes; the mode's slider is then disabled.
+    Label LabelRateNote { this, QStringLiteral("LabelRateNote") };
     // "Manual", "Same as Source", then six quality classes.
     PopupMenu VideoBitRatePreset { this, QStringLiteral("VideoBitRatePreset") };
     // Bitrate in kbit/s: rows plus a typed number.
@@ -130,6 +133,9 @@ private:
     void VideoMode3_ValueChanged();
     // The enabled states of the rate controls for a mode.
     void enableRateControls(int mode);
+    // The quality sliders follow the codec and the mode: a mode that does
+    // not apply to the codec's encoder disables its slider and shows why.
+    void showRateApplicability();
     void VideoBitrateManual_KeyUp();
     void VideoBitRatePreset_Change();
     // An emptied limit field reads "Auto"; then its text is stored.

@@ -135,6 +135,7 @@ constexpr PageRow kVideoRows[] {
         .kind = RowKind::Label,
         .caption = u"Only for x264, x265, AV1, VP8 and VP9 codecs\nLow values: High quality - High values: Low "
                    u"quality" },
+    { .control = u"LabelRateNote", .kind = RowKind::Label },
     { .control = u"VideoMode3",
         .kind = RowKind::Radio,
         .caption = u"Bitrate mode",

@@ -158,6 +158,13 @@ TEST_F(AudioFilters, EachKindWritesItsFilter)
             "adelay=500|200" },
         { "Audio Delay", [](FilterObject& f) { f.ADelayCh2 = "300"; }, "adelay=|300" },
         { "Audio Delay", none, "adelay=" },
+        // Longer than adelay counts at 192 kHz: the longest it does.
+        { "Audio Delay",
+            [](FilterObject& f) {
+                f.ADelayCh1 = "99999999";
+                f.ADelayCh2 = "11184810";
+            },
+            "adelay=11184810|11184810" },
         { "Audio Delay",
             [](FilterObject& f) {
                 f.ADelayCh1 = "1000";
@@ -374,7 +381,10 @@ TEST_F(AudioFilters, FadeOutEndsWithTheOutput)
         { "00:00:10", "00:00:30", "00:02:00.00", "afade=out:st=27:d=3" },
         { "", "00:00:30", "00:02:00.00", "afade=out:st=27:d=3" },
         { "", "", "00:02:00.00", "afade=out:st=117:d=3" },
-        { "", "", "00:00:00.00", "afade=out:st=-3:d=3" },
+        // A fade longer than the output fades all of it; without a length
+        // there is no end to fade towards.
+        { "", "", "00:00:02.00", "afade=out:st=0:d=2" },
+        { "", "", "00:00:00.00", "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " " + c.length + " " + c.playTime);

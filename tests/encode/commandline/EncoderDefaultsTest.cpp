@@ -187,6 +187,13 @@ TEST_F(EncoderDefaultsTest, FilterValuesStayWithinWhatTheFilterTakes)
         { "dynaudnorm=f=0:p=0", "dynaudnorm=p=0" },
         { "drawtext=text='a\\:b':x=", "drawtext=text='a\\:b'" },
         { "[0:v]gradfun=0:0[v]", "[0:v]gradfun=0:0[v]" },
+        // Ranges that start above 0 (DBL_MIN is the smallest positive
+        // number) and ranges narrower than the pages'.
+        { "tonemap=tonemap=clip:param=0:desat=0", "tonemap=tonemap=clip:desat=0" },
+        { "decimate=cycle=1:dupthresh=0", "decimate=cycle=2:dupthresh=0" },
+        { "bm3d=sigma=1:block=50", "bm3d=sigma=1:block=6" },
+        { "aexciter=drive=0:ceil=9990", "aexciter=ceil=9999" },
+        { "photosensitivity=f=0:t=0:skip=1", "photosensitivity=skip=1" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(EncodeFunctions::keepFilterValuesInRange(QString::fromUtf8(c.written)), QString::fromUtf8(c.kept))

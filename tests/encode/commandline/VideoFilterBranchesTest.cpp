@@ -244,14 +244,14 @@ TEST_F(VideoFilterBranches, Deshake)
     checkRows("Deshake", &FilterObject::DeShakeSearch, fullFrame,
         { "deshake=x=-1:y=-1:w=-1:h=-1:edge=0:blocksize=8:contrast=125:search=0",
             "deshake=x=-1:y=-1:w=-1:h=-1:edge=0:blocksize=8:contrast=125:search=1" });
-    check({ "Deshake", kNothing, "deshake=x=:y=:w=:h=:edge=0:blocksize=0:contrast=0:search=0" });
+    check({ "Deshake", kNothing, "deshake=edge=0:blocksize=0:contrast=0:search=0" });
     // A typed text stays inside its option.
     check({ "Deshake",
         [](FilterObject& f) {
             f.DeShakeLeft = QStringLiteral("10:y=5");
             f.DeShakeTop = QStringLiteral("2,hflip");
         },
-        "deshake=x=10\\\\:y=5:y=2\\,hflip:w=:h=:edge=0:blocksize=0:contrast=0:search=0" });
+        "deshake=x=10\\\\:y=5:y=2\\,hflip:edge=0:blocksize=0:contrast=0:search=0" });
 }
 
 TEST_F(VideoFilterBranches, TheTimeTrimmerSetsTheTrimmingPiecesAndTheItemsTexts)
@@ -417,7 +417,8 @@ TEST_F(VideoFilterBranches, FrameRateFilters)
 
     check({ "FPS", [](FilterObject& f) { f.FPS = QStringLiteral("29.97fps NTSC"); }, "fps=29.97" });
     check({ "FPS", [](FilterObject& f) { f.FPS = QStringLiteral("25fps PAL"); }, "fps=25" });
-    check({ "FPS", kNothing, "fps=0" });
+    // Without a rate ffmpeg would set its own 25: nothing is written.
+    check({ "FPS", kNothing, "" });
     check({ "Framestep", [](FilterObject& f) { f.FramestepStep = QStringLiteral("10"); }, "framestep=10" });
     check({ "Framestep", kNothing, "framestep=0" });
 }
@@ -443,8 +444,22 @@ TEST_F(VideoFilterBranches, AspectRatiosAndDetelecine)
                      f.DeTelecineStartFrame = 2;
                  },
                  "detelecine=first_field=1:pattern=2332:start_frame=2" },
+             // Without a pattern of field counts ffmpeg's "23" applies, and
+             // the start frame stays within its five fields.
              { "Detelecine", [](FilterObject& f) { f.DeTelecineStartFrame = 7; },
-                 "detelecine=first_field=0:pattern=:start_frame=7" },
+                 "detelecine=first_field=0:start_frame=4" },
+             { "Detelecine",
+                 [](FilterObject& f) {
+                     f.DeTelecinePatern = QStringLiteral("2a");
+                     f.DeTelecineStartFrame = 2;
+                 },
+                 "detelecine=first_field=0:start_frame=2" },
+             { "Detelecine",
+                 [](FilterObject& f) {
+                     f.DeTelecinePatern = QStringLiteral("2");
+                     f.DeTelecineStartFrame = 100;
+                 },
+                 "detelecine=first_field=0:pattern=2:start_frame=1" },
              // A first field the window does not offer: ffmpeg's own.
              { "Detelecine",
                  [](FilterObject& f) {
@@ -1125,7 +1140,10 @@ TEST_F(VideoFilterBranches, RemoveGrainVagueDenoiserAndBlockMatching)
                      f.bm3dEstim = 1;
                      f.bm3dRef = true;
                  },
-                 "bm3d=sigma=10:block=8:bstep=4:group=1:range=9:mstep=1:estim=1:ref=1" },
+                 // The final estimate takes the basic one as its reference.
+                 "split[bm3dsource][bm3dbasic],[bm3dbasic]bm3d=sigma=10:block=8:bstep=4:group=1:range=9:mstep=1["
+                 "bm3dreference],[bm3dsource][bm3dreference]bm3d=sigma=10:block=8:bstep=4:group=1:range=9:mstep=1:"
+                 "ref=1:estim=1" },
              { "Block-Matching Denoiser",
                  [](FilterObject& f) {
                      f.bm3dBlock = 0;
@@ -1139,7 +1157,8 @@ TEST_F(VideoFilterBranches, RemoveGrainVagueDenoiserAndBlockMatching)
                  },
                  "bm3d=sigma=1:block=0:bstep=8:group=16:range=100:mstep=2:thmse=0:hdthr=27" },
              { "Block-Matching Denoiser", [](FilterObject& f) { f.bm3dRef = true; },
-                 "bm3d=sigma=1:bstep=4:group=1:range=9:mstep=1:ref=1" },
+                 "split[bm3dsource][bm3dbasic],[bm3dbasic]bm3d=sigma=1:bstep=4:group=1:range=9:mstep=1["
+                 "bm3dreference],[bm3dsource][bm3dreference]bm3d=sigma=1:bstep=4:group=1:range=9:mstep=1:ref=1" },
          })
         check(c);
 }

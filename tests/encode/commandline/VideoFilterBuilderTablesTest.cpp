@@ -331,7 +331,7 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.BoxBlurLumaPower = 1;
                 f.BoxBlurChromaPower = 5;
             },
-            "boxblur=luma_radius=2:luma_power=1" },
+            "boxblur=luma_radius=min(2\\,min(w\\,h)/2):luma_power=1:chroma_radius=min(2\\,min(cw\\,ch)/2)" },
         { "Boxblur",
             [](FilterObject& f) {
                 f.BoxBlurLumaRadius = 2;
@@ -339,14 +339,15 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.BoxBlurChromaRadius = 3;
                 f.BoxBlurChromaPower = 2;
             },
-            "boxblur=luma_radius=2:luma_power=1:chroma_radius=3:chroma_power=2" },
+            "boxblur=luma_radius=min(2\\,min(w\\,h)/2):luma_power=1:chroma_radius=min(3\\,min(cw\\,ch)/2):"
+            "chroma_power=2" },
         { "Boxblur",
             [](FilterObject& f) {
                 f.BoxBlurChromaRadius = -1;
                 f.BoxBlurAlphaRadius = 1;
                 f.BoxBlurAlphaPower = 2;
             },
-            "boxblur=luma_radius=0:luma_power=0:alpha_radius=1:alpha_power=2" },
+            "boxblur=luma_radius=0:luma_power=0:alpha_radius=min(1\\,min(w\\,h)/2):alpha_power=2" },
         { "(Un)Sharpen",
             [](FilterObject& f) {
                 f.Unsharpenlumamsizex = 5;
@@ -362,13 +363,25 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.UnsharpenLumaAmount = 25;
                 f.UnsharpenChromaAmount = 15;
             },
-            "unsharp=luma_msize_x=0:luma_msize_y=0:luma_amount=-2.5" },
+            "unsharp=luma_amount=-2.5" },
         { "(Un)Sharpen",
             [](FilterObject& f) {
                 f.UnsharpenLumaAmount = 100;
                 f.UnsharpenChromaAmount = 50;
             },
-            "unsharp=luma_msize_x=0:luma_msize_y=0:luma_amount=5:chroma_msize_x=0:chroma_msize_y=0:chroma_amount=0" },
+            "unsharp=luma_amount=5:chroma_amount=0" },
+        // Odd sizes whose halves add up to 12 at most.
+        { "(Un)Sharpen",
+            [](FilterObject& f) {
+                f.Unsharpenlumamsizex = 4;
+                f.Unsharpenlumamsizey = 22;
+                f.UnsharpenLumaAmount = 60;
+                f.UnsharpenChromamsizex = 23;
+                f.UnsharpenChromamsizey = 23;
+                f.UnsharpenChromaAmount = 60;
+            },
+            "unsharp=luma_msize_x=5:luma_msize_y=21:luma_amount=1:chroma_msize_x=13:chroma_msize_y=13:chroma_amount="
+            "1" },
         { "3D Denoise",
             [](FilterObject& f) {
                 f.hqdn3dLumaSpatial = 4;
@@ -498,16 +511,21 @@ TEST_F(VideoFilterBuilderTables, Stereo3dCodes)
     const char* const outputs[] = { "sbsl", "sbsr", "sbs2l", "sbs2r", "abl", "abr", "ab2l", "ab2r", "al", "ar", "irl",
         "irr", "arbg", "argg", "arcg", "arch", "arcc", "arcd", "agmg", "agmh", "agmc", "agmd", "aybg", "aybh", "aybc",
         "aybd", "ml", "mr", "chl", "chr", "icl", "icr", "hdmi" };
+    // A row outside a popup leaves that format to ffmpeg.
     for (int in = 0; in <= 14; ++in) {
-        const QString code = in < 14 ? QString::fromLatin1(inputs[in]) : QString();
-        check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dInputFormat = in; },
-            qPrintable("stereo3d=" + code + ":sbsl") });
+        const QString text = in < 14 ? "stereo3d=" + QString::fromLatin1(inputs[in]) + ":sbsl" : "stereo3d=out=sbsl";
+        check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dInputFormat = in; }, qPrintable(text) });
     }
     for (int out = 0; out <= 33; ++out) {
-        const QString code = out < 33 ? QString::fromLatin1(outputs[out]) : QString();
-        check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dOutputFormat = out; },
-            qPrintable("stereo3d=sbsl:" + code) });
+        const QString text = out < 33 ? "stereo3d=sbsl:" + QString::fromLatin1(outputs[out]) : "stereo3d=sbsl";
+        check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dOutputFormat = out; }, qPrintable(text) });
     }
+    check({ "Convert Stereo 3D",
+        [](FilterObject& f) {
+            f.Stereo3dInputFormat = -1;
+            f.Stereo3dOutputFormat = 40;
+        },
+        "stereo3d" });
 }
 
 } // namespace

@@ -220,6 +220,13 @@ TEST_F(VideoFilterTextAndOverlay, DrawTextPieces)
                 f.DrawTextScrollSpeed = 50;
             },
             ":text=Hello:y=h-16.6666666666667*t:shadowx=2:shadowy=2:shadowcolor=000000@1" },
+        { "timed without a cycle: shown throughout",
+            [](FilterObject& f) {
+                f.DrawTextTimed = true;
+                f.DrawTextDelay = "";
+                f.DrawTextShowTime = "3";
+            },
+            ":text=Hello:x=main_w/2-tw/2:y=main_h-30:shadowx=2:shadowy=2:shadowcolor=000000@1" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,6 +240,10 @@ TEST_F(VideoFilterTextAndOverlay, DrawTextPieces)
     const FilterObject saved = f;
     f.DrawTextsetText = 6;
     EXPECT_EQ(chainOf(item), QString());
+    // Without a size drawtext keeps its own.
+    f.DrawTextsetText = 0;
+    f.DrawTextSize = "";
+    EXPECT_TRUE(chainOf(item).startsWith(courier + "fontcolor=0xFFFFFF@1:text=Hello:")) << chainOf(item).toStdString();
     f = saved;
 
     // Font names by letter case; an unknown one draws with the first font.

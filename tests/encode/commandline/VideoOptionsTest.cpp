@@ -284,6 +284,7 @@ TEST_F(VideoOptionsTest, RateControl)
             " -c:v libvvenc" },
         { "quality, MPEG4", mode(1, "MPEG4"), " -c:v mpeg4 -q:v 35" },
         { "quality, VP9 writes nothing", mode(1, "VP9"), " -c:v libvpx-vp9" },
+        { "constant quality, ProRes writes nothing", mode(2, "Prores"), " -c:v prores" },
         { "constant quality, H264", mode(2, "H264"), " -c:v libx264 -crf 20" },
         { "constant quality, H265 in hundredths", mode(2, "H265", [](VideoObject& v) { v.CRFx265 = 2345; }),
             " -c:v libx265 -crf 23.45" },

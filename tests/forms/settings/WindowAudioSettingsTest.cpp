@@ -348,3 +348,26 @@ TEST_F(WindowAudioSettingsTest, AnExternalFileIsProbedOffTheMainThreadAndGivesIt
     EXPECT_EQ(edited().streamID, 0);
     EXPECT_EQ(item->AudioChannels, "Stereo");
 }
+
+// A codec that takes no bitrate shows its bitrate as not applying.
+TEST_F(WindowAudioSettingsTest, TheBitrateOfALosslessCodecShowsAsNotApplying)
+{
+    window().Convert_AudioCodec.setRows({ "PassThru", "AAC", "FLAC", "PCM s16le" });
+    const struct {
+        int row;
+        bool bitrate;
+        const char* note;
+    } cases[] = {
+        { 1, true, "" },
+        { 2, false, "The bitrate does not apply to FLAC, which is lossless." },
+        { 3, false, "The bitrate does not apply to PCM s16le, which is lossless." },
+        { 0, false, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        window().Convert_AudioCodec.setSelectedRowIndex(c.row);
+        EXPECT_EQ(window().Convert_AudioBitrate.enabled(), c.bitrate);
+        EXPECT_EQ(window().LabelBitrateNote.visible(), *c.note != 0);
+        EXPECT_EQ(window().LabelBitrateNote.text(), QString::fromLatin1(c.note));
+    }
+}

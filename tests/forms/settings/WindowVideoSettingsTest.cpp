@@ -429,3 +429,36 @@ TEST_F(WindowVideoSettingsTest, TheLoaderShowsTheStoredStreamAndWritesNothingBac
     item->EncodeVideoStreamsObjects.clear();
     EXPECT_FALSE(Functions::Load_WindowVideoOptions(0));
 }
+
+// A quality mode that writes nothing the codec's encoder takes shows as not
+// applying: its slider is disabled and the note says why.
+TEST_F(WindowVideoSettingsTest, AQualityModeTheCodecDoesNotTakeShowsAsNotApplying)
+{
+    window().Convert_VideoCodec.setRows({ "PassThru", "H264", "Prores", "MPEG4" });
+    const struct {
+        int codecRow;
+        RadioButton WindowVideoSettings::*mode;
+        SliderHUD WindowVideoSettings::*slider;
+        const char* note;
+    } cases[] = {
+        { 1, &WindowVideoSettings::VideoMode2, &WindowVideoSettings::VideoCRF, "" },
+        { 1, &WindowVideoSettings::VideoMode1, &WindowVideoSettings::VideoQuality, "" },
+        { 3, &WindowVideoSettings::VideoMode2, &WindowVideoSettings::VideoCRF, "" },
+        { 2, &WindowVideoSettings::VideoMode2, &WindowVideoSettings::VideoCRF,
+            "Constant quality factor mode does not apply to Prores: the encoder keeps its own rate control." },
+        { 2, &WindowVideoSettings::VideoMode1, &WindowVideoSettings::VideoQuality,
+            "Quality mode does not apply to Prores: the encoder keeps its own rate control." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        (window().*c.mode).setValue(true);
+        window().Convert_VideoCodec.setSelectedRowIndex(c.codecRow);
+        EXPECT_EQ((window().*c.slider).enabled(), *c.note == 0);
+        EXPECT_EQ(window().LabelRateNote.visible(), *c.note != 0);
+        EXPECT_EQ(window().LabelRateNote.text(), QString::fromLatin1(c.note));
+    }
+    // Bitrate mode applies to every encoder.
+    window().VideoMode3.setValue(true);
+    EXPECT_FALSE(window().LabelRateNote.visible());
+    EXPECT_TRUE(window().VideoBitrateManual.enabled());
+}

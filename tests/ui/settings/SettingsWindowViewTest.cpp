@@ -140,8 +140,10 @@ TEST_P(SettingsWindowViewTest, TheItemSettingsWindowShowsItsPages)
 TEST_P(SettingsWindowViewTest, TheVideoAndAudioWindowsShowEveryRow)
 {
     auto& video = FormWindow::instance<WindowVideoSettings>();
-    video.Convert_VideoCodec.setRows({ "PassThru", "H264", "H265" });
-    video.Convert_VideoCodec.setSelectedRowIndex(1);
+    // ProRes keeps its own rate control: the note under the quality sliders
+    // shows.
+    video.Convert_VideoCodec.setRows({ "PassThru", "H264", "Prores" });
+    video.Convert_VideoCodec.setSelectedRowIndex(2);
     video.show();
     QWidget* view = WindowViews::viewOf(video);
     ASSERT_TRUE(view);
@@ -159,6 +161,8 @@ TEST_P(SettingsWindowViewTest, TheVideoAndAudioWindowsShowEveryRow)
     EXPECT_FALSE(view->findChild<QRadioButton*>(QStringLiteral("VideoMode2"))->isChecked());
 
     auto& audio = FormWindow::instance<WindowAudioSettings>();
+    audio.Convert_AudioCodec.setRows({ "PassThru", "AAC", "FLAC" });
+    audio.Convert_AudioCodec.setSelectedRowIndex(2);
     audio.show();
     QWidget* audioView = WindowViews::viewOf(audio);
     ASSERT_TRUE(audioView);

@@ -52,6 +52,9 @@ struct LineCase {
     // A fault still open, with its reason: the case must still fail, so that
     // mending it without clearing the mark shows.
     QString knownFault = {};
+    // The one-second stereo clip of 320x240 that the filter menu's entries
+    // run on.
+    bool menuClip = false;
 };
 
 struct CompiledCase {
@@ -133,8 +136,10 @@ protected:
         QString broadcastClip;
         // A second view for Frame Pack, of another frame rate.
         QString secondView;
+        QString menuClip;
         Reading reading;
         Reading broadcastReading;
+        Reading menuReading;
     };
     static const Clips& clips()
     {
@@ -144,10 +149,18 @@ protected:
             c.broadcastClip = makeClip(QStringLiteral("broadcast.mp4"), QStringLiteral("1920x1080"));
             c.secondView = TestSupport::makeMedia(QStringLiteral("second view.mp4"),
                 { "-f", "lavfi", "-i", "testsrc2=size=64x64:rate=30:duration=0.2", "-c:v", "libx264" });
-            c.made = !c.clip.isEmpty() && !c.broadcastClip.isEmpty() && !c.secondView.isEmpty();
+            // Stereo sound: the channel mapping starts by taking the first two
+            // channels of the source.
+            c.menuClip = TestSupport::makeMedia(QStringLiteral("one second.mp4"),
+                { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
+                    "sine=frequency=440:sample_rate=48000:duration=1", "-ac", "2", "-c:v", "libx264", "-c:a", "aac",
+                    "-shortest" });
+            c.made = !c.clip.isEmpty() && !c.broadcastClip.isEmpty() && !c.secondView.isEmpty()
+                && !c.menuClip.isEmpty();
             if (c.made) {
                 c.reading = readClip(c.clip);
                 c.broadcastReading = readClip(c.broadcastClip);
+                c.menuReading = readClip(c.menuClip);
             }
             return c;
         }();
@@ -183,11 +196,15 @@ protected:
         compiled.knownFault = c.knownFault;
         const QString destination = m_folder + QStringLiteral("/out/%1").arg(number);
         QDir().mkpath(destination);
-        const Reading& r = c.broadcastClip ? clips().broadcastReading : clips().reading;
+        const Clips& shared = clips();
+        const Reading& r = c.menuClip ? shared.menuReading
+            : c.broadcastClip         ? shared.broadcastReading
+                                      : shared.reading;
+        const QString& clip = c.menuClip ? shared.menuClip : c.broadcastClip ? shared.broadcastClip : shared.clip;
         NewBatchItem::PresetSelection selection;
         selection.presetName = c.preset;
         selection.loadMethod = 1;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(c.broadcastClip ? clips().broadcastClip : clips().clip),
+        const BatchItem item = NewBatchItem::makeItem(FileRef(clip),
             r.reading, r.source.sizeBytes, r.source.mediaInfoLines, selection, FileRef(destination));
         Properties::batchList.append(item);
         Properties::selectedBatch = Properties::batchList.size() - 1;
@@ -699,15 +716,7 @@ TEST_F(CompiledLinesAcceptance, EveryFilterKindRunsAtItsStartValuesAndExtremes)
 // is refused at the menu instead.
 TEST_F(CompiledLinesAcceptance, EveryFilterMenuEntryRunsAsTheMenuAddsIt)
 {
-    // Stereo sound: the channel mapping starts by taking the first two
-    // channels of the source.
-    m_clip = TestSupport::makeMedia(QStringLiteral("one second.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
-            "sine=frequency=440:sample_rate=48000:duration=1", "-ac", "2", "-c:v", "libx264", "-c:a", "aac",
-            "-shortest" });
-    ASSERT_FALSE(m_clip.isEmpty());
-    m_reading = readClip(m_clip);
-
+    ASSERT_TRUE(clips().made);
     Properties::batchList.append(std::make_shared<batchObject>());
     Properties::selectedBatch = 0;
     QList<QStringList> paths;
@@ -741,6 +750,7 @@ TEST_F(CompiledLinesAcceptance, EveryFilterMenuEntryRunsAsTheMenuAddsIt)
                                        << dialogs.messages().join(u' ').toStdString();
                                }
                            } };
+        cases.back().menuClip = true;
         if (path.last() == u"Tonemap")
             cases.back().knownFault = QStringLiteral("zscale finds no way to linear light from a source whose "
                                                      "colour transfer is not tagged, as this clip's");

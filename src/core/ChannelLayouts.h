@@ -6,9 +6,9 @@
 // followed by a comma; a stream without a named layout says how many
 // channels it has ("12 channels,").
 //
-// Two places offer a source stream's channels: the audio settings window's
-// channel specifier ("Default (...)" and one row per channel) and the channel
-// popups of the channel-mapping filter (one row per channel).
+// The audio settings window's channel specifier offers them ("Default (...)"
+// and one row per channel); the channel-mapping filter page keeps its own
+// table of layout words (ChannelMapRows).
 
 #include <QString>
 #include <QStringList>

@@ -57,6 +57,8 @@ bool getKeyBoolean(const QString& document, const QString& searchText)
     return Document(document).getKeyBoolean(searchText);
 }
 
+const QString kOpenKey = QStringLiteral("<key>");
+
 // The text, its folded form and the first places of the search texts of the
 // usual form, made once per text and shared by the documents made from it.
 struct Document::Index {
@@ -66,6 +68,9 @@ struct Document::Index {
     // "name 1".
     QHash<QStringView, qsizetype> firstKey;
     QHash<QStringView, qsizetype> firstFlag;
+    // Folded name → position where the value of its first "<key>name "
+    // entry begins (the whole name stands right behind "<key>").
+    QHash<QStringView, qsizetype> firstEntry;
 
     explicit Index(QString source)
         : text(std::move(source))
@@ -93,6 +98,10 @@ struct Document::Index {
                         if (qsizetype& place = firstFlag[name]; place == 0)
                             place = i - length + 1;
                     }
+                }
+                if (i - runStart <= kIndexedNameLength && QStringView(folded).first(runStart).endsWith(kOpenKey)) {
+                    if (qsizetype& place = firstEntry[QStringView(data + runStart, i - runStart)]; place == 0)
+                        place = i + 1;
                 }
             }
             runStart = i + 1;
@@ -176,6 +185,24 @@ qsizetype Document::find(QStringView searchText) const
         // Its first place lies before the cut: the text after it is searched.
     }
     return m_index->folded.indexOf(foldCase(searchText), m_start);
+}
+
+qsizetype Document::entryValueStart(QStringView name) const
+{
+    const QString folded = foldCase(name);
+    if (folded.isEmpty())
+        return -1;
+    if (folded.size() <= kIndexedNameLength) {
+        const auto at = m_index->firstEntry.constFind(QStringView(folded));
+        if (at == m_index->firstEntry.cend())
+            return -1;
+        if (*at - folded.size() - 1 >= m_start)
+            return *at;
+        // Its first entry lies before the cut: the text after it is searched.
+    }
+    const QString searchText = kOpenKey + folded + u' ';
+    const qsizetype at = m_index->folded.indexOf(searchText, m_start);
+    return at < 0 ? -1 : at + searchText.size();
 }
 
 QString Document::valueAt(qsizetype start, QStringView closing) const

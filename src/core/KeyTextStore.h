@@ -82,6 +82,11 @@ public:
     QString getKeyString(QStringView searchText) const;
     bool getKeyBoolean(QStringView searchText) const;
 
+    // Where the value of the first entry of `name` begins: behind "<key>",
+    // the whole name (no longer name ending in it) and one blank, letter case
+    // ignored, at or after the cut; -1 when there is none.
+    qsizetype entryValueStart(QStringView name) const;
+
     // The text from `start` up to, not including, the first `closing` behind
     // it or the end of its line where the next entry begins, whichever comes
     // first.

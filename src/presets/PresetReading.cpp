@@ -22,59 +22,12 @@ QString tooLargeMessage(const QString& fileName)
 
 namespace {
 
-    bool isNameCharacter(QChar c)
-    {
-        const char16_t u = c.unicode();
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
-    }
-
-    // The entries of a text: the folded name of every "<key>", name and
-    // blank, with the place where the value of its first entry begins. Made
-    // in one pass, once for the text that the readers of one preset share.
-    const QHash<QString, qsizetype>& entryStarts(const QString& text)
-    {
-        thread_local QString indexed;
-        thread_local QHash<QString, qsizetype> starts;
-        // The copy held here keeps the text's data, so no other text can
-        // come to stand at its place.
-        if (indexed.isNull() || text.constData() != indexed.constData() || text.size() != indexed.size()) {
-            indexed = text;
-            starts.clear();
-            static const QString kOpen = QStringLiteral("<key>");
-            for (qsizetype at = text.indexOf(kOpen, 0, Qt::CaseInsensitive); at >= 0;
-                 at = text.indexOf(kOpen, at, Qt::CaseInsensitive)) {
-                at += kOpen.size();
-                qsizetype end = at;
-                while (end < text.size() && isNameCharacter(text.at(end)))
-                    ++end;
-                if (end > at && end < text.size() && text.at(end) == u' ') {
-                    const QString name = text.sliced(at, end - at).toLower();
-                    if (!starts.contains(name)) // the first entry counts
-                        starts.insert(name, end + 1);
-                }
-            }
-        }
-        return starts;
-    }
-
     // Where the value of the entry itself begins: behind the first "<key>",
     // name, index and blank (letter case ignored) that lookups still see;
     // -1 when there is none.
     qsizetype entryStart(const KeyTextStore::Document& preset, const QString& name, const QString& index)
     {
-        const QString& text = preset.text();
-        const QString entryName = name + index;
-        const auto& starts = entryStarts(text);
-        const auto found = starts.constFind(entryName.toLower());
-        if (found == starts.cend())
-            return -1;
-        const qsizetype cut = text.size() - preset.remainder().size();
-        if (*found - entryName.size() - 1 >= cut)
-            return *found;
-        // The first entry lies before the document's cut: the text after it is searched.
-        const QString searchText = QStringLiteral("<key>") + entryName + u' ';
-        const qsizetype at = text.indexOf(searchText, cut, Qt::CaseInsensitive);
-        return at < 0 ? -1 : at + searchText.size();
+        return preset.entryValueStart(QString(name + index));
     }
 
 } // namespace

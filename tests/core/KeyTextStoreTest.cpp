@@ -166,6 +166,44 @@ TEST(KeyTextStore, IndexedLookupsFindWhatAScanFinds)
     }
 }
 
+// An entry lookup finds only the whole name right behind "<key>": never a
+// name that ends a longer one, nor the name inside a value; the first entry
+// decides, letter case ignored, also after a cut and past the indexed length.
+TEST(KeyTextStore, EntryLookupsTakeOnlyWholeEntryNames)
+{
+    const QString longName = QStringLiteral("Long") + QString(70, u'n');
+    const QString text = document({ line("FiltertelecineField0 7"), line("Note Field0 inside"), line("field0 2"),
+        line("Field0 3"), line("AudioCodec0 AAC"), line("Resolution 1920x1080"), line(longName + QStringLiteral(" far")) });
+    const auto valueAt = [&](const QString& entry) {
+        const qsizetype at = text.indexOf(QStringLiteral("<key>") + entry + u' ');
+        return at < 0 ? -1 : at + entry.size() + 6;
+    };
+    const struct {
+        QString name;
+        qsizetype expected;
+    } cases[] {
+        { "Field0", valueAt("field0") },
+        { "FIELD0", valueAt("field0") },
+        { "FiltertelecineField0", valueAt("FiltertelecineField0") },
+        { "ield0", -1 },
+        { "Note", valueAt("Note") },
+        { "inside", -1 },
+        { "Resolution", valueAt("Resolution") },
+        { longName, valueAt(longName) },
+        { QString(64, u'n'), -1 },
+        { "", -1 },
+    };
+    Document doc(text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(doc.entryValueStart(c.name), c.expected);
+    }
+    // After a cut past the first entry the next one behind the cut counts.
+    ASSERT_TRUE(doc.cutReadFrom(u"<key>field0 ", 6, nullptr));
+    EXPECT_EQ(doc.entryValueStart(u"Field0"), valueAt("Field0"));
+    EXPECT_EQ(doc.entryValueStart(u"FiltertelecineField0"), -1);
+}
+
 // A crafted text whose values all run on (no closing tags, no line ends)
 // hands out values of a few times its size in all, not one copy of the rest
 // of the text per lookup.

@@ -4,7 +4,6 @@
 #include "forms/settings/WindowAudioSettings.h"
 #include "core/Preferences.h"
 #include "forms/main/FormFunctions.h"
-#include "forms/settings/ChannelMapPopups.h"
 #include "forms/settings/StreamRows.h"
 #include "support/TestSupport.h"
 
@@ -263,38 +262,6 @@ TEST_F(WindowAudioSettingsTest, OnlyFfmpegsStreamLinesCountAsStreams)
         QStringList({ "Stream #0:1(eng): Audio: aac (LC), 44100 Hz, stereo, fltp (default)",
             "Stream #0:2: Audio: pcm_s16le, 48000 Hz, mono, s16, 768 kb/s" }));
     EXPECT_TRUE(StreamRows::audioStreamsOfReport(QStringLiteral("Invalid data found when processing input\n")).isEmpty());
-}
-
-TEST_F(WindowAudioSettingsTest, ChannelMapPopupsOfferTheSourceStreamsChannels)
-{
-    PopupMenu front(nullptr, QStringLiteral("front"));
-    PopupMenu back(nullptr, QStringLiteral("back"));
-    struct Case {
-        const char* description;
-        QStringList names;
-    };
-    const Case cases[] {
-        { "Stream #0:1: Audio: aac, 48000 Hz, mono, fltp", { "Front Center" } },
-        { "Stream #0:1: Audio: aac, 48000 Hz, 5.1(side), fltp",
-            { "Front Left", "Front Right", "Front Center", "Center Sub", "Side Left", "Side Right" } },
-        { "Stream #0:1: Audio: pcm_s16le, 48000 Hz, 3 channels, s16", { "Channel 1", "Channel 2", "Channel 3" } },
-        { "", {} },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.description);
-        window().Convert_AudioStream.setRows({ QStringLiteral("other"), QString::fromLatin1(c.description) });
-        window().Convert_AudioStream.setSelectedRowIndex(1);
-        ChannelMapPopups::fill({ &front, &back });
-        for (const PopupMenu* popup : { &front, &back }) {
-            EXPECT_EQ(popup->rows(), c.names);
-            EXPECT_EQ(popup->SelectedRowIndex(), c.names.isEmpty() ? -1 : 0);
-        }
-    }
-    // Sixteen unnamed channels are sixteen rows.
-    window().Convert_AudioStream.setRows({ QStringLiteral("Audio: pcm_s16le, 48000 Hz, 16 channels, s16") });
-    window().Convert_AudioStream.setSelectedRowIndex(0);
-    ChannelMapPopups::fill({ &front });
-    EXPECT_EQ(front.rowCount(), 16);
 }
 
 TEST_F(WindowAudioSettingsTest, AnExternalFileIsProbedOffTheMainThreadAndGivesItsStreams)

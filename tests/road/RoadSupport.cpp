@@ -110,16 +110,23 @@ QAction* menuAction(QMenu* menu, const QString& text)
     return nullptr;
 }
 
+QMenu* waitForPopupMenu(int timeoutMs)
+{
+    QMenu* menu = nullptr;
+    const bool opened = waitFor(
+        [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->isVisible();
+        },
+        timeoutMs);
+    return opened ? menu : nullptr;
+}
+
 void chooseInPopupMenu(QWidget* window, const QStringList& path, const QString& shotName, QPoint* opened)
 {
     QTimer::singleShot(50, [=] {
-        QMenu* menu = nullptr;
-        if (!waitFor(
-                [&] {
-                    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                    return menu && menu->isVisible();
-                },
-                20000)) {
+        QMenu* menu = waitForPopupMenu();
+        if (!menu) {
             ADD_FAILURE() << "the menu did not open";
             return;
         }
@@ -149,6 +156,14 @@ void chooseInPopupMenu(QWidget* window, const QStringList& path, const QString& 
             menu = sub;
         }
     });
+}
+
+void clickAddButton(MainWindow* window, int number)
+{
+    QWidget* button = window->findChild<QWidget*>(QStringLiteral("AddButtonSettings%1").arg(number));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(waitFor([&] { return button->isVisible(); }, 20000)) << "add button " << number << " does not show";
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
 void chooseInCombo(QComboBox* combo, const QString& text)

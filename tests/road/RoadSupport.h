@@ -47,11 +47,17 @@ QImage screenGrab(QWidget* window, const QString& name);
 
 QAction* menuAction(QMenu* menu, const QString& text);
 
+// The popup menu that is open, once it shows; null when none opened in time.
+QMenu* waitForPopupMenu(int timeoutMs = 20000);
+
 // Once a popup menu has opened (the click that opens it returns only when
 // it closes), follows `path` through it and its submenus with real clicks,
 // and grabs the screen before the last click. `opened`, when given, is where
 // the menu's top-left corner was.
 void chooseInPopupMenu(QWidget* window, const QStringList& path, const QString& shotName, QPoint* opened = nullptr);
+
+// A click on one of the add buttons above the sidebar, once it shows.
+void clickAddButton(MainWindow* window, int number);
 
 // Chooses the row `text` of a combo box the way a user does: a click opens
 // its list, a click on the row chooses it.

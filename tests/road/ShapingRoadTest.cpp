@@ -131,15 +131,6 @@ T* shownChild(QWidget* window, const QString& name)
     return found;
 }
 
-// A click on one of the add buttons above the sidebar.
-void clickAddButton(MainWindow* window, int number)
-{
-    QWidget* button = window->findChild<QWidget*>(QStringLiteral("AddButtonSettings%1").arg(number));
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
-
 // A settings window photographed once it has grown or shrunk to its page.
 void photograph(QWidget* window, const QString& name)
 {

@@ -208,7 +208,10 @@ private:
     {
         if (!m_form)
             return;
-        m_window->setWindowTitle(m_form->title());
+        // An untitled form leaves the title to its view: a window system
+        // would name the window after the program.
+        if (!m_form->title().isEmpty())
+            m_window->setWindowTitle(m_form->title());
         if (m_window->isVisible() != m_form->shown())
             m_window->setVisible(m_form->shown());
     }

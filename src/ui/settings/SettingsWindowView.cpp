@@ -122,8 +122,8 @@ namespace {
         }
 
     private:
-        // The strip shows the form's title; a window without one (the video
-        // window) shows its page's.
+        // The strip and the window's title show the form's title; a window
+        // without one (the video window) shows its page's.
         void showTitle()
         {
             if (!m_form || !m_pages)
@@ -137,6 +137,7 @@ namespace {
                     title = QString::fromUtf16(table->title);
             }
             m_title->setText(title);
+            setWindowTitle(title);
             for (auto* label : m_pages->findChildren<QLabel*>(QStringLiteral("PageTitle"))) {
                 if (label->property(SettingsPageView::kFollowsWindowTitle).toBool())
                     label->setText(m_form->title());

@@ -149,6 +149,9 @@ TEST_P(SettingsWindowViewTest, TheVideoAndAudioWindowsShowEveryRow)
     ASSERT_TRUE(view);
     EXPECT_EQ(view->size(), QSize(540, 780));
     EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelTitle"))->text(), "Video options");
+    // The window system names the window as its strip does, not after the
+    // program.
+    EXPECT_EQ(view->windowTitle(), "Video options");
     expectRowsShown(video, view, video.pageTables().front());
     savePicture(view, QStringLiteral("settings-video-%1.png").arg(look()));
 
@@ -167,6 +170,7 @@ TEST_P(SettingsWindowViewTest, TheVideoAndAudioWindowsShowEveryRow)
     QWidget* audioView = WindowViews::viewOf(audio);
     ASSERT_TRUE(audioView);
     EXPECT_EQ(audioView->size(), QSize(540, 615));
+    EXPECT_EQ(audioView->windowTitle(), "Audio Options");
     expectRowsShown(audio, audioView, audio.pageTables().front());
     savePicture(audioView, QStringLiteral("settings-audio-%1.png").arg(look()));
 }

@@ -165,14 +165,6 @@ namespace {
             animation->setEndValue(target);
             connect(animation, &QVariantAnimation::valueChanged, this,
                 [this](const QVariant& value) { setFixedSize(value.toSize()); });
-            // Without a window manager's expose after the last step, what
-            // the window drew at its first size never reaches the screen:
-            // paint it all once more at its final size.
-            connect(animation, &QAbstractAnimation::finished, this, [this] {
-                update();
-                for (QWidget* child : findChildren<QWidget*>())
-                    child->update();
-            });
             animation->start(QAbstractAnimation::DeleteWhenStopped);
         }
 

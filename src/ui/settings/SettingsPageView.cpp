@@ -28,6 +28,8 @@
 #include <QSlider>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace SettingsPageView {
 
 const char* const kFollowsWindowTitle = "followsWindowTitle";
@@ -220,14 +222,27 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
     // A page of many rows (the video window's) packs them closer.
     if (table->rows.size() > 24)
         grid->setVerticalSpacing(3);
+    // The field column's width once the widest label stands beside it: a
+    // check box or radio button whose own text runs past it takes the label
+    // column too, so its text is never cut at the window's edge.
+    const auto ownsCaption = [](const PageRow& row) {
+        return row.kind == RowKind::CheckBox || row.kind == RowKind::Radio || row.kind == RowKind::Button
+            || row.kind == RowKind::Label;
+    };
+    int labelWidth = kLabelColumnWidth;
+    for (const PageRow& row : table->rows) {
+        if (row.caption && !ownsCaption(row) && row.place != RowPlace::Wide && row.place != RowPlace::Beside)
+            labelWidth = std::max(labelWidth, page->fontMetrics().horizontalAdvance(text(row.caption)));
+    }
+    const int fieldWidth = table->width - 40 - grid->horizontalSpacing() - labelWidth;
+
     int line = -1;
     QHBoxLayout* current = nullptr;
     for (const PageRow& row : table->rows) {
         QWidget* widget = widgetFor(window, row, page);
         if (!widget)
             continue;
-        const bool ownCaption = row.kind == RowKind::CheckBox || row.kind == RowKind::Radio
-            || row.kind == RowKind::Button || row.kind == RowKind::Label;
+        const bool ownCaption = ownsCaption(row);
         if (row.place == RowPlace::Beside && current) {
             if (row.caption && !ownCaption)
                 current->insertWidget(current->count() - 1, new QLabel(text(row.caption), page));
@@ -240,7 +255,13 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
             current->setSpacing(8);
             current->addWidget(widget);
             current->addStretch(1);
+            const bool tooWide = (row.kind == RowKind::CheckBox || row.kind == RowKind::Radio)
+                && widget->sizeHint().width() > fieldWidth;
             if (row.place == RowPlace::Wide || (!row.caption && !ownCaption)) {
+                grid->addLayout(current, line, 0, 1, 2);
+            } else if (tooWide) {
+                // Ends where the field column ends, as far right as it can.
+                current->insertStretch(0, 1000);
                 grid->addLayout(current, line, 0, 1, 2);
             } else {
                 if (row.caption && !ownCaption) {

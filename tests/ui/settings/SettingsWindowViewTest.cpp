@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -75,6 +76,9 @@ protected:
             EXPECT_TRUE(view->rect().contains(inWindow))
                 << "at " << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x" << inWindow.height()
                 << " in " << view->width() << "x" << view->height();
+            // A check box or radio button shows its whole text.
+            if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+                EXPECT_GE(widget->width(), widget->sizeHint().width()) << "its text is cut";
         }
     }
 

@@ -9,7 +9,7 @@
 #include "encode/batch/MainEngine.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowIntroduction.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 #include "tools/DetailsActions.h"
 #include "tools/Functions_Import.h"
 #include "tools/Functions_ShowCodecMenu.h"

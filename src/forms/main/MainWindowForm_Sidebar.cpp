@@ -2,7 +2,7 @@
 // selected item.
 
 #include "core/TextRules.h"
-#include "forms/settings/CodecChoices.h"
+#include "forms/kit/CodecChoices.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/main/SideBarHeader.h"

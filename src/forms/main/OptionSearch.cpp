@@ -4,6 +4,7 @@
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowSettings.h"

@@ -6,6 +6,7 @@
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/kit/StackView.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/tools/WindowColorAdjustments.h"

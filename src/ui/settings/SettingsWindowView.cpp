@@ -5,7 +5,7 @@
 #include "forms/settings/SettingsWindow.h"
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 #include "ui/settings/SettingsPageView.h"
 
 #include <QComboBox>

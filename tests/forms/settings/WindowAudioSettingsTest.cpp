@@ -5,6 +5,7 @@
 #include "core/Preferences.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/ChannelMapPopups.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/StreamRows.h"
 #include "support/TestSupport.h"
 

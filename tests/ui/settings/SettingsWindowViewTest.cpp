@@ -6,6 +6,7 @@
 #include "ui/settings/SettingsWindowView.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/PagePanel.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/main/FormFunctions.h"
@@ -15,7 +16,7 @@
 #include "model/FilterObject.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

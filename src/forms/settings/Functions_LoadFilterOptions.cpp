@@ -3,6 +3,7 @@
 #include "core/TextRules.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowOverlay.h"

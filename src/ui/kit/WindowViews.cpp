@@ -1,4 +1,4 @@
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include "forms/kit/FormWindow.h"
 #include "ui/kit/FormBinding.h"

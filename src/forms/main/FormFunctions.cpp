@@ -3,19 +3,10 @@
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
 #include "forms/kit/StackView.h"
+#include "forms/kit/WindowOpeners.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/main/SideBarHeader.h"
 #include "forms/kit/CodecChoices.h"
-#include "forms/settings/WindowAdvancedSettings.h"
-#include "forms/settings/WindowAudioSettings.h"
-#include "forms/settings/WindowFilterSettings.h"
-#include "forms/settings/WindowSettings.h"
-#include "forms/settings/WindowVideoSettings.h"
-#include "forms/tools/WindowColorAdjustments.h"
-#include "forms/tools/WindowCropping.h"
-#include "forms/tools/WindowDelogo.h"
-#include "forms/tools/WindowOverlay.h"
-#include "forms/tools/WindowPreview.h"
 #include "model/AdvancedObject.h"
 #include "model/ChaptersObject.h"
 #include "model/AudioObject.h"
@@ -29,12 +20,6 @@
 namespace Functions {
 
 namespace {
-
-    template <class W> void closeIfShown()
-    {
-        if (FormWindow::hasInstance<W>() && FormWindow::instance<W>().shown())
-            FormWindow::instance<W>().close();
-    }
 
 // The number at the start of the tag's rest (after its letter); 0 for none.
 Integer tagIndex(const QString& tag) { return TextRules::integerValue(QStringView(tag).mid(1)); }
@@ -160,20 +145,8 @@ bool checkIfAlreadyAdded(const QString& name, bool showMessage)
 
 void CloseAllWindows()
 {
-    closeIfShown<WindowSettings>();
-    closeIfShown<WindowVideoSettings>();
-    closeIfShown<WindowAudioSettings>();
-    closeIfShown<WindowFilterSettings>();
-    closeIfShown<WindowAdvancedSettings>();
-    closeIfShown<WindowCropping>();
-    // The colour window belongs to its item.
-    if (const BatchItem item = selectedItem()) {
-        if (auto* colours = item->ColorAdjustmentWindow.as<WindowColorAdjustments>(); colours && colours->shown())
-            colours->close();
-    }
-    closeIfShown<WindowOverlay>();
-    closeIfShown<WindowDelogo>();
-    closeIfShown<WindowPreview>();
+    WindowOpeners::closeSettingsWindows();
+    WindowOpeners::closeEditorWindows();
 }
 
 bool removeandupdateViewStacks(Integer pos, const QString& tag)

@@ -194,7 +194,8 @@ TEST_F(SettingsWindowOpenersTest, EditButtonsOpenTheWindowsWithTheItemsValuesAnd
     row(QStringLiteral("Video")).PushButtonAdvanced.press();
     auto& advanced = FormWindow::instance<WindowAdvancedSettings>();
     EXPECT_TRUE(advanced.shown());
-    EXPECT_EQ(advanced.currentPage(), 8) << "the x265 page";
+    EXPECT_EQ(advanced.AdvancedPageSelector.SelectedRowIndex(), 8);
+    EXPECT_EQ(advanced.LabelTitle.text(), "X265 Options");
     EXPECT_EQ(advanced.ContainerControladvanced1.Convert_AdvancedTrellis.SelectedRowIndex(), 2);
 
     EXPECT_EQ(changed(before, snapshot(*item)), QStringList());

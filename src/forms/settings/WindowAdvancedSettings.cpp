@@ -26,8 +26,14 @@ constexpr PageRow kQuantizerRows[] {
         .field = kAdvanced("EncodeOption_Qcompress"),
         .handler = "Convert_AdvancedQcompress_valueChanged",
         .help = u"FFmpeg command: -qcomp" },
+    { .control = u"Convert_AdvancedQDiff",
+        .kind = RowKind::Slider,
+        .caption = u"Max diff.between quantizer scale",
+        .field = kAdvanced("EncodeOption_QDiff"),
+        .handler = "Convert_AdvancedQDiff_valueChanged",
+        .help = u"FFmpeg command: -qdiff" },
 };
-constexpr PageField kQuantizerEdits[] { kAdvanced("EncodeOption_Qcompress") };
+constexpr PageField kQuantizerEdits[] { kAdvanced("EncodeOption_Qcompress"), kAdvanced("EncodeOption_QDiff") };
 
 constexpr PageRow kMpegRows[] {
     { .control = u"Convert_AdvancedLoop",
@@ -55,8 +61,14 @@ constexpr PageRow kGenericRows[] {
         .field = kAdvanced("EncodeOption_BFrames"),
         .handler = "VideoBFrames_Change",
         .help = u"FFmpeg command: -bf" },
+    { .control = u"VideoMBD",
+        .kind = RowKind::Popup,
+        .caption = u"Macroblock decision algorithm",
+        .field = kAdvanced("EncodeOption_MBD"),
+        .handler = "VideoMBD_Change",
+        .help = u"FFmpeg command: -mbd" },
 };
-constexpr PageField kGenericEdits[] { kAdvanced("EncodeOption_BFrames") };
+constexpr PageField kGenericEdits[] { kAdvanced("EncodeOption_BFrames"), kAdvanced("EncodeOption_MBD") };
 
 constexpr PageRow kX264Rows[] {
     { .control = u"VideoDirectPrediction",
@@ -65,8 +77,66 @@ constexpr PageRow kX264Rows[] {
         .field = kAdvanced("EncodeOption_DirectPrediction"),
         .handler = "VideoDirectPrediction_Change",
         .help = u"FFmpeg command: -directpred" },
+    { .control = u"Videox264ForceConstantFPS",
+        .kind = RowKind::CheckBox,
+        .caption = u"Force constant frame rate",
+        .field = kAdvanced("EncodeOption_264ForceConstantFPS"),
+        .handler = "Videox264ForceConstantFPS_ValueChanged" },
 };
-constexpr PageField kX264Edits[] { kAdvanced("EncodeOption_DirectPrediction") };
+constexpr PageField kX264Edits[] { kAdvanced("EncodeOption_DirectPrediction"),
+    kAdvanced("EncodeOption_264ForceConstantFPS") };
+
+constexpr PageRow kGifRows[] {
+    { .control = u"Convert_GIFLoops",
+        .kind = RowKind::Combo,
+        .caption = u"Count Loops",
+        .field = kAdvanced("EncodeOption_GIFLoops"),
+        .handler = "Convert_GIFLoops_Change" },
+};
+constexpr PageField kGifEdits[] { kAdvanced("EncodeOption_GIFLoops") };
+
+constexpr PageField kGeneralOption(const char* name) { return { Section::General, name }; }
+
+constexpr PageRow kBitstreamRows[] {
+    { .control = u"Convert_H264Bitstream",
+        .kind = RowKind::CheckBox,
+        .caption = u"Convert H264 or HEVC bitstream from length to start code prefixed mode",
+        .field = kGeneralOption("EncodeOption_H264Bitstream"),
+        .handler = "Convert_H264Bitstream_ValueChanged",
+        .place = RowPlace::Wide },
+};
+constexpr PageField kBitstreamEdits[] { kGeneralOption("EncodeOption_H264Bitstream") };
+
+constexpr PageRow kAv1Rows[] {
+    { .control = u"Convert_AV1Encoder",
+        .kind = RowKind::Popup,
+        .caption = u"Use AV Encoder",
+        .field = kAdvanced("EncodeOption_AV1Encoder"),
+        .handler = "Convert_AV1Encoder_Change" },
+    { .control = u"Convert_AVHieLevel",
+        .kind = RowKind::Popup,
+        .caption = u"Hierarchical prediction levels",
+        .field = kAdvanced("EncodeOptionAV1HieLevel"),
+        .handler = "Convert_AVHieLevel_Change" },
+    { .control = u"Convert_AV1Preset",
+        .kind = RowKind::Popup,
+        .caption = u"Encoding preset",
+        .field = kAdvanced("EncodeOptionAV1Preset"),
+        .handler = "Convert_AV1Preset_Change" },
+};
+constexpr PageField kAv1Edits[] { kAdvanced("EncodeOption_AV1Encoder"), kAdvanced("EncodeOptionAV1HieLevel"),
+    kAdvanced("EncodeOptionAV1Preset") };
+
+constexpr PageRow kMovRows[] {
+    { .control = u"Convert_WriteMoovAtom",
+        .kind = RowKind::CheckBox,
+        .caption = u"Write Moov Atom at start of file (Optimize video for streaming)",
+        .field = kGeneralOption("EncodeOption_WriteMoovAtom"),
+        .handler = "Convert_WriteMoovAtom_ValueChanged",
+        .help = u"FFmpeg option: -movflags +faststart",
+        .place = RowPlace::Wide },
+};
+constexpr PageField kMovEdits[] { kGeneralOption("EncodeOption_WriteMoovAtom") };
 
 constexpr PageRow kGopRows[] {
     { .control = u"Convert_AdvancedGOPAutoSet",
@@ -182,7 +252,12 @@ constexpr PageTable kPages[] {
     { .title = u"Prores + DNxHD + FFV + HAP + CineForm Options + JPEG2000", .page = 10, .width = 494, .height = 900 },
     { .title = u"Audio Options", .page = 11, .width = 494, .height = 855 },
     { .title = u"Color Options", .page = 12, .width = 494, .height = 580 },
-    { .title = u"Animated GIF/APNG Options", .page = 13, .width = 494, .height = 580 },
+    { .title = u"Animated GIF/APNG Options",
+        .page = 13,
+        .width = 494,
+        .height = 580,
+        .rows = kGifRows,
+        .edits = kGifEdits },
     { .title = u"Segment Options", .page = 14, .width = 494, .height = 580 },
     { .title = u"Hardware Accelerated De/Encoding",
         .page = 15,
@@ -192,10 +267,15 @@ constexpr PageTable kPages[] {
         .edits = kHardwareEdits },
     { .title = u"DASH Options", .page = 16, .width = 494, .height = 580 },
     { .title = u"Decoding Options", .page = 17, .width = 494, .height = 630 },
-    { .title = u"Bitstream Filters", .page = 18, .width = 494, .height = 580 },
-    { .title = u"AV1 Options", .page = 19, .width = 494, .height = 1130 },
+    { .title = u"Bitstream Filters",
+        .page = 18,
+        .width = 494,
+        .height = 580,
+        .rows = kBitstreamRows,
+        .edits = kBitstreamEdits },
+    { .title = u"AV1 Options", .page = 19, .width = 494, .height = 1130, .rows = kAv1Rows, .edits = kAv1Edits },
     { .title = u"WEBP Options", .page = 20, .width = 494, .height = 580 },
-    { .title = u"MOV/MP4 Options", .page = 21, .width = 494, .height = 580 },
+    { .title = u"MOV/MP4 Options", .page = 21, .width = 494, .height = 580, .rows = kMovRows, .edits = kMovEdits },
     { .title = u"VVEnc Options", .page = 22, .width = 494, .height = 880 },
 };
 

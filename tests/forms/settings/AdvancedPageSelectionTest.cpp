@@ -108,6 +108,13 @@ TEST_F(AdvancedPageSelectionTest, TheOptionsStandOnTheirOwnPages)
         { u"VideoDirectPrediction", 6 },
         { u"VideoX265ME", 7 },
         { u"VideoHWVideoToolbox", 15 },
+        { u"Convert_AdvancedQDiff", 1 },
+        { u"VideoMBD", 5 },
+        { u"Videox264ForceConstantFPS", 6 },
+        { u"Convert_GIFLoops", 13 },
+        { u"Convert_H264Bitstream", 18 },
+        { u"Convert_AV1Preset", 19 },
+        { u"Convert_WriteMoovAtom", 21 },
     };
     const WindowAdvancedSettings& advanced = window();
     for (const Placement& c : cases) {

@@ -8,8 +8,10 @@
 #include "core/Preferences.h"
 #include "encode/batch/MainEngine.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsWindowOpeners.h"
+#include "forms/tools/ToolWindowOpeners.h"
 #include "forms/tools/WindowIntroduction.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 #include "tools/DetailsActions.h"
 #include "tools/Functions_Import.h"
 #include "tools/Functions_ShowCodecMenu.h"
@@ -132,6 +134,8 @@ void KivosetApplication::start()
     WindowViews::install();
     MainEngine::installBatchScheduler();
     setCodecWindows::install();
+    SettingsWindowOpeners::install();
+    ToolWindowOpeners::install();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
     RecentItems::keepIn(RecentItems::defaultFilePath());

@@ -9,6 +9,7 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "model/Properties.h"
 
 namespace setCodecWindows {

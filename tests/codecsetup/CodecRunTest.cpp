@@ -9,6 +9,7 @@
 #include "encode/support/EncodeTestFixture.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "support/ScriptedDialogService.h"
 

@@ -5,7 +5,8 @@
 #include "core/FFmpegCapabilities.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
-#include "forms/settings/CodecChoices.h"
+#include "forms/kit/CodecChoices.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "model/Properties.h"
 

@@ -14,6 +14,7 @@
 #include "encode/runner/FFmpegAnalysis.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"

@@ -6,6 +6,7 @@
 #include "core/NewBatchItem.h"
 #include "encode/support/EncodeTestFixture.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "platform/ProcessRunner.h"

@@ -1,8 +1,8 @@
 #include "forms/main/ContainerDetails.h"
 
 #include "core/DestinationSummary.h"
+#include "forms/kit/WindowOpeners.h"
 #include "forms/main/MainWindowForm.h"
-#include "forms/tools/WindowPreview.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/SystemActions.h"
@@ -66,7 +66,7 @@ const SourceFact kSourceFacts[] = {
     { "LabelAudioChannels", &batchObject::AudioChannels },
 };
 
-bool previewShown() { return FormWindow::hasInstance<WindowPreview>() && FormWindow::instance<WindowPreview>().shown(); }
+bool previewShown() { return WindowOpeners::previewShown(); }
 
 } // namespace
 

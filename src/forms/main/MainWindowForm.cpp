@@ -6,19 +6,13 @@
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
 #include "forms/kit/ImagesArray.h"
-#include "forms/settings/WindowAdvancedSettings.h"
-#include "forms/settings/WindowAudioSettings.h"
-#include "forms/settings/WindowVideoSettings.h"
 #include "core/Functions.h"
 #include "platform/KeepAwake.h"
 #include "platform/Paths.h"
-#include "forms/tools/FFmpegInstaller.h"
 #include "forms/kit/FadeModule.h"
 #include "forms/kit/Kleuren.h"
-#include "forms/tools/WindowAddFFmpeg.h"
-#include "forms/tools/WindowIntroduction.h"
+#include "forms/kit/WindowOpeners.h"
 #include "forms/main/DropZonePage.h"
-#include "forms/tools/WindowFFmpegPlayer.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 
@@ -77,13 +71,13 @@ MainWindowForm::MainWindowForm()
         [this] { MainWindowState::shared().PagePanelMainWindow = PagePanelMainWindow.panelIndex(); });
     QuitFFmpeg.setChangeHandler([this] { Close(); });
     PushButtonInstallFFmpeg.setCaption(QStringLiteral("Install FFmpeg"));
-    PushButtonInstallFFmpeg.setChangeHandler([] { FFmpegInstaller::AddFFmpegBinary(); });
+    PushButtonInstallFFmpeg.setChangeHandler([] { WindowOpeners::addFFmpegBinary(); });
     LabelInstallFFmpeg.setText(
         QStringLiteral("For encoding, manipulating media files you need to install the optional FFmpeg file."));
     Label1.setText(LabelInstallFFmpeg.text());
     PushButton1.setCaption(QStringLiteral("Show Detail Information"));
     PushButton2.setCaption(QStringLiteral("Install FFmpeg"));
-    PushButton2.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
+    PushButton2.setChangeHandler([] { WindowOpeners::showAddFFmpeg(); });
     filecountLabel.setText(QStringLiteral("No Files"));
     ImportProgressBar.setVisible(false);
     ImportProgressBar.setEnabled(false);
@@ -254,17 +248,8 @@ void MainWindowForm::StartUp()
     // The window comes up first, so that the wizard has it behind itself.
     show();
     if (Properties::FFmpegPath.isAbsent() || !hadPreferences) {
-        WindowIntroduction& wizard = FormWindow::instance<WindowIntroduction>();
-        wizard.PagePanelIntroduction.setPanelIndex(0);
         // The rest of the start-up waits until the wizard closes.
-        auto id = std::make_shared<int>(0);
-        *id = wizard.addObserver([this, &wizard, id](FormWindowChange change) {
-            if (change != FormWindowChange::Shown || wizard.shown())
-                return;
-            wizard.removeObserver(*id);
-            FinishStartUp();
-        });
-        wizard.show();
+        WindowOpeners::runIntroduction([this] { FinishStartUp(); });
         return;
     }
     FinishStartUp();
@@ -275,9 +260,7 @@ void MainWindowForm::FinishStartUp()
     if (StartUpFinished)
         return;
     StartUpFinished = true;
-    FormWindow::instance<WindowAudioSettings>();
-    FormWindow::instance<WindowVideoSettings>();
-    FormWindow::instance<WindowAdvancedSettings>();
+    WindowOpeners::prepareSettingsWindows();
     DropZonePage::shared().InitiateDropZone();
     Functions::initialiseSearchDataBase();
     ApplicationLog::Log_Load();
@@ -423,9 +406,7 @@ Canvas& MainWindowForm::CanvasProgress(int n)
 void MainWindowForm::PushButtonTBThickThin_Action(int segment)
 {
     if (Properties::FFmpegPath.isAbsent()) {
-        WindowIntroduction& wizard = FormWindow::instance<WindowIntroduction>();
-        wizard.PagePanelIntroduction.setPanelIndex(1);
-        wizard.show();
+        WindowOpeners::showInstallFFmpegPage();
         return;
     }
     if (segment != 0 && segment != 1)
@@ -698,8 +679,7 @@ bool MainWindowForm::Event_CancelClose(bool appQuitting)
         return true;
     if (Properties::PrefClearLogAfterQuittingCache)
         ApplicationLog::Log_Save();
-    if (FormWindow::hasInstance<WindowFFmpegPlayer>())
-        FormWindow::instance<WindowFFmpegPlayer>().StopPreview();
+    WindowOpeners::stopPreviewPlayer();
     hide();
     // A quitting program leaves its event loop on its own.
     if (!appQuitting && quitProgram)

@@ -4,19 +4,21 @@
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
-#include "forms/settings/CodecChoices.h"
+#include "forms/kit/CodecChoices.h"
 #include "forms/kit/DialogService.h"
+#include "forms/kit/WindowOpeners.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
-#include "forms/settings/WindowAudioSettings.h"
-#include "forms/tools/WindowColorAdjustments.h"
-#include "forms/tools/WindowCropping.h"
-#include "forms/tools/WindowDelogo.h"
-#include "forms/settings/WindowFilterSettings.h"
-#include "forms/tools/WindowOverlay.h"
+#include "model/AdvancedObject.h"
+#include "model/AudioObject.h"
+#include "model/ChaptersObject.h"
+#include "model/FilterObject.h"
 #include "model/FilterTables.h"
+#include "model/MetadataObject.h"
 #include "model/Properties.h"
 #include "model/SettingsClone.h"
+#include "model/SubtitleObject.h"
+#include "model/VideoObject.h"
 
 namespace {
 
@@ -73,11 +75,11 @@ bool MainWindowForm::EditorHandOver()
         const StackViewItem* row = filterStackView.item(i);
         if (row->tag.startsWith(u'F', Qt::CaseInsensitive)) {
             Properties::selectedFilterStream = TextRules::integerValue(QStringView(row->tag).mid(1));
-            FormWindow::instance<WindowFilterSettings>().setTitle(row->title);
+            WindowOpeners::setFilterWindowTitle(row->title);
             break;
         }
     }
-    Functions::Load_WindowFilterOptions(Properties::selectedBatch, Properties::selectedFilterStream);
+    WindowOpeners::loadFilter(Properties::selectedBatch, Properties::selectedFilterStream);
     return true;
 }
 
@@ -133,22 +135,22 @@ void MainWindowForm::AddButtonSettings2_MouseUp()
             break;
         }
     }
-    Functions::Load_WindowAudioOptions(Properties::selectedBatch, Properties::selectedAudioStream);
-    FormWindow::instance<WindowAudioSettings>().show();
+    WindowOpeners::loadAudio(Properties::selectedBatch, Properties::selectedAudioStream);
+    WindowOpeners::showAudioWindow();
 }
 
 void MainWindowForm::AddButtonSettings3_MouseUp()
 {
     AddButtons.release(3);
     if (idleSelectedItem())
-        Functions::showMenuSubtitles(0, 0);
+        WindowOpeners::showMenuSubtitles();
 }
 
 void MainWindowForm::AddButtonSettings4_MouseUp()
 {
     AddButtons.release(4);
     if (idleSelectedItem())
-        Functions::showMenuFilters(0, 0);
+        WindowOpeners::showMenuFilters();
 }
 
 void MainWindowForm::AddButtonSettings5_MouseUp()
@@ -194,12 +196,7 @@ void MainWindowForm::AddButtonSettings10_MouseUp()
         if (!EditorHandOver())
             return;
     }
-    // The item's own colour window, made on first use.
-    if (item->ColorAdjustmentWindow.isAbsent())
-        item->ColorAdjustmentWindow = ObjectRef::adopt(new WindowColorAdjustments);
-    auto* window = item->ColorAdjustmentWindow.as<WindowColorAdjustments>();
-    window->show();
-    window->Initialise();
+    WindowOpeners::openColourEditor(item);
 }
 
 void MainWindowForm::AddButtonSettings12_MouseUp()
@@ -243,10 +240,8 @@ void MainWindowForm::OpenCroppingWindow()
                 QStringLiteral("Cropping can only be applied to Video streams."),
                 QStringLiteral("Cropping does not work when video passthru is enabled.") }))
         return;
-    auto& window = FormWindow::instance<WindowCropping>();
     if (Functions::checkIfAlreadyAdded(QStringLiteral("Cropping"), false)) {
-        window.updateDisplay(true);
-        window.show();
+        WindowOpeners::openCropEditor(true);
         return;
     }
     auto filter = appendFilter(*Functions::selectedItem(), QStringLiteral("Video"), QStringLiteral("Cropping"));
@@ -255,9 +250,7 @@ void MainWindowForm::OpenCroppingWindow()
     filter->CropModeReset = 0;
     if (!EditorHandOver())
         return;
-    window.show();
-    window.getMovieImage();
-    window.updateDisplay(true);
+    WindowOpeners::openCropEditor(false);
 }
 
 void MainWindowForm::OpenOverlayWindow()
@@ -270,9 +263,7 @@ void MainWindowForm::OpenOverlayWindow()
     appendFilter(*Functions::selectedItem(), QStringLiteral("Video"), QStringLiteral("Overlay"));
     if (!EditorHandOver())
         return;
-    auto& window = FormWindow::instance<WindowOverlay>();
-    window.show();
-    window.Initialise();
+    WindowOpeners::openOverlayEditor(QString());
 }
 
 void MainWindowForm::OpenDelogoWindow()
@@ -284,9 +275,7 @@ void MainWindowForm::OpenDelogoWindow()
         return;
     if (!EditorHandOver())
         return;
-    auto& window = FormWindow::instance<WindowDelogo>();
-    window.show();
-    window.Initialise();
+    WindowOpeners::openDelogoEditor();
 }
 
 bool MainWindowForm::releaseAddButton(int number)

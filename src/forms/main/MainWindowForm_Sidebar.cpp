@@ -2,11 +2,11 @@
 // selected item.
 
 #include "core/TextRules.h"
-#include "forms/settings/CodecChoices.h"
+#include "forms/kit/CodecChoices.h"
+#include "forms/kit/WindowOpeners.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/main/SideBarHeader.h"
-#include "forms/settings/WindowVideoSettings.h"
 #include "model/Properties.h"
 
 namespace {
@@ -180,10 +180,8 @@ bool MainWindowForm::populateSettingsListbox()
 
     // The quality slider that fits the first video stream's codec family.
     if (!item->EncodeVideoStreamsObjects.empty()) {
-        auto& video = FormWindow::instance<WindowVideoSettings>();
-        const bool x265 = TextRules::contains(item->EncodeVideoStreamsObjects.front()->codec, u"H265");
-        video.VideoCRF.setVisible(!x265);
-        video.VideoCRFx265.setVisible(x265);
+        WindowOpeners::fitQualitySlider(
+            TextRules::contains(item->EncodeVideoStreamsObjects.front()->codec, u"H265"));
     }
 
     // The right-hand page follows the item's state, except on the welcome page.

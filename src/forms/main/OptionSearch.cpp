@@ -4,10 +4,7 @@
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
-#include "forms/settings/WindowAdvancedSettings.h"
-#include "forms/settings/WindowAudioSettings.h"
-#include "forms/settings/WindowSettings.h"
-#include "forms/settings/WindowVideoSettings.h"
+#include "forms/kit/WindowOpeners.h"
 #include "model/Properties.h"
 
 #include <algorithm>
@@ -43,34 +40,26 @@ bool open(const TagRow& row)
     const Integer selected = Properties::selectedBatch;
     switch (row.target) {
     case Target::Video: {
-        if (!Functions::Load_WindowVideoOptions(selected, 0))
+        if (!WindowOpeners::loadVideo(selected, 0))
             return false;
-        auto& window = FormWindow::instance<WindowVideoSettings>();
-        window.updateVideoBitrateInWindowSettings();
-        window.show();
+        WindowOpeners::showVideoWindow();
         return true;
     }
     case Target::Audio:
-        if (!Functions::Load_WindowAudioOptions(selected, 0))
+        if (!WindowOpeners::loadAudio(selected, 0))
             return false;
-        FormWindow::instance<WindowAudioSettings>().show();
+        WindowOpeners::showAudioWindow();
         return true;
     case Target::General: {
-        if (!Functions::Load_WindowGeneralOptions(selected))
+        if (!WindowOpeners::loadGeneral(selected))
             return false;
-        auto& window = FormWindow::instance<WindowSettings>();
-        window.PagePanel1.setPanelIndex(1);
-        window.ResizeWindow(540, 620);
-        window.setTitle(QStringLiteral("General"));
-        window.show();
+        WindowOpeners::showGeneralPage();
         return true;
     }
     case Target::Advanced: {
-        if (!Functions::Load_WindowAdvancedOptions(selected))
+        if (!WindowOpeners::loadAdvanced(selected))
             return false;
-        auto& window = FormWindow::instance<WindowAdvancedSettings>();
-        window.AdvancedPageSelector.setSelectedRowIndex(row.page);
-        window.show();
+        WindowOpeners::showAdvancedPage(row.page, QString());
         return true;
     }
     }

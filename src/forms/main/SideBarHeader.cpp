@@ -6,17 +6,7 @@
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/kit/StackView.h"
-#include "forms/settings/WindowAdvancedSettings.h"
-#include "forms/settings/WindowAudioSettings.h"
-#include "forms/tools/WindowColorAdjustments.h"
-#include "forms/tools/WindowCropping.h"
-#include "forms/tools/WindowDelogo.h"
-#include "forms/settings/WindowFilterSettings.h"
-#include "forms/tools/WindowIntroduction.h"
-#include "forms/tools/WindowOverlay.h"
-#include "forms/settings/WindowSettings.h"
-#include "forms/tools/WindowTrimmingNew.h"
-#include "forms/settings/WindowVideoSettings.h"
+#include "forms/kit/WindowOpeners.h"
 #include "model/Properties.h"
 
 #include <array>
@@ -55,14 +45,6 @@ constexpr std::array kVideoCodecPages {
 constexpr std::array kAudioCodecsWithPage { u"AAC", u"OGG", u"AC3", u"FLAC", u"VORBIS", u"MP3", u"DTS", u"OPUS",
     u"PCM_S16LE", u"PCM_S24LE", u"PCM_S32LE" };
 constexpr int kAudioOptionsPage = 14;
-
-void showAdvancedPage(int page, const QString& title)
-{
-    auto& window = FormWindow::instance<WindowAdvancedSettings>();
-    window.AdvancedPageSelector.setSelectedRowIndex(page);
-    window.setTitle(title);
-    window.show();
-}
 
 } // namespace
 
@@ -126,68 +108,38 @@ void SideBarHeader::pushbuttonEditMethod()
     const Integer selected = Properties::selectedBatch;
 
     if (TextRules::equals(tag, u"G")) {
-        auto& window = FormWindow::instance<WindowSettings>();
-        window.PagePanel1.setPanelIndex(1);
-        window.ResizeWindow(540, 640);
-        window.setTitle(QStringLiteral("General"));
-        window.show();
-        Functions::Load_WindowGeneralOptions(selected);
+        WindowOpeners::editGeneral(selected);
     } else if (TextRules::equals(tag, u"D")) {
-        auto& window = FormWindow::instance<WindowAdvancedSettings>();
-        window.setTitle(QStringLiteral("Advanced"));
-        window.show();
-        window.active1 = true;
-        Functions::Load_WindowAdvancedOptions(selected);
+        WindowOpeners::editAdvanced(selected);
     } else if (TextRules::equals(tag, u"M")) {
-        Functions::Load_WindowMetadataOptions(selected);
-        auto& window = FormWindow::instance<WindowFilterSettings>();
-        window.PagePanel1.setPanelIndex(38);
-        window.ResizeWindow(540, 590);
-        window.setTitle(QStringLiteral("Metadata"));
-        window.show();
+        WindowOpeners::editMetadata(selected);
     } else if (TextRules::equals(tag, u"C")) {
         editChapters();
     } else if (TextRules::equals(tag, u"T")) {
         editTrimming();
     } else if (TextRules::contains(title, u"Video")
         && !containsAny(title, { u"360", u"Fade", u"Stabilization", u"pts", u"noise", u"Reverse" })) {
-        Functions::Load_WindowVideoOptions(selected, TextRules::integerValue(QStringView(tag).mid(1)));
-        auto& window = FormWindow::instance<WindowVideoSettings>();
-        window.updateVideoBitrateInWindowSettings();
-        window.show();
+        WindowOpeners::loadVideo(selected, TextRules::integerValue(QStringView(tag).mid(1)));
+        WindowOpeners::showVideoWindow();
     } else if (TextRules::contains(title, u"Audio")
         && !containsAny(title, { u"Fade", u"Tempo", u"Merge", u"Reverse", u"Delay", u"pts" })) {
         Properties::selectedAudioStream = numberAfter(title, u"Audio ") - 1;
-        Functions::Load_WindowAudioOptions(selected, Properties::selectedAudioStream);
-        FormWindow::instance<WindowAudioSettings>().show();
+        WindowOpeners::loadAudio(selected, Properties::selectedAudioStream);
+        WindowOpeners::showAudioWindow();
     } else if (TextRules::contains(title, u"Subtitle")) {
-        auto& window = FormWindow::instance<WindowSettings>();
-        if (TextRules::contains(title, u"(Soft)")) {
+        if (TextRules::contains(title, u"(Soft)") || TextRules::contains(title, u"(Hard)"))
             Properties::selectedSubtitleStream = numberAfter(title, u"Subtitle ") - 1;
-            Functions::Load_WindowSoftSubtitleOptions(selected, Properties::selectedSubtitleStream);
-            window.PagePanel1.setPanelIndex(6);
-            window.ResizeWindow(540, 475);
-            window.setTitle(title);
-        }
-        if (TextRules::contains(title, u"(Hard)")) {
-            Properties::selectedSubtitleStream = numberAfter(title, u"Subtitle ") - 1;
-            Functions::Load_WindowHardSubtitleOptions(selected, Properties::selectedSubtitleStream);
-            window.PagePanel1.setPanelIndex(7);
-            window.ResizeWindow(540, 605);
-            window.setTitle(title);
-        }
-        window.show();
+        WindowOpeners::editSubtitle(selected, title);
     } else if (!tag.isEmpty() && TextRules::equals(tag.left(1), u"F")) {
         Properties::selectedFilterStream = TextRules::integerValue(TextRules::replaceFirst(tag, u"F", u""));
-        Functions::Load_WindowFilterOptions(selected, Properties::selectedFilterStream);
-        editFilter(title);
+        WindowOpeners::editFilter(selected, Properties::selectedFilterStream, title);
     }
 }
 
 void SideBarHeader::editChapters()
 {
     if (Properties::FFmpegPath.isAbsent()) {
-        WindowIntroduction::showInstallFFmpegPage();
+        WindowOpeners::showInstallFFmpegPage();
         return;
     }
     // The source's own chapters fill a missing chapter file first; ffmpeg
@@ -196,12 +148,7 @@ void SideBarHeader::editChapters()
     Functions::exportChapterTempFileInBackground(index, [index] {
         if (index != Properties::selectedBatch)
             return; // another item was chosen meanwhile
-        Functions::Load_WindowChaptersOptions(index);
-        auto& window = FormWindow::instance<WindowSettings>();
-        window.PagePanel1.setPanelIndex(WindowSettings::kChaptersPage);
-        window.ResizeWindow(540, 520);
-        window.setTitle(QStringLiteral("Chapters"));
-        window.show();
+        WindowOpeners::editChapters(index);
     });
 }
 
@@ -216,41 +163,7 @@ void SideBarHeader::editTrimming()
         return;
     }
     item->EncodeTrimming = true;
-    auto& window = FormWindow::instance<WindowTrimmingNew>();
-    if (!window.shown()) {
-        window.show();
-        window.initiate();
-    }
-}
-
-void SideBarHeader::editFilter(const QString& title)
-{
-    if (TextRules::contains(title, u"cropping")) {
-        auto& window = FormWindow::instance<WindowCropping>();
-        window.getMovieImage();
-        window.show();
-        window.updateDisplay(true);
-    } else if (TextRules::contains(title, u"imagefx")) {
-        const BatchItem item = Functions::selectedItem();
-        if (!item)
-            return;
-        if (item->ColorAdjustmentWindow.isAbsent())
-            item->ColorAdjustmentWindow = ObjectRef::adopt(new WindowColorAdjustments);
-        auto* window = item->ColorAdjustmentWindow.as<WindowColorAdjustments>();
-        window->show();
-        window->Initialise();
-    } else if (TextRules::contains(title, u"overlay")) {
-        auto& window = FormWindow::instance<WindowOverlay>();
-        window.show();
-        window.Initialise();
-    } else if (TextRules::contains(title, u"delogo")) {
-        auto& window = FormWindow::instance<WindowDelogo>();
-        window.show();
-        window.Initialise();
-    } else {
-        Functions::showWindowFilter(title);
-        FormWindow::instance<WindowFilterSettings>().show();
-    }
+    WindowOpeners::editTrimming();
 }
 
 void SideBarHeader::pushbuttonAdvancedMethod()
@@ -261,7 +174,7 @@ void SideBarHeader::pushbuttonAdvancedMethod()
         return;
     const QString title = item->title;
     if (TextRules::contains(title, u"Video") && !containsAny(title, { u"Fade", u"Stabilization" })) {
-        Functions::Load_WindowAdvancedOptions(Properties::selectedBatch);
+        WindowOpeners::loadAdvanced(Properties::selectedBatch);
         const QString key
             = batch->EncodeVideoStreamsObjects.empty() ? QString() : batch->EncodeVideoStreamsObjects.front()->codec;
         int page = -1;
@@ -270,19 +183,19 @@ void SideBarHeader::pushbuttonAdvancedMethod()
                 page = entry.page;
         }
         if (page >= 0)
-            showAdvancedPage(page, QStringLiteral("Video Stream"));
+            WindowOpeners::showAdvancedPage(page, QStringLiteral("Video Stream"));
         else if (!TextRules::equals(key, u"Passthru"))
             DialogService::message(QStringLiteral("There are no specific advanced options for video codec ") + key);
     }
     if (TextRules::contains(title, u"Audio") && !containsAny(title, { u"Fade", u"Tempo" })) {
-        Functions::Load_WindowAudioOptions(Properties::selectedBatch, Properties::selectedAudioStream);
+        WindowOpeners::loadAudio(Properties::selectedBatch, Properties::selectedAudioStream);
         const QString key
             = batch->EncodeAudioStreamsObjects.empty() ? QString() : batch->EncodeAudioStreamsObjects.front()->codec;
         bool hasPage = false;
         for (const char16_t* codec : kAudioCodecsWithPage)
             hasPage = hasPage || TextRules::equals(key, QStringView(codec));
         if (hasPage)
-            showAdvancedPage(kAudioOptionsPage, QStringLiteral("Audio Stream"));
+            WindowOpeners::showAdvancedPage(kAudioOptionsPage, QStringLiteral("Audio Stream"));
         else if (!TextRules::equals(key, u"Passthru"))
             DialogService::message(QStringLiteral("There are no specific advanced options for audio codec ") + key);
     }
@@ -316,10 +229,9 @@ void SideBarHeader::PopupMenuCodec_Change()
         }
         // The window offers the rows of this item's container, in the order
         // the header shows them, before the header's row is chosen in it.
-        Functions::Load_WindowVideoOptions(Properties::selectedBatch, stream);
+        WindowOpeners::loadVideo(Properties::selectedBatch, stream);
         Properties::selectedAudioStream = 0;
-        FormWindow::instance<WindowVideoSettings>().Convert_VideoCodec.setSelectedRowIndex(
-            PopupMenuCodec.SelectedRowIndex());
+        WindowOpeners::chooseVideoCodecRow(PopupMenuCodec.SelectedRowIndex());
         Functions::highlightRow();
     } else if (letter == u'A') {
         const Integer stream = numberAfter(item->title, u"Audio ") - 1;
@@ -333,9 +245,8 @@ void SideBarHeader::PopupMenuCodec_Change()
             return;
         }
         Properties::selectedAudioStream = stream;
-        Functions::Load_WindowAudioOptions(Properties::selectedBatch, stream);
-        FormWindow::instance<WindowAudioSettings>().Convert_AudioCodec.setSelectedRowIndex(
-            PopupMenuCodec.SelectedRowIndex());
+        WindowOpeners::loadAudio(Properties::selectedBatch, stream);
+        WindowOpeners::chooseAudioCodecRow(PopupMenuCodec.SelectedRowIndex());
         Functions::highlightRow();
     }
 }

@@ -76,7 +76,6 @@ public:
 private:
     // The row at `pos`, or none.
     StackViewItem* row() const;
-    void editFilter(const QString& title);
     void editChapters();
     void editTrimming();
 

@@ -40,7 +40,8 @@ QStringList bFrameRows()
 } // namespace
 
 ContainerControladvanced::ContainerControladvanced(FormWindow* window)
-    : Convert_DashListbox(window, QStringLiteral("Convert_DashListbox"), 3)
+    : AdvancedPanel(window, QStringLiteral("AdvancedPanel"), 23)
+    , Convert_DashListbox(window, QStringLiteral("Convert_DashListbox"), 3)
     , Convert_AdvancedTrellis(window, QStringLiteral("Convert_AdvancedTrellis"))
     , Convert_AdvancedLoop(window, QStringLiteral("Convert_AdvancedLoop"))
     , Convert_AdvancedILDCT(window, QStringLiteral("Convert_AdvancedILDCT"))

@@ -12,6 +12,7 @@
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/ListBox.h"
+#include "forms/kit/PagePanel.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/TextField.h"
@@ -22,6 +23,13 @@ class FormWindow;
 class ContainerControladvanced {
 public:
     explicit ContainerControladvanced(FormWindow* window);
+
+    // The 23 pages of options; the window's page selection chooses the one
+    // shown.
+    PagePanel AdvancedPanel;
+    // The container's height in points: the page's own height plus what the
+    // scroll view adds for it.
+    qint64 height = 0;
 
     ListBox Convert_DashListbox;
 

@@ -5,6 +5,7 @@
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "model/FilterTables.h"

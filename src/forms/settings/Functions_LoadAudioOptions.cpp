@@ -2,7 +2,8 @@
 // audio stream of an item and the item's own audio settings.
 
 #include "forms/main/FormFunctions.h"
-#include "forms/settings/CodecChoices.h"
+#include "forms/kit/CodecChoices.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/StreamRows.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "model/AdvancedObject.h"

@@ -1,7 +1,8 @@
 // The video options loader: fills the video settings window from an item.
 
 #include "forms/main/FormFunctions.h"
-#include "forms/settings/CodecChoices.h"
+#include "forms/kit/CodecChoices.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/StreamRows.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "model/AdvancedObject.h"

@@ -7,6 +7,7 @@
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/StreamRows.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "model/ModelTables.h"

@@ -8,8 +8,8 @@
 #include "core/ChapterMetadata.h"
 #include "core/Functions.h"
 #include "core/TextRules.h"
+#include "forms/kit/WindowOpeners.h"
 #include "forms/main/FormFunctions.h"
-#include "forms/tools/WindowEditMetadata.h"
 #include "model/ChaptersObject.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -201,7 +201,7 @@ void WindowSettings::PushButton10_Pressed()
     // The editor shows what the list holds now.
     writeChapterListFor(*item);
     const Integer index = Properties::selectedBatch;
-    Functions::exportChapterTempFileInBackground(index, [index] { WindowEditMetadata::EditChapters(index); });
+    Functions::exportChapterTempFileInBackground(index, [index] { WindowOpeners::editChapterList(index); });
 }
 
 void WindowSettings::loadChapterList(const std::shared_ptr<batchObject>& item)

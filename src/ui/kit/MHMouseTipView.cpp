@@ -2,7 +2,7 @@
 
 #include "forms/kit/MHMouseTip.h"
 #include "ui/kit/FormBinding.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -5,7 +5,7 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/ImagesArray.h"
 #include "forms/kit/Kleuren.h"
-#include "forms/tools/WindowPreview.h"
+#include "forms/kit/WindowOpeners.h"
 #include "model/Properties.h"
 #include "tools/MainEngineThumbnail.h"
 #include "ui/kit/AppearancePalette.h"
@@ -92,10 +92,7 @@ void drawOutcome(
     p->restore();
 }
 
-bool previewShown()
-{
-    return FormWindow::hasInstance<WindowPreview>() && FormWindow::instance<WindowPreview>().shown();
-}
+bool previewShown() { return WindowOpeners::previewShown(); }
 
 QImage thumbnailOf(const batchObject& item) { return MainEngineThumbnail::pictureOf(item); }
 

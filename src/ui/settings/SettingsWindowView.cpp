@@ -1,11 +1,12 @@
 #include "ui/settings/SettingsWindowView.h"
 
+#include "forms/kit/Label.h"
 #include "forms/kit/PagePanel.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/settings/SettingsWindow.h"
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 #include "ui/settings/SettingsPageView.h"
 
 #include <QComboBox>
@@ -122,13 +123,16 @@ namespace {
         }
 
     private:
-        // The strip and the window's title show the form's title; a window
-        // without one (the video window) shows its page's.
+        // The strip and the window's title show the form's title; a window whose form keeps the
+        // strip's text itself (the advanced window names the page shown)
+        // shows that, and a window without either (the video window) its
+        // page's title.
         void showTitle()
         {
             if (!m_form || !m_pages)
                 return;
-            QString title = m_form->title();
+            const auto* strip = dynamic_cast<const Label*>(m_form->control(QStringLiteral("LabelTitle")));
+            QString title = strip ? strip->text() : m_form->title();
             if (title.isEmpty()) {
                 const PageTable* table = m_form->pageTable(m_form->currentPage());
                 if (!table && !m_form->pageTables().empty())
@@ -146,8 +150,10 @@ namespace {
 
         void followPage()
         {
-            if (m_form)
-                m_pages->setCurrentIndex(m_form->currentPage());
+            if (!m_form)
+                return;
+            m_pages->setCurrentIndex(m_form->currentPage());
+            showTitle();
         }
 
         void followSize(bool animate)

@@ -4,7 +4,7 @@
 #include "forms/kit/PushButton.h"
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "forms/kit/TextArea.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QComboBox>
 #include <QEventLoop>

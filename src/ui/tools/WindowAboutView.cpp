@@ -4,7 +4,7 @@
 #include "forms/tools/WindowDiscl.h"
 #include "platform/Paths.h"
 #include "ui/kit/FormBinding.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QIcon>
 #include <QLabel>

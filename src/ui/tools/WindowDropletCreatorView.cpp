@@ -2,7 +2,7 @@
 
 #include "forms/tools/WindowDropletCreator.h"
 #include "ui/kit/FormBinding.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

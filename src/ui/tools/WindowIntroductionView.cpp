@@ -5,7 +5,7 @@
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QAbstractButton>
 #include <QApplication>

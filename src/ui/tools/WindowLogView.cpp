@@ -3,7 +3,7 @@
 #include "forms/tools/WindowLog.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/tools/TextWindowToolbar.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QMainWindow>
 #include <QPlainTextEdit>

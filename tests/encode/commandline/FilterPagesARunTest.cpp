@@ -14,6 +14,7 @@
 #include "forms/kit/TextArea.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/FilterObject.h"
 #include "platform/Fonts.h"

@@ -9,6 +9,7 @@
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/TextField.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/FilterPagesDE.h"
 #include "forms/main/FormFunctions.h"

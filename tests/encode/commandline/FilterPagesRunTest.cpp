@@ -10,6 +10,7 @@
 #include "forms/kit/SliderControl.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/AudioObject.h"
 #include "model/FilterObject.h"

@@ -6,6 +6,7 @@
 
 #include "core/Functions.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowSettings.h"
 #include "model/ChaptersObject.h"
 #include "model/SubtitleObject.h"

@@ -8,6 +8,7 @@
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderControl.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/FilterObject.h"
 #include "model/GeneralObject.h"

@@ -1,7 +1,7 @@
 // The settings sidebar: the rows rebuilt from the selected item, the header
 // actions (Edit, Advanced, codec popup, switch, remove) and section removal.
 
-#include "forms/settings/CodecChoices.h"
+#include "forms/kit/CodecChoices.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/main/SideBarHeader.h"

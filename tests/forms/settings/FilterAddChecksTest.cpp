@@ -8,6 +8,7 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "model/AudioObject.h"
 #include "model/FilterObject.h"
 #include "model/FieldList.h"

@@ -11,6 +11,7 @@
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/SectionFields.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowOverlay.h"

@@ -8,7 +8,8 @@
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/main/SideBarHeader.h"
-#include "forms/settings/CodecChoices.h"
+#include "forms/kit/CodecChoices.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowFilterSettings.h"
@@ -193,7 +194,8 @@ TEST_F(SettingsWindowOpenersTest, EditButtonsOpenTheWindowsWithTheItemsValuesAnd
     row(QStringLiteral("Video")).PushButtonAdvanced.press();
     auto& advanced = FormWindow::instance<WindowAdvancedSettings>();
     EXPECT_TRUE(advanced.shown());
-    EXPECT_EQ(advanced.currentPage(), 8) << "the x265 page";
+    EXPECT_EQ(advanced.AdvancedPageSelector.SelectedRowIndex(), 8);
+    EXPECT_EQ(advanced.LabelTitle.text(), "X265 Options");
     EXPECT_EQ(advanced.ContainerControladvanced1.Convert_AdvancedTrellis.SelectedRowIndex(), 2);
 
     EXPECT_EQ(changed(before, snapshot(*item)), QStringList());

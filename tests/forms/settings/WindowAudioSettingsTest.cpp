@@ -4,6 +4,7 @@
 #include "forms/settings/WindowAudioSettings.h"
 #include "core/Preferences.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/StreamRows.h"
 #include "support/TestSupport.h"
 

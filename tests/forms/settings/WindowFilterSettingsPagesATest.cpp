@@ -19,6 +19,7 @@
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/PageTable.h"
 #include "forms/settings/SectionFields.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "model/FieldList.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"

@@ -3,6 +3,7 @@
 // numbers the sliders show, and the pages whose handlers do more than store.
 
 #include "forms/settings/ChannelMapRows.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
 
 #include "forms/kit/Label.h"

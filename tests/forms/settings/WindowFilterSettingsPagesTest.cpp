@@ -18,6 +18,7 @@
 #include "forms/kit/SliderControl.h"
 #include "forms/kit/TextField.h"
 #include "forms/settings/SectionFields.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
 #include "support/FieldFill.h"

@@ -4,6 +4,7 @@
 #include "core/ChapterMetadata.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowSettings.h"
 #include "model/ChaptersObject.h"
 #include "model/GeneralObject.h"

@@ -6,6 +6,7 @@
 #include "core/Functions.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "model/AudioObject.h"

@@ -5,6 +5,7 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowSettings.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"

@@ -7,6 +7,7 @@
 #include "core/Preferences.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "model/AdvancedObject.h"
 #include "model/GeneralObject.h"

@@ -18,7 +18,7 @@
 #include "forms/kit/Switch.h"
 #include "forms/kit/TextArea.h"
 #include "forms/kit/TextField.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "ui/main/OptionSearchView.h"
 #include "ui/kit/TextPrinting.h"
 #include "ui/tools/WindowLogView.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QAction>
 #include <QApplication>

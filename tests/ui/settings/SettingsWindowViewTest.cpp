@@ -6,6 +6,7 @@
 #include "ui/settings/SettingsWindowView.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/PagePanel.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/main/FormFunctions.h"
@@ -15,7 +16,7 @@
 #include "model/FilterObject.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -185,13 +186,17 @@ TEST_P(SettingsWindowViewTest, TheAdvancedWindowFollowsItsPageSelector)
     form.show();
     QWidget* view = WindowViews::viewOf(form);
     ASSERT_TRUE(view);
-    for (const PageTable& table : form.pageTables()) {
-        SCOPED_TRACE(table.page);
-        form.AdvancedPageSelector.setSelectedRowIndex(table.page);
-        if (table.rows.empty())
-            EXPECT_EQ(shownPageTitle(view), QString::fromUtf16(table.title));
+    // Rows and pages are numbered differently: each row shows the page the
+    // page selection gives it.
+    for (int selectorRow = 0; selectorRow < form.AdvancedPageSelector.rowCount(); ++selectorRow) {
+        SCOPED_TRACE(selectorRow);
+        form.AdvancedPageSelector.setSelectedRowIndex(selectorRow);
+        const PageTable* table = form.pageTable(form.currentPage());
+        ASSERT_TRUE(table);
+        if (table->rows.empty())
+            EXPECT_EQ(shownPageTitle(view), QString::fromUtf16(table->title));
         else
-            expectRowsShown(form, view, table);
+            expectRowsShown(form, view, *table);
     }
     form.AdvancedPageSelector.setSelectedRowIndex(8);
     savePicture(view, QStringLiteral("settings-advanced-x265-%1.png").arg(look()));

@@ -13,7 +13,7 @@
 #include "forms/tools/WindowTrimmingNew.h"
 #include "model/batchObject.h"
 #include "model/Properties.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QApplication>
 #include <QLabel>

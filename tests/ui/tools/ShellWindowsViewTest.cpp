@@ -14,7 +14,7 @@
 #include "ui/main/DropZonePageView.h"
 #include "ui/tools/WindowAboutView.h"
 #include "ui/tools/WindowIntroductionView.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QAbstractButton>
 #include <QApplication>

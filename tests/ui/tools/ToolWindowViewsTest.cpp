@@ -14,7 +14,7 @@
 #include "support/TestSupport.h"
 #include "ui/kit/HUDLineWidget.h"
 #include "ui/tools/ToolWindowViews.h"
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include <QCoreApplication>
 #include <QImage>

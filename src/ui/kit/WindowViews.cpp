@@ -1,6 +1,7 @@
-#include "ui/main/WindowViews.h"
+#include "ui/kit/WindowViews.h"
 
 #include "forms/kit/FormWindow.h"
+#include "forms/kit/WindowLevels.h"
 #include "ui/kit/FormBinding.h"
 
 #include <QHash>
@@ -34,6 +35,10 @@ namespace {
         QWidget* view = (*it)(form);
         if (!view)
             return;
+        // A window that floats is a tool window of the program, kept above
+        // the main window; its other hints stay as its maker set them.
+        if (view->isWindow() && WindowLevels::floatsAboveMainWindow(form.className()))
+            view->setWindowFlags((view->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
         views().insert(&form, view);
         FormBinding::bind(form, view);
         form.addObserver([&form](FormWindowChange change) {

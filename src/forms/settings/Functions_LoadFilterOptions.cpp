@@ -1,11 +1,11 @@
 // The filter window loader and the filter page selection.
 
 #include "core/TextRules.h"
+#include "forms/kit/WindowOpeners.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
-#include "forms/tools/WindowCropping.h"
-#include "forms/tools/WindowOverlay.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
 
@@ -173,15 +173,11 @@ bool showWindowFilter(const QString& caption)
             FormWindow::instance<WindowFilterSettings>().showPage(row.page, caption);
             break;
         case FilterEditor::Cropping:
-            FormWindow::instance<WindowCropping>().show();
+            WindowOpeners::showCropEditor();
             break;
-        case FilterEditor::Overlay: {
-            auto& overlay = FormWindow::instance<WindowOverlay>();
-            overlay.LabelTitle.setText(caption);
-            overlay.show();
-            overlay.Initialise();
+        case FilterEditor::Overlay:
+            WindowOpeners::openOverlayEditor(caption);
             break;
-        }
         case FilterEditor::Delogo:
             FormWindow::instance<MainWindowForm>().OpenDelogoWindow();
             break;

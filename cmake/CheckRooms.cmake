@@ -1,0 +1,41 @@
+# The rooms of forms/ and ui/: kit, main, settings, tools. A file of a room
+# includes forms/ and ui/ headers of its own room and the rooms before it
+# only; the later rooms reach it through hooks they fill at start-up
+# (forms/kit/WindowOpeners.h, forms/kit/CodecChoices.h).
+#
+# Run at configure time (include() with KIVOSET_ROOMS_SOURCE_DIR set) and as a
+# test: cmake -DKIVOSET_ROOMS_SOURCE_DIR=<source dir> -P CheckRooms.cmake
+
+set(_kivoset_rooms kit main settings tools)
+
+function(kivoset_room_problems source_dir out)
+  set(_problems "")
+  foreach(_layer forms ui)
+    foreach(_room IN LISTS _kivoset_rooms)
+      list(FIND _kivoset_rooms ${_room} _own)
+      file(GLOB_RECURSE _files ${source_dir}/src/${_layer}/${_room}/*.cpp ${source_dir}/src/${_layer}/${_room}/*.h)
+      foreach(_file IN LISTS _files)
+        file(STRINGS ${_file} _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(forms|ui)/[a-z]+/")
+        foreach(_line IN LISTS _includes)
+          string(REGEX MATCH "\"(forms|ui)/([a-z]+)/[^\"]*\"" _header "${_line}")
+          set(_target ${CMAKE_MATCH_2})
+          list(FIND _kivoset_rooms ${_target} _other)
+          if(_other GREATER _own)
+            file(RELATIVE_PATH _rel ${source_dir} ${_file})
+            list(APPEND _problems "${_rel} (room ${_room}) includes ${_header} (room ${_target})")
+          endif()
+        endforeach()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${out} "${_problems}" PARENT_SCOPE)
+endfunction()
+
+if(NOT KIVOSET_ROOMS_SOURCE_DIR)
+  message(FATAL_ERROR "CheckRooms.cmake: set KIVOSET_ROOMS_SOURCE_DIR")
+endif()
+kivoset_room_problems(${KIVOSET_ROOMS_SOURCE_DIR} _found)
+if(_found)
+  list(JOIN _found "\n  " _text)
+  message(FATAL_ERROR "A room includes a later room:\n  ${_text}")
+endif()

@@ -1,0 +1,132 @@
+// The advanced window's page selection: the selector's row decides the
+// container page, the title strip, the marked category button and the
+// container's height; rows and pages are numbered differently.
+
+#include "forms/kit/FormWindow.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "model/Properties.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AdvancedPageSelectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Properties::resetToProgramStart();
+        FormWindow::destroyAllInstances();
+    }
+    void TearDown() override { FormWindow::destroyAllInstances(); }
+
+    static WindowAdvancedSettings& window() { return FormWindow::instance<WindowAdvancedSettings>(); }
+};
+
+struct Selection {
+    int row;
+    int page;
+    const char* title;
+    Integer button;
+    qint64 height;
+};
+
+} // namespace
+
+TEST_F(AdvancedPageSelectionTest, MakingTheWindowSelectsNoPage)
+{
+    WindowAdvancedSettings& advanced = window();
+    EXPECT_EQ(advanced.activeButton, 0);
+    EXPECT_EQ(advanced.AdvancedPageSelector.SelectedRowIndex(), 0);
+    EXPECT_EQ(advanced.AdvancedPageSelector.rowCount(), 23);
+    EXPECT_EQ(advanced.LabelTitle.text(), "Advanced Options");
+    EXPECT_EQ(advanced.currentPage(), 0);
+    EXPECT_EQ(advanced.width(), 544);
+    EXPECT_EQ(advanced.height(), 600);
+}
+
+TEST_F(AdvancedPageSelectionTest, EachRowShowsItsPageTitleButtonAndHeight)
+{
+    const Selection cases[] {
+        { 1, 5, "Generic Options", 1, 580 },
+        { 3, 21, "MOV/MP4 Options", 1, 580 },
+        { 4, 3, "GOP, Timestamp and TimeScale Options", 1, 620 },
+        { 6, 1, "Quantizer Options", 1, 580 },
+        { 8, 7, "X265 Options", 1, 1920 },
+        // The row reads "Animated GIF Options"; the page's title is longer.
+        { 12, 13, "Animated GIF/APNG Options", 1, 580 },
+        { 13, 17, "Decoding Options", 8, 630 },
+        { 14, 11, "Audio Options", 2, 855 },
+        { 18, 15, "Hardware Accelerated De/Encoding", 4, 580 },
+        { 20, 19, "AV1 Options", 1, 1130 },
+        { 22, 22, "VVEnc Options", 1, 880 },
+        // Back to a short page: the height of the page before does not stay.
+        { 0, 0, "General Options", 1, 580 },
+    };
+    WindowAdvancedSettings& advanced = window();
+    for (const Selection& c : cases) {
+        SCOPED_TRACE(c.row);
+        advanced.AdvancedPageSelector.setSelectedRowIndex(c.row);
+        EXPECT_EQ(advanced.currentPage(), c.page);
+        EXPECT_EQ(advanced.LabelTitle.text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(advanced.activeButton, c.button);
+        EXPECT_EQ(advanced.ContainerControladvanced1.height, c.height);
+        const PageTable* table = advanced.pageTable(advanced.currentPage());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(QString::fromUtf16(table->title), QString::fromUtf8(c.title));
+        EXPECT_EQ(table->height, c.height);
+    }
+    EXPECT_EQ(advanced.AdvancedPageSelector.text(), "General Options");
+    advanced.AdvancedPageSelector.setSelectedRowIndex(12);
+    EXPECT_EQ(advanced.AdvancedPageSelector.text(), "Animated GIF Options");
+}
+
+TEST_F(AdvancedPageSelectionTest, NoRowSelectedLeavesThePageAsItWas)
+{
+    WindowAdvancedSettings& advanced = window();
+    advanced.AdvancedPageSelector.setSelectedRowIndex(8);
+    advanced.AdvancedPageSelector.setSelectedRowIndex(-1);
+    EXPECT_EQ(advanced.currentPage(), 7);
+    EXPECT_EQ(advanced.LabelTitle.text(), "X265 Options");
+    EXPECT_EQ(advanced.activeButton, 1);
+    EXPECT_EQ(advanced.ContainerControladvanced1.height, 1920);
+}
+
+TEST_F(AdvancedPageSelectionTest, TheOptionsStandOnTheirOwnPages)
+{
+    struct Placement {
+        const char16_t* control;
+        int page;
+    };
+    const Placement cases[] {
+        { u"Convert_AdvancedTrellis", 0 },
+        { u"Convert_AdvancedILDCT", 0 },
+        { u"Convert_AdvancedQcompress", 1 },
+        { u"Convert_AdvancedLoop", 2 },
+        { u"VideoGOPSize", 3 },
+        { u"VideoMotionEstimation", 4 },
+        { u"VideoBFrames", 5 },
+        { u"VideoDirectPrediction", 6 },
+        { u"VideoX265ME", 7 },
+        { u"VideoHWVideoToolbox", 15 },
+        { u"Convert_AdvancedQDiff", 1 },
+        { u"VideoMBD", 5 },
+        { u"Videox264ForceConstantFPS", 6 },
+        { u"Convert_GIFLoops", 13 },
+        { u"Convert_H264Bitstream", 18 },
+        { u"Convert_AV1Preset", 19 },
+        { u"Convert_WriteMoovAtom", 21 },
+    };
+    const WindowAdvancedSettings& advanced = window();
+    for (const Placement& c : cases) {
+        const QString name = QString::fromUtf16(c.control);
+        SCOPED_TRACE(name.toStdString());
+        int found = -1;
+        for (const PageTable& table : advanced.pageTables()) {
+            for (const PageRow& row : table.rows) {
+                if (row.name() == name)
+                    found = table.page;
+            }
+        }
+        EXPECT_EQ(found, c.page);
+    }
+}

@@ -5,6 +5,7 @@
 #include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
+#include "forms/settings/FilterValueRanges.h"
 #include "model/GeneralObject.h"
 #include "model/ModelTables.h"
 #include "model/Properties.h"
@@ -85,8 +86,8 @@ namespace {
                                               "cannot be combined with other video filters.\n\n"
                                               "Left out: %2.")
                                    .arg(complexFilter, names));
-        ApplicationLog::addEntry(QStringLiteral("Video filters left out because \"%1\" replaces the chain: %2")
-                                     .arg(complexFilter, names));
+        ApplicationLog::addEntry(
+            QStringLiteral("Video filters left out because \"%1\" replaces the chain: %2").arg(complexFilter, names));
     }
 
 } // namespace
@@ -151,6 +152,7 @@ QString compileVideoFilterOptions(qint64 itemIndex)
         if (!filterPointer || !filterPointer->filterEnabled)
             continue;
         FilterObject& filter = *filterPointer;
+        FilterValueRanges::keepInRange(filter);
         const QString chainBefore = run.chain.text();
         const QString overlayBefore = run.overlayGraph;
         const QString complexBefore = run.complexText;

@@ -4,6 +4,7 @@
 // table reads as its controls: every row edits a field of the filter being
 // edited (Section::Filter).
 
+#include "forms/settings/FilterValueRanges.h"
 #include "forms/settings/PageTable.h"
 #include "forms/settings/WindowFilterSettings.h"
 
@@ -15,10 +16,14 @@ using Rows = std::span<const char16_t* const>;
 
 constexpr PageField field(const char* name) { return { Section::Filter, name }; }
 
-constexpr PageRow popup(const char16_t* control, const char16_t* caption, const char* name, Rows rows,
-    std::int64_t initialRow = 0)
+constexpr PageRow popup(
+    const char16_t* control, const char16_t* caption, const char* name, Rows rows, std::int64_t initialRow = 0)
 {
-    return { .control = control, .kind = RowKind::Popup, .caption = caption, .field = field(name), .rows = rows,
+    return { .control = control,
+        .kind = RowKind::Popup,
+        .caption = caption,
+        .field = field(name),
+        .rows = rows,
         .range = { .initial = initialRow } };
 }
 
@@ -32,15 +37,32 @@ constexpr PageRow combo(const char16_t* control, const char16_t* caption, const 
 constexpr PageRow slider(const char16_t* control, const char16_t* caption, const char* name, std::int64_t minimum,
     std::int64_t maximum, std::int64_t initial, std::int64_t divider = 1)
 {
-    return { .control = control, .kind = RowKind::Slider, .caption = caption, .field = field(name),
+    return { .control = control,
+        .kind = RowKind::Slider,
+        .caption = caption,
+        .field = field(name),
         .range = { minimum, maximum, initial, divider } };
 }
 
-// A SliderHUDCenter: it shows (value - maximum / 2) / divider.
-constexpr PageRow centred(const char16_t* control, const char16_t* caption, const char* name, std::int64_t maximum,
-    std::int64_t divider = 1)
+// A SliderHUD over the values ffmpeg takes for the field (FilterValueRanges).
+constexpr PageRow rangedSlider(
+    const char16_t* control, const char16_t* caption, const char* name, std::int64_t initial, std::int64_t divider = 1)
 {
-    return { .control = control, .kind = RowKind::SliderCenter, .caption = caption, .field = field(name),
+    return { .control = control,
+        .kind = RowKind::Slider,
+        .caption = caption,
+        .field = field(name),
+        .range = FilterValueRanges::rowRange(name, initial, divider) };
+}
+
+// A SliderHUDCenter: it shows (value - maximum / 2) / divider.
+constexpr PageRow centred(
+    const char16_t* control, const char16_t* caption, const char* name, std::int64_t maximum, std::int64_t divider = 1)
+{
+    return { .control = control,
+        .kind = RowKind::SliderCenter,
+        .caption = caption,
+        .field = field(name),
         .range = { 0, maximum, maximum / 2, divider } };
 }
 

@@ -6,6 +6,7 @@
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/FilterPageSteps.h"
+#include "forms/settings/FilterValueRanges.h"
 #include "model/FilterObject.h"
 #include "model/MetadataObject.h"
 #include "model/Properties.h"
@@ -189,12 +190,12 @@ constexpr PageRow kUnsharpRows[] {
         .kind = RowKind::Slider,
         .caption = u"Luma Matrix Horizontal Size",
         .field = kFilter("Unsharpenlumamsizex"),
-        .range = { 3, 63, 5, 1 } },
+        .range = FilterValueRanges::rowRange("Unsharpenlumamsizex", 5) },
     { .control = u"Convert_FilterUnsharpenlumamsizey",
         .kind = RowKind::Slider,
         .caption = u"Luma Matrix Vertical Size",
         .field = kFilter("Unsharpenlumamsizey"),
-        .range = { 3, 63, 5, 1 } },
+        .range = FilterValueRanges::rowRange("Unsharpenlumamsizey", 5) },
     { .control = u"Convert_FilterUnsharpenLumaAmount",
         .kind = RowKind::SliderCenter,
         .caption = u"Luma Effect Strength",
@@ -204,12 +205,12 @@ constexpr PageRow kUnsharpRows[] {
         .kind = RowKind::Slider,
         .caption = u"Chroma Matrix Horizontal Size",
         .field = kFilter("UnsharpenChromamsizex"),
-        .range = { 3, 63, 5, 1 } },
+        .range = FilterValueRanges::rowRange("UnsharpenChromamsizex", 5) },
     { .control = u"Convert_FilterUnsharpenChromamsizey",
         .kind = RowKind::Slider,
         .caption = u"Chroma Matrix Vertical Size",
         .field = kFilter("UnsharpenChromamsizey"),
-        .range = { 3, 63, 5, 1 } },
+        .range = FilterValueRanges::rowRange("UnsharpenChromamsizey", 5) },
     { .control = u"Convert_FilterUnsharpenChromaAmount",
         .kind = RowKind::SliderCenter,
         .caption = u"Chroma Effect Strength",
@@ -478,8 +479,8 @@ using FilterPageSteps::loadBoundRows;
 void loadCurvesFile(const FilterLoadContext& c)
 {
     c.window.control<TextField>(QStringLiteral("Convert_FilterCurvesASVFile"))
-        ->setText(c.filter.CurvesASVFileDisplay.isEmpty() ? c.filter.CurvesASVFile.path()
-                                                          : c.filter.CurvesASVFileDisplay);
+        ->setText(
+            c.filter.CurvesASVFileDisplay.isEmpty() ? c.filter.CurvesASVFile.path() : c.filter.CurvesASVFileDisplay);
 }
 
 constexpr LoadStatement kCurvesLoad[] { { .special = loadBoundRows<kCurvesRows> }, { .special = loadCurvesFile } };

@@ -363,13 +363,14 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.UnsharpenLumaAmount = 25;
                 f.UnsharpenChromaAmount = 15;
             },
-            "unsharp=luma_amount=-2.5" },
+            // Sizes nobody set are the filter's own 5.
+            "unsharp=luma_msize_x=5:luma_msize_y=5:luma_amount=-2.5" },
         { "(Un)Sharpen",
             [](FilterObject& f) {
                 f.UnsharpenLumaAmount = 100;
                 f.UnsharpenChromaAmount = 50;
             },
-            "unsharp=luma_amount=5:chroma_amount=0" },
+            "unsharp=luma_msize_x=5:luma_msize_y=5:luma_amount=5:chroma_msize_x=5:chroma_msize_y=5:chroma_amount=0" },
         // Odd sizes whose halves add up to 12 at most.
         { "(Un)Sharpen",
             [](FilterObject& f) {

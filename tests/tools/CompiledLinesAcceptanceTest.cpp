@@ -12,8 +12,8 @@
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegAnalysis.h"
-#include "forms/main/FormFunctions.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/FormFunctions.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -25,8 +25,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -155,8 +155,8 @@ protected:
                 { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
                     "sine=frequency=440:sample_rate=48000:duration=1", "-ac", "2", "-c:v", "libx264", "-c:a", "aac",
                     "-shortest" });
-            c.made = !c.clip.isEmpty() && !c.broadcastClip.isEmpty() && !c.secondView.isEmpty()
-                && !c.menuClip.isEmpty();
+            c.made
+                = !c.clip.isEmpty() && !c.broadcastClip.isEmpty() && !c.secondView.isEmpty() && !c.menuClip.isEmpty();
             if (c.made) {
                 c.reading = readClip(c.clip);
                 c.broadcastReading = readClip(c.broadcastClip);
@@ -197,15 +197,13 @@ protected:
         const QString destination = m_folder + QStringLiteral("/out/%1").arg(number);
         QDir().mkpath(destination);
         const Clips& shared = clips();
-        const Reading& r = c.menuClip ? shared.menuReading
-            : c.broadcastClip         ? shared.broadcastReading
-                                      : shared.reading;
+        const Reading& r = c.menuClip ? shared.menuReading : c.broadcastClip ? shared.broadcastReading : shared.reading;
         const QString& clip = c.menuClip ? shared.menuClip : c.broadcastClip ? shared.broadcastClip : shared.clip;
         NewBatchItem::PresetSelection selection;
         selection.presetName = c.preset;
         selection.loadMethod = 1;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(clip),
-            r.reading, r.source.sizeBytes, r.source.mediaInfoLines, selection, FileRef(destination));
+        const BatchItem item = NewBatchItem::makeItem(
+            FileRef(clip), r.reading, r.source.sizeBytes, r.source.mediaInfoLines, selection, FileRef(destination));
         Properties::batchList.append(item);
         Properties::selectedBatch = Properties::batchList.size() - 1;
         ScriptedDialogService dialogs;
@@ -344,13 +342,13 @@ TEST_F(CompiledLinesAcceptance, EveryAdvancedFamilyOfEveryOfferedEncoderRuns)
     QList<LineCase> cases;
     // Each offered encoder with a new settings object and with its preset's
     // values.
-    const QList<std::pair<const char*, const char*>> encoders = { { kMp4, "H264" }, { kMkv, "H265" }, { kMkv, "VP8" },
-        { kMkv, "VP9" }, { kMkv, "AV1" }, { kMkv, "MPEG4" }, { kMkv, "MPEG2VIDEO" }, { kMov, "Prores" },
-        { kMov, "HAP" }, { kMov, "CINEFORM HD" }, { kMkv, "FFV1" }, { kMkv, "THEORA" },
-        { kMkv, "JPEG2000" }, { "Animated GIF [.gif]", "" }, { "Animated PNG [.APNG]", "" },
-        { "WEBP Container [.webp]", "" }, { "AVI Container [.avi]", "" }, { "ASF Container [.asf]", "" },
-        { "FLV Container [.flv]", "" }, { "MPEG TS Container [.ts]", "" }, { "VOB Container [.vob]", "" },
-        { "MXF Container [.mxf]", "" }, { "OGG Container [.ogg]", "" }, { "RealMedia Container [.rm]", "" } };
+    const QList<std::pair<const char*, const char*>> encoders
+        = { { kMp4, "H264" }, { kMkv, "H265" }, { kMkv, "VP8" }, { kMkv, "VP9" }, { kMkv, "AV1" }, { kMkv, "MPEG4" },
+              { kMkv, "MPEG2VIDEO" }, { kMov, "Prores" }, { kMov, "HAP" }, { kMov, "CINEFORM HD" }, { kMkv, "FFV1" },
+              { kMkv, "THEORA" }, { kMkv, "JPEG2000" }, { "Animated GIF [.gif]", "" }, { "Animated PNG [.APNG]", "" },
+              { "WEBP Container [.webp]", "" }, { "AVI Container [.avi]", "" }, { "ASF Container [.asf]", "" },
+              { "FLV Container [.flv]", "" }, { "MPEG TS Container [.ts]", "" }, { "VOB Container [.vob]", "" },
+              { "MXF Container [.mxf]", "" }, { "OGG Container [.ogg]", "" }, { "RealMedia Container [.rm]", "" } };
     for (const auto& [preset, codec] : encoders) {
         cases << LineCase { QStringLiteral("%1 %2 as shipped").arg(preset, codec), preset, codec, {} };
         cases << LineCase { QStringLiteral("%1 %2 new settings").arg(preset, codec), preset, codec,
@@ -565,7 +563,8 @@ LineCase filterCase(const QString& name, const QString& type, bool audio,
     return LineCase { name, kMkv, "H264", {}, [type, audio, set](batchObject& item) {
                          auto filter = std::make_shared<FilterObject>();
                          filter->filterType = type;
-                         filter->filterKind = QLatin1String(audio ? FilterTables::kKindAudio : FilterTables::kKindVideo);
+                         filter->filterKind
+                             = QLatin1String(audio ? FilterTables::kKindAudio : FilterTables::kKindVideo);
                          if (set)
                              set(*filter, item);
                          item.EncodeFilterObjects.push_back(filter);
@@ -675,10 +674,25 @@ QList<LineCase> filterExtremes()
         };
         cases << c;
     }
+    // Tone mapping on sources that say nothing of their colours, small and
+    // HD, as the menu adds it and as the HDR-to-SDR preset writes it.
+    for (const bool hd : { false, true }) {
+        LineCase c
+            = filterFields(QString::fromLatin1(hd ? "tonemap on an untagged HD clip" : "tonemap on an untagged clip"),
+                "Tonemap", { "TonemapType=5", "TonemapTune=100", "TonemapDesaturation=200", "TonemapPeak=100" });
+        c.broadcastClip = hd;
+        cases << c;
+    }
+    cases << LineCase { "HDR to SDR preset on an untagged clip", "H265 HDR to SDR [.mp4]", "", {} };
     // HDMI frame packing takes views of 720 or 1080 lines.
     LineCase hdmi = filterFields("stereo 3D to HDMI", "Convert Stereo 3D", { "Stereo3dOutputFormat=32" });
     hdmi.broadcastClip = true;
     cases << hdmi;
+    // Views of other sizes leave the output to ffmpeg's default.
+    cases << filterFields("stereo 3D to HDMI from small views", "Convert Stereo 3D", { "Stereo3dOutputFormat=32" });
+    cases << filterFields("stereo 3D to HDMI from above-below HD views", "Convert Stereo 3D",
+        { "Stereo3dInputFormat=4", "Stereo3dOutputFormat=32" });
+    cases.back().broadcastClip = true;
     return cases;
 }
 
@@ -746,14 +760,11 @@ TEST_F(CompiledLinesAcceptance, EveryFilterMenuEntryRunsAsTheMenuAddsIt)
                                        << dialogs.messages().join(u' ').toStdString();
                                } else {
                                    EXPECT_FALSE(item.EncodeFilterObjects.empty())
-                                       << path.join(u'>').toStdString() << " added nothing: "
-                                       << dialogs.messages().join(u' ').toStdString();
+                                       << path.join(u'>').toStdString()
+                                       << " added nothing: " << dialogs.messages().join(u' ').toStdString();
                                }
                            } };
         cases.back().menuClip = true;
-        if (path.last() == u"Tonemap")
-            cases.back().knownFault = QStringLiteral("zscale finds no way to linear light from a source whose "
-                                                     "colour transfer is not tagged, as this clip's");
     }
     runAll(cases);
 }

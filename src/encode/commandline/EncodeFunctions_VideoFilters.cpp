@@ -190,6 +190,7 @@ QString finishVideoFilterRun(VideoFilterRun& run, QStringList contributors)
     }
     if (run.chain.isEmpty())
         return {};
+    run.chain.set(stateUntaggedColours(run.item, run.chain.text()));
     videoFilterChain = run.chain.text();
     return QStringLiteral(" -vf ") + FilterEscape::argument(videoFilterChain);
 }

@@ -45,14 +45,11 @@ constexpr PageRow slider(const char16_t* control, const char16_t* caption, const
 }
 
 // A SliderHUD over the values ffmpeg takes for the field (FilterValueRanges).
-constexpr PageRow rangedSlider(
-    const char16_t* control, const char16_t* caption, const char* name, std::int64_t initial, std::int64_t divider = 1)
+constexpr PageRow rangedSlider(const char16_t* control, const char16_t* caption, const char* name,
+    std::int64_t initial, std::int64_t divider = 1)
 {
-    return { .control = control,
-        .kind = RowKind::Slider,
-        .caption = caption,
-        .field = field(name),
-        .range = FilterValueRanges::rowRange(name, initial, divider) };
+    const RowRange range = FilterValueRanges::rowRange(name, initial, divider);
+    return slider(control, caption, name, range.minimum, range.maximum, range.initial, range.divider);
 }
 
 // A SliderHUDCenter: it shows (value - maximum / 2) / divider.

@@ -56,6 +56,9 @@ inline constexpr FieldRange kRanges[] {
     // Hundredths: tonemap's parameter must be above 0; 1.0 leaves it to the algorithm.
     { "Tonemap", "TonemapTune", 1, 1000, 100 },
     { "Detelecine", "DeTelecineStartFrame", 0, 13 },
+    // Hundredths: a strength of 0.51 to 64, a radius of 4 to 32.
+    { "Gradfun", "GradfunStrength", 51, 6400, 120 },
+    { "Gradfun", "GradfunRadius", 400, 3200, 1600 },
     { "(Un)Sharpen", "Unsharpenlumamsizex", 3, 23, 5, true },
     { "(Un)Sharpen", "Unsharpenlumamsizey", 3, 23, 5, true },
     { "(Un)Sharpen", "UnsharpenChromamsizex", 3, 23, 5, true },

@@ -2,12 +2,15 @@
 
 #include "core/FileTypes.h"
 #include "forms/kit/DialogService.h"
+#include "forms/kit/Label.h"
+#include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/FilterPageSteps.h"
 #include "forms/settings/FilterValueRanges.h"
 #include "model/FilterObject.h"
+#include "model/FilterTables.h"
 #include "model/MetadataObject.h"
 #include "model/Properties.h"
 
@@ -19,6 +22,10 @@
 namespace {
 
 constexpr PageField kFilter(const char* name) { return { Section::Filter, name }; }
+
+const QString kStereoInput = QStringLiteral("Convert_Filterstereo3dInputFormat");
+const QString kStereoOutput = QStringLiteral("Convert_Filterstereo3dOutputFormat");
+const QString kStereoNote = QStringLiteral("Convert_Filterstereo3dHdmiNote");
 constexpr PageField kMeta(const char* name) { return { Section::Metadata, name }; }
 
 // ---- Color Curves (34) ----
@@ -354,12 +361,18 @@ constexpr PageRow kStereo3dRows[] {
         .kind = RowKind::Popup,
         .caption = u"Stereoscopic format Input",
         .field = kFilter("Stereo3dInputFormat"),
+        .handler = "Convert_Filterstereo3dFormat_Change",
         .rows = kStereoInputRows },
     { .control = u"Convert_Filterstereo3dOutputFormat",
         .kind = RowKind::Popup,
         .caption = u"Stereoscopic format Output",
         .field = kFilter("Stereo3dOutputFormat"),
+        .handler = "Convert_Filterstereo3dFormat_Change",
         .rows = kStereoOutputRows },
+    { .control = u"Convert_Filterstereo3dHdmiNote",
+        .kind = RowKind::Label,
+        .caption = WindowFilterSettings::kHdmiViewsNote,
+        .place = RowPlace::Wide },
 };
 constexpr PageField kStereo3dEdits[] { kFilter("Stereo3dInputFormat"), kFilter("Stereo3dOutputFormat") };
 
@@ -495,7 +508,12 @@ constexpr LoadStatement kFieldOrderLoad[] { { .special = loadBoundRows<kFieldOrd
 // The second view's path as stored; empty when there is none.
 constexpr LoadStatement kFramePackLoad[] { { .special = loadBoundRows<kFramePackRows> },
     { u"Convert_FramePackExternalFileDisplay", "FramePackExternalFile", LoadForm::Text } };
-constexpr LoadStatement kStereo3dLoad[] { { .special = loadBoundRows<kStereo3dRows> } };
+void loadStereo3dNote(const FilterLoadContext& context) { context.window.showStereo3dNote(); }
+constexpr LoadStatement kStereo3dLoad[] {
+    { u"Convert_Filterstereo3dInputFormat", "Stereo3dInputFormat", LoadForm::Index },
+    { u"Convert_Filterstereo3dOutputFormat", "Stereo3dOutputFormat", LoadForm::Index },
+    { .special = loadStereo3dNote },
+};
 // The slider shows the field plus 100.
 constexpr LoadStatement kEqLoad[] { { u"Convert_FilterEQContrast", "EQContrast", LoadForm::Slider, 100 },
     { u"Convert_FilterEQBrightness", "EQBrightness", LoadForm::Slider, 100 },
@@ -542,11 +560,32 @@ void WindowFilterSettings::wirePagesB()
     control<PushButton>(QStringLiteral("PushButton6"))->setChangeHandler([this] { PushButton6_Pressed(); });
     control<PushButton>(QStringLiteral("PushButton8"))->setChangeHandler([this] { PushButton8_Pressed(); });
     control<PushButton>(QStringLiteral("PushButton9"))->setChangeHandler([this] { PushButton9_Pressed(); });
+    for (const auto& [popup, name] :
+        { std::pair { kStereoInput, "Stereo3dInputFormat" }, std::pair { kStereoOutput, "Stereo3dOutputFormat" } })
+        control<PopupMenu>(popup)->setChangeHandler(
+            [this, popup, name] { Convert_Filterstereo3dFormat_Change(name, popup); });
+    control<Label>(kStereoNote)->setVisible(false);
     for (const KeyNameRow& key : kKeyNames) {
         auto* field = control<TextField>(QString::fromUtf16(key.control));
         field->setText(QString::fromUtf16(key.designText));
         field->setChangeHandler([this, field, name = key.field] { metadataKeyNameChanged(*field, name); });
     }
+}
+
+void WindowFilterSettings::Convert_Filterstereo3dFormat_Change(const char* name, const QString& popup)
+{
+    showStereo3dNote();
+    if (!Properties::dontChange)
+        storeField(kFilter(name), Integer(control<PopupMenu>(popup)->SelectedRowIndex()));
+}
+
+void WindowFilterSettings::showStereo3dNote()
+{
+    const BatchItem item = Functions::selectedItem();
+    control<Label>(kStereoNote)
+        ->setVisible(item
+            && !FilterTables::stereo3dOutputFits(control<PopupMenu>(kStereoInput)->SelectedRowIndex(),
+                control<PopupMenu>(kStereoOutput)->SelectedRowIndex(), item->VideoResolution));
 }
 
 bool WindowFilterSettings::loadMetadataPage()

@@ -486,12 +486,12 @@ constexpr PageRow kGradfunRows[] {
         .kind = RowKind::Slider,
         .caption = u"Strength",
         .field = kFilter("GradfunStrength"),
-        .range = { 1, 6400, 1200, 100 } },
+        .range = FilterValueRanges::rowRange("GradfunStrength", 1200, 100) },
     { .control = u"Convert_FilterGradfunRadius",
         .kind = RowKind::Slider,
         .caption = u"Radius",
         .field = kFilter("GradfunRadius"),
-        .range = { 0, 3200, 1600, 100 } },
+        .range = FilterValueRanges::rowRange("GradfunRadius", 1600, 100) },
 };
 constexpr PageField kGradfunEdits[] { kFilter("GradfunStrength"), kFilter("GradfunRadius") };
 

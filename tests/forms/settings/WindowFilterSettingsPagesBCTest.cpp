@@ -499,3 +499,41 @@ TEST_F(FilterPagesBC, PageChoiceFindsThePagesByFilterName)
         EXPECT_EQ(window().height(), c.height);
     }
 }
+
+// HDMI frame packing needs views of 720 or 1080 lines: the stereo 3D page
+// says so when the selected item's source cannot give them, whether the
+// user chose the rows or a filter brought them, and still stores the choice.
+TEST_F(FilterPagesBC, TheStereo3dPageSaysWhenHdmiCannotBeMadeFromTheSource)
+{
+    const struct {
+        const char* resolution;
+        int input;
+        int output;
+        bool note;
+    } cases[] {
+        { "320x240", 0, 32, true },
+        { "1920x1080", 0, 32, false },
+        { "1280x1440", 4, 32, false },
+        { "1280x720", 4, 32, true },
+        { "", 0, 32, true },
+        { "320x240", 0, 31, false },
+    };
+    auto& input = the<PopupMenu>("Convert_Filterstereo3dInputFormat");
+    auto& output = the<PopupMenu>("Convert_Filterstereo3dOutputFormat");
+    const Label& note = the<Label>("Convert_Filterstereo3dHdmiNote");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.resolution) + " " + std::to_string(c.input) + ":" + std::to_string(c.output));
+        item->VideoResolution = QString::fromLatin1(c.resolution);
+        output.setSelectedRowIndex(0);
+        input.setSelectedRowIndex(c.input);
+        output.setSelectedRowIndex(c.output);
+        EXPECT_EQ(note.visible(), c.note) << "chosen";
+        EXPECT_EQ(filter().Stereo3dInputFormat, c.input);
+        EXPECT_EQ(filter().Stereo3dOutputFormat, c.output);
+
+        load(0); // a fresh filter: no HDMI, no note
+        EXPECT_FALSE(note.visible());
+        load(1);
+        EXPECT_EQ(note.visible(), c.note) << "loaded";
+    }
+}

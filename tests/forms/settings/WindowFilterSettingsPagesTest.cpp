@@ -390,6 +390,8 @@ TEST_F(FilterPagesTest, ValuesFFmpegRefusesAreStoredAndShownInRange)
             Integer(23) },
         { "(Un)Sharpen", "Convert_FilterUnsharpenChromamsizex", "UnsharpenChromamsizex", Integer(0), Integer(3),
             Integer(5) },
+        { "Gradfun", "Convert_FilterGradfunStrength", "GradfunStrength", Integer(1), Integer(51), Integer(51) },
+        { "Gradfun", "Convert_FilterGradfunRadius", "GradfunRadius", Integer(0), Integer(400), Integer(1600) },
         { "Audio Delay", "Convert_FilterAdelayCh1", "ADelayCh1", QStringLiteral("99999999"), QStringLiteral("11184810"),
             QStringLiteral("11184810") },
         { "Audio Delay", "Convert_FilterAdelayCh3", "ADelayCh3", QStringLiteral("11184810"), QStringLiteral("11184810"),

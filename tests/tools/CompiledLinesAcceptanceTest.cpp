@@ -12,8 +12,8 @@
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegAnalysis.h"
-#include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/kit/FormWindow.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -25,8 +25,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -155,8 +155,8 @@ protected:
                 { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
                     "sine=frequency=440:sample_rate=48000:duration=1", "-ac", "2", "-c:v", "libx264", "-c:a", "aac",
                     "-shortest" });
-            c.made
-                = !c.clip.isEmpty() && !c.broadcastClip.isEmpty() && !c.secondView.isEmpty() && !c.menuClip.isEmpty();
+            c.made = !c.clip.isEmpty() && !c.broadcastClip.isEmpty() && !c.secondView.isEmpty()
+                && !c.menuClip.isEmpty();
             if (c.made) {
                 c.reading = readClip(c.clip);
                 c.broadcastReading = readClip(c.broadcastClip);
@@ -197,13 +197,15 @@ protected:
         const QString destination = m_folder + QStringLiteral("/out/%1").arg(number);
         QDir().mkpath(destination);
         const Clips& shared = clips();
-        const Reading& r = c.menuClip ? shared.menuReading : c.broadcastClip ? shared.broadcastReading : shared.reading;
+        const Reading& r = c.menuClip ? shared.menuReading
+            : c.broadcastClip         ? shared.broadcastReading
+                                      : shared.reading;
         const QString& clip = c.menuClip ? shared.menuClip : c.broadcastClip ? shared.broadcastClip : shared.clip;
         NewBatchItem::PresetSelection selection;
         selection.presetName = c.preset;
         selection.loadMethod = 1;
-        const BatchItem item = NewBatchItem::makeItem(
-            FileRef(clip), r.reading, r.source.sizeBytes, r.source.mediaInfoLines, selection, FileRef(destination));
+        const BatchItem item = NewBatchItem::makeItem(FileRef(clip),
+            r.reading, r.source.sizeBytes, r.source.mediaInfoLines, selection, FileRef(destination));
         Properties::batchList.append(item);
         Properties::selectedBatch = Properties::batchList.size() - 1;
         ScriptedDialogService dialogs;
@@ -342,13 +344,13 @@ TEST_F(CompiledLinesAcceptance, EveryAdvancedFamilyOfEveryOfferedEncoderRuns)
     QList<LineCase> cases;
     // Each offered encoder with a new settings object and with its preset's
     // values.
-    const QList<std::pair<const char*, const char*>> encoders
-        = { { kMp4, "H264" }, { kMkv, "H265" }, { kMkv, "VP8" }, { kMkv, "VP9" }, { kMkv, "AV1" }, { kMkv, "MPEG4" },
-              { kMkv, "MPEG2VIDEO" }, { kMov, "Prores" }, { kMov, "HAP" }, { kMov, "CINEFORM HD" }, { kMkv, "FFV1" },
-              { kMkv, "THEORA" }, { kMkv, "JPEG2000" }, { "Animated GIF [.gif]", "" }, { "Animated PNG [.APNG]", "" },
-              { "WEBP Container [.webp]", "" }, { "AVI Container [.avi]", "" }, { "ASF Container [.asf]", "" },
-              { "FLV Container [.flv]", "" }, { "MPEG TS Container [.ts]", "" }, { "VOB Container [.vob]", "" },
-              { "MXF Container [.mxf]", "" }, { "OGG Container [.ogg]", "" }, { "RealMedia Container [.rm]", "" } };
+    const QList<std::pair<const char*, const char*>> encoders = { { kMp4, "H264" }, { kMkv, "H265" }, { kMkv, "VP8" },
+        { kMkv, "VP9" }, { kMkv, "AV1" }, { kMkv, "MPEG4" }, { kMkv, "MPEG2VIDEO" }, { kMov, "Prores" },
+        { kMov, "HAP" }, { kMov, "CINEFORM HD" }, { kMkv, "FFV1" }, { kMkv, "THEORA" },
+        { kMkv, "JPEG2000" }, { "Animated GIF [.gif]", "" }, { "Animated PNG [.APNG]", "" },
+        { "WEBP Container [.webp]", "" }, { "AVI Container [.avi]", "" }, { "ASF Container [.asf]", "" },
+        { "FLV Container [.flv]", "" }, { "MPEG TS Container [.ts]", "" }, { "VOB Container [.vob]", "" },
+        { "MXF Container [.mxf]", "" }, { "OGG Container [.ogg]", "" }, { "RealMedia Container [.rm]", "" } };
     for (const auto& [preset, codec] : encoders) {
         cases << LineCase { QStringLiteral("%1 %2 as shipped").arg(preset, codec), preset, codec, {} };
         cases << LineCase { QStringLiteral("%1 %2 new settings").arg(preset, codec), preset, codec,
@@ -563,8 +565,7 @@ LineCase filterCase(const QString& name, const QString& type, bool audio,
     return LineCase { name, kMkv, "H264", {}, [type, audio, set](batchObject& item) {
                          auto filter = std::make_shared<FilterObject>();
                          filter->filterType = type;
-                         filter->filterKind
-                             = QLatin1String(audio ? FilterTables::kKindAudio : FilterTables::kKindVideo);
+                         filter->filterKind = QLatin1String(audio ? FilterTables::kKindAudio : FilterTables::kKindVideo);
                          if (set)
                              set(*filter, item);
                          item.EncodeFilterObjects.push_back(filter);
@@ -760,8 +761,8 @@ TEST_F(CompiledLinesAcceptance, EveryFilterMenuEntryRunsAsTheMenuAddsIt)
                                        << dialogs.messages().join(u' ').toStdString();
                                } else {
                                    EXPECT_FALSE(item.EncodeFilterObjects.empty())
-                                       << path.join(u'>').toStdString()
-                                       << " added nothing: " << dialogs.messages().join(u' ').toStdString();
+                                       << path.join(u'>').toStdString() << " added nothing: "
+                                       << dialogs.messages().join(u' ').toStdString();
                                }
                            } };
         cases.back().menuClip = true;

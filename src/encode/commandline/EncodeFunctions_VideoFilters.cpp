@@ -86,8 +86,8 @@ namespace {
                                               "cannot be combined with other video filters.\n\n"
                                               "Left out: %2.")
                                    .arg(complexFilter, names));
-        ApplicationLog::addEntry(
-            QStringLiteral("Video filters left out because \"%1\" replaces the chain: %2").arg(complexFilter, names));
+        ApplicationLog::addEntry(QStringLiteral("Video filters left out because \"%1\" replaces the chain: %2")
+                                     .arg(complexFilter, names));
     }
 
 } // namespace

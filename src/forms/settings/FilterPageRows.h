@@ -16,14 +16,10 @@ using Rows = std::span<const char16_t* const>;
 
 constexpr PageField field(const char* name) { return { Section::Filter, name }; }
 
-constexpr PageRow popup(
-    const char16_t* control, const char16_t* caption, const char* name, Rows rows, std::int64_t initialRow = 0)
+constexpr PageRow popup(const char16_t* control, const char16_t* caption, const char* name, Rows rows,
+    std::int64_t initialRow = 0)
 {
-    return { .control = control,
-        .kind = RowKind::Popup,
-        .caption = caption,
-        .field = field(name),
-        .rows = rows,
+    return { .control = control, .kind = RowKind::Popup, .caption = caption, .field = field(name), .rows = rows,
         .range = { .initial = initialRow } };
 }
 
@@ -37,29 +33,23 @@ constexpr PageRow combo(const char16_t* control, const char16_t* caption, const 
 constexpr PageRow slider(const char16_t* control, const char16_t* caption, const char* name, std::int64_t minimum,
     std::int64_t maximum, std::int64_t initial, std::int64_t divider = 1)
 {
-    return { .control = control,
-        .kind = RowKind::Slider,
-        .caption = caption,
-        .field = field(name),
+    return { .control = control, .kind = RowKind::Slider, .caption = caption, .field = field(name),
         .range = { minimum, maximum, initial, divider } };
 }
 
 // A SliderHUD over the values ffmpeg takes for the field (FilterValueRanges).
-constexpr PageRow rangedSlider(const char16_t* control, const char16_t* caption, const char* name,
-    std::int64_t initial, std::int64_t divider = 1)
+constexpr PageRow rangedSlider(
+    const char16_t* control, const char16_t* caption, const char* name, std::int64_t initial, std::int64_t divider = 1)
 {
     const RowRange range = FilterValueRanges::rowRange(name, initial, divider);
     return slider(control, caption, name, range.minimum, range.maximum, range.initial, range.divider);
 }
 
 // A SliderHUDCenter: it shows (value - maximum / 2) / divider.
-constexpr PageRow centred(
-    const char16_t* control, const char16_t* caption, const char* name, std::int64_t maximum, std::int64_t divider = 1)
+constexpr PageRow centred(const char16_t* control, const char16_t* caption, const char* name, std::int64_t maximum,
+    std::int64_t divider = 1)
 {
-    return { .control = control,
-        .kind = RowKind::SliderCenter,
-        .caption = caption,
-        .field = field(name),
+    return { .control = control, .kind = RowKind::SliderCenter, .caption = caption, .field = field(name),
         .range = { 0, maximum, maximum / 2, divider } };
 }
 

@@ -127,23 +127,24 @@ public:
 
     // The pages, one per page of the panel, by filter kind.
     static const FilterPage kPageVideoNoise, kPageRemoveGrain, kPageBobWeaverDeinterlacing, kPageVaguedenoiser,
-        kPagePadFrames, kPageVibrance, kPageDeflicker, kPageTonemap, kPagePhotosensitivity, kPagePadding, kPageTelecine,
-        kPageYadif, kPageKernelDeinterlacing, kPageTemporalFieldInterlacing, kPageDeinterleaveFields,
-        kPageDenoiseFrames2dDct, kPageScale, kPageRenderTimecode, kPageColorBalance, kPageConvertColorMatrix,
-        kPageDejudder, kPageAudioTempo, kPageEarwax, kPageDcShift, kPageVideoFadeInOut, kPageAudioFadeInFadeOut,
-        kPageBoxblur, kPageRotate, kPageAdjustVolume, kPageMotionCompensationDeinterlacing, kPageBauerStereoToBinaural,
-        kPageEnhancedLbg, kPageEdgeDetect, kPageDrawText, kPageColorCurves, kPageColorHistogramEq,
-        kPageW3fDeinterlacingFilter, kPageVignette, kPageMetadata, kPageUnSharpen, kPageDenoise3D,
-        kPageOvercomplWaveletDenoiser, kPageSetVideoPts, kPageFieldorder, kPageFramePack3D, kPageConvertStereo3D,
-        kPageDelogo, kPageColorEqAdjustment, kPageSmartBlur, kPageResample, kPageVideoStabilization,
-        kPageHqMagnification, kPageTimeTrimmer, kPageDynamicNormalizer, kPageDeshake, kPageFrameRateInterpolating,
-        kPageFramestep, kPageLut3D, kPageAdTempAveragingDenoiser, kPageGradfun, kPageSetSar, kPageSetDar,
-        kPageChannelMapping, kPageBackgroundBlur, kPageDetelecine, kPageFrameRateMotionInterpolation, kPageAudioMerge,
-        kPageColorSpace, kPageVideoReverse, kPageAudioReverse, kPageSetAudioPts, kPagePixelFormat, kPageExtractField,
-        kPageDeblock, kPageBlackframeDetection, kPageDenoiseNLMeans, kPageNormalize, kPageDeinterlaceNeuralNetwork,
-        kPageAudioDelay, kPageEbuR128, kPageLoudnessNormalization, kPageDeclick, kPageExciter, kPageMpDecimate,
-        kPageBlockMatchingDenoiser, kPageConvert360Video, kPageZscale, kPageDecimate, kPageTelecine2, kPageFps,
-        kPageNegate, kPageSetParams;
+        kPagePadFrames, kPageVibrance, kPageDeflicker, kPageTonemap, kPagePhotosensitivity, kPagePadding,
+        kPageTelecine, kPageYadif, kPageKernelDeinterlacing, kPageTemporalFieldInterlacing,
+        kPageDeinterleaveFields, kPageDenoiseFrames2dDct, kPageScale, kPageRenderTimecode, kPageColorBalance,
+        kPageConvertColorMatrix, kPageDejudder, kPageAudioTempo, kPageEarwax, kPageDcShift, kPageVideoFadeInOut,
+        kPageAudioFadeInFadeOut, kPageBoxblur, kPageRotate, kPageAdjustVolume,
+        kPageMotionCompensationDeinterlacing, kPageBauerStereoToBinaural, kPageEnhancedLbg, kPageEdgeDetect,
+        kPageDrawText, kPageColorCurves, kPageColorHistogramEq, kPageW3fDeinterlacingFilter, kPageVignette,
+        kPageMetadata, kPageUnSharpen, kPageDenoise3D, kPageOvercomplWaveletDenoiser, kPageSetVideoPts,
+        kPageFieldorder, kPageFramePack3D, kPageConvertStereo3D, kPageDelogo, kPageColorEqAdjustment,
+        kPageSmartBlur, kPageResample, kPageVideoStabilization, kPageHqMagnification, kPageTimeTrimmer,
+        kPageDynamicNormalizer, kPageDeshake, kPageFrameRateInterpolating, kPageFramestep, kPageLut3D,
+        kPageAdTempAveragingDenoiser, kPageGradfun, kPageSetSar, kPageSetDar, kPageChannelMapping,
+        kPageBackgroundBlur, kPageDetelecine, kPageFrameRateMotionInterpolation, kPageAudioMerge,
+        kPageColorSpace, kPageVideoReverse, kPageAudioReverse, kPageSetAudioPts, kPagePixelFormat,
+        kPageExtractField, kPageDeblock, kPageBlackframeDetection, kPageDenoiseNLMeans, kPageNormalize,
+        kPageDeinterlaceNeuralNetwork, kPageAudioDelay, kPageEbuR128, kPageLoudnessNormalization, kPageDeclick,
+        kPageExciter, kPageMpDecimate, kPageBlockMatchingDenoiser, kPageConvert360Video, kPageZscale,
+        kPageDecimate, kPageTelecine2, kPageFps, kPageNegate, kPageSetParams;
 
     // Shows the motion-compensated deinterlacing page's note when the
     // ffmpeg in use lacks mcdeint, and hides it otherwise.

@@ -14,10 +14,10 @@
 #include "forms/kit/SliderHUDCenter.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
+#include "model/batchObject.h"
 #include "forms/settings/FilterPageRows.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
-#include "model/batchObject.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -29,8 +29,8 @@ namespace {
 // Colour space (67).
 constexpr const char16_t* kAllPropertiesRows[] { u"Specify Manually", u"BT.470M", u"BT.470BG", u"BT.601-6 525",
     u"BT.601-6 625", u"BT.709", u"SMPTE-170M", u"SMPTE-240M", u"BT.2020" };
-constexpr const char16_t* kMatrixRows[] { u"BT.709", u"FCC", u"BT.470BG or BT.601-6 625", u"SMPTE-170M or BT.601-6 525",
-    u"SMPTE-240M", u"YCgCo", u"BT.2020 with non-constant luminance" };
+constexpr const char16_t* kMatrixRows[] { u"BT.709", u"FCC", u"BT.470BG or BT.601-6 625",
+    u"SMPTE-170M or BT.601-6 525", u"SMPTE-240M", u"YCgCo", u"BT.2020 with non-constant luminance" };
 constexpr const char16_t* kTransferRows[] { u"BT.709", u"BT.470M", u"BT.470BG", u"Constant gamma of 2.2",
     u"Constant gamma of 2.8", u"SMPTE-170M, BT.601-6 625 or BT.601-6 525", u"SMPTE-240M", u"SRGB", u"iec61966-2-1",
     u"iec61966-2-4", u"xvycc", u"BT.2020 for 10-bits content", u"BT.2020 for 12-bits content" };
@@ -66,12 +66,10 @@ constexpr PageRow kColourSpaceRows[] {
     popup(u"Convert_FilterColorSpaceOutputPrimaries", u"Specify output color primaries", "ColorSpaceOutPrimaries",
         kPrimariesRows),
     popup(u"Convert_FilterColorSpaceOutputRange", u"Specify output color range", "ColorSpaceOutRange", kRangeRows),
-    withLineAbove(popup(
-        u"Convert_FilterColorSpaceOutputFormat", u"Specify output color format", "ColorSpaceOutFormat", kFormatRows)),
-    { .control = u"Convert_FilterColorSpaceFast",
-        .kind = RowKind::CheckBox,
-        .caption = u"Do a fast conversion, which skips gamma/primary correction",
-        .field = field("ColorSpaceFast"),
+    withLineAbove(popup(u"Convert_FilterColorSpaceOutputFormat", u"Specify output color format",
+        "ColorSpaceOutFormat", kFormatRows)),
+    { .control = u"Convert_FilterColorSpaceFast", .kind = RowKind::CheckBox,
+        .caption = u"Do a fast conversion, which skips gamma/primary correction", .field = field("ColorSpaceFast"),
         .place = RowPlace::Wide },
     popup(u"Convert_FilterColorSpaceDither", u"Dithering mode", "ColorSpaceDither", kDitherRows),
     popup(u"Convert_FilterColorSpaceWPadapt", u"Whitepoint adaptation mode", "ColorSpaceWPadapt", kWhitepointRows),
@@ -79,8 +77,8 @@ constexpr PageRow kColourSpaceRows[] {
 constexpr PageField kColourSpaceEdits[] { field("ColorSpaceInAll"), field("ColorSpaceOutAll"),
     field("ColorspaceInputColorSpace"), field("ColorSpaceInputtransfer"), field("ColorSpaceInPrimaries"),
     field("ColorSpaceInRange"), field("ColorspaceOutputColorSpace"), field("ColorSpaceoutputtransfer"),
-    field("ColorSpaceOutPrimaries"), field("ColorSpaceOutRange"), field("ColorSpaceOutFormat"), field("ColorSpaceFast"),
-    field("ColorSpaceDither"), field("ColorSpaceWPadapt") };
+    field("ColorSpaceOutPrimaries"), field("ColorSpaceOutRange"), field("ColorSpaceOutFormat"),
+    field("ColorSpaceFast"), field("ColorSpaceDither"), field("ColorSpaceWPadapt") };
 
 // Reverse, timestamps, pixel format, field (68 to 72).
 constexpr PageRow kVideoReverseRows[] { check(u"Convert_FilterVideoReverse", u"Reverse Video", "VideoReverse") };
@@ -90,8 +88,8 @@ constexpr PageField kAudioReverseEdits[] { field("AudioReverse") };
 
 constexpr const char16_t* kTimestampRows[] { u"0.25*PTS  [Time Lapse x4]", u"2.0*PTS  [Slow down x2]",
     u"N/(25*TB)  [Fixed rate of 25 FPS]", u"PTS-STARTPTS " };
-constexpr PageRow kSetAudioPtsRows[] { combo(
-    u"Convert_FilterASetPTSValue", u"PTS Expression", "aSetPTSValue", kTimestampRows) };
+constexpr PageRow kSetAudioPtsRows[] {
+    combo(u"Convert_FilterASetPTSValue", u"PTS Expression", "aSetPTSValue", kTimestampRows) };
 constexpr PageField kSetAudioPtsEdits[] { field("aSetPTSValue") };
 
 // Row 19 offers YUYV422, the packed 4:2:2 format beside UYVY422.
@@ -102,11 +100,11 @@ constexpr const char16_t* kPixelFormatRows[] { u"YUV410p", u"YUV411p", u"YUV420p
     u"YUV420p9le", u"YUV422p9be", u"YUV422p9le", u"YUV444p9be", u"YUV444p9le", u"YUVA420p9be", u"YUVA420p9le",
     u"YUVA422p9be", u"YUVA422p9le", u"YUVA444p9be", u"YUVA444p9le", u"YUVA420p10be", u"YUVA420p10le", u"YUVA422p10be",
     u"YUVA422p10le", u"YUVA444p10be", u"YUVA444p10le", u"YUVA420p16be", u"YUVA420p16le", u"YUVA422p16be",
-    u"YUVA422p16le", u"YUVA444p16be", u"YUVA444p16le", u"RGB565be", u"RGB565le", u"RGB555be", u"RGB555le", u"BGR565be",
-    u"BGR565le", u"BGR555be", u"BGR555le", u"RGB444le", u"RGB444be", u"BGR444le", u"BGR444be", u"RGBA64be", u"RGBA64le",
-    u"BGRA64be", u"BGRA64le ", u"XYZ12le", u"XYZ12be" };
-constexpr PageRow kPixelFormatRowsOfPage[] { popup(
-    u"Convert_FilterFormat", u"Pixel Format", "FormatPixelFormat", kPixelFormatRows, 1) };
+    u"YUVA422p16le", u"YUVA444p16be", u"YUVA444p16le", u"RGB565be", u"RGB565le", u"RGB555be", u"RGB555le",
+    u"BGR565be", u"BGR565le", u"BGR555be", u"BGR555le", u"RGB444le", u"RGB444be", u"BGR444le", u"BGR444be",
+    u"RGBA64be", u"RGBA64le", u"BGRA64be", u"BGRA64le ", u"XYZ12le", u"XYZ12be" };
+constexpr PageRow kPixelFormatRowsOfPage[] {
+    popup(u"Convert_FilterFormat", u"Pixel Format", "FormatPixelFormat", kPixelFormatRows, 1) };
 constexpr PageField kPixelFormatEdits[] { field("FormatPixelFormat") };
 
 constexpr const char16_t* kFieldRows[] { u"Top", u"Bottom" };
@@ -132,8 +130,8 @@ constexpr const char16_t* kBlackModeRows[] { u"Remove Start and End black frames
     u"Remove End black frames Only" };
 constexpr PageRow kBlackDetectRows[] {
     popup(u"Convert_FilterBlackDetectMode", u"Mode", "blackdetectMode", kBlackModeRows),
-    slider(
-        u"Convert_FilterBlackDetectPixThreshold", u"Black Pixel Threshold", "BlackDetectPixThreshold", 0, 100, 0, 100),
+    slider(u"Convert_FilterBlackDetectPixThreshold", u"Black Pixel Threshold", "BlackDetectPixThreshold", 0, 100, 0,
+        100),
     slider(u"Convert_FilterBlackDetectPicThreshold", u"Black Picture Threshold", "BlackDetectPicThreshold", 0, 100, 0,
         100),
     slider(u"Convert_FilterBlackDetectFrameCount", u"Frames to Scan", "BlackDetectFramesCount", 0, 1000, 150),
@@ -159,7 +157,8 @@ constexpr PageField kNormalizeEdits[] { field("NormalizeSmoothing"), field("Norm
     field("NormalizeStrength") };
 
 // Tone map (7), deflicker (6), vibrance (5).
-constexpr const char16_t* kToneMapRows[] { u"None", u"Clip", u"Linear", u"Gamma", u"Reinhard", u"Hable", u"Mobius" };
+constexpr const char16_t* kToneMapRows[] { u"None", u"Clip", u"Linear", u"Gamma", u"Reinhard", u"Hable",
+    u"Mobius" };
 constexpr PageRow kToneMapPageRows[] {
     note(u"Convert_FilterToneMapZimgNote", WindowFilterSettings::kNoZimgNote),
     popup(u"Convert_FilterToneMapType", u"Tone map algorithm", "TonemapType", kToneMapRows),
@@ -170,8 +169,8 @@ constexpr PageRow kToneMapPageRows[] {
 constexpr PageField kToneMapEdits[] { field("TonemapType"), field("TonemapTune"), field("TonemapDesaturation"),
     field("TonemapPeak") };
 
-constexpr const char16_t* kAveragingRows[] { u"Arithmetic mean", u"Geometric mean", u"Harmonic mean", u"Quadratic mean",
-    u"Cubic mean", u"Power mean", u"Median" };
+constexpr const char16_t* kAveragingRows[] { u"Arithmetic mean", u"Geometric mean", u"Harmonic mean",
+    u"Quadratic mean", u"Cubic mean", u"Power mean", u"Median" };
 constexpr PageRow kDeflickerRows[] {
     slider(u"Convert_FilterDeflickerSize", u"Size map algorithm", "DeflickerSize", 2, 129, 5),
     popup(u"Convert_FilterDeflickerMode", u"Averaging mode", "DeflickerMode", kAveragingRows),
@@ -195,16 +194,14 @@ constexpr PageRow kPadFramesRows[] {
     popup(u"Convert_FiltertPadKindFramesStart", u"Kind of frames to start", "tPadKindFramesStart", kFrameKindRows),
     slider(u"Convert_FiltertPadEndFrames", u"Number of delay frames at end", "tPadEndFrames", 0, 10000, 0),
     popup(u"Convert_FiltertPadKindFramesEnd", u"Kind of frames to end", "tPadKindFramesEnd", kFrameKindRows),
-    { .control = u"Convert_FiltertpadColor",
-        .kind = RowKind::Colour,
-        .caption = u"Color of the padded area",
+    { .control = u"Convert_FiltertpadColor", .kind = RowKind::Colour, .caption = u"Color of the padded area",
         .field = field("tPadColor") },
     handled(check(u"Convert_FiltertPadAutoAudio", u"Auto Pad Audio streams", "tPadAutoPadAudio"),
         "Convert_FiltertPadAutoAudio_ValueChanged"),
     note(u"Convert_FiltertPadAutoAudioNote", WindowFilterSettings::kNoFrameRateNote),
 };
-constexpr PageField kPadFramesEdits[] { field("tPadStartFrames"), field("tPadKindFramesStart"), field("tPadEndFrames"),
-    field("tPadKindFramesEnd"), field("tPadColor"), field("tPadAutoPadAudio") };
+constexpr PageField kPadFramesEdits[] { field("tPadStartFrames"), field("tPadKindFramesStart"),
+    field("tPadEndFrames"), field("tPadKindFramesEnd"), field("tPadColor"), field("tPadAutoPadAudio") };
 
 // Vague denoiser (3), bwdif (2), remove grain (1).
 constexpr const char16_t* kThresholdingRows[] { u"Hard", u"Soft", u"Garrote" };
@@ -214,7 +211,8 @@ constexpr PageRow kVagueDenoiserRows[] {
     popup(u"Convert_FiltertVaguedenoiserMethode", u"Filtering Method", "VaguedenoiserMethode", kThresholdingRows),
     slider(u"Convert_FiltertVaguedenoiserNsteps", u"Nsteps", "VaguedenoiserNsteps", 1, 32, 6),
     slider(u"Convert_FiltertVaguedenoiserPercent", u"Partial of full denoising", "VaguedenoiserPercent", 0, 100, 85),
-    popup(u"Convert_FiltertVaguedenoiserPlanes", u"List of the planes to process", "VaguedenoiserPlanes", kPlanesRows),
+    popup(u"Convert_FiltertVaguedenoiserPlanes", u"List of the planes to process", "VaguedenoiserPlanes",
+        kPlanesRows),
 };
 constexpr PageField kVagueDenoiserEdits[] { field("VaguedenoiserThreshold"), field("VaguedenoiserMethode"),
     field("VaguedenoiserNsteps"), field("VaguedenoiserPercent"), field("VaguedenoiserPlanes") };
@@ -240,7 +238,8 @@ constexpr const char16_t* kRemoveGrainRows[] { u"Leave input plane unchanged",
     u"Line-sensitive clipping giving the minimal change", u"Line-sensitive clipping, intermediate",
     u"Line-sensitive clipping, intermediate", u"Line-sensitive clipping, intermediate",
     u"Line-sensitive clipping on a line where the neighbours pixels are the closest",
-    u"Replaces the target pixel with the closest neighbour", u"Horizontal and vertical kernel blur", u"Same as mode 11",
+    u"Replaces the target pixel with the closest neighbour", u"Horizontal and vertical kernel blur",
+    u"Same as mode 11",
     u"Bob mode, interpolates top field from the line where the neighbours pixels are the closest",
     u"Bob mode, interpolates bottom field from the line where the neighbours pixels are the closest",
     u"Bob mode, interpolates top field. Same as 13 but with a more complicated interpolation formula",
@@ -272,13 +271,9 @@ constexpr const char16_t* kNnediWeightRows[] { u"Weights trained to minimize abs
     u"Weights trained to minimize squared error" };
 constexpr const char16_t* kNnediPrescreenerRows[] { u"None", u"Original", u"New" };
 constexpr PageRow kNnediRows[] {
-    { .control = u"PushButton1",
-        .kind = RowKind::Button,
-        .caption = u"Weights File",
+    { .control = u"PushButton1", .kind = RowKind::Button, .caption = u"Weights File",
         .handler = "PushButton1_Pressed" },
-    { .control = u"Convert_FilterNnediWeightsFileText",
-        .kind = RowKind::Text,
-        .shownOnly = true,
+    { .control = u"Convert_FilterNnediWeightsFileText", .kind = RowKind::Text, .shownOnly = true,
         .help = u"Mandatory option, without binary file filter can not work.\n\n"
                 u"https://github.com/dubhater/vapoursynth-nnedi3/raw/master/src/nnedi3_weights.bin",
         .place = RowPlace::Beside },
@@ -305,8 +300,8 @@ constexpr PageRow kAudioDelayRows[] {
     withHelp(text(u"Convert_FilterAdelayCh7", u"Channel 7", "ADelayCh7"), kDelayHelp),
     check(u"Convert_FilterAdelayAll", u"Use last set delay for all remaining channels", "ADelayAll"),
 };
-constexpr PageField kAudioDelayEdits[] { field("ADelayCh1"), field("ADelayCh2"), field("ADelayCh3"), field("ADelayCh4"),
-    field("ADelayCh5"), field("ADelayCh6"), field("ADelayCh7"), field("ADelayAll") };
+constexpr PageField kAudioDelayEdits[] { field("ADelayCh1"), field("ADelayCh2"), field("ADelayCh3"),
+    field("ADelayCh4"), field("ADelayCh5"), field("ADelayCh6"), field("ADelayCh7"), field("ADelayAll") };
 
 // Loudness (79, 80), declick (81), exciter (82).
 constexpr const char16_t* kLufsRows[] { u"-14 LUFS", u"-16 LUFS", u"-18 LUFS", u"-23 LUFS (EBU R128)",
@@ -373,47 +368,29 @@ constexpr LoadStatement kNnediLoad[] { { .special = &loadWeightsName },
 } // namespace
 
 const FilterPage WindowFilterSettings::kPageColorSpace { kColourSpaceRows, kColourSpaceEdits, kColourSpaceLoad };
-const FilterPage WindowFilterSettings::kPageVideoReverse { kVideoReverseRows, kVideoReverseEdits,
-    FilterPageRows::kLoadRows<kVideoReverseRows> };
-const FilterPage WindowFilterSettings::kPageAudioReverse { kAudioReverseRows, kAudioReverseEdits,
-    FilterPageRows::kLoadRows<kAudioReverseRows> };
-const FilterPage WindowFilterSettings::kPageSetAudioPts { kSetAudioPtsRows, kSetAudioPtsEdits,
-    FilterPageRows::kLoadRows<kSetAudioPtsRows> };
-const FilterPage WindowFilterSettings::kPagePixelFormat { kPixelFormatRowsOfPage, kPixelFormatEdits,
-    FilterPageRows::kLoadRows<kPixelFormatRowsOfPage> };
-const FilterPage WindowFilterSettings::kPageExtractField { kExtractFieldRows, kExtractFieldEdits,
-    FilterPageRows::kLoadRows<kExtractFieldRows> };
-const FilterPage WindowFilterSettings::kPageDeblock { kDeblockRows, kDeblockEdits,
-    FilterPageRows::kLoadRows<kDeblockRows> };
-const FilterPage WindowFilterSettings::kPageBlackframeDetection { kBlackDetectRows, kBlackDetectEdits,
-    FilterPageRows::kLoadRows<kBlackDetectRows> };
-const FilterPage WindowFilterSettings::kPageDenoiseNLMeans { kNlMeansRows, kNlMeansEdits,
-    FilterPageRows::kLoadRows<kNlMeansRows> };
-const FilterPage WindowFilterSettings::kPageNormalize { kNormalizeRows, kNormalizeEdits,
-    FilterPageRows::kLoadRows<kNormalizeRows> };
+const FilterPage WindowFilterSettings::kPageVideoReverse { kVideoReverseRows, kVideoReverseEdits, FilterPageRows::kLoadRows<kVideoReverseRows> };
+const FilterPage WindowFilterSettings::kPageAudioReverse { kAudioReverseRows, kAudioReverseEdits, FilterPageRows::kLoadRows<kAudioReverseRows> };
+const FilterPage WindowFilterSettings::kPageSetAudioPts { kSetAudioPtsRows, kSetAudioPtsEdits, FilterPageRows::kLoadRows<kSetAudioPtsRows> };
+const FilterPage WindowFilterSettings::kPagePixelFormat { kPixelFormatRowsOfPage, kPixelFormatEdits, FilterPageRows::kLoadRows<kPixelFormatRowsOfPage> };
+const FilterPage WindowFilterSettings::kPageExtractField { kExtractFieldRows, kExtractFieldEdits, FilterPageRows::kLoadRows<kExtractFieldRows> };
+const FilterPage WindowFilterSettings::kPageDeblock { kDeblockRows, kDeblockEdits, FilterPageRows::kLoadRows<kDeblockRows> };
+const FilterPage WindowFilterSettings::kPageBlackframeDetection { kBlackDetectRows, kBlackDetectEdits, FilterPageRows::kLoadRows<kBlackDetectRows> };
+const FilterPage WindowFilterSettings::kPageDenoiseNLMeans { kNlMeansRows, kNlMeansEdits, FilterPageRows::kLoadRows<kNlMeansRows> };
+const FilterPage WindowFilterSettings::kPageNormalize { kNormalizeRows, kNormalizeEdits, FilterPageRows::kLoadRows<kNormalizeRows> };
 const FilterPage WindowFilterSettings::kPageTonemap { kToneMapPageRows, kToneMapEdits, kToneMapLoad };
-const FilterPage WindowFilterSettings::kPageDeflicker { kDeflickerRows, kDeflickerEdits,
-    FilterPageRows::kLoadRows<kDeflickerRows> };
-const FilterPage WindowFilterSettings::kPageVibrance { kVibranceRows, kVibranceEdits,
-    FilterPageRows::kLoadRows<kVibranceRows> };
+const FilterPage WindowFilterSettings::kPageDeflicker { kDeflickerRows, kDeflickerEdits, FilterPageRows::kLoadRows<kDeflickerRows> };
+const FilterPage WindowFilterSettings::kPageVibrance { kVibranceRows, kVibranceEdits, FilterPageRows::kLoadRows<kVibranceRows> };
 const FilterPage WindowFilterSettings::kPagePadFrames { kPadFramesRows, kPadFramesEdits, kPadFramesLoad };
-const FilterPage WindowFilterSettings::kPageVaguedenoiser { kVagueDenoiserRows, kVagueDenoiserEdits,
-    FilterPageRows::kLoadRows<kVagueDenoiserRows> };
-const FilterPage WindowFilterSettings::kPageBobWeaverDeinterlacing { kBwdifRows, kBwdifEdits,
-    FilterPageRows::kLoadRows<kBwdifRows> };
-const FilterPage WindowFilterSettings::kPageRemoveGrain { kRemoveGrainPageRows, kRemoveGrainEdits,
-    FilterPageRows::kLoadRows<kRemoveGrainPageRows> };
+const FilterPage WindowFilterSettings::kPageVaguedenoiser { kVagueDenoiserRows, kVagueDenoiserEdits, FilterPageRows::kLoadRows<kVagueDenoiserRows> };
+const FilterPage WindowFilterSettings::kPageBobWeaverDeinterlacing { kBwdifRows, kBwdifEdits, FilterPageRows::kLoadRows<kBwdifRows> };
+const FilterPage WindowFilterSettings::kPageRemoveGrain { kRemoveGrainPageRows, kRemoveGrainEdits, FilterPageRows::kLoadRows<kRemoveGrainPageRows> };
 const FilterPage WindowFilterSettings::kPageDeinterlaceNeuralNetwork { kNnediRows, kNnediEdits, kNnediLoad };
-const FilterPage WindowFilterSettings::kPageAudioDelay { kAudioDelayRows, kAudioDelayEdits,
-    FilterPageRows::kLoadRows<kAudioDelayRows> };
-const FilterPage WindowFilterSettings::kPageEbuR128 { kEbuR128Rows, kEbuR128Edits,
-    FilterPageRows::kLoadRows<kEbuR128Rows> };
-const FilterPage WindowFilterSettings::kPageLoudnessNormalization { kLoudNormRows, kLoudNormEdits,
-    FilterPageRows::kLoadRows<kLoudNormRows> };
-const FilterPage WindowFilterSettings::kPageDeclick { kDeclickRows, kDeclickEdits,
-    FilterPageRows::kLoadRows<kDeclickRows> };
-const FilterPage WindowFilterSettings::kPageExciter { kExciterRows, kExciterEdits,
-    FilterPageRows::kLoadRows<kExciterRows> };
+const FilterPage WindowFilterSettings::kPageAudioDelay { kAudioDelayRows, kAudioDelayEdits, FilterPageRows::kLoadRows<kAudioDelayRows> };
+const FilterPage WindowFilterSettings::kPageEbuR128 { kEbuR128Rows, kEbuR128Edits, FilterPageRows::kLoadRows<kEbuR128Rows> };
+const FilterPage WindowFilterSettings::kPageLoudnessNormalization { kLoudNormRows, kLoudNormEdits, FilterPageRows::kLoadRows<kLoudNormRows> };
+const FilterPage WindowFilterSettings::kPageDeclick { kDeclickRows, kDeclickEdits, FilterPageRows::kLoadRows<kDeclickRows> };
+const FilterPage WindowFilterSettings::kPageExciter { kExciterRows, kExciterEdits, FilterPageRows::kLoadRows<kExciterRows> };
+
 
 namespace {
 
@@ -436,8 +413,7 @@ void WindowFilterSettings::wirePagesD()
 {
     control<TextField>(kWeightsText)->setReadOnly(true);
     for (int channel = 1; channel <= 7; ++channel)
-        control<TextField>(QStringLiteral("Convert_FilterAdelayCh%1").arg(channel))
-            ->setMask(QString::fromUtf16(kEightDigits));
+        control<TextField>(QStringLiteral("Convert_FilterAdelayCh%1").arg(channel))->setMask(QString::fromUtf16(kEightDigits));
     control<Control>(kInAll)->setChangeHandler([this] { Convert_FilterColorSpaceInAll_Change(); });
     control<Control>(kOutAll)->setChangeHandler([this] { Convert_FilterColorSpaceOutAll_Change(); });
     control<ColourSwatch>(kPadColour)->setChangeHandler([this] { Convert_FiltertpadColor_MouseUp(); });

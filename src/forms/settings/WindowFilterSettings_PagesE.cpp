@@ -49,8 +49,8 @@ constexpr const char16_t* kProjectionRows[] { u"Equirectangular", u"Cubemap with
     u"Fisheye", u"Dual Fisheye", u"Barrel", u"Barrelsplit", u"Stereographic", u"Mercator", u"Ball", u"Hammer-Aitoff",
     u"Sinusoidal ", u"Pannini", u"Cylindrical", u"Perspective", u"Tetrahedron", u"Truncated square pyramid",
     u"Half equirectangular", u"Equisolid", u"Orthographic", u"Octahedron" };
-constexpr const char16_t* kInterpolationRows[] { u"Nearest neighbour", u"Line", u"Bilinear", u"Lagrange9", u"Bicubic",
-    u"Lanczos", u"Spline16", u"Gaussian", u"Mitchell" };
+constexpr const char16_t* kInterpolationRows[] { u"Nearest neighbour", u"Line", u"Bilinear", u"Lagrange9",
+    u"Bicubic", u"Lanczos", u"Spline16", u"Gaussian", u"Mitchell" };
 constexpr const char16_t* kStereoRows[] { u"2D mono", u"Side by side", u"Top bottom" };
 constexpr const char16_t* kRotationOrderRows[] { u"ypr", u"yrp", u"ryp", u"rpy", u"pyr", u"pry" };
 constexpr PageRow kV360Rows[] {
@@ -70,31 +70,31 @@ constexpr PageRow kV360Rows[] {
     check(u"Convert_Filterv360Outtrans", u"Output video is transposed", "v360Outtrans"),
     check(u"Convert_Filterv360Alphamask", u"Build mask in alpha plane", "v360Alphamask"),
 };
-constexpr PageField kV360Edits[] { field("v360Input"), field("v360Output"), field("v360Interp"), field("v360Instereo"),
-    field("v360Outstereo"), field("v360Yaw"), field("v360Pitch"), field("v360Roll"), field("v360RoOrder"),
-    field("v360FlipH"), field("v360FlipV"), field("v360FlipD"), field("v360Intrans"), field("v360Outtrans"),
-    field("v360Alphamask") };
+constexpr PageField kV360Edits[] { field("v360Input"), field("v360Output"), field("v360Interp"),
+    field("v360Instereo"), field("v360Outstereo"), field("v360Yaw"), field("v360Pitch"), field("v360Roll"),
+    field("v360RoOrder"), field("v360FlipH"), field("v360FlipV"), field("v360FlipD"), field("v360Intrans"),
+    field("v360Outtrans"), field("v360Alphamask") };
 
 // Zscale (86). Its controls carry the tone map's names; they edit the
 // Zscale fields.
 constexpr const char16_t* kZDitherRows[] { u"None", u"Ordered", u"Random", u"Error_diffusion" };
-constexpr const char16_t* kZFilterRows[] { u"Point", u"Bilinear", u"Bicubic", u"Spline16", u"Spline36", u"Lanczos" };
+constexpr const char16_t* kZFilterRows[] { u"Point", u"Bilinear", u"Bicubic", u"Spline16", u"Spline36",
+    u"Lanczos" };
 constexpr const char16_t* kZRangeRows[] { u"Same as input", u"Limited", u"Full" };
-constexpr const char16_t* kZPrimariesRows[] { u"Same as input", u"BT.709", u"SMPTE-170M", u"SMPTE-240M", u"BT.2020" };
+constexpr const char16_t* kZPrimariesRows[] { u"Same as input", u"BT.709", u"SMPTE-170M", u"SMPTE-240M",
+    u"BT.2020" };
 constexpr const char16_t* kZTransferRows[] { u"Same as input", u"BT.709", u"BT.601", u"Linear", u"BT.2020_10",
     u"BT.2020_12", u"SMPTE2084", u"IEC61966-2-1", u"ARIB-STD-b67" };
 constexpr const char16_t* kZTransferInRows[] { u"Same as input", u"BT.709", u"BT.601", u"Linear", u"BT.2020_10",
     u"BT.2020_12" };
-constexpr const char16_t* kZMatrixRows[] { u"Same as input", u"BT.709", u"BT.470BG", u"SMPTE-170M", u"BT.2020_NCL",
-    u"BT.2020_CL" };
-constexpr const char16_t* kZChromaRows[] { u"Same as input", u"Left", u"Center", u"Topleft", u"Top", u"Bottomleft",
-    u"Bottom" };
+constexpr const char16_t* kZMatrixRows[] { u"Same as input", u"BT.709", u"BT.470BG", u"SMPTE-170M",
+    u"BT.2020_NCL", u"BT.2020_CL" };
+constexpr const char16_t* kZChromaRows[] { u"Same as input", u"Left", u"Center", u"Topleft", u"Top",
+    u"Bottomleft", u"Bottom" };
 constexpr PageRow kZscaleRows[] {
     note(u"Convert_FilterZscaleZimgNote", WindowFilterSettings::kNoZimgNote),
     text(u"Convert_FilterToneMapWidth", u"Video size", "ZscaleWidth"),
-    { .control = u"Convert_FilterToneMapHeight",
-        .kind = RowKind::Text,
-        .field = field("ZscaleHeight"),
+    { .control = u"Convert_FilterToneMapHeight", .kind = RowKind::Text, .field = field("ZscaleHeight"),
         .place = RowPlace::Beside },
     popup(u"Convert_FilterToneMapDither", u"Dither type", "ZscaleDither", kZDitherRows),
     popup(u"Convert_FilterToneMapFilter", u"Resize filter type", "ZscaleFilter", kZFilterRows, 1),
@@ -104,7 +104,8 @@ constexpr PageRow kZscaleRows[] {
     popup(u"Convert_FilterToneMapMatrix", u"Colorspace Matrix", "ZscaleMatrix", kZMatrixRows),
     popup(u"Convert_FilterToneMapRangeIn", u"Input Color Range", "ZscaleRangeIn", kZRangeRows),
     popup(u"Convert_FilterToneMapPrimariesIn", u"Input Color Primaries", "ZscalePrimariesIn", kZPrimariesRows),
-    popup(u"Convert_FilterToneMapTransferIn", u"Input Transfer Characteristics", "ZscaleTransferIn", kZTransferInRows),
+    popup(u"Convert_FilterToneMapTransferIn", u"Input Transfer Characteristics", "ZscaleTransferIn",
+        kZTransferInRows),
     popup(u"Convert_FilterToneMapMatrixIn", u"Input Colorspace Matrix", "ZscaleMatrixIn", kZMatrixRows),
     popup(u"Convert_FilterToneMapChromal", u"Output Chroma Location", "ZscaleChromal", kZChromaRows),
     popup(u"Convert_FilterToneMapChromalin", u"Input Chroma location", "ZscaleChromalin", kZChromaRows),
@@ -135,8 +136,8 @@ constexpr PageRow kTelecineRows[] {
 };
 constexpr PageField kTelecineEdits[] { field("Telecine2Field"), field("Telecine2Pattern") };
 
-constexpr const char16_t* kRateRows[] { u"12fps", u"15fps", u"20fps", u"23.976fps NTSC", u"25fps PAL", u"29.97fps NTSC",
-    u"50fps", u"59.94fps", u"24fps" };
+constexpr const char16_t* kRateRows[] { u"12fps", u"15fps", u"20fps", u"23.976fps NTSC", u"25fps PAL",
+    u"29.97fps NTSC", u"50fps", u"59.94fps", u"24fps" };
 constexpr PageRow kFpsRows[] { combo(u"Convert_FilterFPS", u"FPS", "FPS", kRateRows) };
 constexpr PageField kFpsEdits[] { field("FPS") };
 
@@ -149,21 +150,22 @@ constexpr PageField kNegateEdits[] { field("Negate") };
 constexpr const char16_t* kFieldModeRows[] { u"Auto", u"Bottom-field-first", u"Top-field-first", u"Progressive" };
 constexpr const char16_t* kSetRangeRows[] { u"Auto", u"Unspecified color range", u"Limited (tv, mpeg) range",
     u"Full (pc, jpeg) range" };
-constexpr const char16_t* kSetPrimariesRows[] { u"Auto", u"bt709", u"unknown", u"bt470m", u"bt470bg", u"smpte170m",
-    u"smpte240m", u"film", u"bt2020", u"smpte428", u"smpte431", u"smpte432", u"jedec-p22" };
+constexpr const char16_t* kSetPrimariesRows[] { u"Auto", u"bt709", u"unknown", u"bt470m", u"bt470bg",
+    u"smpte170m", u"smpte240m", u"film", u"bt2020", u"smpte428", u"smpte431", u"smpte432", u"jedec-p22" };
 constexpr const char16_t* kSetTransferRows[] { u"Auto", u"bt709", u"unknown", u"bt470m", u"bt470bg", u"smpte170m",
     u"smpte240m", u"linear", u"log100", u"log316", u"iec61966-2-4", u"bt1361e", u"iec61966-2-1", u"bt2020-10",
     u"bt2020-12", u"smpte2084", u"smpte428", u"arib-std-b67" };
-constexpr const char16_t* kSetSpaceRows[] { u"Auto", u"gbr", u"bt709", u"unknown", u"fcc", u"bt470bg", u"smpte170m",
-    u"smpte240m", u"ycgco", u"bt2020nc", u"bt2020c", u"smpte2085", u"chroma-derived-nc", u"chroma-derived-c",
-    u"ictcp" };
-constexpr const char16_t* kSetChromaRows[] { u"Auto", u"unspecified, unknown", u"left", u"center", u"topleft", u"top",
-    u"bottomleft", u"bottom" };
+constexpr const char16_t* kSetSpaceRows[] { u"Auto", u"gbr", u"bt709", u"unknown", u"fcc", u"bt470bg",
+    u"smpte170m", u"smpte240m", u"ycgco", u"bt2020nc", u"bt2020c", u"smpte2085", u"chroma-derived-nc",
+    u"chroma-derived-c", u"ictcp" };
+constexpr const char16_t* kSetChromaRows[] { u"Auto", u"unspecified, unknown", u"left", u"center", u"topleft",
+    u"top", u"bottomleft", u"bottom" };
 constexpr const char16_t* kAlphaModeRows[] { u"Auto", u"unspecified, unknown", u"premultiplied", u"straight" };
 constexpr PageRow kSetParamsRows[] {
     popup(u"Convert_FilterSetParamsFieldMode", u"Field mode", "SetParamsFieldMode", kFieldModeRows),
     popup(u"Convert_FilterSetParamsRange", u"Range", "SetParamsRange", kSetRangeRows),
-    popup(u"Convert_FilterSetParamsColorPrimaries", u"Color primaries", "SetParamsColorprimaries", kSetPrimariesRows),
+    popup(u"Convert_FilterSetParamsColorPrimaries", u"Color primaries", "SetParamsColorprimaries",
+        kSetPrimariesRows),
     popup(u"Convert_FilterSetParamsColorTransfer", u"Color transfer", "SetParamsColorTransfer", kSetTransferRows),
     popup(u"Convert_FilterSetParamsColorspace", u"Colorspace", "SetParamsColorspace", kSetSpaceRows),
     popup(u"Convert_FilterSetParamsChromeLocation", u"Chroma location", "SetParamsChromeLocation", kSetChromaRows),
@@ -211,28 +213,19 @@ const QString kRoll = QStringLiteral("Convert_Filterv360Roll");
 
 } // namespace
 
-const FilterPage WindowFilterSettings::kPageVideoNoise { kNoiseRows, kNoiseEdits,
-    FilterPageRows::kLoadRows<kNoiseRows> };
-const FilterPage WindowFilterSettings::kPagePhotosensitivity { kPhotosensitivityRows, kPhotosensitivityEdits,
-    FilterPageRows::kLoadRows<kPhotosensitivityRows> };
-const FilterPage WindowFilterSettings::kPageDcShift { kDcShiftRows, kDcShiftEdits,
-    FilterPageRows::kLoadRows<kDcShiftRows> };
-const FilterPage WindowFilterSettings::kPageMpDecimate { kMpDecimateRows, kMpDecimateEdits,
-    FilterPageRows::kLoadRows<kMpDecimateRows> };
-const FilterPage WindowFilterSettings::kPageBlockMatchingDenoiser { kBm3dRows, kBm3dEdits,
-    FilterPageRows::kLoadRows<kBm3dRows> };
-const FilterPage WindowFilterSettings::kPageConvert360Video { kV360Rows, kV360Edits,
-    FilterPageRows::kLoadRows<kV360Rows> };
+const FilterPage WindowFilterSettings::kPageVideoNoise { kNoiseRows, kNoiseEdits, FilterPageRows::kLoadRows<kNoiseRows> };
+const FilterPage WindowFilterSettings::kPagePhotosensitivity { kPhotosensitivityRows, kPhotosensitivityEdits, FilterPageRows::kLoadRows<kPhotosensitivityRows> };
+const FilterPage WindowFilterSettings::kPageDcShift { kDcShiftRows, kDcShiftEdits, FilterPageRows::kLoadRows<kDcShiftRows> };
+const FilterPage WindowFilterSettings::kPageMpDecimate { kMpDecimateRows, kMpDecimateEdits, FilterPageRows::kLoadRows<kMpDecimateRows> };
+const FilterPage WindowFilterSettings::kPageBlockMatchingDenoiser { kBm3dRows, kBm3dEdits, FilterPageRows::kLoadRows<kBm3dRows> };
+const FilterPage WindowFilterSettings::kPageConvert360Video { kV360Rows, kV360Edits, FilterPageRows::kLoadRows<kV360Rows> };
 const FilterPage WindowFilterSettings::kPageZscale { kZscaleRows, kZscaleEdits, kZscaleLoad };
-const FilterPage WindowFilterSettings::kPageDecimate { kDecimateRows, kDecimateEdits,
-    FilterPageRows::kLoadRows<kDecimateRows> };
-const FilterPage WindowFilterSettings::kPageTelecine2 { kTelecineRows, kTelecineEdits,
-    FilterPageRows::kLoadRows<kTelecineRows> };
+const FilterPage WindowFilterSettings::kPageDecimate { kDecimateRows, kDecimateEdits, FilterPageRows::kLoadRows<kDecimateRows> };
+const FilterPage WindowFilterSettings::kPageTelecine2 { kTelecineRows, kTelecineEdits, FilterPageRows::kLoadRows<kTelecineRows> };
 const FilterPage WindowFilterSettings::kPageFps { kFpsRows, kFpsEdits, FilterPageRows::kLoadRows<kFpsRows> };
-const FilterPage WindowFilterSettings::kPageNegate { kNegateRowsOfPage, kNegateEdits,
-    FilterPageRows::kLoadRows<kNegateRowsOfPage> };
-const FilterPage WindowFilterSettings::kPageSetParams { kSetParamsRows, kSetParamsEdits,
-    FilterPageRows::kLoadRows<kSetParamsRows> };
+const FilterPage WindowFilterSettings::kPageNegate { kNegateRowsOfPage, kNegateEdits, FilterPageRows::kLoadRows<kNegateRowsOfPage> };
+const FilterPage WindowFilterSettings::kPageSetParams { kSetParamsRows, kSetParamsEdits, FilterPageRows::kLoadRows<kSetParamsRows> };
+
 
 void WindowFilterSettings::wirePagesE()
 {

@@ -4,9 +4,9 @@
 // pages' own behaviour (colour space groups, the weights file, the padding
 // colour, the offsets of the centred sliders, the notes).
 
-#include "forms/main/FormFunctions.h"
-#include "forms/settings/FilterPagesDE.h"
 #include "forms/settings/WindowFilterSettings.h"
+#include "forms/settings/FilterPagesDE.h"
+#include "forms/main/FormFunctions.h"
 
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ColourSwatch.h"
@@ -56,9 +56,9 @@ protected:
     static const PageRow* rowOf(const QString& control)
     {
         for (const FilterPage* page : pagesDE())
-            for (const PageRow& row : page->rows)
-                if (row.name() == control)
-                    return &row;
+                for (const PageRow& row : page->rows)
+                    if (row.name() == control)
+                        return &row;
         return nullptr;
     }
 
@@ -89,9 +89,9 @@ protected:
     {
         std::vector<const PageRow*> rows;
         for (const FilterPage* page : pagesDE())
-            for (const PageRow& row : page->rows)
-                if (row.field.isSet())
-                    rows.push_back(&row);
+                for (const PageRow& row : page->rows)
+                    if (row.field.isSet())
+                        rows.push_back(&row);
         return rows;
     }
 
@@ -298,7 +298,7 @@ TEST_F(FilterPagesTest, LoadingShowsEveryFieldAndWritesNothingBack)
             value = !SectionFields::get(*item, row->field, 1).toBool();
         } else if (row->kind == RowKind::Text) {
             value = SectionFields::typeOf(row->field) == FieldType::Text ? QVariant(QStringLiteral("123"))
-                                                                         : QVariant(Integer(123));
+                                                                          : QVariant(Integer(123));
         } else if (row->kind == RowKind::Colour) {
             value = QVariant::fromValue(Colour { 0x0A00FF });
         }
@@ -460,8 +460,8 @@ TEST_F(FilterPagesTest, TheAllPropertiesPopupsSwitchTheirGroups)
     EXPECT_EQ(edited().ColorspaceInputColorSpace, 2);
     apply({ "Convert_FilterColorSpaceInAll", 5 });
     EXPECT_FALSE(enabled("Convert_FilterColorSpaceInRange"));
-    EXPECT_EQ(
-        window().control<PopupMenu>(QStringLiteral("Convert_FilterColorspaceInputColorSpace"))->SelectedRowIndex(), 2);
+    EXPECT_EQ(window().control<PopupMenu>(QStringLiteral("Convert_FilterColorspaceInputColorSpace"))->SelectedRowIndex(),
+        2);
     EXPECT_EQ(edited().ColorspaceInputColorSpace, 2);
     EXPECT_EQ(edited().ColorSpaceOutFormat, 4) << "the format stays while its popup is off";
 

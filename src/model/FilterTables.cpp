@@ -177,4 +177,24 @@ bool countsAsAudioFilter(const FilterObject& entry)
     return entry.filterKind.compare(QLatin1String(kKindAudio), Qt::CaseInsensitive) == 0;
 }
 
+int frameHeight(QStringView resolution)
+{
+    const qsizetype x = resolution.indexOf(u'x', 0, Qt::CaseInsensitive);
+    if (x < 0)
+        return 0;
+    bool number = false;
+    const int height = resolution.mid(x + 1).trimmed().toInt(&number);
+    return number && height > 0 ? height : 0;
+}
+
+bool stereo3dOutputFits(Integer inputRow, Integer outputRow, QStringView resolution)
+{
+    if (outputRow != kStereo3dHdmiRow)
+        return true;
+    const QLatin1String input(Rows::literal(kStereo3dInput, inputRow));
+    const bool halfHeight = input.startsWith(QLatin1String("ab")) || input.startsWith(QLatin1String("ir"));
+    const int viewHeight = frameHeight(resolution) / (halfHeight ? 2 : 1);
+    return viewHeight == 720 || viewHeight == 1080;
+}
+
 } // namespace FilterTables

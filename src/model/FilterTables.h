@@ -224,6 +224,17 @@ inline constexpr std::array kStereo3dInput { "sbsl", "sbsr", "sbs2l", "sbs2r", "
 inline constexpr std::array kStereo3dOutput { "sbsl", "sbsr", "sbs2l", "sbs2r", "abl", "abr", "ab2l", "ab2r", "al",
     "ar", "irl", "irr", "arbg", "argg", "arcg", "arch", "arcc", "arcd", "agmg", "agmh", "agmc", "agmd", "aybg", "aybh",
     "aybc", "aybd", "ml", "mr", "chl", "chr", "icl", "icr", "hdmi" };
+// The HDMI frame packing row of Stereo3dOutputFormat.
+inline constexpr Integer kStereo3dHdmiRow = Integer(kStereo3dOutput.size()) - 1;
+// The height in lines of a "WIDTHxHEIGHT" frame size (VideoResolution); 0
+// when it names none.
+int frameHeight(QStringView resolution);
+// Whether ffmpeg's stereo3d can give the output row for a source of
+// `resolution` read in the input row: HDMI frame packing takes views of 720
+// or 1080 lines only (a view is half the frame in the above-below and
+// interleaved-rows inputs, the whole frame in the others); every other
+// output fits.
+bool stereo3dOutputFits(Integer inputRow, Integer outputRow, QStringView resolution);
 // Values of v360Input and v360Output.
 inline constexpr std::array kV360Formats { "equirect", "c3x2", "c6x1", "c1x6", "eac", "flat", "gnomonic", "rectilinear",
     "fisheye", "dfisheye", "barrel", "barrelsplit", "sg", "mercator", "ball", "hammer", "sinusoidal", "pannini",

@@ -676,10 +676,25 @@ QList<LineCase> filterExtremes()
         };
         cases << c;
     }
+    // Tone mapping on sources that say nothing of their colours, small and
+    // HD, as the menu adds it and as the HDR-to-SDR preset writes it.
+    for (const bool hd : { false, true }) {
+        LineCase c
+            = filterFields(QString::fromLatin1(hd ? "tonemap on an untagged HD clip" : "tonemap on an untagged clip"),
+                "Tonemap", { "TonemapType=5", "TonemapTune=100", "TonemapDesaturation=200", "TonemapPeak=100" });
+        c.broadcastClip = hd;
+        cases << c;
+    }
+    cases << LineCase { "HDR to SDR preset on an untagged clip", "H265 HDR to SDR [.mp4]", "", {} };
     // HDMI frame packing takes views of 720 or 1080 lines.
     LineCase hdmi = filterFields("stereo 3D to HDMI", "Convert Stereo 3D", { "Stereo3dOutputFormat=32" });
     hdmi.broadcastClip = true;
     cases << hdmi;
+    // Views of other sizes leave the output to ffmpeg's default.
+    cases << filterFields("stereo 3D to HDMI from small views", "Convert Stereo 3D", { "Stereo3dOutputFormat=32" });
+    cases << filterFields("stereo 3D to HDMI from above-below HD views", "Convert Stereo 3D",
+        { "Stereo3dInputFormat=4", "Stereo3dOutputFormat=32" });
+    cases.back().broadcastClip = true;
     return cases;
 }
 
@@ -752,9 +767,6 @@ TEST_F(CompiledLinesAcceptance, EveryFilterMenuEntryRunsAsTheMenuAddsIt)
                                }
                            } };
         cases.back().menuClip = true;
-        if (path.last() == u"Tonemap")
-            cases.back().knownFault = QStringLiteral("zscale finds no way to linear light from a source whose "
-                                                     "colour transfer is not tagged, as this clip's");
     }
     runAll(cases);
 }

@@ -63,36 +63,15 @@ void addAudioReverse(AudioFilterCompile& c, const FilterObject& f)
         c.add(QStringLiteral("areverse"));
 }
 
-namespace {
-
-    // adelay counts a delay in samples in a 32-bit number: the longest
-    // delay that fits at 192 kHz, in milliseconds.
-    constexpr qint64 kLongestDelayMs = 2147483647LL / 192;
-
-    // One channel's delay as typed, a longer one than adelay can count kept
-    // to the longest.
-    QString channelDelay(const Text& typed)
-    {
-        bool number = false;
-        const qint64 milliseconds = typed.toLongLong(&number);
-        if (!number || milliseconds <= kLongestDelayMs)
-            return FilterEscape::filterValue(typed);
-        ApplicationLog::addEntry(QStringLiteral("Audio delay of %1 ms kept to the longest ffmpeg counts: %2 ms")
-                                     .arg(typed)
-                                     .arg(kLongestDelayMs));
-        return QString::number(kLongestDelayMs);
-    }
-
-} // namespace
-
 void addAudioDelay(AudioFilterCompile& c, const FilterObject& f)
 {
     // Channel 1 always has its place; an empty later field is left out, so
-    // the next value takes its position.
-    QString delays = channelDelay(f.ADelayCh1);
+    // the next value takes its position. The compile has kept each delay to
+    // what adelay can count (FilterValueRanges).
+    QString delays = FilterEscape::filterValue(f.ADelayCh1);
     for (const Text* channel : { &f.ADelayCh2, &f.ADelayCh3, &f.ADelayCh4, &f.ADelayCh5, &f.ADelayCh6, &f.ADelayCh7 }) {
         if (!channel->isEmpty())
-            delays += u'|' + channelDelay(*channel);
+            delays += u'|' + FilterEscape::filterValue(*channel);
     }
     if (f.ADelayAll)
         delays += QStringLiteral(":all=1");

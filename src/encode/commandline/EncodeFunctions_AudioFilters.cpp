@@ -6,6 +6,7 @@
 #include "encode/commandline/EncodeFunctions_AudioFilterSteps.h"
 #include "encode/commandline/FilterEscape.h"
 #include "forms/kit/DialogService.h"
+#include "forms/settings/FilterValueRanges.h"
 #include "model/AudioObject.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
@@ -136,6 +137,7 @@ QString compileAudioFilterOptions(qint64 itemIndex)
     for (const auto& filter : item->EncodeFilterObjects) {
         if (!filter || !filter->filterEnabled)
             continue;
+        FilterValueRanges::keepInRange(*filter);
         if (const Handler handler = handlerOf(*filter))
             handler(compile, *filter);
     }

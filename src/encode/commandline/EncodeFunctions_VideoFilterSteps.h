@@ -116,6 +116,12 @@ void sizeAndAspectCleanup(const batchObject& item);
 // The source's frame size as "width:height" for a scale option (the first
 // "x" of VideoResolution becomes ":"), escaped as a filter value.
 QString sourceSizeForScale(const batchObject& item);
+// The chain with the colour properties that the source does not say (its
+// transfer, primaries or matrix; the probe read none) stated on its frames
+// just before the first zscale, which finds no way between colour spaces
+// otherwise. Unchanged when the source says them all, when no zscale is in
+// the chain, or when a setparams before it already states them.
+QString stateUntaggedColours(const batchObject& item, const QString& chain);
 // The output size of the first video stream as "width:height", escaped as a
 // filter value; empty when its width does not start with a number.
 QString outputSizeForScale(const batchObject& item);
@@ -191,7 +197,8 @@ BuilderOutcome buildFramePack3D(VideoFilterRun& run, FilterObject& filter);
 BuilderOutcome buildConvertStereo3D(VideoFilterRun& run, FilterObject& filter);
 
 // ---- Second half: one branch per kind ----
-#define KIVOSET_BRANCH(name) void name(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
+#define KIVOSET_BRANCH(name)                                                                                           \
+    void name(qint64 itemIndex, batchObject& item, FilterObject& filter, FilterChainText& result)
 // Equaliser, smart blur, hqx, frame-rate interpolation
 KIVOSET_BRANCH(branchColorEqAdjustment);
 KIVOSET_BRANCH(branchSmartBlur);

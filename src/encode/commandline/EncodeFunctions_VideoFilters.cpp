@@ -5,6 +5,7 @@
 #include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
+#include "forms/settings/FilterValueRanges.h"
 #include "model/GeneralObject.h"
 #include "model/ModelTables.h"
 #include "model/Properties.h"
@@ -151,6 +152,7 @@ QString compileVideoFilterOptions(qint64 itemIndex)
         if (!filterPointer || !filterPointer->filterEnabled)
             continue;
         FilterObject& filter = *filterPointer;
+        FilterValueRanges::keepInRange(filter);
         const QString chainBefore = run.chain.text();
         const QString overlayBefore = run.overlayGraph;
         const QString complexBefore = run.complexText;
@@ -188,6 +190,7 @@ QString finishVideoFilterRun(VideoFilterRun& run, QStringList contributors)
     }
     if (run.chain.isEmpty())
         return {};
+    run.chain.set(stateUntaggedColours(run.item, run.chain.text()));
     videoFilterChain = run.chain.text();
     return QStringLiteral(" -vf ") + FilterEscape::argument(videoFilterChain);
 }

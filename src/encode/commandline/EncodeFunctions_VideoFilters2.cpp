@@ -2,6 +2,7 @@
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
 #include "core/TextRules.h"
+#include "forms/settings/FilterValueRanges.h"
 
 #include <array>
 
@@ -80,6 +81,7 @@ QString compileVideoFilterOptions2(qint64 itemIndex, qint64 filterIndex)
     const auto filter = item->EncodeFilterObjects[size_t(filterIndex)];
     if (!filter)
         return {};
+    FilterValueRanges::keepInRange(*filter);
     FilterChainText result;
     if (const FilterBranch branch = branchFor(filter->filterType))
         branch(itemIndex, *item, *filter, result);

@@ -1,9 +1,13 @@
 // Zscale conversion and tone mapping: branches of the second half of the video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
+#include "core/ApplicationLog.h"
+#include "core/TextRules.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
 #include "model/Rows.h"
+
+#include <QRegularExpression>
 
 #include <array>
 
@@ -28,6 +32,42 @@ namespace {
     QString hundredths(qint64 value) { return realText(double(value) / 100); }
 
 } // namespace
+
+QString stateUntaggedColours(const batchObject& item, const QString& chain)
+{
+    // The first zscale at a filter's start: the chain's start, after a ","
+    // or after an input label.
+    static const QRegularExpression firstZscale(QStringLiteral("(^|[,\\]])zscale(=|,|$|\\[)"));
+    const QRegularExpressionMatch match = firstZscale.match(chain);
+    if (!match.hasMatch())
+        return chain;
+    const qsizetype at = match.capturedStart() + match.capturedLength(1);
+    if (chain.left(at).contains(QStringLiteral("setparams")))
+        return chain;
+    const auto unknown = [](const QString& probed) {
+        return probed.trimmed().isEmpty() || TextRules::contains(probed, u"unspecified")
+            || TextRules::contains(probed, u"unknown");
+    };
+    // An untagged source is taken for what its size says it almost surely
+    // is, as players and ffmpeg's own HD encoders tag it: BT.709 from 720
+    // lines up, BT.601 (SMPTE 170M) below. ffmpeg has no other guess to give
+    // zscale: untagged frames reach it as "unspecified", which zimg cannot
+    // convert from.
+    const bool hd = FilterTables::frameHeight(item.VideoResolution) >= 720;
+    const QString standard = hd ? QStringLiteral("bt709") : QStringLiteral("smpte170m");
+    QStringList stated;
+    if (unknown(item.VideoColorPrimaries))
+        stated << QStringLiteral("color_primaries=") + standard;
+    if (unknown(item.VideoTransferCharacteristics))
+        stated << QStringLiteral("color_trc=") + standard;
+    if (unknown(item.VideoMatrixCoefficients))
+        stated << QStringLiteral("colorspace=") + standard;
+    if (stated.isEmpty())
+        return chain;
+    ApplicationLog::addEntry(QStringLiteral("The source does not say its colours; zscale takes them as %1")
+                                 .arg(hd ? QStringLiteral("BT.709") : QStringLiteral("BT.601")));
+    return chain.left(at) + QStringLiteral("setparams=") + stated.join(u':') + u',' + chain.mid(at);
+}
 
 void branchZscale(qint64, batchObject& item, FilterObject& filter, FilterChainText& result)
 {

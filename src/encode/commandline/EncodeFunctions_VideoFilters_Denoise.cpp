@@ -19,32 +19,24 @@ namespace {
     constexpr Integer kDctOverlapDefault = 15;
     constexpr Integer kUnsharpNoChroma = 15;
 
-    // unsharp takes odd matrix sizes of 3 to 23 whose halves add up to 12 at
-    // most. A size of 0 is one nobody set: it is left out, and ffmpeg's 5
-    // counts towards the limit.
+    // unsharp takes odd matrix sizes of 3 to 23 (the compile has kept each
+    // size to them, a size nobody set to the filter's own 5:
+    // FilterValueRanges) whose halves add up to 12 at most.
     QString unsharpMatrix(const char* plane, Integer x, Integer y)
     {
-        constexpr Integer kFilterOwn = 5;
-        const auto odd = [](Integer size) { return size < 1 ? 0 : std::clamp<Integer>(size | 1, 3, 23); };
-        Integer keptX = odd(x);
-        Integer keptY = odd(y);
-        const auto inUse = [](Integer size) { return size == 0 ? kFilterOwn : size; };
-        while (inUse(keptX) / 2 + inUse(keptY) / 2 > 12)
-            (inUse(keptX) >= inUse(keptY) ? keptX : keptY) -= 2;
-        if ((x >= 1 && keptX != x) || (y >= 1 && keptY != y))
+        Integer keptX = x;
+        Integer keptY = y;
+        while (keptX / 2 + keptY / 2 > 12)
+            (keptX >= keptY ? keptX : keptY) -= 2;
+        if (keptX != x || keptY != y)
             ApplicationLog::addEntry(QStringLiteral("Filter unsharp of the command line: the %1 matrix %2x%3 "
-                                                    "kept to odd sizes the filter takes: %4x%5")
+                                                    "kept to the sizes the filter takes together: %4x%5")
                                          .arg(QLatin1String(plane))
                                          .arg(x)
                                          .arg(y)
-                                         .arg(inUse(keptX))
-                                         .arg(inUse(keptY)));
-        QString text;
-        if (keptX != 0)
-            text += QStringLiteral(":%1_msize_x=%2").arg(QLatin1String(plane)).arg(keptX);
-        if (keptY != 0)
-            text += QStringLiteral(":%1_msize_y=%2").arg(QLatin1String(plane)).arg(keptY);
-        return text;
+                                         .arg(keptX)
+                                         .arg(keptY));
+        return QStringLiteral(":%1_msize_x=%2:%1_msize_y=%3").arg(QLatin1String(plane)).arg(keptX).arg(keptY);
     }
 
 } // namespace
@@ -105,8 +97,8 @@ BuilderOutcome buildOvercomplWaveletDenoiser(VideoFilterRun& run, FilterObject& 
 {
     // ffmpeg 5.1's filter corrupts its memory with a chroma strength of 0;
     // 0 is also what a new filter holds, so it leaves the filter's own.
-    QString description = option("owdenoise=depth=", filter.OwDenoiseDepth)
-        + option(":luma_strength=", filter.OwDenoiseLumaStrength);
+    QString description
+        = option("owdenoise=depth=", filter.OwDenoiseDepth) + option(":luma_strength=", filter.OwDenoiseLumaStrength);
     if (filter.OwDenoiseChromaStrength >= 1)
         description += option(":chroma_strength=", filter.OwDenoiseChromaStrength);
     run.chain.add(description);

@@ -3,6 +3,7 @@
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 #include "encode/commandline/FilterEscape.h"
 
+#include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "model/FilterTables.h"
 #include "model/Rows.h"
@@ -63,7 +64,17 @@ BuilderOutcome buildConvertStereo3D(VideoFilterRun& run, FilterObject& filter)
     // A row outside a popup leaves that format to ffmpeg; the output is then
     // named, as it no longer stands second.
     const QLatin1String in(Rows::literal(FilterTables::kStereo3dInput, filter.Stereo3dInputFormat));
-    const QLatin1String out(Rows::literal(FilterTables::kStereo3dOutput, filter.Stereo3dOutputFormat));
+    QLatin1String out(Rows::literal(FilterTables::kStereo3dOutput, filter.Stereo3dOutputFormat));
+    // HDMI frame packing that this source's views cannot give would fail the
+    // job: ffmpeg's default output is written instead.
+    if (!FilterTables::stereo3dOutputFits(
+            filter.Stereo3dInputFormat, filter.Stereo3dOutputFormat, run.item.VideoResolution)) {
+        ApplicationLog::addEntry(QStringLiteral("Filter stereo3d of the command line: HDMI frame packing takes views "
+                                                "of 720 or 1080 lines, which a source of %1 does not give; ffmpeg's "
+                                                "default output is used")
+                                     .arg(run.item.VideoResolution));
+        out = QLatin1String();
+    }
     QString text = QStringLiteral("stereo3d");
     if (!in.isEmpty())
         text += u'=' + in + (out.isEmpty() ? QString() : u':' + out);

@@ -4,6 +4,7 @@
 // table reads as its controls: every row edits a field of the filter being
 // edited (Section::Filter).
 
+#include "forms/settings/FilterValueRanges.h"
 #include "forms/settings/PageTable.h"
 #include "forms/settings/WindowFilterSettings.h"
 
@@ -34,6 +35,14 @@ constexpr PageRow slider(const char16_t* control, const char16_t* caption, const
 {
     return { .control = control, .kind = RowKind::Slider, .caption = caption, .field = field(name),
         .range = { minimum, maximum, initial, divider } };
+}
+
+// A SliderHUD over the values ffmpeg takes for the field (FilterValueRanges).
+constexpr PageRow rangedSlider(
+    const char16_t* control, const char16_t* caption, const char* name, std::int64_t initial, std::int64_t divider = 1)
+{
+    const RowRange range = FilterValueRanges::rowRange(name, initial, divider);
+    return slider(control, caption, name, range.minimum, range.maximum, range.initial, range.divider);
 }
 
 // A SliderHUDCenter: it shows (value - maximum / 2) / divider.

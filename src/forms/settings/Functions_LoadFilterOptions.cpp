@@ -5,6 +5,7 @@
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/settings/SettingsLoaders.h"
+#include "forms/settings/FilterValueRanges.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
@@ -139,6 +140,10 @@ bool Load_WindowFilterOptions(Integer itemIndex, Integer filterIndex)
     if (filterIndex < 0 || filterIndex >= Integer(filters.size()))
         return false;
     const std::shared_ptr<FilterObject> filter = filters[size_t(filterIndex)];
+    // A value from a preset or an older filter that ffmpeg would not take is
+    // brought into range first, so the page shows what the line carries.
+    if (filter)
+        FilterValueRanges::keepInRange(*filter);
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowFilterSettings>();
     const FilterLoadContext context { window, *item, *filter, filterIndex };

@@ -10,8 +10,10 @@
 #include "forms/kit/SliderControl.h"
 #include "forms/kit/TextArea.h"
 #include "forms/kit/TextField.h"
+#include "forms/settings/FilterValueRanges.h"
 #include "forms/settings/SectionFields.h"
 #include "model/FilterObject.h"
+#include "model/Properties.h"
 #include "model/batchObject.h"
 
 #include <QDir>
@@ -266,8 +268,8 @@ void runStatement(WindowFilterSettings& window, const LoadStatement& statement, 
     case LoadForm::RealText:
     case LoadForm::Text: {
         const QString text = statement.form == LoadForm::NumberText ? QString::number(value.toLongLong())
-            : statement.form == LoadForm::RealText                 ? realText(value.toDouble())
-                                                                   : value.toString();
+            : statement.form == LoadForm::RealText                  ? realText(value.toDouble())
+                                                                    : value.toString();
         if (auto* combo = dynamic_cast<ComboBox*>(control))
             combo->setText(text);
         else if (auto* field = dynamic_cast<TextField*>(control))
@@ -318,6 +320,31 @@ WindowFilterSettings::WindowFilterSettings()
     wirePagesC();
     wirePagesD();
     wirePagesE();
+    wireRangedFields();
+}
+
+void WindowFilterSettings::wireRangedFields()
+{
+    for (const PageTable& table : m_pageTables) {
+        for (const PageRow& row : table.rows) {
+            const FilterValueRanges::FieldRange* range
+                = row.field.isSet() && !row.handler ? FilterValueRanges::rangeOf(row.field.name) : nullptr;
+            Control* target = control(row.name());
+            if (!range || !target)
+                continue;
+            const FieldType type = SectionFields::typeOf(row.field);
+            target->setChangeHandler([this, target, range, row, type] {
+                if (Properties::dontChange)
+                    return;
+                const QVariant value = valueOf(*target, row.kind, type);
+                const QVariant kept = FilterValueRanges::inRange(*range, value);
+                storeField(row.field, kept);
+                // The control follows; its change stores the same value again.
+                if (kept.toString() != value.toString())
+                    assign(*target, row.kind, kept);
+            });
+        }
+    }
 }
 
 WindowFilterSettings::~WindowFilterSettings() = default;

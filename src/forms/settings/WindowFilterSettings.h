@@ -162,6 +162,12 @@ public:
     void PushButton6_Pressed();
     void PushButton8_Pressed();
     void PushButton9_Pressed();
+    // Either stereo 3D popup changed: stores it and shows whether the output
+    // fits the source.
+    void Convert_Filterstereo3dFormat_Change(const char* field, const QString& popup);
+    // Shows the stereo 3D page's note when its output cannot be made from
+    // the selected item's source.
+    void showStereo3dNote();
 
     // ---- The pages from the audio resample to the audio merge
     // (WindowFilterSettings_PagesC.cpp) ----
@@ -187,6 +193,9 @@ public:
     // this source cannot do what they set.
     static constexpr const char16_t* kNoZimgNote = u"This FFmpeg lacks zimg (zscale): the filter is left out.";
     static constexpr const char16_t* kNoFrameRateNote = u"The source has no frame rate: its audio is not delayed.";
+    static constexpr const char16_t* kHdmiViewsNote
+        = u"HDMI frame packing takes views of 720 or 1080 lines, which this source does not give: FFmpeg's default "
+          u"output is used.";
     // The mask of the delay and size fields: up to eight digits.
     static constexpr const char16_t* kEightDigits = u"########";
 
@@ -215,6 +224,9 @@ private:
     void metadataKeyNameChanged(TextField& field, const char* keyField);
     void wirePagesD();
     void wirePagesE();
+    // The rows of fields that ffmpeg takes only part of (FilterValueRanges)
+    // store a value brought into range, and show it.
+    void wireRangedFields();
     // A centred slider whose field holds its value less `offset` (the
     // number it shows).
     void storeCentred(const QString& slider, const char* field, Integer offset);

@@ -2,11 +2,15 @@
 
 #include "core/FileTypes.h"
 #include "forms/kit/DialogService.h"
+#include "forms/kit/Label.h"
+#include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/FilterPageSteps.h"
+#include "forms/settings/FilterValueRanges.h"
 #include "model/FilterObject.h"
+#include "model/FilterTables.h"
 #include "model/MetadataObject.h"
 #include "model/Properties.h"
 
@@ -18,6 +22,10 @@
 namespace {
 
 constexpr PageField kFilter(const char* name) { return { Section::Filter, name }; }
+
+const QString kStereoInput = QStringLiteral("Convert_Filterstereo3dInputFormat");
+const QString kStereoOutput = QStringLiteral("Convert_Filterstereo3dOutputFormat");
+const QString kStereoNote = QStringLiteral("Convert_Filterstereo3dHdmiNote");
 constexpr PageField kMeta(const char* name) { return { Section::Metadata, name }; }
 
 // ---- Color Curves (34) ----
@@ -189,12 +197,12 @@ constexpr PageRow kUnsharpRows[] {
         .kind = RowKind::Slider,
         .caption = u"Luma Matrix Horizontal Size",
         .field = kFilter("Unsharpenlumamsizex"),
-        .range = { 3, 63, 5, 1 } },
+        .range = FilterValueRanges::rowRange("Unsharpenlumamsizex", 5) },
     { .control = u"Convert_FilterUnsharpenlumamsizey",
         .kind = RowKind::Slider,
         .caption = u"Luma Matrix Vertical Size",
         .field = kFilter("Unsharpenlumamsizey"),
-        .range = { 3, 63, 5, 1 } },
+        .range = FilterValueRanges::rowRange("Unsharpenlumamsizey", 5) },
     { .control = u"Convert_FilterUnsharpenLumaAmount",
         .kind = RowKind::SliderCenter,
         .caption = u"Luma Effect Strength",
@@ -204,12 +212,12 @@ constexpr PageRow kUnsharpRows[] {
         .kind = RowKind::Slider,
         .caption = u"Chroma Matrix Horizontal Size",
         .field = kFilter("UnsharpenChromamsizex"),
-        .range = { 3, 63, 5, 1 } },
+        .range = FilterValueRanges::rowRange("UnsharpenChromamsizex", 5) },
     { .control = u"Convert_FilterUnsharpenChromamsizey",
         .kind = RowKind::Slider,
         .caption = u"Chroma Matrix Vertical Size",
         .field = kFilter("UnsharpenChromamsizey"),
-        .range = { 3, 63, 5, 1 } },
+        .range = FilterValueRanges::rowRange("UnsharpenChromamsizey", 5) },
     { .control = u"Convert_FilterUnsharpenChromaAmount",
         .kind = RowKind::SliderCenter,
         .caption = u"Chroma Effect Strength",
@@ -353,12 +361,18 @@ constexpr PageRow kStereo3dRows[] {
         .kind = RowKind::Popup,
         .caption = u"Stereoscopic format Input",
         .field = kFilter("Stereo3dInputFormat"),
+        .handler = "Convert_Filterstereo3dFormat_Change",
         .rows = kStereoInputRows },
     { .control = u"Convert_Filterstereo3dOutputFormat",
         .kind = RowKind::Popup,
         .caption = u"Stereoscopic format Output",
         .field = kFilter("Stereo3dOutputFormat"),
+        .handler = "Convert_Filterstereo3dFormat_Change",
         .rows = kStereoOutputRows },
+    { .control = u"Convert_Filterstereo3dHdmiNote",
+        .kind = RowKind::Label,
+        .caption = WindowFilterSettings::kHdmiViewsNote,
+        .place = RowPlace::Wide },
 };
 constexpr PageField kStereo3dEdits[] { kFilter("Stereo3dInputFormat"), kFilter("Stereo3dOutputFormat") };
 
@@ -478,8 +492,8 @@ using FilterPageSteps::loadBoundRows;
 void loadCurvesFile(const FilterLoadContext& c)
 {
     c.window.control<TextField>(QStringLiteral("Convert_FilterCurvesASVFile"))
-        ->setText(c.filter.CurvesASVFileDisplay.isEmpty() ? c.filter.CurvesASVFile.path()
-                                                          : c.filter.CurvesASVFileDisplay);
+        ->setText(
+            c.filter.CurvesASVFileDisplay.isEmpty() ? c.filter.CurvesASVFile.path() : c.filter.CurvesASVFileDisplay);
 }
 
 constexpr LoadStatement kCurvesLoad[] { { .special = loadBoundRows<kCurvesRows> }, { .special = loadCurvesFile } };
@@ -494,7 +508,12 @@ constexpr LoadStatement kFieldOrderLoad[] { { .special = loadBoundRows<kFieldOrd
 // The second view's path as stored; empty when there is none.
 constexpr LoadStatement kFramePackLoad[] { { .special = loadBoundRows<kFramePackRows> },
     { u"Convert_FramePackExternalFileDisplay", "FramePackExternalFile", LoadForm::Text } };
-constexpr LoadStatement kStereo3dLoad[] { { .special = loadBoundRows<kStereo3dRows> } };
+void loadStereo3dNote(const FilterLoadContext& context) { context.window.showStereo3dNote(); }
+constexpr LoadStatement kStereo3dLoad[] {
+    { u"Convert_Filterstereo3dInputFormat", "Stereo3dInputFormat", LoadForm::Index },
+    { u"Convert_Filterstereo3dOutputFormat", "Stereo3dOutputFormat", LoadForm::Index },
+    { .special = loadStereo3dNote },
+};
 // The slider shows the field plus 100.
 constexpr LoadStatement kEqLoad[] { { u"Convert_FilterEQContrast", "EQContrast", LoadForm::Slider, 100 },
     { u"Convert_FilterEQBrightness", "EQBrightness", LoadForm::Slider, 100 },
@@ -541,11 +560,32 @@ void WindowFilterSettings::wirePagesB()
     control<PushButton>(QStringLiteral("PushButton6"))->setChangeHandler([this] { PushButton6_Pressed(); });
     control<PushButton>(QStringLiteral("PushButton8"))->setChangeHandler([this] { PushButton8_Pressed(); });
     control<PushButton>(QStringLiteral("PushButton9"))->setChangeHandler([this] { PushButton9_Pressed(); });
+    for (const auto& [popup, name] :
+        { std::pair { kStereoInput, "Stereo3dInputFormat" }, std::pair { kStereoOutput, "Stereo3dOutputFormat" } })
+        control<PopupMenu>(popup)->setChangeHandler(
+            [this, popup, name] { Convert_Filterstereo3dFormat_Change(name, popup); });
+    control<Label>(kStereoNote)->setVisible(false);
     for (const KeyNameRow& key : kKeyNames) {
         auto* field = control<TextField>(QString::fromUtf16(key.control));
         field->setText(QString::fromUtf16(key.designText));
         field->setChangeHandler([this, field, name = key.field] { metadataKeyNameChanged(*field, name); });
     }
+}
+
+void WindowFilterSettings::Convert_Filterstereo3dFormat_Change(const char* name, const QString& popup)
+{
+    showStereo3dNote();
+    if (!Properties::dontChange)
+        storeField(kFilter(name), Integer(control<PopupMenu>(popup)->SelectedRowIndex()));
+}
+
+void WindowFilterSettings::showStereo3dNote()
+{
+    const BatchItem item = Functions::selectedItem();
+    control<Label>(kStereoNote)
+        ->setVisible(item
+            && !FilterTables::stereo3dOutputFits(control<PopupMenu>(kStereoInput)->SelectedRowIndex(),
+                control<PopupMenu>(kStereoOutput)->SelectedRowIndex(), item->VideoResolution));
 }
 
 bool WindowFilterSettings::loadMetadataPage()

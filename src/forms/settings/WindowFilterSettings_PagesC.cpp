@@ -9,6 +9,7 @@
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/ChannelMapRows.h"
 #include "forms/settings/FilterPageSteps.h"
+#include "forms/settings/FilterValueRanges.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "model/AudioObject.h"
 #include "model/FilterObject.h"
@@ -485,12 +486,12 @@ constexpr PageRow kGradfunRows[] {
         .kind = RowKind::Slider,
         .caption = u"Strength",
         .field = kFilter("GradfunStrength"),
-        .range = { 1, 6400, 1200, 100 } },
+        .range = FilterValueRanges::rowRange("GradfunStrength", 1200, 100) },
     { .control = u"Convert_FilterGradfunRadius",
         .kind = RowKind::Slider,
         .caption = u"Radius",
         .field = kFilter("GradfunRadius"),
-        .range = { 0, 3200, 1600, 100 } },
+        .range = FilterValueRanges::rowRange("GradfunRadius", 1600, 100) },
 };
 constexpr PageField kGradfunEdits[] { kFilter("GradfunStrength"), kFilter("GradfunRadius") };
 
@@ -658,7 +659,7 @@ constexpr PageRow kDetelecineRows[] {
         .kind = RowKind::Slider,
         .caption = u"Start Frame",
         .field = kFilter("DeTelecineStartFrame"),
-        .range = { 0, 100, 0, 1 },
+        .range = FilterValueRanges::rowRange("DeTelecineStartFrame", 0),
         .help = u"A number representing position of the first frame with respect to the telecine pattern. This is to "
                 u"be used if the stream is cut." },
     { .control = u"Convert_FilterDetelecinePattern",

@@ -162,7 +162,7 @@ constexpr const char16_t* kToneMapRows[] { u"None", u"Clip", u"Linear", u"Gamma"
 constexpr PageRow kToneMapPageRows[] {
     note(u"Convert_FilterToneMapZimgNote", WindowFilterSettings::kNoZimgNote),
     popup(u"Convert_FilterToneMapType", u"Tone map algorithm", "TonemapType", kToneMapRows),
-    slider(u"Convert_FilterToneMapTune", u"Tune mapping algorithm", "TonemapTune", 0, 1000, 0, 100),
+    rangedSlider(u"Convert_FilterToneMapTune", u"Tune mapping algorithm", "TonemapTune", 0, 100),
     slider(u"Convert_FilterToneMapDesaturation", u"Desaturation", "TonemapDesaturation", 0, 1000, 200, 100),
     slider(u"Convert_FilterToneMapPeak", u"Override signal peak", "TonemapPeak", 0, 1000, 100, 100),
 };
@@ -335,11 +335,11 @@ constexpr PageRow kExciterRows[] {
     slider(u"Convert_FilteraexciterLevelin", u"Input Level", "aExciterLevelin", 0, 64, 1),
     slider(u"Convert_FilteraexciterLevelOut", u"Output Level", "aExciterLevelOut", 0, 64, 1),
     slider(u"Convert_FilteraexciterAmount", u"Amount of harmonics added", "aExciterAmount", 0, 64, 1),
-    slider(u"Convert_FilteraexciterDrive", u"Amount of newly created harmonics", "aExciterDrive", 0, 100, 85, 10),
+    rangedSlider(u"Convert_FilteraexciterDrive", u"Amount of newly created harmonics", "aExciterDrive", 85, 10),
     handled(centred(u"Convert_FilteraexciterBlend", u"Octave of newly created harmonics", "aExciterBlend", 20),
         "Convert_FilteraexciterBlend_valueChanged"),
     slider(u"Convert_FilteraexciterFreq", u"Lower frequency limit", "aExciterFreq", 200, 1200, 750),
-    slider(u"Convert_FilteraexciterCeil", u"Upper frequency limit", "aExciterCeil", 999, 2000, 1000),
+    rangedSlider(u"Convert_FilteraexciterCeil", u"Upper frequency limit", "aExciterCeil", 1000),
 };
 constexpr PageField kExciterEdits[] { field("aExciterLevelin"), field("aExciterLevelOut"), field("aExciterAmount"),
     field("aExciterDrive"), field("aExciterBlend"), field("aExciterFreq"), field("aExciterCeil") };

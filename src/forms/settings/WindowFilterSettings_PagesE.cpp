@@ -29,7 +29,7 @@ constexpr PageField kMpDecimateEdits[] { field("mpdecimateMax"), field("mpdecima
 constexpr const char16_t* kEstimationRows[] { u"Basic", u"Final" };
 constexpr PageRow kBm3dRows[] {
     slider(u"Convert_Filterbm3dSigma", u"Denoising strength", "bm3dSigma", 1, 999, 1),
-    slider(u"Convert_Filterbm3dBlock", u"Local Patch Size", "bm3dBlock", 0, 50, 0),
+    rangedSlider(u"Convert_Filterbm3dBlock", u"Local Patch Size", "bm3dBlock", 4),
     slider(u"Convert_Filterbm3dBstep", u"Sliding step for processing blocks", "bm3dBstep", 1, 64, 4),
     slider(u"Convert_Filterbm3dGroup", u"Max. number of similar blocks", "bm3dGroup", 1, 256, 1),
     slider(u"Convert_Filterbm3dRange", u"Radius block matching", "bm3dRange", 1, 100, 9),
@@ -117,9 +117,9 @@ constexpr PageField kZscaleEdits[] { field("ZscaleWidth"), field("ZscaleHeight")
 
 // Decimate (87), telecine (88), frame rate (89), negate (90), set-params (91).
 constexpr PageRow kDecimateRows[] {
-    slider(u"Convert_FilterDecimateCycle", u"Frames which be dropped", "decimatecycle", 1, 50, 5),
-    slider(u"Convert_FilterDecimateDupthresh", u"Threshold for duplicate detection", "decimatedupthresh", 0, 100, 11,
-        100),
+    rangedSlider(u"Convert_FilterDecimateCycle", u"Frames which be dropped", "decimatecycle", 5),
+    slider(
+        u"Convert_FilterDecimateDupthresh", u"Threshold for duplicate detection", "decimatedupthresh", 0, 100, 11, 100),
     slider(u"Convert_FilterDecimateScthresh", u"Scene change threshold", "decimatescthresh", 0, 100, 11),
     check(u"Convert_FilterDecimateChroma", u"Chroma is not considered in the metric calculations", "decimatechroma"),
 };
@@ -188,12 +188,11 @@ constexpr PageField kNoiseEdits[] { field("NoiseAllSeed"), field("NoiseAllStreng
     field("NoiseMix"), field("NoiseTemp"), field("NoiseUniform") };
 
 constexpr PageRow kPhotosensitivityRows[] {
-    slider(u"Convert_FilterPhotosensitivityFrames", u"Frames to use when filtering", "photosensitivityFrames", 0, 100,
-        0),
-    slider(u"Convert_FilterPhotosensitivityThreshold", u"Detection threshold factor", "photosensitivityTreshold", 0,
-        100, 0, 100),
-    slider(u"Convert_FilterPhotosensitivitySkip", u"Skip Pixels when sampling frames", "photosensitivitySkip", 1,
-        1024, 1),
+    rangedSlider(u"Convert_FilterPhotosensitivityFrames", u"Frames to use when filtering", "photosensitivityFrames", 0),
+    rangedSlider(
+        u"Convert_FilterPhotosensitivityThreshold", u"Detection threshold factor", "photosensitivityTreshold", 0, 100),
+    slider(
+        u"Convert_FilterPhotosensitivitySkip", u"Skip Pixels when sampling frames", "photosensitivitySkip", 1, 1024, 1),
 };
 constexpr PageField kPhotosensitivityEdits[] { field("photosensitivityFrames"), field("photosensitivityTreshold"),
     field("photosensitivitySkip") };

@@ -254,7 +254,7 @@ TEST_F(AudioFilters, EachKindWritesItsFilter)
                 f.aExciterFreq = 200;
                 f.aExciterCeil = 999;
             },
-            "aexciter=level_in=1:level_out=1:amount=1:drive=0.5:blend=-3:freq=2000:ceil=9990" },
+            "aexciter=level_in=1:level_out=1:amount=1:drive=0.5:blend=-3:freq=2000:ceil=10000" },
         // The shift in two-hundredths, the limiter gain in hundredths.
         { "DC Shift", none, "dcshift=0:limitergain=0.05" },
         { "DC Shift",

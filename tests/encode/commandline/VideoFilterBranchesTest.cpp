@@ -1140,9 +1140,10 @@ TEST_F(VideoFilterBranches, RemoveGrainVagueDenoiserAndBlockMatching)
                      f.bm3dEstim = 1;
                      f.bm3dRef = true;
                  },
-                 // The final estimate takes the basic one as its reference.
-                 "split[bm3dsource][bm3dbasic],[bm3dbasic]bm3d=sigma=10:block=8:bstep=4:group=1:range=9:mstep=1["
-                 "bm3dreference],[bm3dsource][bm3dreference]bm3d=sigma=10:block=8:bstep=4:group=1:range=9:mstep=1:"
+                 // The final estimate takes the basic one as its reference; a
+                 // block past bm3d's largest (6) is kept to it.
+                 "split[bm3dsource][bm3dbasic],[bm3dbasic]bm3d=sigma=10:block=6:bstep=4:group=1:range=9:mstep=1["
+                 "bm3dreference],[bm3dsource][bm3dreference]bm3d=sigma=10:block=6:bstep=4:group=1:range=9:mstep=1:"
                  "ref=1:estim=1" },
              { "Block-Matching Denoiser",
                  [](FilterObject& f) {
@@ -1155,7 +1156,8 @@ TEST_F(VideoFilterBranches, RemoveGrainVagueDenoiserAndBlockMatching)
                      f.bm3dHdthr = 27;
                      f.bm3dEstim = 2;
                  },
-                 "bm3d=sigma=1:block=0:bstep=8:group=16:range=100:mstep=2:thmse=0:hdthr=27" },
+                 // A block of 0 stands for bm3d's own.
+                 "bm3d=sigma=1:bstep=8:group=16:range=100:mstep=2:thmse=0:hdthr=27" },
              { "Block-Matching Denoiser", [](FilterObject& f) { f.bm3dRef = true; },
                  "split[bm3dsource][bm3dbasic],[bm3dbasic]bm3d=sigma=1:bstep=4:group=1:range=9:mstep=1["
                  "bm3dreference],[bm3dsource][bm3dreference]bm3d=sigma=1:bstep=4:group=1:range=9:mstep=1:ref=1" },
@@ -1233,7 +1235,7 @@ TEST_F(VideoFilterBranches, DecimateNegatePhotosensitivityAndNoise)
             f.decimatechroma = true;
         },
         "decimate=cycle=5:dupthresh=0.11:chroma=1" });
-    check({ "Decimate", [](FilterObject& f) { f.decimatedupthresh = 100; }, "decimate=cycle=0:dupthresh=1" });
+    check({ "Decimate", [](FilterObject& f) { f.decimatedupthresh = 100; }, "decimate=cycle=5:dupthresh=1" });
     checkRows("Negate", &FilterObject::Negate, kNothing,
         { "negate", "negate=y", "negate=u", "negate=v", "negate=a", "negate=r", "negate=g", "negate=b", "" });
     for (const Case& c : std::vector<Case> {
@@ -1244,7 +1246,8 @@ TEST_F(VideoFilterBranches, DecimateNegatePhotosensitivityAndNoise)
                      f.photosensitivityTreshold = 5;
                      f.photosensitivitySkip = 1024;
                  },
-                 "photosensitivity=f=100:t=0.05:skip=1024" },
+                 // The threshold from its lowest, 0.1.
+                 "photosensitivity=f=100:t=0.1:skip=1024" },
              { "Video Noise", kNothing, "noise=all_seed=123457:alls=0" },
              { "Video Noise",
                  [](FilterObject& f) {

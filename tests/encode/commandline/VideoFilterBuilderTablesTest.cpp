@@ -5,6 +5,7 @@
 #include "encode/commandline/CompilerFixture.h"
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 #include "model/FilterObject.h"
+#include "model/FilterTables.h"
 #include "support/ScriptedDialogService.h"
 
 #include <functional>
@@ -363,13 +364,14 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.UnsharpenLumaAmount = 25;
                 f.UnsharpenChromaAmount = 15;
             },
-            "unsharp=luma_amount=-2.5" },
+            // Sizes nobody set are the filter's own 5.
+            "unsharp=luma_msize_x=5:luma_msize_y=5:luma_amount=-2.5" },
         { "(Un)Sharpen",
             [](FilterObject& f) {
                 f.UnsharpenLumaAmount = 100;
                 f.UnsharpenChromaAmount = 50;
             },
-            "unsharp=luma_amount=5:chroma_amount=0" },
+            "unsharp=luma_msize_x=5:luma_msize_y=5:luma_amount=5:chroma_msize_x=5:chroma_msize_y=5:chroma_amount=0" },
         // Odd sizes whose halves add up to 12 at most.
         { "(Un)Sharpen",
             [](FilterObject& f) {
@@ -516,9 +518,39 @@ TEST_F(VideoFilterBuilderTables, Stereo3dCodes)
         const QString text = in < 14 ? "stereo3d=" + QString::fromLatin1(inputs[in]) + ":sbsl" : "stereo3d=out=sbsl";
         check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dInputFormat = in; }, qPrintable(text) });
     }
+    // HDMI frame packing on a source of no known size falls back to
+    // ffmpeg's default output, as every size that gives no 720- or
+    // 1080-line views does (below).
     for (int out = 0; out <= 33; ++out) {
-        const QString text = out < 33 ? "stereo3d=sbsl:" + QString::fromLatin1(outputs[out]) : "stereo3d=sbsl";
+        const QString text = out < 32 ? "stereo3d=sbsl:" + QString::fromLatin1(outputs[out]) : "stereo3d=sbsl";
         check({ "Convert Stereo 3D", [=](FilterObject& f) { f.Stereo3dOutputFormat = out; }, qPrintable(text) });
+    }
+    const struct {
+        const char* resolution;
+        Integer input;
+        const char* chain;
+    } hdmi[] {
+        { "1920x1080", 0, "stereo3d=sbsl:hdmi" },
+        { "1280x720", 2, "stereo3d=sbs2l:hdmi" },
+        { "1280x720", 8, "stereo3d=al:hdmi" },
+        { "1280x1440", 4, "stereo3d=abl:hdmi" },
+        { "1920x2160", 10, "stereo3d=irl:hdmi" },
+        { "1280x720", 4, "stereo3d=abl" },
+        { "1920x1080", 11, "stereo3d=irr" },
+        { "1280x1440", 0, "stereo3d=sbsl" },
+        { "320x240", 0, "stereo3d=sbsl" },
+        { "1920x1080", -1, "stereo3d=out=hdmi" },
+    };
+    for (const auto& c : hdmi) {
+        SCOPED_TRACE(std::string(c.resolution) + " " + c.chain);
+        Properties::batchList.clear();
+        batchObject& item = addItem();
+        item.VideoResolution = QString::fromLatin1(c.resolution);
+        FilterObject& filter = addFilter(item, QStringLiteral("Convert Stereo 3D"));
+        filter.Stereo3dInputFormat = c.input;
+        filter.Stereo3dOutputFormat = FilterTables::kStereo3dHdmiRow;
+        compileVideoFilterOptions(lastIndex());
+        EXPECT_EQ(videoFilterChain, QString::fromLatin1(c.chain));
     }
     check({ "Convert Stereo 3D",
         [](FilterObject& f) {

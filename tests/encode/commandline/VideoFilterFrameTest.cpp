@@ -38,7 +38,8 @@ TEST_F(VideoFilterFrameTest, EveryVideoKindReachesExactlyOneHalf)
         // Letter case does not matter to either half.
         const bool inFirst = builderFor(name.toUpper()) != nullptr;
         const bool inSecond = branchFor(name.toLower()) != nullptr;
-        if (info.kind == FilterTables::FilterKind::Audio || info.type == FilterTables::FilterType::BlackframeDetection) {
+        if (info.kind == FilterTables::FilterKind::Audio
+            || info.type == FilterTables::FilterType::BlackframeDetection) {
             EXPECT_FALSE(inFirst || inSecond);
         } else {
             EXPECT_NE(inFirst, inSecond);
@@ -150,3 +151,53 @@ TEST_F(VideoFilterFrameTest, NumbersAndColoursAsText)
 }
 
 } // namespace
+
+// zimg finds no way from colours the source does not say: the chain states
+// them on the frames before its first zscale, as the source's size suggests,
+// and only those the probe did not read.
+TEST_F(VideoFilterFrameTest, AnUntaggedSourceIsStatedBeforeTheFirstZscale)
+{
+    Properties::zscalesupport = true;
+    const QString hd = QStringLiteral("setparams=color_primaries=bt709:color_trc=bt709:colorspace=bt709,");
+    const QString tonemap = QStringLiteral("zscale=transfer=linear,tonemap=tonemap=clip");
+    const struct Case {
+        const char* name;
+        const char* resolution;
+        QStringList probed; // primaries, transfer, matrix
+        QString custom;
+        bool tonemap;
+        QString chain;
+    } cases[] {
+        { "untagged HD", "1920x1080", { "", "", "" }, {}, true, hd + tonemap },
+        { "untagged SD", "720x576", { "", "", "" }, {}, true,
+            "setparams=color_primaries=smpte170m:color_trc=smpte170m:colorspace=smpte170m," + tonemap },
+        { "transfer alone unknown", "1280x720", { "BT.2020", "", "BT.2020 non-constant" }, {}, true,
+            "setparams=color_trc=bt709," + tonemap },
+        { "tagged HDR", "3840x2160", { "BT.2020", "PQ", "BT.2020 non-constant" }, {}, true, tonemap },
+        { "unspecified is untagged", "1920x1080", { "Unspecified", "Unspecified", "Unspecified" }, {}, true,
+            hd + tonemap },
+        { "the user's own zscale after a label", "1920x1080", { "", "", "" }, "hflip,[in]zscale=t=linear", false,
+            "hflip,[in]" + hd + "zscale=t=linear" },
+        { "the user's setparams says them", "1920x1080", { "", "", "" },
+            "setparams=color_trc=smpte2084:color_primaries=bt2020:colorspace=bt2020nc", true,
+            "setparams=color_trc=smpte2084:color_primaries=bt2020:colorspace=bt2020nc," + tonemap },
+        { "no zscale", "1920x1080", { "", "", "" }, "hflip,zscaler", false, "hflip,zscaler" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties::batchList.clear();
+        batchObject& item = addItem();
+        item.VideoResolution = QString::fromLatin1(c.resolution);
+        item.VideoColorPrimaries = c.probed[0];
+        item.VideoTransferCharacteristics = c.probed[1];
+        item.VideoMatrixCoefficients = c.probed[2];
+        item.EncodeGeneralObject[0]->EncodeOption_CustomFilteroptions = c.custom;
+        if (c.tonemap) {
+            FilterObject& filter = addFilter(item, QStringLiteral("Tonemap"));
+            filter.TonemapType = 1;
+            filter.TonemapDesaturation = 200;
+        }
+        compileVideoFilterOptions(lastIndex());
+        EXPECT_EQ(videoFilterChain, c.chain);
+    }
+}

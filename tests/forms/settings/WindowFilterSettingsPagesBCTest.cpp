@@ -87,7 +87,7 @@ const StoreCase kStoreCases[] {
     { "Convert_FilterVignetteAngle", RowKind::Slider, 628, "VignetteAngle", 628 },
     { "Convert_FilterVignetteAspect", RowKind::Popup, 3, "VignetteAspect", 3 },
     { "Convert_FilterVignetteDither", RowKind::CheckBox, true, "VignetteDither", true },
-    { "Convert_FilterUnsharpenlumamsizex", RowKind::Slider, 4, "Unsharpenlumamsizex", 4 },
+    { "Convert_FilterUnsharpenlumamsizex", RowKind::Slider, 7, "Unsharpenlumamsizex", 7 },
     { "Convert_FilterUnsharpenLumaAmount", RowKind::SliderCenter, 35, "UnsharpenLumaAmount", 35 },
     { "Convert_Filterhqdn3dChromaspatial", RowKind::Slider, 0, "hqdn3dChromaSpatial", 0 },
     { "Convert_Filterhqdn3dchromatmp", RowKind::Slider, 20, "hqdn3dchromatmp", 20 },
@@ -135,7 +135,7 @@ const StoreCase kStoreCases[] {
     { "Convert_FilterSetDAR", RowKind::Combo, QStringLiteral("2.35:1"), "SetDAR", QStringLiteral("2.35:1") },
     { "Convert_FilterBlurredBackgroundOrientation", RowKind::Popup, 1, "BlurBackgroundOrientation", 1 },
     { "Convert_FilterBlurredBackgroundBlurStrength", RowKind::Slider, 1, "BlurBackgroundBlurStrength", 1 },
-    { "Convert_FilterDetelecineStartField", RowKind::Slider, 100, "DeTelecineStartFrame", 100 },
+    { "Convert_FilterDetelecineStartField", RowKind::Slider, 13, "DeTelecineStartFrame", 13 },
     { "Convert_FilterDetelecinePattern", RowKind::Combo, QStringLiteral("3223"), "DeTelecinePatern",
         QStringLiteral("3223") },
     { "Convert_FilterMInterpolateFPS", RowKind::Combo, QStringLiteral("30"), "minterpolateFPS", QStringLiteral("30") },
@@ -498,5 +498,43 @@ TEST_F(FilterPagesBC, PageChoiceFindsThePagesByFilterName)
         Functions::showWindowFilter(QLatin1String(c.name));
         EXPECT_EQ(window().PagePanel1.panelIndex(), c.page);
         EXPECT_EQ(window().height(), c.height);
+    }
+}
+
+// HDMI frame packing needs views of 720 or 1080 lines: the stereo 3D page
+// says so when the selected item's source cannot give them, whether the
+// user chose the rows or a filter brought them, and still stores the choice.
+TEST_F(FilterPagesBC, TheStereo3dPageSaysWhenHdmiCannotBeMadeFromTheSource)
+{
+    const struct {
+        const char* resolution;
+        int input;
+        int output;
+        bool note;
+    } cases[] {
+        { "320x240", 0, 32, true },
+        { "1920x1080", 0, 32, false },
+        { "1280x1440", 4, 32, false },
+        { "1280x720", 4, 32, true },
+        { "", 0, 32, true },
+        { "320x240", 0, 31, false },
+    };
+    auto& input = the<PopupMenu>("Convert_Filterstereo3dInputFormat");
+    auto& output = the<PopupMenu>("Convert_Filterstereo3dOutputFormat");
+    const Label& note = the<Label>("Convert_Filterstereo3dHdmiNote");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.resolution) + " " + std::to_string(c.input) + ":" + std::to_string(c.output));
+        item->VideoResolution = QString::fromLatin1(c.resolution);
+        output.setSelectedRowIndex(0);
+        input.setSelectedRowIndex(c.input);
+        output.setSelectedRowIndex(c.output);
+        EXPECT_EQ(note.visible(), c.note) << "chosen";
+        EXPECT_EQ(filter().Stereo3dInputFormat, c.input);
+        EXPECT_EQ(filter().Stereo3dOutputFormat, c.output);
+
+        load(0); // a fresh filter: no HDMI, no note
+        EXPECT_FALSE(note.visible());
+        load(1);
+        EXPECT_EQ(note.visible(), c.note) << "loaded";
     }
 }

@@ -192,7 +192,7 @@ TEST_F(FilterPagesTest, EachControlStoresIntoItsOwnField)
         { { "Convert_FilterToneMapTransfer", 8 }, "ZscaleTransfer", Integer(8) },
         { { "Convert_FilterToneMapChromalin", 6 }, "ZscaleChromalin", Integer(6) },
         { { "Convert_FilterDecimateDupthresh", -1, 100 }, "decimatedupthresh", Integer(100) },
-        { { "Convert_FilterDecimateCycle", -1, 0 }, "decimatecycle", Integer(1) },
+        { { "Convert_FilterDecimateCycle", -1, 0 }, "decimatecycle", Integer(2) },
         { { "Convert_FilterTelecine2Field", 1 }, "Telecine2Field", Integer(1) },
         { { "Convert_FilterTelecine2Pattern", 7 }, "Telecine2Pattern",
             QStringLiteral("222222222223 (\"Euro pulldown\")") },
@@ -352,6 +352,82 @@ TEST_F(FilterPagesTest, OutOfRangeFieldsShowClampedAndKeepTheirValue)
     // A user's move after the load stores the slider's own number.
     window().control<SliderControl>(QStringLiteral("Convert_Filterv360Yaw"))->setValue(211);
     EXPECT_EQ(edited().v360Yaw, 31);
+}
+
+// Values that ffmpeg refuses, typed on a page or loaded from a filter of
+// that kind (a preset, an older filter), are stored as the nearest value it
+// takes, and the control shows that value: the number the line carries.
+// A stored 0 stands for ffmpeg's own value; a slider moved to its end takes
+// the end.
+TEST_F(FilterPagesTest, ValuesFFmpegRefusesAreStoredAndShownInRange)
+{
+    struct Case {
+        const char* type;
+        const char* control;
+        const char* field;
+        QVariant value;
+        QVariant typedKept;
+        QVariant loadedKept;
+    };
+    const Case cases[] {
+        { "Block-Matching Denoiser", "Convert_Filterbm3dBlock", "bm3dBlock", Integer(50), Integer(6), Integer(6) },
+        { "Block-Matching Denoiser", "Convert_Filterbm3dBlock", "bm3dBlock", Integer(0), Integer(4), Integer(4) },
+        { "Decimate", "Convert_FilterDecimateCycle", "decimatecycle", Integer(50), Integer(25), Integer(25) },
+        { "Decimate", "Convert_FilterDecimateCycle", "decimatecycle", Integer(0), Integer(2), Integer(5) },
+        { "Photosensitivity", "Convert_FilterPhotosensitivityFrames", "photosensitivityFrames", Integer(0), Integer(2),
+            Integer(30) },
+        { "Photosensitivity", "Convert_FilterPhotosensitivityThreshold", "photosensitivityTreshold", Integer(0),
+            Integer(10), Integer(100) },
+        { "Exciter", "Convert_FilteraexciterDrive", "aExciterDrive", Integer(0), Integer(1), Integer(85) },
+        { "Exciter", "Convert_FilteraexciterCeil", "aExciterCeil", Integer(999), Integer(1000), Integer(1000) },
+        { "Tonemap", "Convert_FilterToneMapTune", "TonemapTune", Integer(0), Integer(1), Integer(100) },
+        { "Detelecine", "Convert_FilterDetelecineStartField", "DeTelecineStartFrame", Integer(100), Integer(13),
+            Integer(13) },
+        { "(Un)Sharpen", "Convert_FilterUnsharpenlumamsizex", "Unsharpenlumamsizex", Integer(4), Integer(5),
+            Integer(5) },
+        { "(Un)Sharpen", "Convert_FilterUnsharpenChromamsizey", "UnsharpenChromamsizey", Integer(22), Integer(23),
+            Integer(23) },
+        { "(Un)Sharpen", "Convert_FilterUnsharpenlumamsizey", "Unsharpenlumamsizey", Integer(63), Integer(23),
+            Integer(23) },
+        { "(Un)Sharpen", "Convert_FilterUnsharpenChromamsizex", "UnsharpenChromamsizex", Integer(0), Integer(3),
+            Integer(5) },
+        { "Gradfun", "Convert_FilterGradfunStrength", "GradfunStrength", Integer(1), Integer(51), Integer(51) },
+        { "Gradfun", "Convert_FilterGradfunRadius", "GradfunRadius", Integer(0), Integer(400), Integer(1600) },
+        { "Audio Delay", "Convert_FilterAdelayCh1", "ADelayCh1", QStringLiteral("99999999"), QStringLiteral("11184810"),
+            QStringLiteral("11184810") },
+        { "Audio Delay", "Convert_FilterAdelayCh3", "ADelayCh3", QStringLiteral("11184810"), QStringLiteral("11184810"),
+            QStringLiteral("11184810") },
+    };
+    const auto rowOfWindow = [](const char* control) -> const PageRow* {
+        for (const PageTable& table : window().pageTables())
+            for (const PageRow& row : table.rows)
+                if (row.name() == QLatin1String(control))
+                    return &row;
+        return nullptr;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " at " + c.value.toString().toStdString());
+        const PageRow* row = rowOfWindow(c.control);
+        ASSERT_TRUE(row);
+        Control& control = *window().FormWindow::control(QString::fromLatin1(c.control));
+        const FieldType type = SectionFields::typeOf(row->field);
+        edited().filterType = QString::fromLatin1(c.type);
+
+        // Typed: from another value, so the change is a real one.
+        Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
+        SettingsWindow::assign(control, row->kind, c.typedKept == c.value ? QVariant(Integer(7)) : c.typedKept);
+        SettingsWindow::assign(control, row->kind, c.value);
+        EXPECT_EQ(stored(c.field).toString(), c.typedKept.toString()) << "typed";
+        EXPECT_EQ(SettingsWindow::valueOf(control, row->kind, type).toString(), c.typedKept.toString()) << "typed";
+
+        // Loaded.
+        ASSERT_TRUE(SectionFields::set(*item, row->field, 1, c.value));
+        Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
+        EXPECT_EQ(stored(c.field).toString(), c.loadedKept.toString()) << "loaded";
+        EXPECT_EQ(SettingsWindow::valueOf(control, row->kind, type).toString(), c.loadedKept.toString()) << "loaded";
+    }
+    // The fields of other kinds stay as stored: the clamp follows the kind.
+    EXPECT_TRUE(FieldFill::differingFields(FilterObject(), *item->EncodeFilterObjects[0]).isEmpty());
 }
 
 TEST_F(FilterPagesTest, TheAllPropertiesPopupsSwitchTheirGroups)

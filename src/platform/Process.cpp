@@ -195,8 +195,8 @@ pid_t spawn(const Command::Prepared& prepared, const QString& workingDirectory, 
     start.parent = ::getpid();
 
     constexpr std::size_t kChildStackBytes = 64 * 1024;
-    void* stack = ::mmap(nullptr, kChildStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK,
-        -1, 0);
+    void* stack
+        = ::mmap(nullptr, kChildStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (stack == MAP_FAILED)
         return -errno;
     // No handler of Kivoset may run in the child, on memory it shares: every
@@ -205,8 +205,8 @@ pid_t spawn(const Command::Prepared& prepared, const QString& workingDirectory, 
     sigset_t previous;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t pid = ::clone(startChild, static_cast<char*>(stack) + kChildStackBytes,
-        CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    const pid_t pid
+        = ::clone(startChild, static_cast<char*>(stack) + kChildStackBytes, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
     const int cloneError = errno;
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     ::munmap(stack, kChildStackBytes);

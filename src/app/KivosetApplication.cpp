@@ -111,6 +111,7 @@ void KivosetApplication::stopWorkers()
     FileImport::shared().stopWorkers();
     WorkerThreads::stopAndJoinAll();
     QThreadPool::globalInstance()->waitForDone();
+    OutputsBeingWritten::finishWriting();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -225,6 +226,35 @@ Capabilities probeCached(const QString& program)
     std::lock_guard lock(cacheMutex());
     cache().insert(identity.path, { identity, answers });
     return answers;
+}
+
+QFuture<Capabilities> probeInBackground(const QString& program, QThreadPool* pool)
+{
+    if (std::optional<Capabilities> known = cachedProbe(program))
+        return QtFuture::makeReadyFuture(*known);
+    return QtConcurrent::run(pool ? pool : QThreadPool::globalInstance(), [program] { return probeCached(program); });
+}
+
+void applyWhenProbed(const QString& program, QObject* context, std::function<void(const Capabilities&)> then)
+{
+    auto done = [program, then = std::move(then)](const Capabilities& answers) {
+        if (Properties::FFmpegPath.path() != program)
+            return;
+        apply(answers);
+        if (then)
+            then(answers);
+    };
+    const QFuture<Capabilities> answers = probeInBackground(program);
+    if (answers.isFinished()) {
+        done(answers.result());
+        return;
+    }
+    auto* watcher = new QFutureWatcher<Capabilities>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(answers);
 }
 
 void apply(const Capabilities& c)

@@ -31,17 +31,23 @@
 // status. The flags are false at program start, are not saved, and change only
 // when the probe's answers are applied: it does not run at start-up, but
 // whenever the program in use is set or changed, when the ffmpeg manager
-// opens and when an import starts.
+// opens and when an import starts, each time off the main thread
+// (probeInBackground, applyWhenProbed).
 //
 // The probe (ten short runs of the program, all at once) may run on any thread;
 // its answers are kept per program file (path, size, time of change), so a
 // program is probed once as long as its file stays the same. The flags of
 // Properties are set on the main thread only, by apply().
 
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class batchObject;
+class QObject;
+class QThreadPool;
 
 #include <optional>
 
@@ -80,6 +86,14 @@ Capabilities probe(const QString& program);
 std::optional<Capabilities> cachedProbe(const QString& program);
 // The kept answers, or a probe now whose answers are kept. Any thread.
 Capabilities probeCached(const QString& program);
+// The answers without waiting for them: a finished future holding the kept
+// answers, or probeCached on a worker of `pool` (the global pool when none).
+QFuture<Capabilities> probeInBackground(const QString& program, QThreadPool* pool = nullptr);
+// Main thread: the answers for `program` are applied once they are in,
+// unless another program has come into use meanwhile, and `then` receives
+// them. With kept answers that happens before the call returns. The wait
+// ends with `context`.
+void applyWhenProbed(const QString& program, QObject* context, std::function<void(const Capabilities&)> then = {});
 // Sets the capability flags of Properties from the answers. Main thread.
 void apply(const Capabilities& answers);
 

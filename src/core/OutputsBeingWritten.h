@@ -8,7 +8,10 @@
 // wrote, and notes each in the log.
 //
 // Main thread only. Only the running program (the one that holds the
-// single-instance lock) touches the file.
+// single-instance lock) touches the file. The list is kept in memory and
+// read from the file once; the file follows each change on a writer thread
+// of its own, in order, so that starting and ending a job never waits for
+// the disk.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,10 @@ void remove(const QString& path);
 
 // The outputs listed now.
 QStringList list();
+
+// Waits until the file holds the latest list. The program calls it before
+// it quits.
+void finishWriting();
 
 // Start-up: every output the last run left listed did not finish. Each one
 // that exists is removed when `removeIncomplete` is set, else kept; the log

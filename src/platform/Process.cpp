@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -102,12 +104,59 @@ struct CStrings {
     char* const* data() { return pointers.data(); }
 };
 
-// In the child between fork and exec: only calls that are safe there.
-[[noreturn]] void failInChild(int errorFd)
+// What the child needs between its start and the exec of its program, made
+// before it starts: the child shares Kivoset's memory until the exec and may
+// not allocate.
+struct ChildStart {
+    const char* executable = nullptr;
+    char* const* argv = nullptr;
+    char* const* envp = nullptr;
+    const char* folder = nullptr; // empty: Kivoset's own
+    int inputFd = -1; // -1: /dev/null
+    int outputFd = -1;
+    int errorFd = -1;
+    pid_t group = 0;
+    pid_t parent = 0;
+    // Set by the child when it fails before its program runs.
+    int error = 0;
+};
+
+// In the child before the exec: plain system calls only.
+int startChild(void* data)
 {
-    const int error = errno;
-    [[maybe_unused]] const auto written = ::write(errorFd, &error, sizeof error);
-    ::_exit(127);
+    auto* start = static_cast<ChildStart*>(data);
+    const auto fail = [start]() {
+        start->error = errno;
+        ::_exit(127);
+    };
+    if (::setpgid(0, start->group) != 0)
+        fail();
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        fail();
+    // Kivoset ended before the line above.
+    if (::getppid() != start->parent)
+        ::_exit(127);
+    struct sigaction defaultAction = {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset(&defaultAction.sa_mask);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal != SIGKILL && signal != SIGSTOP)
+            ::sigaction(signal, &defaultAction, nullptr);
+    }
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    ::sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+    if (start->folder[0] != '\0' && ::chdir(start->folder) != 0)
+        fail();
+    int input = start->inputFd;
+    if (input < 0 && (input = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0)
+        fail();
+    if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(start->outputFd, STDOUT_FILENO) < 0
+        || ::dup2(start->errorFd, STDERR_FILENO) < 0)
+        fail();
+    ::execve(start->executable, start->argv, start->envp);
+    fail();
+    return 127;
 }
 
 // Starts one prepared program with the given standard channels, in process
@@ -118,75 +167,54 @@ struct CStrings {
 // blocked (Kivoset ignores SIGPIPE; a program that inherited that would keep
 // writing into a closed pipe), and ends when the thread that started it ends
 // (PR_SET_PDEATHSIG): a Kivoset that is killed leaves no program running.
-// Every starter waits for its programs in the thread that started them, or
+// Every starter waits for its programs in the thread that starts them, or
 // starts them on the main thread.
+//
+// The child shares Kivoset's memory until its exec (the calling thread waits
+// for that), as posix_spawn does: a fork would copy the page tables of the
+// whole program and hold its memory map locked meanwhile, and every thread
+// would then pay a copy for each page it writes. With several probes
+// starting at once that made the start of a program cost more than the
+// program, and the main thread wait.
 pid_t spawn(const Command::Prepared& prepared, const QString& workingDirectory, int inputFd, int outputFd, int errorFd,
     pid_t group)
 {
-    // Everything the child needs is made before the fork: after it, the
-    // child may not allocate.
     CStrings argv(prepared.argv);
     CStrings envp(prepared.environment);
     const QByteArray executable = prepared.executable.toUtf8();
     const QByteArray folder = workingDirectory.toUtf8();
-    const pid_t parent = ::getpid();
+    ChildStart start;
+    start.executable = executable.constData();
+    start.argv = argv.data();
+    start.envp = envp.data();
+    start.folder = folder.constData();
+    start.inputFd = inputFd;
+    start.outputFd = outputFd;
+    start.errorFd = errorFd;
+    start.group = group;
+    start.parent = ::getpid();
 
-    // The child reports a failure before its program runs through this pipe;
-    // a successful exec closes it.
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0)
+    constexpr std::size_t kChildStackBytes = 64 * 1024;
+    void* stack
+        = ::mmap(nullptr, kChildStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED)
         return -errno;
-
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        const int error = errno;
-        ::close(report[0]);
-        ::close(report[1]);
-        return -error;
-    }
-    if (pid == 0) {
-        ::close(report[0]);
-        if (::setpgid(0, group) != 0)
-            failInChild(report[1]);
-        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
-            failInChild(report[1]);
-        // Kivoset ended between the fork and the line above.
-        if (::getppid() != parent)
-            ::_exit(127);
-        struct sigaction defaultAction = {};
-        defaultAction.sa_handler = SIG_DFL;
-        sigemptyset(&defaultAction.sa_mask);
-        for (int signal = 1; signal < NSIG; ++signal) {
-            if (signal != SIGKILL && signal != SIGSTOP)
-                ::sigaction(signal, &defaultAction, nullptr);
-        }
-        sigset_t noSignals;
-        sigemptyset(&noSignals);
-        ::sigprocmask(SIG_SETMASK, &noSignals, nullptr);
-        if (!folder.isEmpty() && ::chdir(folder.constData()) != 0)
-            failInChild(report[1]);
-        int input = inputFd;
-        if (input < 0 && (input = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0)
-            failInChild(report[1]);
-        if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(outputFd, STDOUT_FILENO) < 0
-            || ::dup2(errorFd, STDERR_FILENO) < 0)
-            failInChild(report[1]);
-        ::execve(executable.constData(), argv.data(), envp.data());
-        failInChild(report[1]);
-    }
-
-    // Also set here, so the group exists whichever of the two runs first.
-    ::setpgid(pid, group == 0 ? pid : group);
-    ::close(report[1]);
-    int childError = 0;
-    ssize_t got;
-    do {
-        got = ::read(report[0], &childError, sizeof childError);
-    } while (got < 0 && errno == EINTR);
-    ::close(report[0]);
-    if (got == ssize_t(sizeof childError)) {
+    // No handler of Kivoset may run in the child, on memory it shares: every
+    // signal waits until the child has reset them.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid
+        = ::clone(startChild, static_cast<char*>(stack) + kChildStackBytes, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    const int cloneError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    ::munmap(stack, kChildStackBytes);
+    if (pid < 0)
+        return -cloneError;
+    if (start.error != 0) {
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }
-        return -childError;
+        return -start.error;
     }
     return pid;
 }

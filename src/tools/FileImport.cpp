@@ -185,13 +185,11 @@ void FileImport::beginRun(const Request& request)
     m_capabilitiesPending = false;
     if (haveFFmpeg && QFileInfo::exists(Properties::FFmpegPath.path())) {
         const QString program = Properties::FFmpegPath.path();
-        if (const auto known = FFmpegCapabilities::cachedProbe(program)) {
-            FFmpegCapabilities::apply(*known);
-        } else {
-            m_capabilities
-                = QtConcurrent::run(&m_pool, [program] { return FFmpegCapabilities::probeCached(program); });
+        m_capabilities = FFmpegCapabilities::probeInBackground(program, &m_pool);
+        if (m_capabilities.isFinished())
+            FFmpegCapabilities::apply(m_capabilities.result());
+        else
             m_capabilitiesPending = true;
-        }
     }
     // A preset that is not there refuses the request before any probe; one
     // that comes with the request is looked for once it has been copied.

@@ -30,8 +30,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace MainToolbar {
 
@@ -260,25 +258,14 @@ namespace {
         // The window opens at once; a program not probed yet is probed on a
         // worker, and its report follows when the answers are in (unless
         // another program came into use meanwhile).
-        const auto showReport = [program](const FFmpegCapabilities::Capabilities& answers) {
-            if (Properties::FFmpegPath.path() != program)
-                return;
-            FFmpegCapabilities::apply(answers);
-            WindowFFmpegManager& shown = FormWindow::instance<WindowFFmpegManager>();
-            shown.TextAreaFFmpegInfo.setText(QString());
-            shown.TextAreaFFmpegInfo.setText(answers.info);
-        };
-        if (const auto known = FFmpegCapabilities::cachedProbe(program)) {
-            showReport(*known);
-            return;
-        }
-        window.TextAreaFFmpegInfo.setText(QString());
-        auto* probing = new QFutureWatcher<FFmpegCapabilities::Capabilities>(QCoreApplication::instance());
-        QObject::connect(probing, &QFutureWatcherBase::finished, probing, [probing, showReport] {
-            probing->deleteLater();
-            showReport(probing->result());
-        });
-        probing->setFuture(QtConcurrent::run([program] { return FFmpegCapabilities::probeCached(program); }));
+        if (!FFmpegCapabilities::cachedProbe(program))
+            window.TextAreaFFmpegInfo.setText(QString());
+        FFmpegCapabilities::applyWhenProbed(
+            program, QCoreApplication::instance(), [](const FFmpegCapabilities::Capabilities& answers) {
+                WindowFFmpegManager& shown = FormWindow::instance<WindowFFmpegManager>();
+                shown.TextAreaFFmpegInfo.setText(QString());
+                shown.TextAreaFFmpegInfo.setText(answers.info);
+            });
     }
 
     void sheetCreator()

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QObject>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -363,4 +364,52 @@ TEST_F(FFmpegCapabilitiesTest, RunsOverlapAndEachProgramFileIsProbedOnce)
     EXPECT_FALSE(FFmpegCapabilities::cachedProbe(Properties::FFmpegPath.path()).has_value());
     FFmpegCapabilities::GetFFmpegInfo(true);
     EXPECT_EQ(calls(), 2 * firstProbe);
+}
+
+// A program that is picked is probed on a worker: the caller goes on at once,
+// and answers that come in after another program has taken its place are
+// dropped, so a slow first program cannot undo the flags of the second.
+TEST_F(FFmpegCapabilitiesTest, PickedProgramIsProbedOnAWorkerAndOnlyTheProgramInUseCounts)
+{
+    const QString folder = TestSupport::scratchDir() + QStringLiteral("/caps-background");
+    QDir(folder).removeRecursively();
+    const QString go = folder + QStringLiteral("/go");
+    // The first program answers only once the test lets it.
+    const QString slow = writeFakeFFmpeg(folder + QStringLiteral("/slow/ffmpeg"), FakeAnswers());
+    {
+        QFile file(slow);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray script = file.readAll();
+        script.insert(script.indexOf('\n') + 1,
+            QStringLiteral("n=0; while [ ! -e '%1' ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n")
+                .arg(go)
+                .toUtf8());
+        file.resize(0);
+        file.write(script);
+    }
+    FakeAnswers plain;
+    plain.codecs.replace(QStringLiteral("--enable-libass "), QString());
+    const QString fast = writeFakeFFmpeg(folder + QStringLiteral("/fast/ffmpeg"), plain);
+
+    QObject context;
+    Properties::FFmpegPath = FileRef(slow);
+    FFmpegCapabilities::applyWhenProbed(slow, &context);
+    EXPECT_FALSE(FFmpegCapabilities::cachedProbe(slow).has_value()) << "the caller waited for the probe";
+
+    Properties::FFmpegPath = FileRef(fast);
+    bool fastApplied = false;
+    FFmpegCapabilities::applyWhenProbed(fast, &context, [&](const FFmpegCapabilities::Capabilities& answers) {
+        fastApplied = true;
+        EXPECT_FALSE(answers.HardburnSupport);
+    });
+    ASSERT_TRUE(TestSupport::waitFor([&] { return fastApplied; }, 60000));
+    EXPECT_TRUE(flag("LibXvidAvailable"));
+    EXPECT_FALSE(flag("HardburnSupport"));
+
+    // The first program's answers come last and change nothing.
+    QFile(go).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return context.children().isEmpty(); }, 60000));
+    ASSERT_TRUE(FFmpegCapabilities::cachedProbe(slow).has_value());
+    EXPECT_TRUE(FFmpegCapabilities::cachedProbe(slow)->HardburnSupport);
+    EXPECT_FALSE(flag("HardburnSupport"));
 }

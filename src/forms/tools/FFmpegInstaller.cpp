@@ -14,6 +14,7 @@
 #include "model/Properties.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -97,6 +98,12 @@ namespace {
         main.NSTableViewThickScrollPosition = 0;
     }
 
+    // The new program's answers follow on a worker; the window goes on.
+    void probeProgramInUse()
+    {
+        FFmpegCapabilities::applyWhenProbed(Properties::FFmpegPath.path(), QCoreApplication::instance());
+    }
+
     void closingSteps()
     {
         FormWindow::instance<MainWindowForm>().show();
@@ -147,7 +154,7 @@ namespace {
         if (!listHoldsPath(copyPath))
             addProgramRow(chosen.name(), copyPath);
         Properties::FFmpegPath = FileRef(copyPath);
-        FFmpegCapabilities::GetFFmpegInfo(true);
+        probeProgramInUse();
         PreferencesFile::Preferences_Save();
 
         if (!Properties::batchList.isEmpty()) {
@@ -172,7 +179,7 @@ namespace {
         Properties::FFmpegPath = FileRef(path);
         FFmpegInstall::makeRunnable(path);
         FormWindow::instance<MainWindowForm>().PagePanelMainWindow.setPanelIndex(1);
-        FFmpegCapabilities::GetFFmpegInfo(true);
+        probeProgramInUse();
         batchReset(false);
         PreferencesFile::Preferences_Save();
         closingSteps();
@@ -194,8 +201,7 @@ void AddFFmpegBinary()
         request.initialFolder = found.absolutePath();
         request.proposedName = found.fileName();
     } else {
-        request.initialFolder
-            = QFileInfo(Paths::desktopFolder()).isDir() ? Paths::desktopFolder() : QDir::homePath();
+        request.initialFolder = QFileInfo(Paths::desktopFolder()).isDir() ? Paths::desktopFolder() : QDir::homePath();
     }
     const QString chosen = DialogService::chooseFile(request);
     if (!chosen.isEmpty())

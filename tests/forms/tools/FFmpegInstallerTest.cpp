@@ -134,8 +134,9 @@ TEST_F(FFmpegInstallerTest, DebianFFmpegIsUsedInPlace)
 
     EXPECT_EQ(programs(), (FFmpegProgramList { { { "ffmpeg", ffmpeg } }, 0 }));
     EXPECT_EQ(Properties::FFmpegPath.path(), ffmpeg);
+    // The program's answers follow from a worker.
+    EXPECT_TRUE(TestSupport::waitFor([] { return Properties::HardburnSupport; }, 60000));
     EXPECT_TRUE(Properties::x26510bitsupport);
-    EXPECT_TRUE(Properties::HardburnSupport);
     EXPECT_FALSE(Properties::hash264videotoolboxSupport);
 
     EXPECT_TRUE(Properties::batchList.isEmpty());
@@ -451,6 +452,8 @@ TEST_F(FFmpegInstallerTest, StaticFFmpegIsCopiedAndProbed)
     EXPECT_TRUE(QFileInfo(copy).isExecutable());
     EXPECT_EQ(programs(), (FFmpegProgramList { { { "ffmpeg-4.1-static", copy } }, 0 }));
 
+    // The program's answers follow from a worker.
+    ASSERT_TRUE(TestSupport::waitFor([] { return Properties::HardburnSupport; }, 60000));
     EXPECT_FALSE(Properties::hasSTVParamsAvailable);
     EXPECT_FALSE(Properties::Libsvtav1Support);
     EXPECT_FALSE(Properties::displayRotationSupport);

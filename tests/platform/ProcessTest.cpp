@@ -149,6 +149,13 @@ TEST_F(ProcessTest, RefusedAndImpossibleCommandsRunNothing)
     QFile file(keep);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    // Executable, but nothing the system can run: the exec itself fails.
+    const QString garbage = TestSupport::scratchDir() + QStringLiteral("/not-a-program");
+    QFile bytes(garbage);
+    ASSERT_TRUE(bytes.open(QIODevice::WriteOnly));
+    bytes.write(QByteArray("\x7f\x01\x02 no program here", 24));
+    bytes.close();
+    bytes.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     struct Case {
         const char* name;
@@ -170,6 +177,7 @@ TEST_F(ProcessTest, RefusedAndImpossibleCommandsRunNothing)
             QStringLiteral("NAME=value") },
         { "missing folder", { QStringLiteral("pwd"), QString(), {}, QStringLiteral("/nonexistent/folder") },
             QStringLiteral("does not exist") },
+        { "exec fails", { garbage, QString() }, QStringLiteral("Exec format error") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/TextField.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
@@ -345,6 +346,50 @@ TEST_F(FilterPresetSection, AHandBrokenSectionLoadsWithDefaults)
              "ImageFXBrightness0: lots", "ImageFXContrast0: NaN", "FilterEarwax0: yes", "filterdrawTextColorRed0: 300",
              "Filter_filterKind1: Both", "Filter_filterType1: Bogus" })
         EXPECT_TRUE(log.contains(QLatin1String(refused))) << refused;
+}
+
+// A preset may hold values this ffmpeg does not take (an older program
+// wrote them, or a hand): they load as written, and the filter window
+// brings each into range as it shows the filter, showing the value the
+// line will carry.
+TEST_F(FilterPresetSection, ValuesFFmpegRefusesLoadAndTheWindowShowsThemInRange)
+{
+    const auto filters = load(lines({ "FilterStreamsCount 4", "Filter_filterEnabled0 1", "Filter_filterKind0 Video",
+        "Filter_filterType0 Detelecine", "DeTelecineStartFrame0 100", "Filter_filterEnabled1 1",
+        "Filter_filterKind1 Video", "Filter_filterType1 Decimate", "decimatecycle1 50", "Filter_filterEnabled2 1",
+        "Filter_filterKind2 Video", "Filter_filterType2 (Un)Sharpen", "FilterUnsharpenlumamsizex2 4",
+        "Filter_filterEnabled3 1", "Filter_filterKind3 Audio", "Filter_filterType3 Audio Delay",
+        "ADelayCh13 99999999" }));
+    ASSERT_EQ(filters.size(), 4u);
+    EXPECT_EQ(filters[0]->DeTelecineStartFrame, 100);
+    EXPECT_EQ(filters[1]->decimatecycle, 50);
+    EXPECT_EQ(filters[2]->Unsharpenlumamsizex, 4);
+    EXPECT_EQ(filters[3]->ADelayCh1, "99999999");
+    EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("Preset filter values not used")));
+
+    const struct {
+        const char* control;
+        QVariant shown;
+    } kept[] { { "Convert_FilterDetelecineStartField", Integer(13) }, { "Convert_FilterDecimateCycle", Integer(25) },
+        { "Convert_FilterUnsharpenlumamsizex", Integer(5) },
+        { "Convert_FilterAdelayCh1", QStringLiteral("11184810") } };
+    auto& window = FormWindow::instance<WindowFilterSettings>();
+    const Integer item = Integer(Properties::batchList.size()) - 1;
+    Properties::selectedBatch = item;
+    for (size_t n = 0; n < std::size(kept); ++n) {
+        SCOPED_TRACE(kept[n].control);
+        ASSERT_TRUE(Functions::Load_WindowFilterOptions(item, Integer(n)));
+        const Control& control = *window.FormWindow::control(QLatin1String(kept[n].control));
+        const bool text = kept[n].shown.typeId() == QMetaType::QString;
+        EXPECT_EQ(SettingsWindow::valueOf(
+                      control, text ? RowKind::Text : RowKind::Slider, text ? FieldType::Text : FieldType::Integer)
+                      .toString(),
+            kept[n].shown.toString());
+    }
+    EXPECT_EQ(filters[0]->DeTelecineStartFrame, 13);
+    EXPECT_EQ(filters[1]->decimatecycle, 25);
+    EXPECT_EQ(filters[2]->Unsharpenlumamsizex, 5);
+    EXPECT_EQ(filters[3]->ADelayCh1, "11184810");
 }
 
 // How entries are found: by their own line, whatever stands before them,

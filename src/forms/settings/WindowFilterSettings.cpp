@@ -80,7 +80,7 @@ const std::array<PageEntry, W::kPageCount> kPages { {
     { u"Set Video PTS", 70, &W::kPageSetVideoPts },
     { u"Fieldorder", 70, &W::kPageFieldorder },
     { u"FramePack (3D)", 105, &W::kPageFramePack3D },
-    { u"Convert Stereo 3D", 110, &W::kPageConvertStereo3D }, // 45
+    { u"Convert Stereo 3D", 160, &W::kPageConvertStereo3D }, // 45: two lines more for the HDMI note
     // No caption selects the logo page: the logo-removal editor edits the
     // filter. Its height is that of its five rows.
     { u"Delogo", 160, &W::kPageDelogo },

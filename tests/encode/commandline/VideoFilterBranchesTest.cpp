@@ -555,7 +555,9 @@ TEST_F(VideoFilterBranches, LutTemporalAveragingAndDebanding)
             f.GradfunRadius = 1650;
         },
         "gradfun=12:16.5" });
-    check({ "Gradfun", [](FilterObject& f) { f.GradfunStrength = 1; }, "gradfun=0.01:0" });
+    // A strength under gradfun's lowest (0.51) is kept to it; a radius of 0
+    // stands for gradfun's own 16.
+    check({ "Gradfun", [](FilterObject& f) { f.GradfunStrength = 1; }, "gradfun=0.51:16" });
 }
 
 TEST_F(VideoFilterBranches, ColourSpace)

@@ -118,7 +118,7 @@ const std::map<FilterType, Opens>& expectedPages()
         { FilterType::VideoReverse, { E::Page, 68, 60 } },
         { FilterType::Vignette, { E::Page, 37, 220 } },
         { FilterType::VideoNoise, { E::Page, 0, 250 } },
-        { FilterType::ConvertStereo3D, { E::Page, 45, 110 } },
+        { FilterType::ConvertStereo3D, { E::Page, 45, 160 } },
         { FilterType::Convert360Video, { E::Page, 85, 500 } },
         { FilterType::FramePack3D, { E::Page, 44, 105 } },
         { FilterType::Cropping, { E::Cropping } },

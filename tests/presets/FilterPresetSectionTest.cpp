@@ -4,6 +4,7 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"

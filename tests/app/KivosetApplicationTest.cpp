@@ -172,7 +172,11 @@ TEST(KivosetApplicationTest, NoWorkerOutlivesTheApplicationObject)
         ASSERT_TRUE(TestSupport::waitFor([&] { return QFile::exists(started); }, 60000));
         EXPECT_GT(threadsNamed("Thread (pooled)"), 0);
     }
-    EXPECT_EQ(threadsNamed("Thread (pooled)"), 0);
+    // A joined thread can stay listed by the kernel for a moment after its
+    // join; a pool's idle thread would stay for its thirty-second expiry.
+    const int left = threadsNamed("Thread (pooled)");
+    EXPECT_TRUE(TestSupport::waitFor([] { return threadsNamed("Thread (pooled)") == 0; }, 5000))
+        << threadsNamed("Thread (pooled)") << " left (" << left << " at once)";
     Paths::setTemporaryRootOverride(QString());
     Paths::setApplicationDataFolderOverride(QString());
 }

@@ -10,6 +10,7 @@
 Command::Prepared Command::prepare() const
 {
     Prepared prepared;
+    prepared.niceness = niceness;
     const ShellWords::SplitResult split = ShellWords::split(arguments);
     if (!split.ok()) {
         prepared.error = split.error;

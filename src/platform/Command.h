@@ -17,6 +17,9 @@ struct Command {
     QStringList environment;
     // Empty: the folder Kivoset runs in.
     QString workingDirectory;
+    // How much lower than Kivoset's own the program's priority is (nice
+    // steps): background work such as probes leaves the window its time.
+    int niceness = 0;
 
     // What is started: the program file, the argument vector (program as
     // given first) and the full environment; or why the command cannot run.
@@ -24,6 +27,7 @@ struct Command {
         QString executable;
         QStringList argv;
         QStringList environment;
+        int niceness = 0;
         QString error;
 
         bool ok() const { return error.isEmpty(); }

@@ -11,6 +11,7 @@
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,6 +116,7 @@ struct ChildStart {
     int inputFd = -1; // -1: /dev/null
     int outputFd = -1;
     int errorFd = -1;
+    int niceness = 0;
     pid_t group = 0;
     pid_t parent = 0;
     // Set by the child when it fails before its program runs.
@@ -129,6 +131,9 @@ int startChild(void* data)
         start->error = errno;
         ::_exit(127);
     };
+    // Lower only: a failure leaves the program at Kivoset's priority.
+    if (start->niceness > 0)
+        ::setpriority(PRIO_PROCESS, 0, ::getpriority(PRIO_PROCESS, 0) + start->niceness);
     if (::setpgid(0, start->group) != 0)
         fail();
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
@@ -192,6 +197,7 @@ pid_t spawn(const Command::Prepared& prepared, const QString& workingDirectory, 
     start.outputFd = outputFd;
     start.errorFd = errorFd;
     start.group = group;
+    start.niceness = prepared.niceness;
     start.parent = ::getpid();
 
     constexpr std::size_t kChildStackBytes = 64 * 1024;

@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 
-#include <sys/resource.h>
 
 getThumbnailThread::getThumbnailThread(QString ffmpegPath, QString sourcePath, QObject* parent)
     : QThread(parent)
@@ -47,12 +46,11 @@ void getThumbnailThread::run()
     Command command;
     command.program = m_ffmpegPath;
     command.arguments = commandLine(m_sourcePath);
+    // Pictures wait for encodes, not the other way round.
+    command.niceness = 10;
     Process ffmpeg;
     if (!ffmpeg.start(command, Process::Output::StdoutApart, Process::Input::None))
         return;
-    // Pictures wait for encodes, not the other way round.
-    for (const qint64 pid : ffmpeg.processIds())
-        ::setpriority(PRIO_PROCESS, id_t(pid), 10);
     QByteArray bytes;
     // Look every 200 ms whether ffmpeg has ended or the item let go.
     while (!ffmpeg.waitForFinished(200)) {

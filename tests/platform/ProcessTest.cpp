@@ -12,6 +12,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <csignal>
 #include <pthread.h>
@@ -140,6 +142,13 @@ TEST_F(ProcessTest, EnvironmentAndFolderReachTheProgram)
     QDir().mkpath(folder);
     const ProcessRunner::RunResult pwd = ProcessRunner::run({ QStringLiteral("pwd"), QString(), {}, folder });
     EXPECT_EQ(pwd.output.trimmed(), QFileInfo(folder).canonicalFilePath());
+
+    // A lower priority reaches the program, not Kivoset.
+    const int own = ProcessRunner::run({ QStringLiteral("nice") }).output.trimmed().toInt();
+    Command lower { QStringLiteral("nice") };
+    lower.niceness = 5;
+    EXPECT_EQ(ProcessRunner::run(lower).output.trimmed().toInt(), std::min(own + 5, 19));
+    EXPECT_EQ(ProcessRunner::run({ QStringLiteral("nice") }).output.trimmed().toInt(), own);
 }
 
 TEST_F(ProcessTest, RefusedAndImpossibleCommandsRunNothing)

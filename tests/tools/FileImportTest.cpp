@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -56,6 +57,11 @@ protected:
     void TearDown() override
     {
         TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 60000);
+        // A run of presets alone ends before the capability probe it began:
+        // the probe is joined here, as the program joins it before it ends,
+        // so no worker runs on while the test program's statics go.
+        FileImport::shared().stopWorkers();
+        QThreadPool::globalInstance()->waitForDone();
         FormWindow::destroyAllInstances();
         Properties::resetToProgramStart();
         Preferences::shared() = Preferences();

@@ -20,10 +20,6 @@ namespace MediaProbe {
 
 namespace {
 
-    // Probes run beside the window and encodes: a little lower, so the
-    // window answers while an import fills every core.
-    constexpr int kProbeNiceness = 5;
-
     // A probe reads the start of a file and ends within seconds, even over a
     // slow network.
     constexpr int kStandardProbeTimeLimitMs = 60000;
@@ -224,7 +220,6 @@ QString runProbe(const QString& ffmpeg, const QString& probeSizeText, const QStr
     Command command;
     command.program = ffmpeg;
     command.arguments = probeArguments(probeSizeText, analyzeDurationText, sourcePath);
-    command.niceness = kProbeNiceness;
     const ProcessRunner::RunResult result = ProcessRunner::run(command, probeTimeLimitMs(), cancelled);
     // A program that cannot be started reports why, as a shell would.
     return result.started ? result.output : result.output + result.error;
@@ -245,7 +240,6 @@ QStringList getMediaInfo(const QString& nativePath, const std::atomic_bool* canc
     Command command;
     command.program = mediaInfoToolPath();
     command.arguments = ShellWords::escape(nativePath);
-    command.niceness = kProbeNiceness;
     if (command.program.isEmpty())
         return {};
     return ProcessRunner::run(command, probeTimeLimitMs(), cancelled).output.split(QLatin1Char('\n'));

@@ -13,6 +13,7 @@
 #include "ui/tools/EditorWindowViews.h"
 #include "ui/tools/WindowAboutView.h"
 #include "ui/tools/WindowAddFFmpegView.h"
+#include "ui/kit/ViewTestReset.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,13 +37,7 @@ protected:
         WindowAddFFmpegView::registerView();
         WindowViews::install();
     }
-    void TearDown() override
-    {
-        FormWindow::destroyAllInstances();
-        FormWindow::setViewMaker({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Properties::resetToProgramStart();
-    }
+    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
 };
 
 } // namespace

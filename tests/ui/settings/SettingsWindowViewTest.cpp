@@ -17,6 +17,7 @@
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/kit/ViewTestReset.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,13 +44,7 @@ protected:
         SettingsWindowView::registerViews();
         WindowViews::install();
     }
-    void TearDown() override
-    {
-        FormWindow::destroyAllInstances();
-        FormWindow::setViewMaker({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Properties::resetToProgramStart();
-    }
+    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
 
     QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
 

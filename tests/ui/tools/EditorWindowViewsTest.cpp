@@ -14,6 +14,7 @@
 #include "model/batchObject.h"
 #include "model/Properties.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/kit/ViewTestReset.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,13 +36,7 @@ protected:
         EditorWindowViews::registerViews();
         WindowViews::install();
     }
-    void TearDown() override
-    {
-        FormWindow::destroyAllInstances();
-        FormWindow::setViewMaker({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Properties::resetToProgramStart();
-    }
+    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
 
     QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
 };

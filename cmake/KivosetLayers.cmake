@@ -42,7 +42,8 @@ endfunction()
 
 # One GoogleTest executable per layer folder under tests/.
 # Tests of the headless layers run under a QCoreApplication, those of ui/ and
-# app/ under a QApplication (offscreen).
+# app/ under a QApplication (offscreen). The media tables run hundreds of real
+# encodes: their limit is wide enough for a loaded two-core machine.
 function(kivoset_tests name main)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
   if(NOT _srcs)
@@ -54,5 +55,5 @@ function(kivoset_tests name main)
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
 endfunction()

@@ -11,10 +11,10 @@
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
+#include "support/InstalledFFmpeg.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QStandardPaths>
 
 #include <functional>
 
@@ -25,11 +25,8 @@ protected:
     void SetUp() override
     {
         EncodeTest::SetUp();
-        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        if (ffmpeg.isEmpty() || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
+        if (!TestSupport::haveProgram(QStringLiteral("ffprobe")) || !InstalledFFmpeg::use())
             GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-        Properties::FFmpegPath = FileRef(ffmpeg);
-        FFmpegCapabilities::forgetLearntOptions();
         setCodecWindows::install();
         EncodeFunctions::installSettingNotes();
     }
@@ -37,8 +34,7 @@ protected:
     void TearDown() override
     {
         WindowAdvancedSettings::settingNote = {};
-        Properties::FFmpegPath = FileRef();
-        FFmpegCapabilities::forgetLearntOptions();
+        InstalledFFmpeg::drop();
         EncodeTest::TearDown();
     }
 

@@ -5,8 +5,7 @@
 #include "encode/commandline/CompilerFixture.h"
 
 #include "core/FFmpegCapabilities.h"
-
-#include <QStandardPaths>
+#include "support/InstalledFFmpeg.h"
 
 namespace {
 
@@ -23,17 +22,13 @@ protected:
     void SetUp() override
     {
         CompilerFixture::SetUp();
-        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        if (ffmpeg.isEmpty())
+        if (!InstalledFFmpeg::use())
             GTEST_SKIP() << "ffmpeg is needed";
-        Properties::FFmpegPath = FileRef(ffmpeg);
-        FFmpegCapabilities::forgetLearntOptions();
     }
 
     void TearDown() override
     {
-        Properties::FFmpegPath = FileRef();
-        FFmpegCapabilities::forgetLearntOptions();
+        InstalledFFmpeg::drop();
         CompilerFixture::TearDown();
     }
 

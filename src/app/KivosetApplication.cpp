@@ -7,6 +7,7 @@
 #include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
 #include "encode/batch/MainEngine.h"
+#include "encode/commandline/EncodeFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/settings/SettingsWindowOpeners.h"
 #include "forms/tools/ToolWindowOpeners.h"
@@ -135,6 +136,7 @@ void KivosetApplication::start()
     WindowViews::install();
     MainEngine::installBatchScheduler();
     setCodecWindows::install();
+    EncodeFunctions::installSettingNotes();
     SettingsWindowOpeners::install();
     ToolWindowOpeners::install();
     if (!m_mainWindow)

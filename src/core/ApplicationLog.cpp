@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/IsSavingGuard.h"
+#include "core/TrialCompile.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 
@@ -15,6 +16,8 @@ QString filePath() { return Paths::applicationDataFolder() + QStringLiteral("/Ki
 
 void addEntry(const QString& message, const QString& detail, bool extraLineFeed)
 {
+    if (TrialCompile::running())
+        return;
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
     QString& log = Properties::KivosetLog;

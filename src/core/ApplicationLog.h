@@ -14,7 +14,8 @@ QString filePath();
 
 // Appends "Date : ", the short date, a blank, the short time (both in the
 // system's format), " --- ", the message and a line feed; then the detail
-// unchanged; then one more line feed when `extraLineFeed` is set.
+// unchanged; then one more line feed when `extraLineFeed` is set. Nothing
+// while a trial compile runs on the calling thread (TrialCompile).
 void addEntry(const QString& message, const QString& detail = QString(), bool extraLineFeed = false);
 
 // Start-up: the log text becomes the file's content (kept as it is when

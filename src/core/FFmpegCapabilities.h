@@ -213,6 +213,15 @@ OptionTable readOptionTable(const QString& helpText);
 // below its legend.
 QSet<QString> readListing(const QString& listing);
 
+// Whether the generic options and the options of `encoder` (none when empty)
+// are learnt, so that questions about them run no program: asked without
+// waiting, so false also while another question is being learnt. No answer
+// when no program is set or its file does not exist.
+std::optional<bool> optionsLearnt(const QString& encoder);
+// Learns the generic options and the options of `encoders` on a worker of
+// the global pool; the future finishes when they are learnt.
+QFuture<void> learnOptionsInBackground(const QStringList& encoders);
+
 // Forgets every learnt answer.
 void forgetLearntOptions();
 

@@ -9,8 +9,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <limits>
+#include <mutex>
 
 // The encoders, filters and options the program in use offers, learnt on the
 // first question and kept per program.
@@ -251,6 +253,28 @@ std::shared_ptr<const OptionTable> genericOptions()
         return {};
     readListings(state);
     return state.generic;
+}
+
+std::optional<bool> optionsLearnt(const QString& encoder)
+{
+    const std::unique_lock<QMutex> held(learntLock(), std::try_to_lock);
+    if (!held.owns_lock())
+        return false;
+    Learnt& state = learnt();
+    if (!currentProgram(state))
+        return std::nullopt;
+    if (!state.listingsRead)
+        return false;
+    return encoder.isEmpty() || !state.encoders.contains(encoder) || state.encoderOptions.contains(encoder);
+}
+
+QFuture<void> learnOptionsInBackground(const QStringList& encoders)
+{
+    return QtConcurrent::run([encoders] {
+        genericOptions();
+        for (const QString& encoder : encoders)
+            encoderOptions(encoder);
+    });
 }
 
 void forgetLearntOptions()

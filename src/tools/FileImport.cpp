@@ -54,6 +54,12 @@ bool isSpecialFile(const FileRef& file)
 
 MainWindowForm& mainWindow() { return FormWindow::instance<MainWindowForm>(); }
 
+template <class Window> void hideIfMade()
+{
+    if (FormWindow::hasInstance<Window>())
+        FormWindow::instance<Window>().hide();
+}
+
 void setPassThru(QString& codec, bool passThru, const QString& otherwise)
 {
     if (passThru)
@@ -72,7 +78,11 @@ FileImport& FileImport::shared()
 
 FileImport::FileImport()
 {
-    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    // One probe per core, but where there are more than two, one core is
+    // left for the window: with every core starting and ending probes, the
+    // main thread got its turn late and the window stalled.
+    const int cores = std::max(1, QThread::idealThreadCount());
+    m_pool.setMaxThreadCount(cores > 2 ? cores - 1 : cores);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &FileImport::scheduleStep);
     connect(&m_capabilitiesWatcher, &QFutureWatcherBase::finished, this, &FileImport::scheduleStep);
     m_cancelPoll.setInterval(50);
@@ -507,8 +517,10 @@ void FileImport::finishRun()
         {
             DontChangeGuard guard(true);
             if (!keepSelection) {
-                FormWindow::instance<WindowFilterSettings>().hide();
-                FormWindow::instance<WindowAdvancedSettings>().hide();
+                // A window never made is not shown; making it only to hide
+                // it kept the main thread busy at the end of the run.
+                hideIfMade<WindowFilterSettings>();
+                hideIfMade<WindowAdvancedSettings>();
                 const batchObject& selected = *Properties::batchList.last();
                 if (!selected.EncodeVideoStreamsObjects.empty())
                     setCodecWindows::setWindow(selected.EncodeContainer, 1);

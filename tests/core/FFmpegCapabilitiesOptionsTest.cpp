@@ -5,9 +5,8 @@
 #include "core/FFmpegCapabilities.h"
 
 #include "model/Properties.h"
+#include "support/InstalledFFmpeg.h"
 #include "support/TestSupport.h"
-
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -81,17 +80,10 @@ class FFmpegCapabilitiesProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        if (ffmpeg.isEmpty())
+        if (!InstalledFFmpeg::use())
             GTEST_SKIP() << "ffmpeg is needed";
-        Properties::FFmpegPath = FileRef(ffmpeg);
-        FFmpegCapabilities::forgetLearntOptions();
     }
-    void TearDown() override
-    {
-        Properties::FFmpegPath = FileRef();
-        FFmpegCapabilities::forgetLearntOptions();
-    }
+    void TearDown() override { InstalledFFmpeg::drop(); }
 };
 
 TEST_F(FFmpegCapabilitiesProgram, LearnsEncodersFiltersAndOptionsOfTheProgramInUse)

@@ -22,6 +22,8 @@
 #include "model/batchObject.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -362,6 +364,21 @@ bool audioIsCopied(const batchObject& item);
 void tellAudioIsCopied(qint64 itemIndex);
 // Advanced encoder, muxer and decoder options.
 QString compileAdvancedOptions(qint64 itemIndex);
+// Why the advanced setting `field` (a field of AdvancedObject) cannot reach
+// the item's command line: the note "The encoder NAME of this FFmpeg does
+// not take this option" when, whichever of `values` the setting holds, every
+// option it writes for the item is one that the last check of the advanced
+// text (keepOptionsTheEncoderTakes) takes out. Empty when the setting writes
+// an option that stays, writes nothing, or the item's video is copied.
+// Judged from the options already learnt of the program in use, so it runs
+// no program: while they are not learnt it is empty and `unlearnt` receives
+// the encoders whose options it waited for (learnOptionsInBackground).
+// Compiles in trial (TrialCompile): nothing is logged, asked or kept.
+QString advancedSettingNote(
+    const batchObject& item, const QString& field, const QList<QVariant>& values, QStringList& unlearnt);
+// Makes the advanced settings window ask advancedSettingNote
+// (WindowAdvancedSettings::settingNote).
+void installSettingNotes();
 
 // ---- Helpers of the general, mapping, metadata and trimming compilers ----
 // A text as one double-quoted shell word: a backslash goes before every
@@ -381,8 +398,9 @@ QString compileSegmentOptions(const batchObject& item);
 // that neither the encoder `encoder` (empty: none) nor every output of the
 // program in use takes, and every named value (a flag, a constant) that its
 // option does not list, and logs each one. Changes nothing while the
-// program's options are not known.
-void keepOptionsTheEncoderTakes(QString& text, const QString& encoder);
+// program's options are not known. `leftOut`, when given, receives the name
+// (without "-") of each option taken out whole.
+void keepOptionsTheEncoderTakes(QString& text, const QString& encoder, QStringList* leftOut = nullptr);
 // One or more filters as a chain holds them ("name=key=value:...", joined by
 // ","), each value the filter would refuse left out when it is empty or 0
 // and brought into the filter's range otherwise, each change logged.

@@ -206,19 +206,19 @@ QString rowText(const AdvancedRun& run, const OptionRow& row)
     return {};
 }
 
-QString compileAdvancedOptions(qint64 itemIndex)
+QString advancedText(const batchObject& item, const AdvancedObject& advanced, QString& encoder)
 {
     gifPaletteGraph = false;
-    const BatchItem item = batchItemAt(itemIndex);
-    if (!item || item->EncodeVideoStreamsObjects.empty() || !item->EncodeVideoStreamsObjects.front())
+    encoder.clear();
+    if (item.EncodeVideoStreamsObjects.empty() || !item.EncodeVideoStreamsObjects.front())
         return {};
-    const VideoObject& video = *item->EncodeVideoStreamsObjects.front();
+    const VideoObject& video = *item.EncodeVideoStreamsObjects.front();
     if (TextRules::equals(video.codec, u"rawvideo"))
         return {};
 
     const double outputRate = TextRules::numberValue(video.fps);
-    const double rate = outputRate > 0 ? outputRate : TextRules::numberValue(item->VideoFPS);
-    AdvancedRun run { *item, video, advancedSettings(*item), video.codec, doubleText(rate), QString() };
+    const double rate = outputRate > 0 ? outputRate : TextRules::numberValue(item.VideoFPS);
+    AdvancedRun run { item, video, advanced, video.codec, doubleText(rate), QString() };
     if (!isVideoPassthru && !TextRules::equals(video.codec, u"Passthru"))
         run.encoder = videoEncoderText(run.advanced, video.codec).section(QLatin1Char(' '), 0, 0);
 
@@ -226,8 +226,21 @@ QString compileAdvancedOptions(qint64 itemIndex)
         if (enters(step.gate, run))
             step.write(run);
     }
-    keepOptionsTheEncoderTakes(run.text, run.encoder);
+    encoder = run.encoder;
     return run.text;
+}
+
+QString compileAdvancedOptions(qint64 itemIndex)
+{
+    gifPaletteGraph = false;
+    const BatchItem item = batchItemAt(itemIndex);
+    if (!item)
+        return {};
+    QString encoder;
+    QString text = advancedText(*item, advancedSettings(*item), encoder);
+    if (!text.isEmpty())
+        keepOptionsTheEncoderTakes(text, encoder);
+    return text;
 }
 
 } // namespace EncodeFunctions

@@ -1,8 +1,13 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
+#include "encode/commandline/EncodeFunctions_VideoSteps.h"
 
 #include "core/ApplicationLog.h"
 #include "core/FFmpegCapabilities.h"
+#include "core/TextRules.h"
+#include "core/TrialCompile.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "model/FieldList.h"
 
 #include <QRegularExpression>
 
@@ -12,7 +17,8 @@
 // The last check of the advanced text: what the program in use would refuse
 // or leave unused (an option of another encoder, an option this program no
 // longer knows, a flag it does not list) is taken out before the line is
-// written, and the log says so.
+// written, and the log says so. The advanced settings window asks the same
+// check which of its settings cannot apply (advancedSettingNote).
 
 namespace EncodeFunctions {
 
@@ -116,7 +122,7 @@ namespace {
 
 } // namespace
 
-void keepOptionsTheEncoderTakes(QString& text, const QString& encoder)
+void keepOptionsTheEncoderTakes(QString& text, const QString& encoder, QStringList* leftOut)
 {
     const std::shared_ptr<const FFmpegCapabilities::OptionTable> generic = FFmpegCapabilities::genericOptions();
     if (!generic || generic->options.isEmpty())
@@ -158,6 +164,8 @@ void keepOptionsTheEncoderTakes(QString& text, const QString& encoder)
         const qsizetype last = withValue ? k + 1 : k;
         if (!taken) {
             logLeftOut(encoder, QStringLiteral("the option ") + word.value);
+            if (leftOut)
+                leftOut->append(name);
             replace(k, last, QString());
             k = last;
             continue;
@@ -186,5 +194,124 @@ void keepOptionsTheEncoderTakes(QString& text, const QString& encoder)
     kept += text.mid(copiedUpTo);
     text = kept;
 }
+
+// ---- Whether an advanced setting reaches the line ----
+
+namespace {
+
+    // The options of a text, each with the value after it ("-bf 2"), in
+    // order.
+    QStringList optionsWithValues(const QString& text)
+    {
+        const QList<Word> words = wordsOf(text);
+        QStringList options;
+        for (qsizetype k = 0; k < words.size(); ++k) {
+            if (!isOptionName(words[k].value))
+                continue;
+            QString option = words[k].value;
+            if (k + 1 < words.size() && !isOptionName(words[k + 1].value))
+                option += u' ' + words[++k].value;
+            options << option;
+        }
+        return options;
+    }
+
+    // "-bf:v 2" gives "bf", as keepOptionsTheEncoderTakes names it.
+    QString optionName(const QString& optionWithValue)
+    {
+        return optionWithValue.section(u' ', 0, 0).mid(1).section(u':', 0, 0);
+    }
+
+    // What a compile keeps between its sections, put back after a trial.
+    class KeptCompileState {
+    public:
+        KeptCompileState() = default;
+        KeptCompileState(const KeptCompileState&) = delete;
+        KeptCompileState& operator=(const KeptCompileState&) = delete;
+        ~KeptCompileState()
+        {
+            preOptionSection = m_preOptions;
+            gifPaletteGraph = m_gifPalette;
+            isVideoPassthru = m_videoCopied;
+            buildRefused = m_refused;
+        }
+
+    private:
+        QString m_preOptions = preOptionSection;
+        bool m_gifPalette = gifPaletteGraph;
+        bool m_videoCopied = isVideoPassthru;
+        bool m_refused = buildRefused;
+    };
+
+    // One trial compile: the options written, those the last check took out
+    // whole.
+    struct Trial {
+        QStringList options;
+        QStringList leftOut;
+    };
+
+} // namespace
+
+QString advancedSettingNote(
+    const batchObject& item, const QString& field, const QList<QVariant>& values, QStringList& unlearnt)
+{
+    const FieldAccess<AdvancedObject>* access = Fields::find<AdvancedObject>(field);
+    if (!access || values.isEmpty() || item.EncodeVideoStreamsObjects.empty()
+        || !item.EncodeVideoStreamsObjects.front())
+        return {};
+    const QString& codec = item.EncodeVideoStreamsObjects.front()->codec;
+    if (codec.isEmpty() || TextRules::equals(codec, u"Passthru"))
+        return {};
+    const AdvancedObject& own = advancedSettings(item);
+    const QString encoder = videoEncoderText(own, codec).section(u' ', 0, 0);
+
+    const TrialCompile::Guard quiet;
+    const KeptCompileState kept;
+    isVideoPassthru = false;
+    QList<Trial> trials;
+    bool waited = false;
+    for (const QVariant& value : values) {
+        AdvancedObject advanced = own;
+        access->set(advanced, value);
+        // A value may choose another encoder (the AV1 encoder setting).
+        const QString trialEncoder = videoEncoderText(advanced, codec).section(u' ', 0, 0);
+        const std::optional<bool> learnt = FFmpegCapabilities::optionsLearnt(trialEncoder);
+        if (!learnt)
+            return {};
+        if (!*learnt) {
+            if (!unlearnt.contains(trialEncoder))
+                unlearnt << trialEncoder;
+            waited = true;
+            continue;
+        }
+        Trial trial;
+        QString writtenFor;
+        QString text = advancedText(item, advanced, writtenFor);
+        trial.options = optionsWithValues(text);
+        keepOptionsTheEncoderTakes(text, writtenFor, &trial.leftOut);
+        trials << trial;
+    }
+    if (waited)
+        return {};
+
+    // The setting's options: those not written alike whatever it holds.
+    bool writes = false;
+    for (const Trial& trial : std::as_const(trials)) {
+        for (const QString& option : trial.options) {
+            const bool always = std::all_of(
+                trials.cbegin(), trials.cend(), [&option](const Trial& t) { return t.options.contains(option); });
+            if (always)
+                continue;
+            if (!trial.leftOut.contains(optionName(option)))
+                return {};
+            writes = true;
+        }
+    }
+    if (!writes)
+        return {};
+    return QStringLiteral("The encoder %1 of this FFmpeg does not take this option").arg(encoder);
+}
+
+void installSettingNotes() { WindowAdvancedSettings::settingNote = advancedSettingNote; }
 
 } // namespace EncodeFunctions

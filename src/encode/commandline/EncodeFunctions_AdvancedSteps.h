@@ -58,6 +58,12 @@ struct AdvancedRun {
     QString encoder = {};
 };
 
+// The advanced text of `item` with `advanced` in place of its own settings,
+// as the families write it before the last check (keepOptionsTheEncoderTakes);
+// `encoder` receives the name of the video encoder (empty for a copied
+// stream).
+QString advancedText(const batchObject& item, const AdvancedObject& advanced, QString& encoder);
+
 // ---- Tests of the codec key (letter case ignored) ----
 // The whole key equals one of `keys`.
 bool codecIs(const AdvancedRun& run, std::initializer_list<std::u16string_view> keys);

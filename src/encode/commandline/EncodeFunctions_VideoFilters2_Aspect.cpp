@@ -5,9 +5,9 @@
 
 #include "core/ApplicationLog.h"
 #include "core/TextRules.h"
+#include "forms/settings/FilterValueRanges.h"
 #include "model/Rows.h"
 
-#include <algorithm>
 #include <array>
 
 namespace EncodeFunctions {
@@ -43,26 +43,17 @@ void branchDetelecine(qint64, batchObject&, FilterObject& filter, FilterChainTex
 {
     // The pattern is a row of digits, each the number of fields a frame is
     // shown for; one that is empty, not digits or all zeros leaves ffmpeg's
-    // "23". The start frame lies within the fields of one pattern.
+    // "23". The compile has kept the start frame within the pattern
+    // (FilterValueRanges).
     const QString& pattern = filter.DeTelecinePatern;
-    int fields = 0;
-    for (const QChar c : pattern)
-        fields = c.isDigit() && fields >= 0 ? fields + c.digitValue() : -1;
-    const bool patternTaken = fields > 0;
-    if (!patternTaken) {
-        if (!pattern.isEmpty())
-            ApplicationLog::addEntry(
-                QStringLiteral("Filter detelecine of the command line: pattern %1 left out, as it is no row of "
-                               "field counts")
-                    .arg(pattern));
-        fields = 5;
-    }
-    const Integer startFrame = std::clamp<Integer>(filter.DeTelecineStartFrame, 0, fields - 1);
-    if (startFrame != filter.DeTelecineStartFrame)
-        ApplicationLog::addEntry(QStringLiteral("Filter detelecine of the command line: start frame %1 kept within "
-                                                "the pattern: %2")
-                                     .arg(filter.DeTelecineStartFrame)
-                                     .arg(startFrame));
+    bool patternTaken = false;
+    FilterValueRanges::detelecinePatternFields(pattern, &patternTaken);
+    if (!patternTaken && !pattern.isEmpty())
+        ApplicationLog::addEntry(
+            QStringLiteral("Filter detelecine of the command line: pattern %1 left out, as it is no row of "
+                           "field counts")
+                .arg(pattern));
+    const Integer startFrame = filter.DeTelecineStartFrame;
     // A first-field row the window does not offer leaves the option out
     // (ffmpeg's top field first), not the filter's name.
     result.add(QStringLiteral("detelecine=")

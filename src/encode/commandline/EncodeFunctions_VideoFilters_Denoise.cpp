@@ -1,10 +1,6 @@
 // Denoise, blur, sharpen and edge filters: builders of the video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 
-#include "core/ApplicationLog.h"
-
-#include <algorithm>
-
 namespace EncodeFunctions {
 
 namespace {
@@ -15,28 +11,14 @@ namespace {
     // The unsharp amounts are kept as 10 × amount + 50.
     double unsharpAmount(Integer stored) { return double(stored - 50) / 10; }
 
-    // dctdnoiz's own overlap and the stored chroma amount that writes no chroma.
+    // dctdnoiz's own overlap.
     constexpr Integer kDctOverlapDefault = 15;
-    constexpr Integer kUnsharpNoChroma = 15;
 
-    // unsharp takes odd matrix sizes of 3 to 23 (the compile has kept each
-    // size to them, a size nobody set to the filter's own 5:
-    // FilterValueRanges) whose halves add up to 12 at most.
+    // The compile has kept the matrix sizes to what unsharp takes, each and
+    // together (FilterValueRanges).
     QString unsharpMatrix(const char* plane, Integer x, Integer y)
     {
-        Integer keptX = x;
-        Integer keptY = y;
-        while (keptX / 2 + keptY / 2 > 12)
-            (keptX >= keptY ? keptX : keptY) -= 2;
-        if (keptX != x || keptY != y)
-            ApplicationLog::addEntry(QStringLiteral("Filter unsharp of the command line: the %1 matrix %2x%3 "
-                                                    "kept to the sizes the filter takes together: %4x%5")
-                                         .arg(QLatin1String(plane))
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(keptX)
-                                         .arg(keptY));
-        return QStringLiteral(":%1_msize_x=%2:%1_msize_y=%3").arg(QLatin1String(plane)).arg(keptX).arg(keptY);
+        return QStringLiteral(":%1_msize_x=%2:%1_msize_y=%3").arg(QLatin1String(plane)).arg(x).arg(y);
     }
 
 } // namespace
@@ -76,11 +58,12 @@ BuilderOutcome buildBoxblur(VideoFilterRun& run, FilterObject& filter)
 
 BuilderOutcome buildUnSharpen(VideoFilterRun& run, FilterObject& filter)
 {
-    QString description = unsharpMatrix("luma", filter.Unsharpenlumamsizex, filter.Unsharpenlumamsizey)
-        + option(":luma_amount=", unsharpAmount(filter.UnsharpenLumaAmount));
-    if (filter.UnsharpenChromaAmount != kUnsharpNoChroma)
-        description += unsharpMatrix("chroma", filter.UnsharpenChromamsizex, filter.UnsharpenChromamsizey)
-            + option(":chroma_amount=", unsharpAmount(filter.UnsharpenChromaAmount));
+    // A stored chroma amount that meant "no chroma" has become the amount 0
+    // (FilterValueRanges), which leaves the chroma as it is.
+    const QString description = unsharpMatrix("luma", filter.Unsharpenlumamsizex, filter.Unsharpenlumamsizey)
+        + option(":luma_amount=", unsharpAmount(filter.UnsharpenLumaAmount))
+        + unsharpMatrix("chroma", filter.UnsharpenChromamsizex, filter.UnsharpenChromamsizey)
+        + option(":chroma_amount=", unsharpAmount(filter.UnsharpenChromaAmount));
     run.chain.add(QStringLiteral("unsharp=") + description.mid(1));
     return BuilderOutcome::Done;
 }

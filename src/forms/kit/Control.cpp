@@ -35,6 +35,14 @@ void Control::setVisible(bool visible)
     notify(ControlChange::Visible);
 }
 
+void Control::setNote(const QString& note)
+{
+    if (m_note == note)
+        return;
+    m_note = note;
+    notify(ControlChange::Enabled);
+}
+
 void Control::raiseChange()
 {
     if (m_handler) {

@@ -48,6 +48,13 @@ public:
     void setEnabled(bool enabled);
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
+    // Why the setting the control edits cannot apply now (for the chosen
+    // encoder, ...); empty when it applies. A view shows a control with a
+    // note disabled, the note beside it. The control keeps working as
+    // before: a note changes only how it is shown. Tells the observers
+    // (Enabled).
+    const QString& note() const { return m_note; }
+    void setNote(const QString& note);
 
     // Place in points, in the coordinates of the window that holds the
     // control (0 until a layout sets it). Windows whose views lay out with Qt
@@ -103,6 +110,7 @@ private:
     QString m_name;
     bool m_enabled = true;
     bool m_visible = true;
+    QString m_note;
     qint64 m_left = 0;
     qint64 m_top = 0;
     qint64 m_width = 0;

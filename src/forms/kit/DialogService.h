@@ -6,6 +6,7 @@
 // what was asked. With none installed, messages go to the log output and
 // every question is answered as if the user cancelled it.
 
+#include "core/TrialCompile.h"
 #include "model/FieldTypes.h"
 
 #include <QColor>
@@ -127,7 +128,12 @@ public:
     static DialogService* install(DialogService* service);
 
     // Shorthands for the common cases.
-    static void message(const QString& text) { current().showMessage(text); }
+    // A trial compile's messages are held back (TrialCompile).
+    static void message(const QString& text)
+    {
+        if (!TrialCompile::running())
+            current().showMessage(text);
+    }
     // A two-button question with the caution icon: true when the action
     // button was pressed.
     static bool question(const QString& message, const QString& explanation, const QString& actionCaption,

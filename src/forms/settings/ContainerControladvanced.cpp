@@ -4,6 +4,7 @@
 #include "forms/kit/DialogService.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
@@ -20,12 +21,16 @@ AdvancedObject* selectedAdvanced()
     return item && !item->EncodeAdvancedObject.empty() ? item->EncodeAdvancedObject.front().get() : nullptr;
 }
 
-// Wires a control's handler to write one field of the advanced options.
+// Wires a control's handler to write one field of the advanced options. A
+// setting may change what the others write (the AV1 encoder chooses the
+// encoder): the rows are judged again.
 template <class C, class Write> void writes(C& control, Write write)
 {
     control.setChangeHandler([&control, write] {
-        if (AdvancedObject* advanced = selectedAdvanced(); advanced && !Properties::dontChange)
+        if (AdvancedObject* advanced = selectedAdvanced(); advanced && !Properties::dontChange) {
             write(*advanced, control);
+            FormWindow::instance<WindowAdvancedSettings>().showSettingsThatCannotApply();
+        }
     });
 }
 

@@ -11,6 +11,10 @@
 // field may name what 0 stands for: the value that ffmpeg itself uses when
 // the option is left out, so a filter stored before it had a value keeps
 // the result it had.
+//
+// Some values ffmpeg judges together (kTogether): once each field is in its
+// own range, a rule keeps them in step, and the page's other field follows
+// as a field does its own range.
 
 #include "forms/settings/PageTable.h"
 
@@ -35,6 +39,11 @@ struct FieldRange {
     std::int64_t zeroStandsFor = -1;
     // Only odd values (a matrix size): an even one goes up by one.
     bool odd = false;
+    // A stored value outside the range that meant something of its own
+    // (-1: none), and the value in range that gives the line the same
+    // result.
+    std::int64_t marker = -1;
+    std::int64_t markerStandsFor = -1;
 };
 
 // adelay counts a delay in samples in a 32-bit number: the longest delay
@@ -63,6 +72,11 @@ inline constexpr FieldRange kRanges[] {
     { "(Un)Sharpen", "Unsharpenlumamsizey", 3, 23, 5, true },
     { "(Un)Sharpen", "UnsharpenChromamsizex", 3, 23, 5, true },
     { "(Un)Sharpen", "UnsharpenChromamsizey", 3, 23, 5, true },
+    // Slider positions standing for tenths from -5 (position 50: 0); ffmpeg
+    // takes -2 to 5. A stored chroma 15 (-3.5) left the chroma as it is:
+    // the amount 0 does the same.
+    { "(Un)Sharpen", "UnsharpenLumaAmount", 30, 100 },
+    { "(Un)Sharpen", "UnsharpenChromaAmount", 30, 100, -1, false, 15, 50 },
     // The delay fields hold text: only a number in them is kept in range.
     { "Audio Delay", "ADelayCh1", 0, kLongestDelayMs },
     { "Audio Delay", "ADelayCh2", 0, kLongestDelayMs },
@@ -72,6 +86,35 @@ inline constexpr FieldRange kRanges[] {
     { "Audio Delay", "ADelayCh6", 0, kLongestDelayMs },
     { "Audio Delay", "ADelayCh7", 0, kLongestDelayMs },
 };
+
+// Fields that ffmpeg judges together, with the rule that keeps them in step
+// (applied after the fields' own ranges):
+//   unsharp     the halves of one plane's two matrix sizes add up to 12 at
+//               most: the larger size comes down, two at a time;
+//   detelecine  the start frame lies within the fields of one pattern (a
+//               pattern that is no row of digits counts as ffmpeg's "23").
+struct FieldsTogether {
+    const char* filterType = nullptr;
+    const char* fields[2] {};
+    void (*keep)(FilterObject& filter) = nullptr;
+};
+void keepLumaMatrixTogether(FilterObject& filter);
+void keepChromaMatrixTogether(FilterObject& filter);
+void keepStartFrameInPattern(FilterObject& filter);
+
+inline constexpr FieldsTogether kTogether[] {
+    { "(Un)Sharpen", { "Unsharpenlumamsizex", "Unsharpenlumamsizey" }, keepLumaMatrixTogether },
+    { "(Un)Sharpen", { "UnsharpenChromamsizex", "UnsharpenChromamsizey" }, keepChromaMatrixTogether },
+    { "Detelecine", { "DeTelecineStartFrame", "DeTelecinePatern" }, keepStartFrameInPattern },
+};
+
+// The number of fields one detelecine pattern spans ("23": 5); that of
+// ffmpeg's "23" for a pattern that is empty, no row of digits or all zeros.
+// `taken` tells whether the pattern itself is one ffmpeg takes.
+int detelecinePatternFields(const QString& pattern, bool* taken = nullptr);
+
+// Whether a rule of kTogether reads or changes `field`.
+bool judgedTogether(std::string_view field);
 
 constexpr const FieldRange* rangeOf(std::string_view field)
 {
@@ -106,9 +149,10 @@ struct Change {
     QString to;
 };
 
-// Brings the fields of the table that belong to `filter`'s kind into range,
-// and logs each
-// value it changes.
+// Brings the fields of the table that belong to `filter`'s kind into range
+// and applies the rules of kTogether, and logs each value it changes.
 QList<Change> keepInRange(FilterObject& filter);
+// The same without the log: a change on the page.
+QList<Change> bringIntoRange(FilterObject& filter);
 
 } // namespace FilterValueRanges

@@ -37,6 +37,10 @@ public:
     // The page shown now: the panel's value, or -1 without a panel.
     virtual int currentPage() const;
 
+    // Whether the window's page views show a note line under each input row
+    // (Control::note).
+    virtual bool showsRowNotes() const { return false; }
+
     // The control of a row, made by buildPages or a member of the window.
     using FormWindow::control;
     template <class T> T* control(const QString& name) const { return dynamic_cast<T*>(FormWindow::control(name)); }

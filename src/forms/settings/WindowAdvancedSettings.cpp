@@ -1,5 +1,12 @@
 #include "forms/settings/WindowAdvancedSettings.h"
 
+#include "core/FFmpegCapabilities.h"
+#include "forms/kit/CheckBox.h"
+#include "forms/kit/ComboBox.h"
+#include "forms/kit/SliderControl.h"
+#include "forms/main/FormFunctions.h"
+#include "model/Properties.h"
+
 namespace {
 
 constexpr PageField kAdvanced(const char* name) { return { Section::Advanced, name }; }
@@ -330,6 +337,64 @@ WindowAdvancedSettings::WindowAdvancedSettings()
     buildPages();
     // Bound after the first row is chosen: making the window selects no page.
     AdvancedPageSelector.setChangeHandler([this] { AdvancedPageSelector_Change(); });
+    // Learnt in the background: the rows are judged again, without asking
+    // for more.
+    QObject::connect(&m_learning, &QFutureWatcherBase::finished, [this] { showSettingsThatCannotApply(); });
+}
+
+QList<QVariant> WindowAdvancedSettings::valuesToJudge(const PageRow& row, Control& control) const
+{
+    QList<QVariant> values;
+    if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
+        for (const QString& text : combo->rows())
+            values << text;
+    } else if (auto* popup = dynamic_cast<PopupMenu*>(&control)) {
+        for (int index = 0; index < popup->rowCount(); ++index)
+            values << QVariant::fromValue(Integer(index));
+    } else if (dynamic_cast<CheckBox*>(&control)) {
+        values << false << true;
+    } else if (auto* slider = dynamic_cast<SliderControl*>(&control)) {
+        values << QVariant::fromValue(slider->Minimum()) << QVariant::fromValue(slider->Maximum());
+    } else if (row.kind == RowKind::Text) {
+        values << QString() << QStringLiteral("1");
+    }
+    const QVariant stored = fieldValue(row.field);
+    if (stored.isValid())
+        values << stored;
+    return values;
+}
+
+void WindowAdvancedSettings::showSettingsThatCannotApply()
+{
+    const BatchItem item = Functions::selectedItem();
+    QStringList unlearnt;
+    for (const PageTable& table : kPages) {
+        for (const PageRow& row : table.rows) {
+            Control* control = FormWindow::control(row.name());
+            if (!control)
+                continue;
+            QString note;
+            if (item && settingNote && row.field.section == Section::Advanced && row.isInput())
+                note = settingNote(*item, QString::fromLatin1(row.field.name), valuesToJudge(row, *control), unlearnt);
+            control->setNote(note);
+        }
+    }
+    // Each encoder's options are asked for once per program: one that
+    // answers nothing leaves the rows unmarked rather than asked again.
+    const QString program = Properties::FFmpegPath.isAbsent() ? QString() : Properties::FFmpegPath.path();
+    if (program != m_askedProgram) {
+        m_askedProgram = program;
+        m_askedEncoders.clear();
+    }
+    QStringList toLearn;
+    for (const QString& encoder : std::as_const(unlearnt)) {
+        if (!m_askedEncoders.contains(encoder) && !toLearn.contains(encoder))
+            toLearn << encoder;
+    }
+    if (toLearn.isEmpty() || m_learning.isRunning())
+        return;
+    m_askedEncoders += toLearn;
+    m_learning.setFuture(FFmpegCapabilities::learnOptionsInBackground(toLearn));
 }
 
 void WindowAdvancedSettings::AdvancedPageSelector_Change()

@@ -10,6 +10,7 @@
 #include "forms/kit/SliderControl.h"
 #include "forms/kit/TextArea.h"
 #include "forms/kit/TextField.h"
+#include "forms/settings/FilterPageSteps.h"
 #include "forms/settings/FilterValueRanges.h"
 #include "forms/settings/SectionFields.h"
 #include "model/FilterObject.h"
@@ -327,22 +328,43 @@ void WindowFilterSettings::wireRangedFields()
 {
     for (const PageTable& table : m_pageTables) {
         for (const PageRow& row : table.rows) {
-            const FilterValueRanges::FieldRange* range
-                = row.field.isSet() && !row.handler ? FilterValueRanges::rangeOf(row.field.name) : nullptr;
+            if (!row.field.isSet() || row.handler)
+                continue;
+            const FilterValueRanges::FieldRange* range = FilterValueRanges::rangeOf(row.field.name);
+            const bool together = FilterValueRanges::judgedTogether(row.field.name);
             Control* target = control(row.name());
-            if (!range || !target)
+            if ((!range && !together) || !target)
                 continue;
             const FieldType type = SectionFields::typeOf(row.field);
-            target->setChangeHandler([this, target, range, row, type] {
+            const PageTable* page = &table;
+            target->setChangeHandler([this, target, range, together, row, type, page] {
                 if (Properties::dontChange)
                     return;
                 const QVariant value = valueOf(*target, row.kind, type);
-                const QVariant kept = FilterValueRanges::inRange(*range, value);
+                const QVariant kept = range ? FilterValueRanges::inRange(*range, value) : value;
                 storeField(row.field, kept);
                 // The control follows; its change stores the same value again.
                 if (kept.toString() != value.toString())
                     assign(*target, row.kind, kept);
+                if (together)
+                    keepFieldsInStep(*page);
             });
+        }
+    }
+}
+
+void WindowFilterSettings::keepFieldsInStep(const PageTable& page)
+{
+    FilterObject* filter = FilterPageSteps::editedFilter();
+    if (!filter)
+        return;
+    // The rows of the fields that a rule changed follow; their changes store
+    // the same values again.
+    for (const FilterValueRanges::Change& change : FilterValueRanges::bringIntoRange(*filter)) {
+        for (const PageRow& row : page.rows) {
+            Control* shown = row.field.isSet() ? control(row.name()) : nullptr;
+            if (shown && change.field == QLatin1String(row.field.name))
+                assign(*shown, row.kind, fieldValue(row.field));
         }
     }
 }

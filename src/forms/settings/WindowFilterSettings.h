@@ -227,6 +227,10 @@ private:
     // The rows of fields that ffmpeg takes only part of (FilterValueRanges)
     // store a value brought into range, and show it.
     void wireRangedFields();
+    // After a change to a field that a rule judges with others
+    // (FilterValueRanges::kTogether): the edited filter is brought into step
+    // and the page's rows of the fields that changed follow.
+    void keepFieldsInStep(const PageTable& page);
     // A centred slider whose field holds its value less `offset` (the
     // number it shows).
     void storeCentred(const QString& slider, const char* field, Integer offset);

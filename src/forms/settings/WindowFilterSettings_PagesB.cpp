@@ -207,7 +207,7 @@ constexpr PageRow kUnsharpRows[] {
         .kind = RowKind::SliderCenter,
         .caption = u"Luma Effect Strength",
         .field = kFilter("UnsharpenLumaAmount"),
-        .range = { 0, 100, 25, 10 } },
+        .range = FilterValueRanges::rowRange("UnsharpenLumaAmount", 25, 10) },
     { .control = u"Convert_FilterUnsharpenChromamsizex",
         .kind = RowKind::Slider,
         .caption = u"Chroma Matrix Horizontal Size",
@@ -222,7 +222,7 @@ constexpr PageRow kUnsharpRows[] {
         .kind = RowKind::SliderCenter,
         .caption = u"Chroma Effect Strength",
         .field = kFilter("UnsharpenChromaAmount"),
-        .range = { 0, 100, 25, 10 } },
+        .range = FilterValueRanges::rowRange("UnsharpenChromaAmount", 25, 10) },
 };
 constexpr PageField kUnsharpEdits[] { kFilter("Unsharpenlumamsizex"), kFilter("Unsharpenlumamsizey"),
     kFilter("UnsharpenLumaAmount"), kFilter("UnsharpenChromamsizex"), kFilter("UnsharpenChromamsizey"),

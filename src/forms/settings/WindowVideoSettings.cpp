@@ -164,6 +164,8 @@ void WindowVideoSettings::Convert_VideoCodec_Change()
     if (VideoObject* stream = editedStream())
         stream->codec = codec;
     showCodecAvailability(codec);
+    // The advanced settings that the new encoder cannot take are marked.
+    FormWindow::instance<WindowAdvancedSettings>().showSettingsThatCannotApply();
     if (TextRules::equals(codec, u"XVID"))
         FormWindow::instance<WindowSettings>().VideoFOURCC.setText(QStringLiteral("XVID"));
     FormWindow::instance<MainWindowForm>().populateSettingsListbox();

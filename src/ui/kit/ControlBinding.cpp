@@ -1,6 +1,7 @@
 #include "ui/kit/ControlBinding.h"
 
 #include <QSignalBlocker>
+#include <QVariant>
 
 #include <vector>
 
@@ -57,9 +58,23 @@ void ControlBinding::apply(ControlChange change)
 
 void ControlBinding::applyEnabled()
 {
+    // A control's note stands in for the widget's own tooltip while it has
+    // one; the widget's own comes back with the note's end.
+    static const char* const kOwnToolTip = "ownToolTip";
+    const QString& note = m_control->note();
     for (const QPointer<QWidget>& w : m_widgets) {
-        if (w)
-            w->setEnabled(m_control->enabled());
+        if (!w)
+            continue;
+        w->setEnabled(m_control->enabled() && note.isEmpty());
+        const QVariant own = w->property(kOwnToolTip);
+        if (!note.isEmpty()) {
+            if (!own.isValid())
+                w->setProperty(kOwnToolTip, w->toolTip());
+            w->setToolTip(note);
+        } else if (own.isValid()) {
+            w->setToolTip(own.toString());
+            w->setProperty(kOwnToolTip, QVariant());
+        }
     }
 }
 

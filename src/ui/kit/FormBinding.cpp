@@ -412,6 +412,49 @@ ControlBinding* bind(Label& label, QLabel* widget)
     return tie(label, { widget }, [&label, widget](ControlChange) { widget->setText(label.text()); });
 }
 
+namespace {
+
+    // The tie of a note label: it follows the control's note and visibility
+    // only, so it needs none of ControlBinding's enabled and visible rules.
+    class NoteBinding : public QObject {
+    public:
+        NoteBinding(Control& control, QLabel* label)
+            : QObject(label)
+            , m_control(&control)
+            , m_label(label)
+        {
+            m_observerId = control.addObserver([this](ControlChange change) {
+                if (change == ControlChange::Destroyed)
+                    m_control = nullptr;
+                else
+                    show();
+            });
+            show();
+        }
+        ~NoteBinding() override
+        {
+            if (m_control)
+                m_control->removeObserver(m_observerId);
+        }
+
+    private:
+        void show()
+        {
+            if (!m_control)
+                return;
+            m_label->setText(m_control->note());
+            m_label->setVisible(m_control->visible() && !m_control->note().isEmpty());
+        }
+
+        Control* m_control;
+        QLabel* m_label;
+        int m_observerId = 0;
+    };
+
+} // namespace
+
+void bindNote(Control& control, QLabel* label) { new NoteBinding(control, label); }
+
 ControlBinding* bind(ColourSwatch& swatch, QAbstractButton* button)
 {
     ControlBinding* binding = tie(swatch, { button }, [&swatch, button](ControlChange) {

@@ -56,6 +56,9 @@ ControlBinding* bind(RadioGroup& group, const QList<QAbstractButton*>& buttons);
 ControlBinding* bind(TextField& field, QLineEdit* edit);
 ControlBinding* bind(TextArea& area, QPlainTextEdit* edit);
 ControlBinding* bind(Label& label, QLabel* widget);
+// A label that shows the note of a control (Control::note), hidden while
+// the control has none or is hidden. Lives as long as the label.
+void bindNote(Control& control, QLabel* label);
 // A swatch shows its fill colour; a click on the button clicks the swatch.
 ControlBinding* bind(ColourSwatch& swatch, QAbstractButton* button);
 // The picture at its own size, centred in the label.

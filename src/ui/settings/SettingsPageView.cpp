@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -188,6 +189,22 @@ namespace {
         return widget;
     }
 
+    // The line under a row that says why its setting cannot apply; hidden
+    // while it applies.
+    QLabel* noteLabel(Control& control, QWidget* page)
+    {
+        auto* note = new QLabel(page);
+        note->setObjectName(control.name() + QStringLiteral("Note"));
+        note->setWordWrap(true);
+        QFont font = note->font();
+        font.setItalic(true);
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * 0.9);
+        note->setFont(font);
+        FormBinding::bindNote(control, note);
+        return note;
+    }
+
     QFrame* separator(QWidget* page)
     {
         auto* line = new QFrame(page);
@@ -274,6 +291,10 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
         }
         if (row.suffix)
             current->insertWidget(current->count() - 1, new QLabel(text(row.suffix), page));
+        if (window.showsRowNotes() && row.isInput() && row.place != RowPlace::Beside) {
+            if (Control* control = window.FormWindow::control(row.name()))
+                grid->addWidget(noteLabel(*control, page), ++line, 1);
+        }
     }
     grid->setRowStretch(line + 1, 1);
     return page;

@@ -7,9 +7,8 @@
 #include "core/FFmpegCapabilities.h"
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 #include "encode/commandline/EncodeFunctions_VideoSteps.h"
+#include "support/InstalledFFmpeg.h"
 #include "support/ScriptedDialogService.h"
-
-#include <QStandardPaths>
 
 #include <functional>
 
@@ -21,8 +20,7 @@ class EncoderDefaultsTest : public CompilerFixture {
 protected:
     void TearDown() override
     {
-        Properties::FFmpegPath = FileRef();
-        FFmpegCapabilities::forgetLearntOptions();
+        InstalledFFmpeg::drop();
         CompilerFixture::TearDown();
     }
 
@@ -44,15 +42,7 @@ protected:
         return EncodeFunctions::compileAdvancedOptions(lastIndex());
     }
 
-    bool useRealFFmpeg()
-    {
-        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        if (ffmpeg.isEmpty())
-            return false;
-        Properties::FFmpegPath = FileRef(ffmpeg);
-        FFmpegCapabilities::forgetLearntOptions();
-        return true;
-    }
+    static bool useRealFFmpeg() { return InstalledFFmpeg::use(); }
 };
 
 // A value of 0 (and a switch that is off) is what a settings object holds

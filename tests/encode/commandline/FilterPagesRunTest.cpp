@@ -162,8 +162,7 @@ TEST_F(FilterPagesRun, FfmpegAcceptsTheVideoPagesAtTheirDesignValuesAndRangeEnds
     // strengths of 0 (ffmpeg 5.1 crashes), the HDMI stereo output on
     // pictures that are not 720 or 1080 lines high, gradfun strengths below
     // 0.51, a background blur wider than the small clip and a detelecine
-    // start frame beyond the pattern. The unsharp page is left out: ffmpeg
-    // refuses its design amount (-2.5), sizes above 23 and amounts below -2.
+    // start frame beyond the pattern.
     const struct {
         const char* type;
         int page;
@@ -173,6 +172,8 @@ TEST_F(FilterPagesRun, FfmpegAcceptsTheVideoPagesAtTheirDesignValuesAndRangeEnds
         { "Color Histogram EQ", 35, true },
         { "W3F Deinterlacing Filter", 36, true },
         { "Vignette", 37, true },
+        // Its sizes together and its amounts are kept to what unsharp takes.
+        { "(Un)Sharpen", 39, true },
         { "3D Denoise", 40, true },
         { "Overcompl.Wavelet Denoiser", 41, false },
         { "Fieldorder", 43, true },

@@ -364,8 +364,10 @@ TEST_F(VideoFilterBuilderTables, DenoiseBlurSharpenEdges)
                 f.UnsharpenLumaAmount = 25;
                 f.UnsharpenChromaAmount = 15;
             },
-            // Sizes nobody set are the filter's own 5.
-            "unsharp=luma_msize_x=5:luma_msize_y=5:luma_amount=-2.5" },
+            // Sizes nobody set are the filter's own 5; -2.5 is below what
+            // unsharp takes; a chroma amount of 15 meant "leave the chroma
+            // as it is", which the amount 0 does.
+            "unsharp=luma_msize_x=5:luma_msize_y=5:luma_amount=-2:chroma_msize_x=5:chroma_msize_y=5:chroma_amount=0" },
         { "(Un)Sharpen",
             [](FilterObject& f) {
                 f.UnsharpenLumaAmount = 100;

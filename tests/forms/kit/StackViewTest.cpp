@@ -40,8 +40,9 @@ protected:
             list << item->Top();
         return list;
     }
-    StackView stack;
+    // The rows outlive the stack, whose end lets go of their controls.
     std::vector<Row> rows;
+    StackView stack;
 };
 
 } // namespace

@@ -381,14 +381,25 @@ TEST_F(FilterPagesTest, ValuesFFmpegRefusesAreStoredAndShownInRange)
         { "Exciter", "Convert_FilteraexciterDrive", "aExciterDrive", Integer(0), Integer(1), Integer(85) },
         { "Exciter", "Convert_FilteraexciterCeil", "aExciterCeil", Integer(999), Integer(1000), Integer(1000) },
         { "Tonemap", "Convert_FilterToneMapTune", "TonemapTune", Integer(0), Integer(1), Integer(100) },
-        { "Detelecine", "Convert_FilterDetelecineStartField", "DeTelecineStartFrame", Integer(100), Integer(13),
-            Integer(13) },
+        // Within the five fields of ffmpeg's own pattern, which an empty one
+        // stands for.
+        { "Detelecine", "Convert_FilterDetelecineStartField", "DeTelecineStartFrame", Integer(100), Integer(4),
+            Integer(4) },
         { "(Un)Sharpen", "Convert_FilterUnsharpenlumamsizex", "Unsharpenlumamsizex", Integer(4), Integer(5),
             Integer(5) },
-        { "(Un)Sharpen", "Convert_FilterUnsharpenChromamsizey", "UnsharpenChromamsizey", Integer(22), Integer(23),
-            Integer(23) },
-        { "(Un)Sharpen", "Convert_FilterUnsharpenlumamsizey", "Unsharpenlumamsizey", Integer(63), Integer(23),
-            Integer(23) },
+        // With the other size of the plane at 5: the halves add up to 12 at
+        // most.
+        { "(Un)Sharpen", "Convert_FilterUnsharpenChromamsizey", "UnsharpenChromamsizey", Integer(22), Integer(21),
+            Integer(21) },
+        { "(Un)Sharpen", "Convert_FilterUnsharpenlumamsizey", "Unsharpenlumamsizey", Integer(63), Integer(21),
+            Integer(21) },
+        // unsharp takes amounts from -2; a stored chroma amount of 15 left
+        // the chroma as it is, as the amount 0 does, and the page cannot
+        // reach it.
+        { "(Un)Sharpen", "Convert_FilterUnsharpenLumaAmount", "UnsharpenLumaAmount", Integer(10), Integer(30),
+            Integer(30) },
+        { "(Un)Sharpen", "Convert_FilterUnsharpenChromaAmount", "UnsharpenChromaAmount", Integer(15), Integer(30),
+            Integer(50) },
         { "(Un)Sharpen", "Convert_FilterUnsharpenChromamsizex", "UnsharpenChromamsizex", Integer(0), Integer(3),
             Integer(5) },
         { "Gradfun", "Convert_FilterGradfunStrength", "GradfunStrength", Integer(1), Integer(51), Integer(51) },
@@ -428,6 +439,39 @@ TEST_F(FilterPagesTest, ValuesFFmpegRefusesAreStoredAndShownInRange)
     }
     // The fields of other kinds stay as stored: the clamp follows the kind.
     EXPECT_TRUE(FieldFill::differingFields(FilterObject(), *item->EncodeFilterObjects[0]).isEmpty());
+}
+
+// Values that ffmpeg judges together: a change to one field brings the
+// other along, on the page as in the item, so the page shows what the line
+// carries.
+TEST_F(FilterPagesTest, FieldsFFmpegJudgesTogetherFollowEachOther)
+{
+    const auto slider = [](const char* name) { return window().control<SliderControl>(QLatin1String(name)); };
+
+    edited().filterType = QStringLiteral("Detelecine");
+    edited().DeTelecinePatern = QStringLiteral("2332");
+    edited().DeTelecineStartFrame = 9;
+    Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
+    EXPECT_EQ(slider("Convert_FilterDetelecineStartField")->value(), 9);
+    // A shorter pattern takes the start frame within it.
+    window().control<ComboBox>(QStringLiteral("Convert_FilterDetelecinePattern"))->setText(QStringLiteral("23"));
+    EXPECT_EQ(edited().DeTelecinePatern, "23");
+    EXPECT_EQ(edited().DeTelecineStartFrame, 4);
+    EXPECT_EQ(slider("Convert_FilterDetelecineStartField")->value(), 4);
+
+    edited().filterType = QStringLiteral("(Un)Sharpen");
+    edited().Unsharpenlumamsizex = 13;
+    edited().Unsharpenlumamsizey = 13;
+    Functions::Load_WindowFilterOptions(0, Properties::selectedFilterStream);
+    // Moved past what the other size leaves, a size stays where it may be.
+    slider("Convert_FilterUnsharpenlumamsizex")->setValue(23);
+    EXPECT_EQ(edited().Unsharpenlumamsizex, 13);
+    EXPECT_EQ(slider("Convert_FilterUnsharpenlumamsizex")->value(), 13);
+    // With the other size smaller, it goes further.
+    slider("Convert_FilterUnsharpenlumamsizey")->setValue(3);
+    slider("Convert_FilterUnsharpenlumamsizex")->setValue(23);
+    EXPECT_EQ(edited().Unsharpenlumamsizex, 23);
+    EXPECT_EQ(slider("Convert_FilterUnsharpenlumamsizex")->value(), 23);
 }
 
 TEST_F(FilterPagesTest, TheAllPropertiesPopupsSwitchTheirGroups)

@@ -6,6 +6,7 @@
 #include "ui/settings/SettingsWindowView.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/PagePanel.h"
+#include "forms/kit/PopupMenu.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
@@ -195,6 +196,40 @@ TEST_P(SettingsWindowViewTest, TheAdvancedWindowFollowsItsPageSelector)
     }
     form.AdvancedPageSelector.setSelectedRowIndex(8);
     savePicture(view, QStringLiteral("settings-advanced-x265-%1.png").arg(look()));
+}
+
+// A row whose setting cannot apply shows disabled, its note under it and as
+// its tooltip; without the note it is as before.
+TEST_P(SettingsWindowViewTest, AnAdvancedRowThatCannotApplyShowsItsNote)
+{
+    auto& form = FormWindow::instance<WindowAdvancedSettings>();
+    form.show();
+    QWidget* view = WindowViews::viewOf(form);
+    ASSERT_TRUE(view);
+    form.AdvancedPageSelector.setString(QStringLiteral("Motion Estimation Options"));
+    PopupMenu& row = form.ContainerControladvanced1.VideoMotionEstimation;
+    const QString note = QStringLiteral("The encoder libvpx-vp9 of this FFmpeg does not take this option");
+    row.setNote(note);
+    QCoreApplication::processEvents();
+
+    auto* widget = view->findChild<QWidget*>(QStringLiteral("VideoMotionEstimation"));
+    auto* noteLine = view->findChild<QLabel*>(QStringLiteral("VideoMotionEstimationNote"));
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(noteLine);
+    EXPECT_FALSE(widget->isEnabled());
+    EXPECT_EQ(widget->toolTip(), note);
+    EXPECT_TRUE(noteLine->isVisible());
+    EXPECT_EQ(noteLine->text(), note);
+    const QRect inWindow(noteLine->mapTo(view, QPoint(0, 0)), noteLine->size());
+    EXPECT_TRUE(view->rect().contains(inWindow));
+    EXPECT_GE(noteLine->height(), noteLine->heightForWidth(noteLine->width())) << "the note is cut";
+    savePicture(view, QStringLiteral("settings-advanced-note-%1.png").arg(look()));
+
+    row.setNote(QString());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget->isEnabled());
+    EXPECT_EQ(widget->toolTip(), QStringLiteral("FFmpeg command: -me_method"));
+    EXPECT_FALSE(noteLine->isVisible());
 }
 
 TEST_P(SettingsWindowViewTest, FilterPagesWithoutRowsShowTheirTitle)

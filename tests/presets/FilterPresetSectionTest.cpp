@@ -368,10 +368,12 @@ TEST_F(FilterPresetSection, ValuesFFmpegRefusesLoadAndTheWindowShowsThemInRange)
     EXPECT_EQ(filters[3]->ADelayCh1, "99999999");
     EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("Preset filter values not used")));
 
+    // The start frame within the five fields of ffmpeg's own pattern: the
+    // preset holds none.
     const struct {
         const char* control;
         QVariant shown;
-    } kept[] { { "Convert_FilterDetelecineStartField", Integer(13) }, { "Convert_FilterDecimateCycle", Integer(25) },
+    } kept[] { { "Convert_FilterDetelecineStartField", Integer(4) }, { "Convert_FilterDecimateCycle", Integer(25) },
         { "Convert_FilterUnsharpenlumamsizex", Integer(5) },
         { "Convert_FilterAdelayCh1", QStringLiteral("11184810") } };
     auto& window = FormWindow::instance<WindowFilterSettings>();
@@ -387,7 +389,7 @@ TEST_F(FilterPresetSection, ValuesFFmpegRefusesLoadAndTheWindowShowsThemInRange)
                       .toString(),
             kept[n].shown.toString());
     }
-    EXPECT_EQ(filters[0]->DeTelecineStartFrame, 13);
+    EXPECT_EQ(filters[0]->DeTelecineStartFrame, 4);
     EXPECT_EQ(filters[1]->decimatecycle, 25);
     EXPECT_EQ(filters[2]->Unsharpenlumamsizex, 5);
     EXPECT_EQ(filters[3]->ADelayCh1, "11184810");

@@ -337,8 +337,7 @@ WindowAdvancedSettings::WindowAdvancedSettings()
     buildPages();
     // Bound after the first row is chosen: making the window selects no page.
     AdvancedPageSelector.setChangeHandler([this] { AdvancedPageSelector_Change(); });
-    // Learnt in the background: the rows are judged again, without asking
-    // for more.
+    // Once options are learnt in the background, the rows are judged again.
     QObject::connect(&m_learning, &QFutureWatcherBase::finished, [this] { showSettingsThatCannotApply(); });
 }
 

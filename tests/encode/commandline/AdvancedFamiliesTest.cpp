@@ -25,13 +25,8 @@ class AdvancedFamiliesTest : public CompilerFixture {
 protected:
     batchObject& videoItem(const QString& codec)
     {
-        batchObject& item = addItem();
-        item.VideoFPS = QStringLiteral("25");
-        item.EncodeContainer = QStringLiteral("MKV");
-        auto video = std::make_shared<VideoObject>();
-        video->codec = codec;
-        video->fps = QStringLiteral("Original");
-        item.EncodeVideoStreamsObjects.push_back(video);
+        batchObject& item = addVideoItem(codec);
+        item.EncodeVideoStreamsObjects.front()->fps = QStringLiteral("Original");
         return item;
     }
 

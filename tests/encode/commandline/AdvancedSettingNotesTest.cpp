@@ -32,17 +32,6 @@ protected:
         CompilerFixture::TearDown();
     }
 
-    static batchObject& videoItem(const QString& codec)
-    {
-        batchObject& item = addItem();
-        item.VideoFPS = QStringLiteral("25");
-        item.EncodeContainer = QStringLiteral("MKV");
-        auto video = std::make_shared<VideoObject>();
-        video->codec = codec;
-        item.EncodeVideoStreamsObjects.push_back(video);
-        return item;
-    }
-
     static bool offered(const char* encoder)
     {
         return FFmpegCapabilities::hasEncoder(QLatin1String(encoder)).value_or(false);
@@ -80,7 +69,7 @@ TEST_F(AdvancedSettingNotesTest, ASettingIsMarkedExactlyWhenTheLineLeavesItsOpti
         if (!offered(c.encoder))
             continue;
         FFmpegCapabilities::learnOptionsInBackground({ QLatin1String(c.encoder) }).waitForFinished();
-        batchObject& item = videoItem(QLatin1String(c.codec));
+        batchObject& item = addVideoItem(QLatin1String(c.codec));
         EncodeFunctions::preOptionSection = QStringLiteral(" -kept");
         QStringList unlearnt;
         const QString note = EncodeFunctions::advancedSettingNote(item, QLatin1String(c.field), c.values, unlearnt);
@@ -107,7 +96,7 @@ TEST_F(AdvancedSettingNotesTest, OptionsNotLearntYetMarkNothingAndAreLearntOnlyW
     if (!offered("libvpx-vp9"))
         GTEST_SKIP() << "no libvpx-vp9";
     FFmpegCapabilities::forgetLearntOptions();
-    batchObject& item = videoItem(QStringLiteral("VP9"));
+    batchObject& item = addVideoItem(QStringLiteral("VP9"));
     const QString logBefore = Properties::KivosetLog;
 
     QStringList unlearnt;

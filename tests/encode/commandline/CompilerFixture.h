@@ -47,6 +47,19 @@ protected:
         return *item;
     }
 
+    // A new item (25 frames a second, MKV) whose first output video stream
+    // takes `codec`.
+    static batchObject& addVideoItem(const QString& codec)
+    {
+        batchObject& item = addItem();
+        item.VideoFPS = QStringLiteral("25");
+        item.EncodeContainer = QStringLiteral("MKV");
+        auto video = std::make_shared<VideoObject>();
+        video->codec = codec;
+        item.EncodeVideoStreamsObjects.push_back(video);
+        return item;
+    }
+
     static qint64 lastIndex() { return Properties::batchList.size() - 1; }
 
     // ffmpeg's complaints about a line of inputs and options written to

@@ -30,12 +30,7 @@ protected:
     QString advancedText(const QString& codec, const Change& setup = {})
     {
         clearModuleVariables();
-        batchObject& item = addItem();
-        item.VideoFPS = QStringLiteral("25");
-        item.EncodeContainer = QStringLiteral("MKV");
-        auto video = std::make_shared<VideoObject>();
-        video->codec = codec;
-        item.EncodeVideoStreamsObjects.push_back(video);
+        batchObject& item = addVideoItem(codec);
         if (setup)
             setup(*item.EncodeAdvancedObject.front());
         EncodeFunctions::useCRF = true;

@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -110,26 +111,31 @@ QAction* menuAction(QMenu* menu, const QString& text)
     return nullptr;
 }
 
-QMenu* waitForPopupMenu(int timeoutMs)
+void whenPopupMenuOpens(const std::function<void(QMenu*)>& act, int timeoutMs)
 {
-    QMenu* menu = nullptr;
-    const bool opened = waitFor(
-        [&] {
-            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            return menu && menu->isVisible();
-        },
-        timeoutMs);
-    return opened ? menu : nullptr;
+    // Looks without waiting: the click that opens the menu may itself wait
+    // for its button to show, and a wait here would hold that click back
+    // until the menu could no longer open in time.
+    auto* timer = new QTimer;
+    auto deadline = std::make_shared<QDeadlineTimer>(timeoutMs);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, act] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && menu->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(menu);
+        } else if (deadline->hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "the menu did not open";
+        }
+    });
+    timer->start(50);
 }
 
 void chooseInPopupMenu(QWidget* window, const QStringList& path, const QString& shotName, QPoint* opened)
 {
-    QTimer::singleShot(50, [=] {
-        QMenu* menu = waitForPopupMenu();
-        if (!menu) {
-            ADD_FAILURE() << "the menu did not open";
-            return;
-        }
+    whenPopupMenuOpens([=](QMenu* menu) {
         if (opened)
             *opened = menu->pos();
         QMenu* top = menu;

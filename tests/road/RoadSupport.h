@@ -47,8 +47,9 @@ QImage screenGrab(QWidget* window, const QString& name);
 
 QAction* menuAction(QMenu* menu, const QString& text);
 
-// The popup menu that is open, once it shows; null when none opened in time.
-QMenu* waitForPopupMenu(int timeoutMs = 20000);
+// Calls `act` with the popup menu once one shows (the click that opens it
+// returns only when it closes); a test failure when none opens in time.
+void whenPopupMenuOpens(const std::function<void(QMenu*)>& act, int timeoutMs = 20000);
 
 // Once a popup menu has opened (the click that opens it returns only when
 // it closes), follows `path` through it and its submenus with real clicks,

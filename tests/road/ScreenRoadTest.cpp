@@ -86,10 +86,7 @@ TEST(ScreenRoad, WizardAndSidebarMenusReachTheScreenAsTheyPaint)
             screen = screenGrab(window, shot);
         } else {
             // The click returns once the menu has closed.
-            QTimer::singleShot(50, [&] {
-                QMenu* menu = waitForPopupMenu();
-                if (!menu)
-                    return;
+            whenPopupMenuOpens([&](QMenu* menu) {
                 QTest::qWait(500);
                 area = menu->geometry();
                 painted = menu->grab().toImage();

@@ -70,6 +70,12 @@ QString rotatedVideo()
 
 QString notAMediaFile() { return writeFile("not-a-movie.mp4", "These are not the frames you are looking for.\n"); }
 
+QString tenSecondVideo()
+{
+    return TestSupport::makeMedia("ten-seconds.mp4",
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10", "-c:v", "mpeg4", "-q:v", "5", "-g", "25" });
+}
+
 QString numberedClip(int number)
 {
     return TestSupport::makeMedia(QStringLiteral("clip-%1.mp4").arg(number),

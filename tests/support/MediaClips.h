@@ -28,6 +28,10 @@ QString rotatedVideo();
 // A text file named like a movie.
 QString notAMediaFile();
 
+// MP4: ten seconds of 320x240 video at 25 fps (a key frame every second),
+// for the timeline's strip and the trimming tests.
+QString tenSecondVideo();
+
 // A small video clip of its own, numbered (for benchmarks that need many files).
 QString numberedClip(int number);
 

@@ -22,10 +22,10 @@ void SliderTimeField::selectAllAndFocus()
     notify(ControlChange::Appearance);
 }
 
-void SliderTimeField::setCaret(qint64 position)
+void SliderTimeField::setSelection(qint64 start, qint64 length)
 {
-    SelStart = position;
-    SelLength = 0;
+    SelStart = start;
+    SelLength = length;
     notify(ControlChange::Appearance);
 }
 

@@ -55,7 +55,9 @@ public:
     // Counts the focus requests; the view takes the focus when it grows.
     int focusRequests() const { return m_focusRequests; }
     // Puts the caret at `position` and tells the view.
-    void setCaret(qint64 position);
+    void setCaret(qint64 position) { setSelection(position, 0); }
+    // Selects `length` characters from `start` and tells the view.
+    void setSelection(qint64 start, qint64 length);
 
     // True while the field's own text-change handler writes the completed
     // text back, so that the change this causes is ignored.

@@ -1,18 +1,126 @@
 #pragma once
 
-// The trimming window: start and end of the selected batch item with
-// frame-accurate previews.
+// The trimming window: the start and the end of a batch item, chosen on a
+// time-range slider with its two time fields and their stepping arrows, and
+// shown as a still of the start frame (or of the end frame while the end is
+// being moved) above it.
 //
-// So far the window is only its shared instance, which the encode starters
-// close (hide) when the preferences ask for it; its controls come with the
-// window itself.
+// Every change of the range is written at once into the item's five trimming
+// texts (start and stop as hh:mm:ss, their frames as two digits, the length
+// as hh:mm:ss), always into the item the window was set up for, even when the
+// selection changes while it is open. The start never reaches the end.
+//
+// The still is grabbed by ffmpeg in a worker thread, one request at a time;
+// a request while one runs is dropped. A cancelled or replaced request ends
+// its ffmpeg and its answer is dropped; answers reach the window by queued
+// calls. An item without a frame rate cannot be trimmed by frames: the
+// slider and the arrows stay disabled and the window says why.
 
+#include "forms/kit/Canvas.h"
+#include "forms/kit/ContainerSlider.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/kit/Label.h"
+#include "forms/kit/Timer.h"
+#include "forms/kit/UpDownArrows.h"
+#include "model/batchObject.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <memory>
+
+struct TrimmingPreviewDelivery;
 
 class WindowTrimmingNew : public FormWindow {
 public:
     WindowTrimmingNew();
+    ~WindowTrimmingNew() override;
 
-    // Prepares the window for the selected item (timeline, previews).
-    void initiate() { }
+    Label Label1 { this, QStringLiteral("Label1") };
+    Canvas CanvasPreview { this, QStringLiteral("CanvasPreview") };
+    ContainerSlider ContainerSlider1 { this, QStringLiteral("ContainerSlider1") };
+    UpDownArrows UpDownArrows1 { this, QStringLiteral("UpDownArrows1") };
+    UpDownArrows UpDownArrows2 { this, QStringLiteral("UpDownArrows2") };
+    Timer PreviewUpdateTimer { this, QStringLiteral("PreviewUpdateTimer"), 66, TimerMode::Off };
+
+    Integer CanvasPreviewHeight = 0;
+    Integer CanvasPreviewWidth = 0;
+    double mCurrentPreviewFrame = 0;
+    QImage mCurrentPreviewImage;
+    QString mFFmpegPath; // shell-escaped
+    QString mVideoPath; // shell-escaped
+    double mFrameRate = 30;
+    bool mPreviewGenerating = false;
+
+    // The text shown while the item has no frame rate.
+    static QString noFrameRateText();
+
+    // Sets the window up for the selected item: paths, frame rate, range,
+    // and a still 100 ms later.
+    void initiate();
+    // The item the window was set up for.
+    BatchItem item() const { return m_item; }
+
+    void SetVideoPathTrimming(const QString& videoPath, const QString& ffmpegPath);
+    void ContainerSlider1_TimeChanged();
+    void UpDownArrows1_Up();
+    void UpDownArrows1_Down();
+    void UpDownArrows2_Up();
+    void UpDownArrows2_Down();
+
+    // The preview canvas's size, as the view lays it out.
+    void setCanvasPreviewSize(Integer width, Integer height);
+
+    // ---- The still ----
+    void UpdatePreview();
+    void UpdatePreviewEnd();
+    void GeneratePreviewForFrame(double frame);
+    void CancelPreview();
+    void OnPreviewReady(quint64 request, const QImage& picture, double frame);
+    QImage CreatePreviewPlaceholder() const;
+    // Grabs started so far.
+    int previewRuns() const { return m_previewRuns; }
+    // The seek text of a frame: two decimals, a point in every locale.
+    static QString previewSeekText(double frame, double frameRate);
+    // The grab's command line, the program first.
+    static QString previewCommandLine(
+        const QString& ffmpegPath, const QString& videoPath, double frame, double frameRate, Integer width);
+    // Where a still of `picture` is drawn on a canvas of `canvas`: fitted and
+    // centred.
+    static QRect fittedRect(const QSize& picture, const QSize& canvas);
+
+    // ---- Stepping ----
+    struct TimeCode {
+        bool valid = false; // three segments or more
+        int segments = 0;
+        qint64 h = 0, m = 0, s = 0, f = 0;
+    };
+    enum class Segment { Hours, Minutes, Seconds, Frame };
+    // Reads hh:mm:ss, hh:mm:ss.ff and hh:mm:ss:ff.
+    static TimeCode parseTimeCode(const QString& text);
+    static qint64 frameCount(qint64 h, qint64 m, qint64 s, qint64 f, double fps);
+    // The segment the caret stands in, and its selection in the text.
+    static Segment locateSegment(const QString& text, qint64 caret, qint64* selStart, qint64* selLength);
+    // A frame count split into whole units at `fps`.
+    static TimeCode splitFrames(double frames, double fps);
+    static QString stepMessage();
+
+protected:
+    void Event_Open() override;
+    bool closeRequested(bool appQuitting) override;
+
+private:
+    enum class Arrow { StartUp, StartDown, EndUp, EndDown };
+    void step(Arrow arrow);
+    void initPreviewDelivery();
+    void endPreviewDelivery();
+    double itemFrameRate() const;
+
+    BatchItem m_item;
+    bool m_framesUsable = true;
+    Timer m_previewLater { nullptr, QString(), 100, TimerMode::Off };
+    std::shared_ptr<std::atomic_bool> m_previewCancel;
+    std::shared_ptr<TrimmingPreviewDelivery> m_delivery;
+    quint64 m_previewRequest = 0;
+    int m_previewRuns = 0;
 };

@@ -3,6 +3,11 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "platform/ShellWords.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
 namespace EncodeFunctions {
 
 namespace {
@@ -20,6 +25,39 @@ namespace {
         const QString text = TextRules::numberText(part);
         const qsizetype point = text.indexOf(u'.');
         return point < 0 ? QStringLiteral(".00") : text.mid(point);
+    }
+
+    // Frames from the start of the source to a time of whole seconds and a
+    // frame within the next second.
+    double framesAt(const QString& seconds, const QString& frame, double framesPerSecond)
+    {
+        const QStringList parts = seconds.split(u':');
+        double total = 0;
+        for (const QString& part : parts)
+            total = total * 60 + double(TextRules::integerValue(part));
+        const double frameNumber = TextRules::numberValue(frame);
+        const double withinSecond = frameNumber > 0 && frameNumber <= 1000 ? double(TextRules::truncated(frameNumber)) : 0;
+        return total * framesPerSecond + withinSecond;
+    }
+
+    // The length of the range from its start and end frames, as hh:mm:ss and
+    // the part of a second, rounded up to the millisecond: the output is
+    // never shorter than the range.
+    QString rangeDuration(const QString& start, const QString& startFrame, const QString& stop,
+        const QString& stopFrame, double framesPerSecond)
+    {
+        const double frames = framesAt(stop, stopFrame, framesPerSecond) - framesAt(start, startFrame, framesPerSecond);
+        const double seconds = std::max(0.0, frames / framesPerSecond);
+        // Whole milliseconds, upward, after dropping the noise of the division.
+        const qint64 ms = qint64(std::ceil(std::round(seconds * 1.0e6) / 1000.0));
+        const QString whole = SecondsToTime(double(ms / 1000));
+        const qint64 rest = ms % 1000;
+        if (rest == 0)
+            return whole + QStringLiteral(".00");
+        QString fraction = QString::number(rest).rightJustified(3, u'0');
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+        return whole + QLatin1Char('.') + fraction;
     }
 
     // The number that follows `word` in a part of a chapter line ("start 60.000000").
@@ -63,8 +101,8 @@ bool compileTrimming(qint64 itemIndex)
     // A range that ends in the source's last second runs to the end.
     if (!TextRules::contains(item.PlayTime, item.EncodeTrimmingStop) && !item.EncodeTrimmingLength.isEmpty())
         TrimTValue = QStringLiteral(" -t ")
-            + ShellWords::escape(
-                item.EncodeTrimmingLength + frameFraction(item.EncodeTrimmingStopFrame, framesPerSecond));
+            + ShellWords::escape(rangeDuration(item.EncodeTrimmingStart, item.EncodeTrimmingStartFrame,
+                item.EncodeTrimmingStop, item.EncodeTrimmingStopFrame, framesPerSecond));
     return true;
 }
 

@@ -92,7 +92,7 @@ void WindowTrimmingNew::initiate()
     ContainerSlider1.setEnabled(m_framesUsable);
     UpDownArrows1.setEnabled(m_framesUsable);
     UpDownArrows2.setEnabled(m_framesUsable);
-    Label1.setText(m_framesUsable ? QStringLiteral("Trimming") : noFrameRateText());
+    LabelNote.setText(m_framesUsable ? QString() : noFrameRateText());
     if (!m_framesUsable) {
         // The slider shows the item at its assumed rate; the item's texts
         // stay as they are.

@@ -37,6 +37,8 @@ public:
     ~WindowTrimmingNew() override;
 
     Label Label1 { this, QStringLiteral("Label1") };
+    // Why the range cannot be set, when it cannot; empty otherwise.
+    Label LabelNote { this, QStringLiteral("LabelNote") };
     Canvas CanvasPreview { this, QStringLiteral("CanvasPreview") };
     ContainerSlider ContainerSlider1 { this, QStringLiteral("ContainerSlider1") };
     UpDownArrows UpDownArrows1 { this, QStringLiteral("UpDownArrows1") };

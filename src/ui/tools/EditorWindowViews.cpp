@@ -5,6 +5,7 @@
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/tools/WindowTrimmingNewView.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -59,8 +60,9 @@ namespace {
 void registerViews()
 {
     for (const char* name :
-         { "WindowTrimmingNew", "WindowCropping", "WindowOverlay", "WindowDelogo", "WindowColorAdjustments" })
+         { "WindowCropping", "WindowOverlay", "WindowDelogo", "WindowColorAdjustments" })
         WindowViews::registerView(QLatin1String(name), &make);
+    WindowTrimmingNewView::registerView();
 }
 
 } // namespace EditorWindowViews

@@ -7,7 +7,8 @@
 
 namespace EditorWindowViews {
 
-// Registers the frame for each editor window class with WindowViews.
+// Registers the frame for each editor window class with WindowViews (the
+// trimming window has a view of its own).
 void registerViews();
 
 } // namespace EditorWindowViews

@@ -13,13 +13,15 @@ TEST_F(TrimmingTest, RangeOfTheTrimmingWindow)
         QString start, startFrame, stop, stopFrame, length;
         QString ss, t;
     };
+    // The duration runs from the start frame to the end frame, so that the
+    // output holds the whole range.
     const QString playTime = QStringLiteral("00:10:23.45");
     const Case cases[] = {
         { "trimming off", false, QStringLiteral("25"), QStringLiteral("00:01:23"), QStringLiteral("12"),
             QStringLiteral("00:05:00"), QStringLiteral("00"), QStringLiteral("00:03:37"), {}, {} },
         { "start and stop frames", true, QStringLiteral("25"), QStringLiteral("00:01:23"), QStringLiteral("12"),
             QStringLiteral("00:05:00"), QStringLiteral("10"), QStringLiteral("00:03:37"),
-            QStringLiteral(" -ss 00:01:23.48"), QStringLiteral(" -t 00:03:37.4") },
+            QStringLiteral(" -ss 00:01:23.48"), QStringLiteral(" -t 00:03:36.92") },
         { "whole seconds", true, QStringLiteral("25 FPS"), QStringLiteral("00:01:23"), QStringLiteral("00"),
             QStringLiteral("00:05:00"), QStringLiteral("00"), QStringLiteral("00:03:37"),
             QStringLiteral(" -ss 00:01:23.00"), QStringLiteral(" -t 00:03:37.00") },
@@ -28,10 +30,10 @@ TEST_F(TrimmingTest, RangeOfTheTrimmingWindow)
             QStringLiteral(" -t 00:05:00.00") },
         { "no frame rate", true, QString(), QStringLiteral("00:00:10"), QStringLiteral("5"), QStringLiteral("00:00:20"),
             QStringLiteral("7"), QStringLiteral("00:00:10"), QStringLiteral(" -ss 00:00:10.005"),
-            QStringLiteral(" -t 00:00:10.007") },
+            QStringLiteral(" -t 00:00:10.002") },
         { "NTSC rate", true, QStringLiteral("29.97"), QStringLiteral("00:00:01"), QStringLiteral("29"),
             QStringLiteral("00:00:02"), QStringLiteral("01"), QStringLiteral("00:00:01"),
-            QStringLiteral(" -ss 00:00:01.968"), QStringLiteral(" -t 00:00:01.033") },
+            QStringLiteral(" -ss 00:00:01.968"), QStringLiteral(" -t 00:00:00.066") },
         { "to the source's end", true, QStringLiteral("25"), QStringLiteral("00:01:00"), QStringLiteral("00"),
             QStringLiteral("00:10:23"), QStringLiteral("05"), QStringLiteral("00:09:23"),
             QStringLiteral(" -ss 00:01:00.00"), {} },

@@ -124,7 +124,7 @@ TEST_F(TrimmingWindowTest, NoFrameRateKeepsTheSliderAndArrowsDisabled)
     w.initiate();
     EXPECT_FALSE(w.ContainerSlider1.enabled());
     EXPECT_FALSE(w.UpDownArrows1.enabled());
-    EXPECT_EQ(w.Label1.text(), WindowTrimmingNew::noFrameRateText());
+    EXPECT_EQ(w.LabelNote.text(), WindowTrimmingNew::noFrameRateText());
     EXPECT_TRUE(w.ContainerSlider1.rateAssumed());
     w.ContainerSlider1.StartTimeField.setSelection(4, 0);
     w.UpDownArrows1_Up();

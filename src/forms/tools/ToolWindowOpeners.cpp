@@ -16,6 +16,7 @@
 #include "forms/tools/WindowOverlay.h"
 #include "forms/tools/WindowPreview.h"
 #include "forms/tools/WindowTrimmingNew.h"
+#include "model/FilterObject.h"
 
 #include <memory>
 
@@ -34,6 +35,14 @@ namespace {
         if (item->ColorAdjustmentWindow.isAbsent())
             item->ColorAdjustmentWindow = ObjectRef::adopt(new WindowColorAdjustments);
         auto* window = item->ColorAdjustmentWindow.as<WindowColorAdjustments>();
+        // An item holds one colour adjustment filter; the window edits it.
+        const auto& filters = item->EncodeFilterObjects;
+        for (size_t i = 0; i < filters.size(); ++i) {
+            if (TextRules::equals(filters[i]->filterType, u"ImageFX")) {
+                window->setEditedFilter(item, qint64(i));
+                break;
+            }
+        }
         window->show();
         window->Initialise();
     }

@@ -111,10 +111,11 @@ namespace {
         void resizeEvent(QResizeEvent*) override
         {
             m_slider->setGeometry(rect());
-            const QRect start = m_slider->startField()->geometry();
-            const QRect end = m_slider->endField()->geometry();
-            m_startArrows->setGeometry(start.right() + 4, start.top(), 14, 22);
-            m_endArrows->setGeometry(end.left() - 18, end.top(), 14, 22);
+            // Beside the slider's time fields, which sit in its bottom
+            // corners (102 and 103 pixels wide, 22 high, 3 from the bottom).
+            const int top = height() - 25;
+            m_startArrows->setGeometry(102 + 4, top, 14, 22);
+            m_endArrows->setGeometry(width() - 103 - 18, top, 14, 22);
             m_startArrows->raise();
             m_endArrows->raise();
         }

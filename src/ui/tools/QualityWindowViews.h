@@ -1,0 +1,17 @@
+#pragma once
+
+// The Qt views of the analysis windows: the quality-metrics window with its
+// chart and the check window with its output.
+
+class FormWindow;
+class QWidget;
+
+namespace QualityWindowViews {
+
+QWidget* makeVMAF(FormWindow& form);
+QWidget* makeCheckIntegrity(FormWindow& form);
+
+// Registers the makers with WindowViews.
+void install();
+
+} // namespace QualityWindowViews

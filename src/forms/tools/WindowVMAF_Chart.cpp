@@ -85,8 +85,9 @@ void WindowVMAF::CreateChart()
     Chart1.setContents({}, {});
 
     // The reference's frame rate as it is (29.97 stays 29.97); 25 before
-    // any run.
-    const double fps = VMAFFFmpeg ? TextRules::numberValue(VMAFFFmpeg->referenceFPS) : 25.0;
+    // any run, and while a run has not read it yet.
+    const double fps
+        = VMAFFFmpeg && VMAFFFmpeg->isReady ? TextRules::numberValue(VMAFFFmpeg->referenceFPS) : 25.0;
 
     QStringList frameLines;
     QFile file(m_resultLog);

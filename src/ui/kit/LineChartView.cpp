@@ -4,6 +4,7 @@
 #include "ui/kit/ControlBinding.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QToolTip>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QCategoryAxis>
@@ -54,8 +55,10 @@ void LineChartView::rebuild()
         return;
     QChart* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
+    for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
+        delete axis;
+    }
 
     const auto& sets = m_chart->dataSets();
     const QStringList& labels = m_chart->labels();
@@ -81,10 +84,22 @@ void LineChartView::rebuild()
     xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     xAxis->setRange(0, std::max<qsizetype>(points - 1, 1));
     xAxis->setStartValue(0);
+    // Only as many labels as fit side by side: every step-th of those that
+    // are not empty.
+    QList<qsizetype> labelled;
+    int widest = 0;
+    const QFontMetrics metrics(xAxis->labelsFont());
     for (qsizetype i = 0; i < labels.size(); ++i) {
-        if (!labels.at(i).isEmpty())
-            xAxis->append(labels.at(i), double(i));
+        if (labels.at(i).isEmpty())
+            continue;
+        labelled.append(i);
+        widest = std::max(widest, metrics.horizontalAdvance(labels.at(i)));
     }
+    const double room = std::max(1.0, c->plotArea().width() > 0 ? c->plotArea().width() : width() - 80.0);
+    const qsizetype fitting = std::max<qsizetype>(1, qsizetype(room / (widest + 24.0)));
+    const qsizetype step = std::max<qsizetype>(1, (labelled.size() + fitting - 1) / fitting);
+    for (qsizetype n = 0; n < labelled.size(); n += step)
+        xAxis->append(labels.at(labelled.at(n)), double(labelled.at(n)));
     auto* yAxis = new QValueAxis();
     yAxis->setRange(low, high + (high - low) * 0.05);
     yAxis->applyNiceNumbers();

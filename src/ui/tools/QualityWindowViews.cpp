@@ -1,5 +1,6 @@
 #include "ui/tools/QualityWindowViews.h"
 
+#include "forms/tools/WindowBitrateAnalyser.h"
 #include "forms/tools/WindowCheckIntegrity.h"
 #include "forms/tools/WindowVMAF.h"
 #include "ui/kit/AppearancePalette.h"
@@ -237,6 +238,7 @@ QWidget* makeVMAF(FormWindow& form)
     analyze->setFixedWidth(118);
     run->addWidget(analyze);
     run->addWidget(progress(window, w.ProgressBarVMAF), 1);
+    run->addStretch(); // takes the room while the bar is hidden
     layout->addLayout(run);
 
     auto* chart = new LineChartView(w.Chart1, window);
@@ -277,10 +279,71 @@ QWidget* makeCheckIntegrity(FormWindow& form)
     return window;
 }
 
+QWidget* makeBitrateAnalyser(FormWindow& form)
+{
+    auto& w = static_cast<WindowBitrateAnalyser&>(form);
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setPalette(AppearancePalette::current());
+    window->resize(WindowBitrateAnalyser::kWidth, WindowBitrateAnalyser::kHeight);
+    window->setMinimumSize(WindowBitrateAnalyser::kMinimumWidth, WindowBitrateAnalyser::kMinimumHeight);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(titleStrip(window, w.Label8));
+
+    auto* fileRow = new QHBoxLayout();
+    fileRow->addWidget(label(window, w.Label1, Qt::AlignRight | Qt::AlignVCenter));
+    fileRow->addWidget(pathField(window, w.TextFieldFile), 1);
+    QPushButton* set = button(window, w.Button4);
+    set->setMinimumWidth(105);
+    fileRow->addWidget(set);
+    layout->addLayout(fileRow);
+
+    auto* groups = new QHBoxLayout();
+    auto* options = new QGroupBox(QStringLiteral("Options"), window);
+    auto* optionForm = new QFormLayout(options);
+    optionForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    optionForm->addRow(label(options, w.Label5), popup(options, w.PopupMenuScanType));
+    optionForm->addRow(label(options, w.Label6), popup(options, w.PopupMenuUpdateFrequency));
+    optionForm->addRow(label(options, w.Label7), popup(options, w.PopupMenuThreads));
+    groups->addWidget(options);
+    auto* results = new QGroupBox(QStringLiteral("Results"), window);
+    auto* resultForm = new QFormLayout(results);
+    resultForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resultForm->addRow(label(results, w.Label2), pathField(results, w.TextFieldAverageBitrate));
+    resultForm->addRow(label(results, w.Label3), pathField(results, w.TextFieldMaximumBitrate1));
+    groups->addWidget(results);
+    groups->addStretch();
+    layout->addLayout(groups);
+
+    auto* run = new QHBoxLayout();
+    QPushButton* start = button(window, w.ButtonStart);
+    start->setFixedWidth(101);
+    run->addWidget(start);
+    run->addWidget(progress(window, w.ProgressBarBitrateAnalyser), 1);
+    run->addStretch();
+    layout->addLayout(run);
+
+    auto* chart = new LineChartView(w.Chart1, window);
+    chart->setMinimumHeight(240);
+    layout->addWidget(chart, 1);
+    auto* scroll = new QScrollBar(Qt::Horizontal, window);
+    ScrollBar& control = w.Scrollbar1;
+    (new ControlBinding(control, { scroll }, [&control, scroll](ControlChange) {
+        scroll->setRange(control.Minimum(), std::max(control.Minimum(), control.Maximum()));
+        scroll->setSingleStep(control.LineStep());
+        scroll->setPageStep(control.PageStep());
+        scroll->setValue(control.value());
+    }))->refresh();
+    QObject::connect(scroll, &QScrollBar::valueChanged, scroll, [&control](int value) { control.setValue(value); });
+    layout->addWidget(scroll);
+    new CloseGuard(form, window);
+    return window;
+}
+
 void install()
 {
     WindowViews::registerView(QStringLiteral("WindowVMAF"), makeVMAF);
     WindowViews::registerView(QStringLiteral("WindowCheckIntegrity"), makeCheckIntegrity);
+    WindowViews::registerView(QStringLiteral("WindowBitrateAnalyser"), makeBitrateAnalyser);
 }
 
 } // namespace QualityWindowViews

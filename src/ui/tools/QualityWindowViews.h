@@ -1,7 +1,7 @@
 #pragma once
 
 // The Qt views of the analysis windows: the quality-metrics window with its
-// chart and the check window with its output.
+// chart, the check window with its output, and the bitrate analyser.
 
 class FormWindow;
 class QWidget;
@@ -10,6 +10,7 @@ namespace QualityWindowViews {
 
 QWidget* makeVMAF(FormWindow& form);
 QWidget* makeCheckIntegrity(FormWindow& form);
+QWidget* makeBitrateAnalyser(FormWindow& form);
 
 // Registers the makers with WindowViews.
 void install();

@@ -275,6 +275,7 @@ TEST_F(QualityMetrics, LongLogsAreThinnedToTheChartWidthWithTimeLabels)
         if (*c.fps) {
             window.VMAFFFmpeg = std::make_unique<VMAFThread>();
             window.VMAFFFmpeg->referenceFPS = QString::fromLatin1(c.fps);
+            window.VMAFFFmpeg->isReady = true;
         }
         window.PopupMenuSubsample.setSelectedRowIndex(c.subsample - 1);
         window.CreateChart();

@@ -4,6 +4,7 @@
 
 #include "ui/tools/QualityWindowViews.h"
 #include "forms/kit/Kleuren.h"
+#include "forms/tools/WindowBitrateAnalyser.h"
 #include "forms/tools/WindowCheckIntegrity.h"
 #include "forms/tools/WindowVMAF.h"
 #include "model/Properties.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
@@ -45,6 +47,8 @@ protected:
 
     static void savePicture(QWidget* view, const QString& name)
     {
+        // The chart lets go of replaced axes later, as the event loop would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         view->grab().toImage().save(QStringLiteral(KIVOSET_BINARY_DIR "/") + name);
     }
@@ -134,6 +138,44 @@ TEST_P(QualityWindowViewsTest, CheckWindowShowsTheRunsOutput)
         captions << button->text();
     EXPECT_EQ(captions, (QStringList { "Error Detect", "Check Integrity", "Analyse Loudness" }));
     savePicture(view, QStringLiteral("check-window-%1.png").arg(look()));
+}
+
+TEST_P(QualityWindowViewsTest, BitrateAnalyserShowsTheChartOfAScan)
+{
+    WindowBitrateAnalyser window;
+    window.Chart1_Opening();
+    window.fileToScan = FileRef(QStringLiteral("/media/clip.mp4"));
+    window.TextFieldFile.setText(window.fileToScan.path());
+    // Two minutes of a second each, a key frame's worth every tenth.
+    auto& p = window.props;
+    for (int i = 0; i < 120; ++i)
+        p.VBSsecondsSize.append(i % 10 == 0 ? 180000 : 90000 + (i * 7919) % 30000);
+    p.VBSaveragebitrate = 812.5;
+    p.VBSmaximumbitrate = 1440;
+    window.TextFieldAverageBitrate.setText(QStringLiteral("812.5kb/s"));
+    window.TextFieldMaximumBitrate1.setText(QStringLiteral("1440kb/s"));
+    window.show();
+    QWidget* view = WindowViews::viewOf(window);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->windowTitle(), "Bitrate Analyser");
+    EXPECT_EQ(view->size(), QSize(980, 770));
+    QCoreApplication::processEvents();
+    // The chart's width reached the window, which redrew for it.
+    EXPECT_GT(window.Chart1.chartWidth(), 0);
+    auto* chart = view->findChild<QChartView*>();
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->chart()->series().size(), 3);
+    ASSERT_TRUE(view->findChild<QScrollBar*>());
+    savePicture(view, QStringLiteral("bitrate-analyser-%1.png").arg(look()));
+    window.PopupMenuScanType.setSelectedRowIndex(1);
+    p.VBSmode = 1;
+    p.VBSsecondsSize = { 9000, 1200, 800, 1500, 700, 1300, 9100, 1250, 900 };
+    p.VBSframeI = { 9000, 0, 0, 0, 0, 0, 9100, 0, 0 };
+    p.VBSframeP = { 0, 0, 0, 1500, 0, 0, 0, 0, 0 };
+    p.VBSframeB = { 0, 1200, 800, 0, 700, 1300, 0, 1250, 900 };
+    window.SetChart();
+    QCoreApplication::processEvents();
+    savePicture(view, QStringLiteral("bitrate-analyser-frames-%1.png").arg(look()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, QualityWindowViewsTest, ::testing::Values(0, 1));

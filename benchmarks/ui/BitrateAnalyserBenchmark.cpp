@@ -63,15 +63,23 @@ void BM_BitrateChartRedraw(benchmark::State& state)
     LineChartView view(window.Chart1);
     view.resize(960, 505);
     QImage picture(view.size(), QImage::Format_ARGB32);
+    view.QWidget::render(&picture);
     qint64 start = 0;
+    double dataMs = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
-        // A scroll step: the chart's data and its picture anew.
+        // A scroll step: the chart's data and its picture anew, and what the
+        // event loop does after it (the replaced series and axes go).
         start = (start + 997) % (window.props.VBSsecondsSize.size() - 1000);
         window.props.VBSstartPunt = start;
+        clock.start();
         window.SetChart();
+        dataMs += clock.nsecsElapsed() / 1e6;
         view.QWidget::render(&picture);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["points"] = double(window.Chart1.dataSets().value(0).values.size());
+    state.counters["data_ms"] = benchmark::Counter(dataMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BitrateChartRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

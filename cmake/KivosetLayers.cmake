@@ -14,7 +14,7 @@ function(kivoset_layer name)
 endfunction()
 
 # Walks the link closure of a target and fails the configure step when a
-# headless layer reaches Qt Widgets.
+# headless layer reaches Qt Widgets or Qt Charts.
 function(_kivoset_collect_links target out)
   set(_seen ${${out}})
   get_target_property(_libs ${target} INTERFACE_LINK_LIBRARIES)
@@ -33,8 +33,8 @@ function(kivoset_check_no_widgets)
     set(_all "")
     _kivoset_collect_links(kivoset_${layer} _all)
     foreach(_l IN LISTS _all)
-      if(_l MATCHES "Widgets")
-        message(FATAL_ERROR "Layer ${layer} must not link Qt Widgets (found ${_l})")
+      if(_l MATCHES "Widgets|Charts")
+        message(FATAL_ERROR "Layer ${layer} must not link Qt Widgets or Qt Charts (found ${_l})")
       endif()
     endforeach()
   endforeach()

@@ -31,6 +31,7 @@
 #include "ui/settings/SettingsWindowView.h"
 #include "ui/main/MainWindow.h"
 #include "ui/kit/ModalDialogService.h"
+#include "ui/tools/QualityWindowViews.h"
 #include "ui/tools/ToolWindowViews.h"
 #include "ui/tools/WindowDropletCreatorView.h"
 #include "ui/tools/WindowAboutView.h"
@@ -122,6 +123,7 @@ void KivosetApplication::registerWindowViews()
     WindowAboutView::registerView();
     WindowAddFFmpegView::registerView();
     ToolWindowViews::install();
+    QualityWindowViews::install();
     WindowLogView::registerView();
     EditorWindowViews::registerViews();
     SettingsWindowView::registerViews();

@@ -13,6 +13,7 @@
 #include "forms/main/PasteSettings.h"
 #include "forms/tools/TerminalWindow.h"
 #include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/tools/WindowCheckIntegrity.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "forms/tools/WindowMediaInfo.h"
@@ -20,6 +21,7 @@
 #include "forms/settings/WindowSettings.h"
 #include "forms/tools/WindowTrimmingNew.h"
 #include "forms/tools/WindowCatalogue.h"
+#include "forms/tools/WindowVMAF.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/ShellWords.h"
@@ -380,6 +382,24 @@ void StartCancel(Table which, int row, bool optionHeld)
     mainWindow().startOrStopItem(*item, MainWindowForm::AfterStop::RebuildSidebar);
 }
 
+void openQualityMetrics(const BatchItem& item)
+{
+    if (!item || !item->IsConverted || item->isConverting() || item->outputFile.isAbsent())
+        return;
+    if (item->VideoQualityMetrics.isAbsent())
+        item->VideoQualityMetrics = ObjectRef::adopt(new WindowVMAF);
+    auto* window = item->VideoQualityMetrics.as<WindowVMAF>();
+    if (!window)
+        return;
+    window->referenceFile = item->sourcePath;
+    window->TextFieldReferenceFile.setText(item->sourcePath.path());
+    if (item->outputFile.exists()) {
+        window->distortedFile = item->outputFile;
+        window->TextFieldDistortedFile.setText(item->outputFile.path());
+    }
+    window->show();
+}
+
 void StripRelease(int row, int x)
 {
     if (Properties::FFmpegPath.isAbsent() || isShown<WindowPreview>())
@@ -443,10 +463,14 @@ void StripRelease(int row, int x)
         }
         return;
     case StripTool::Analyse:
-    case StripTool::QualityMetrics:
-        // The analysis and quality-metrics windows come with their tools;
-        // the press selects the item meanwhile.
+        // The check window reads the selected item when a run starts.
         selectRow(row, Selecting::Bare);
+        FormWindow::instance<WindowCheckIntegrity>().show();
+        return;
+    case StripTool::QualityMetrics:
+        selectRow(row, Selecting::Bare);
+        if (const BatchItem item = itemAt(row))
+            openQualityMetrics(item);
         return;
     }
 }

@@ -11,6 +11,7 @@
 // above the last such item, so that no running item moves under its engine.
 
 #include "model/FieldTypes.h"
+#include "model/batchObject.h"
 
 #include <QList>
 #include <QString>
@@ -88,6 +89,11 @@ void ContextMenuAction(Table which, const QString& entry);
 void StartCancel(Table which, int row, bool optionHeld);
 // A release on the thick row's action strip at x (from the strip's left).
 void StripRelease(int row, int x);
+// The item's own quality-metrics window (made on first use and kept by the
+// item), with its source as reference and its output, when that exists, as
+// processed file; only for an item converted, not converting and with an
+// output file.
+void openQualityMetrics(const BatchItem& item);
 // The pointer over the strip at x: schedules the tool's label (shown 1.5 s
 // later through the main window's tooltip) or cancels the one scheduled;
 // leaving the strip cancels it.

@@ -30,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace MainToolbar {
 
@@ -283,7 +284,16 @@ namespace {
     void analyser()
     {
         analysers().push_back(std::make_unique<WindowBitrateAnalyser>());
-        analysers().back()->show();
+        WindowBitrateAnalyser* window = analysers().back().get();
+        // A closed analyser ends, once its close has run its course.
+        window->addObserver([window](FormWindowChange change) {
+            if (change != FormWindowChange::Shown || window->shown())
+                return;
+            QTimer::singleShot(0, QCoreApplication::instance(), [window] {
+                std::erase_if(analysers(), [window](const auto& w) { return w.get() == window && !w->shown(); });
+            });
+        });
+        window->show();
     }
 
 } // namespace

@@ -6,12 +6,16 @@
 #include "encode/batch/MainEngine.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowCheckIntegrity.h"
 #include "forms/tools/WindowCropping.h"
+#include "forms/tools/WindowVMAF.h"
 #include "forms/settings/WindowSettings.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestSupport.h"
 #include "tools/AppCommands.h"
 #include "tools/BatchListActions.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 using namespace BatchListActions;
@@ -343,3 +347,38 @@ TEST_F(ListActions, FilesDroppedOnARowGoToTheImportWithThatRow)
 }
 
 } // namespace
+
+TEST_F(ListActions, TheStripsAnalysisToolsOpenTheirWindowsForTheRow)
+{
+    // "Analyse File" selects its row and shows the one check window.
+    StripRelease(2, 20);
+    EXPECT_EQ(Properties::selectedBatch, 2);
+    ASSERT_TRUE(FormWindow::hasInstance<WindowCheckIntegrity>());
+    EXPECT_TRUE(FormWindow::instance<WindowCheckIntegrity>().shown());
+
+    // The quality tool: only for a converted item; its own window, kept by
+    // the item, with the source as reference and the output (while it
+    // exists) as processed file.
+    const BatchItem item = Properties::batchList[1];
+    const QString output = TestSupport::testFolder(QStringLiteral("strip")) + QStringLiteral("/B-out.mp4");
+    item->outputFile = FileRef(output);
+    StripRelease(1, 170);
+    EXPECT_EQ(Properties::selectedBatch, 1);
+    EXPECT_TRUE(item->VideoQualityMetrics.isAbsent());
+    item->IsConverted = true;
+    StripRelease(1, 170);
+    auto* vmaf = item->VideoQualityMetrics.as<WindowVMAF>();
+    ASSERT_NE(vmaf, nullptr);
+    EXPECT_TRUE(vmaf->shown());
+    EXPECT_EQ(vmaf->TextFieldReferenceFile.text(), item->sourcePath.path());
+    EXPECT_TRUE(vmaf->distortedFile.isAbsent()); // the output is not there yet
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    vmaf->close();
+    StripRelease(1, 170);
+    EXPECT_EQ(item->VideoQualityMetrics.as<WindowVMAF>(), vmaf);
+    EXPECT_TRUE(vmaf->shown());
+    EXPECT_EQ(vmaf->distortedFile.path(), output);
+    EXPECT_EQ(vmaf->TextFieldDistortedFile.text(), output);
+}

@@ -14,6 +14,7 @@
 #include "forms/tools/WindowAbout.h"
 #include "forms/tools/WindowAddFFmpeg.h"
 #include "forms/tools/WindowBitrateAnalyser.h"
+#include "forms/tools/WindowCheckIntegrity.h"
 #include "forms/tools/WindowColorAdjustments.h"
 #include "model/FilterObject.h"
 #include "forms/tools/WindowCropping.h"
@@ -347,8 +348,9 @@ namespace {
         shared<WindowDropletCreator>(u"WindowDropletCreator", nullptr, kBuilt),
         shared<WindowPreferences>(u"WindowPreferences", nullptr, "issue 107 (preferences window)"),
         shared<WindowwatchFolder>(u"WindowwatchFolder", nullptr, "issue 99 (watch folders)"),
-        shared<WindowVMAF>(u"WindowVMAF", nullptr, "issue 101 (quality analysis)"),
-        shared<WindowBitrateAnalyser>(u"WindowBitrateAnalyser", nullptr, "issue 102 (bitrate analyser)"),
+        shared<WindowVMAF>(u"WindowVMAF", nullptr, kBuilt),
+        shared<WindowCheckIntegrity>(u"WindowCheckIntegrity", nullptr, kBuilt),
+        shared<WindowBitrateAnalyser>(u"WindowBitrateAnalyser", nullptr, kBuilt),
         shared<WindowSheetCreator>(u"WindowSheetCreator", nullptr, "issue 103 (contact sheets)"),
         shared<WindowIMT>(u"WindowIMT", nullptr, "issue 104 (image sequences to movie)"),
         shared<WindowMerging>(u"WindowMerging", nullptr, "issue 104 (merging items)"),

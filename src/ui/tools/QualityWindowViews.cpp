@@ -1,0 +1,349 @@
+#include "ui/tools/QualityWindowViews.h"
+
+#include "forms/tools/WindowBitrateAnalyser.h"
+#include "forms/tools/WindowCheckIntegrity.h"
+#include "forms/tools/WindowVMAF.h"
+#include "ui/kit/AppearancePalette.h"
+#include "ui/kit/FormBinding.h"
+#include "ui/kit/LineChartView.h"
+#include "ui/kit/WindowViews.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace QualityWindowViews {
+
+namespace {
+
+    // A close refused by the form keeps the view open. Escape goes to the
+    // form's key handler when it has one.
+    class CloseGuard : public QObject {
+    public:
+        CloseGuard(FormWindow& form, QWidget* window, std::function<void(QChar)> keyDown = {})
+            : QObject(window)
+            , m_form(&form)
+            , m_keyDown(std::move(keyDown))
+        {
+            m_observer = form.addObserver([this](FormWindowChange change) {
+                if (change == FormWindowChange::Destroyed)
+                    m_form = nullptr;
+            });
+            window->installEventFilter(this);
+        }
+        ~CloseGuard() override
+        {
+            if (m_form)
+                m_form->removeObserver(m_observer);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (!m_form)
+                return false;
+            // The window's own tie has asked the form by now (its filter
+            // comes first); a form that stays shown keeps the view open.
+            if (event->type() == QEvent::Close && m_form->shown()) {
+                event->ignore();
+                return true;
+            }
+            if (event->type() == QEvent::KeyPress && m_keyDown) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->key() == Qt::Key_Escape) {
+                    m_keyDown(QChar(27));
+                    return true;
+                }
+            }
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        FormWindow* m_form;
+        int m_observer = 0;
+        std::function<void(QChar)> m_keyDown;
+    };
+
+    QLabel* label(QWidget* parent, Label& control, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+    {
+        auto* widget = new QLabel(parent);
+        widget->setAlignment(alignment);
+        FormBinding::bind(control, widget);
+        return widget;
+    }
+
+    QLineEdit* pathField(QWidget* parent, TextField& control)
+    {
+        auto* edit = new QLineEdit(parent);
+        edit->setReadOnly(true);
+        FormBinding::bind(control, edit);
+        return edit;
+    }
+
+    QPushButton* button(QWidget* parent, PushButton& control)
+    {
+        auto* widget = new QPushButton(parent);
+        FormBinding::bind(control, widget);
+        return widget;
+    }
+
+    QCheckBox* check(QWidget* parent, CheckBox& control)
+    {
+        auto* widget = new QCheckBox(parent);
+        FormBinding::bind(control, widget);
+        return widget;
+    }
+
+    QComboBox* popup(QWidget* parent, PopupMenu& control)
+    {
+        auto* widget = new QComboBox(parent);
+        FormBinding::bind(control, widget);
+        return widget;
+    }
+
+    QProgressBar* progress(QWidget* parent, ProgressBar& control)
+    {
+        auto* bar = new QProgressBar(parent);
+        bar->setTextVisible(false);
+        (new ControlBinding(control, { bar }, [&control, bar](ControlChange) {
+            bar->setMaximum(std::max(control.Maximum(), 0));
+            bar->setValue(control.Value());
+        }))->refresh();
+        return bar;
+    }
+
+    // Output that grows at the end: followed while the user looks at the
+    // end, left alone when scrolled up.
+    QPlainTextEdit* output(QWidget* parent, TextArea& area)
+    {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setReadOnly(true);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setTabChangesFocus(true);
+        edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        (new ControlBinding(area, { edit }, [&area, edit](ControlChange) {
+            const QString shown = edit->toPlainText();
+            if (shown == area.text())
+                return;
+            QScrollBar* bar = edit->verticalScrollBar();
+            const bool atEnd = bar->value() >= bar->maximum();
+            if (!shown.isEmpty() && area.text().startsWith(shown)) {
+                QTextCursor end(edit->document());
+                end.movePosition(QTextCursor::End);
+                end.insertText(area.text().mid(shown.size()));
+            } else {
+                edit->setPlainText(area.text());
+            }
+            if (atEnd)
+                bar->setValue(bar->maximum());
+        }))->refresh();
+        return edit;
+    }
+
+    QLabel* titleStrip(QWidget* parent, Label& control)
+    {
+        QLabel* title = label(parent, control, Qt::AlignCenter);
+        QFont font = title->font();
+        font.setBold(true);
+        title->setFont(font);
+        return title;
+    }
+
+} // namespace
+
+QWidget* makeVMAF(FormWindow& form)
+{
+    auto& w = static_cast<WindowVMAF&>(form);
+    auto* window
+        = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setPalette(AppearancePalette::current());
+    window->resize(WindowVMAF::kWidth, WindowVMAF::kHeight);
+    window->setMinimumSize(WindowVMAF::kMinimumWidth, WindowVMAF::kMinimumHeight);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(titleStrip(window, w.Label6));
+
+    auto* files = new QGridLayout();
+    files->addWidget(label(window, w.Label1, Qt::AlignRight | Qt::AlignVCenter), 0, 0);
+    files->addWidget(pathField(window, w.TextFieldDistortedFile), 0, 1);
+    files->addWidget(button(window, w.PushButton1), 0, 2);
+    files->addWidget(label(window, w.Label2, Qt::AlignRight | Qt::AlignVCenter), 1, 0);
+    files->addWidget(pathField(window, w.TextFieldReferenceFile), 1, 1);
+    files->addWidget(button(window, w.PushButton2), 1, 2);
+    files->setColumnStretch(1, 1);
+    layout->addLayout(files);
+
+    auto* groups = new QHBoxLayout();
+    auto* features = new QGroupBox(QStringLiteral("Features"), window);
+    auto* featureGrid = new QGridLayout(features);
+    featureGrid->addWidget(check(features, w.CheckBoxVMAF), 0, 0);
+    featureGrid->addWidget(check(features, w.CheckBoxPSNR), 1, 0);
+    featureGrid->addWidget(check(features, w.CheckBoxSSIM), 2, 0);
+    featureGrid->addWidget(check(features, w.CheckBoxCAMBI), 0, 1);
+    featureGrid->addWidget(check(features, w.CheckBoxHVS), 1, 1);
+    featureGrid->addWidget(check(features, w.CheckBoxCIEDE2000), 2, 1);
+    groups->addWidget(features);
+
+    auto* options = new QGroupBox(QStringLiteral("Options"), window);
+    auto* optionForm = new QFormLayout(options);
+    optionForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    optionForm->addRow(label(options, w.Label3), popup(options, w.PopupMenuModel));
+    optionForm->addRow(label(options, w.Label4), popup(options, w.PopupMenuThreads));
+    optionForm->addRow(label(options, w.Label5), popup(options, w.PopupMenuSubsample));
+    groups->addWidget(options);
+
+    auto* results = new QGroupBox(QStringLiteral("Results"), window);
+    auto* resultGrid = new QGridLayout(results);
+    resultGrid->setVerticalSpacing(1);
+    Label* column1[] = { &w.LabelVMAFScore, &w.LabelVMAFMinScore, &w.LabelVMAFMaxScore, &w.LabelSIMMScore,
+        &w.LabelSIMMMin, &w.LabelSIMMMax };
+    Label* column2[] = { &w.LabelCIEDEMen, &w.LabelCIEDEMin, &w.LabelCIEDEMax, &w.LabelCAMBIMean, &w.LabelcambiMin,
+        &w.LabelCambiMax };
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            QLabel* result = label(results, *(column == 0 ? column1 : column2)[row]);
+            QFont font = result->font();
+            font.setPointSizeF(font.pointSizeF() * 0.85);
+            result->setFont(font);
+            result->setMinimumWidth(110);
+            resultGrid->addWidget(result, row, column);
+        }
+    }
+    groups->addWidget(results, 1);
+    layout->addLayout(groups);
+
+    QLabel* note = label(window, w.LabelVMAFSupport);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto* run = new QHBoxLayout();
+    QPushButton* analyze = button(window, w.ButtonAnalyze);
+    analyze->setDefault(true);
+    analyze->setAutoDefault(true);
+    analyze->setFixedWidth(118);
+    run->addWidget(analyze);
+    run->addWidget(progress(window, w.ProgressBarVMAF), 1);
+    run->addStretch(); // takes the room while the bar is hidden
+    layout->addLayout(run);
+
+    auto* chart = new LineChartView(w.Chart1, window);
+    chart->setMinimumHeight(240);
+    layout->addWidget(chart, 1);
+
+    new CloseGuard(form, window);
+    return window;
+}
+
+QWidget* makeCheckIntegrity(FormWindow& form)
+{
+    auto& w = static_cast<WindowCheckIntegrity&>(form);
+    auto* window
+        = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setPalette(AppearancePalette::current());
+    window->resize(WindowCheckIntegrity::kWidth, WindowCheckIntegrity::kHeight);
+    window->setMinimumSize(WindowCheckIntegrity::kWidth, WindowCheckIntegrity::kHeight);
+    auto* layout = new QHBoxLayout(window);
+    auto* buttons = new QVBoxLayout();
+    buttons->addSpacing(26);
+    for (PushButton* control : { &w.PushButton2, &w.PushButton1, &w.PushButton3 }) {
+        QPushButton* widget = button(window, *control);
+        widget->setAutoDefault(false);
+        widget->setMinimumWidth(135);
+        buttons->addWidget(widget);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    auto* right = new QVBoxLayout();
+    auto* level = new QHBoxLayout();
+    level->addWidget(popup(window, w.PopupMenuLogType1));
+    level->addStretch();
+    right->addLayout(level);
+    right->addWidget(output(window, w.TextAreaOutput), 1);
+    layout->addLayout(right, 1);
+    new CloseGuard(form, window, [&w](QChar key) { w.Event_KeyDown(key); });
+    return window;
+}
+
+QWidget* makeBitrateAnalyser(FormWindow& form)
+{
+    auto& w = static_cast<WindowBitrateAnalyser&>(form);
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setPalette(AppearancePalette::current());
+    window->resize(WindowBitrateAnalyser::kWidth, WindowBitrateAnalyser::kHeight);
+    window->setMinimumSize(WindowBitrateAnalyser::kMinimumWidth, WindowBitrateAnalyser::kMinimumHeight);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(titleStrip(window, w.Label8));
+
+    auto* fileRow = new QHBoxLayout();
+    fileRow->addWidget(label(window, w.Label1, Qt::AlignRight | Qt::AlignVCenter));
+    fileRow->addWidget(pathField(window, w.TextFieldFile), 1);
+    QPushButton* set = button(window, w.Button4);
+    set->setMinimumWidth(105);
+    fileRow->addWidget(set);
+    layout->addLayout(fileRow);
+
+    auto* groups = new QHBoxLayout();
+    auto* options = new QGroupBox(QStringLiteral("Options"), window);
+    auto* optionForm = new QFormLayout(options);
+    optionForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    optionForm->addRow(label(options, w.Label5), popup(options, w.PopupMenuScanType));
+    optionForm->addRow(label(options, w.Label6), popup(options, w.PopupMenuUpdateFrequency));
+    optionForm->addRow(label(options, w.Label7), popup(options, w.PopupMenuThreads));
+    groups->addWidget(options);
+    auto* results = new QGroupBox(QStringLiteral("Results"), window);
+    auto* resultForm = new QFormLayout(results);
+    resultForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resultForm->addRow(label(results, w.Label2), pathField(results, w.TextFieldAverageBitrate));
+    resultForm->addRow(label(results, w.Label3), pathField(results, w.TextFieldMaximumBitrate1));
+    groups->addWidget(results);
+    groups->addStretch();
+    layout->addLayout(groups);
+
+    auto* run = new QHBoxLayout();
+    QPushButton* start = button(window, w.ButtonStart);
+    start->setFixedWidth(101);
+    run->addWidget(start);
+    run->addWidget(progress(window, w.ProgressBarBitrateAnalyser), 1);
+    run->addStretch();
+    layout->addLayout(run);
+
+    auto* chart = new LineChartView(w.Chart1, window);
+    chart->setMinimumHeight(240);
+    layout->addWidget(chart, 1);
+    auto* scroll = new QScrollBar(Qt::Horizontal, window);
+    ScrollBar& control = w.Scrollbar1;
+    (new ControlBinding(control, { scroll }, [&control, scroll](ControlChange) {
+        scroll->setRange(control.Minimum(), std::max(control.Minimum(), control.Maximum()));
+        scroll->setSingleStep(control.LineStep());
+        scroll->setPageStep(control.PageStep());
+        scroll->setValue(control.value());
+    }))->refresh();
+    QObject::connect(scroll, &QScrollBar::valueChanged, scroll, [&control](int value) { control.setValue(value); });
+    layout->addWidget(scroll);
+    new CloseGuard(form, window);
+    return window;
+}
+
+void install()
+{
+    WindowViews::registerView(QStringLiteral("WindowVMAF"), makeVMAF);
+    WindowViews::registerView(QStringLiteral("WindowCheckIntegrity"), makeCheckIntegrity);
+    WindowViews::registerView(QStringLiteral("WindowBitrateAnalyser"), makeBitrateAnalyser);
+}
+
+} // namespace QualityWindowViews

@@ -77,8 +77,7 @@ namespace {
             const QColor text = palette().color(QPalette::WindowText);
             painter.setOpacity(0.7);
             painter.setPen(text);
-            QFont font = painter.font();
-            font.setPointSizeF(8);
+            const QFont font = labelFont(painter.font());
             painter.setFont(font);
             const QFontMetricsF metrics(font);
             for (size_t line = 0; line < m_button.lines.size(); ++line) {
@@ -124,6 +123,22 @@ namespace {
         }
 
     private:
+        // 8 points, or smaller where this font's letters are wider than the
+        // button: a label is never wrapped, shortened or cut.
+        QFont labelFont(QFont font) const
+        {
+            for (qreal points = 8; points >= 5; points -= 0.5) {
+                font.setPointSizeF(points);
+                const QFontMetricsF metrics(font);
+                bool fits = true;
+                for (const char16_t* line : m_button.lines)
+                    fits = fits && (!line || metrics.horizontalAdvance(QString::fromUtf16(line)) <= width() - 2);
+                if (fits)
+                    break;
+            }
+            return font;
+        }
+
         QPixmap picture() const
         {
             const bool dark = AppearancePalette::isDark(palette());

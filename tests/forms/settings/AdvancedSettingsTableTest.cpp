@@ -165,6 +165,17 @@ TEST_F(AdvancedSettingsTableTest, TheTableIsConsistent)
         EXPECT_LT(order[i - 1]->load.order, order[i]->load.order);
 }
 
+// Rows whose hook keeps them in step with another row, and the other's field
+// that lets the round trip's edit stand: the minimum quantizer moves back
+// below the maximum, the maximum up above the minimum.
+struct Partner {
+    const char16_t* control;
+    const char* field;
+    QVariant value;
+};
+const Partner kPartners[] { { u"Convert_AdvancedQmin", "EncodeOption_Qmax", QVariant::fromValue(Integer(69)) },
+    { u"Convert_AdvancedQmax", "EncodeOption_Qmin", QVariant::fromValue(Integer(0)) } };
+
 // Every row of the table: field → load → control → the user's edit → field.
 TEST_F(AdvancedSettingsTableTest, EveryRowGoesFromItsFieldToItsControlAndBack)
 {
@@ -176,6 +187,10 @@ TEST_F(AdvancedSettingsTableTest, EveryRowGoesFromItsFieldToItsControlAndBack)
         Control* control = advanced.FormWindow::control(row->name());
         ASSERT_TRUE(control);
         const RoundTrip trip = roundTripFor(*row, *control);
+        for (const Partner& partner : kPartners) {
+            if (row->name() == QString::fromUtf16(partner.control))
+                setField(PageRow { .field = kAdvanced(partner.field) }, partner.value);
+        }
         setField(*row, trip.stored);
         ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
         trip.expectShown(*control);
@@ -358,4 +373,75 @@ TEST_F(AdvancedSettingsTableTest, AHookActsOnOtherWindowsOnlyOnTheUsersChange)
     ASSERT_EQ(dialogs.records().size(), 1u);
     EXPECT_EQ(
         dialogs.records().at(0).message, "The installed FFmpeg file does not support H264 and HEVC Hardware Encoding.");
+}
+
+// The general and quantizer pages' own rules: the loader's transforms on
+// their rows, the captions, and the quantizer range kept in order.
+TEST_F(AdvancedSettingsTableTest, GeneralAndQuantizerPagesShowAndStoreTheirWay)
+{
+    AdvancedObject& options = *item->EncodeAdvancedObject.front();
+    WindowAdvancedSettings& advanced = window();
+    options.EncodeOption_PsyTrellis = 0.29;
+    options.EncodeOption_KeepQuantizerBetween = 1.5;
+    options.EncodeOption_ThreadSlides = QStringLiteral("8 slices");
+    options.EncodeOption_PsyStrength = 35;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    auto* psyTrellis = advanced.control<SliderHUD>(QStringLiteral("Convert_AdvancedPsyTrellis"));
+    auto* psyStrength = advanced.control<SliderHUD>(QStringLiteral("VideoPsyStrength"));
+    auto* keep = advanced.control<SliderHUD>(QStringLiteral("Convert_AdvancedKeepQuantizerBetween"));
+    auto* slices = advanced.control<PopupMenu>(QStringLiteral("Convert_AdvancedThreadSlides"));
+    EXPECT_EQ(psyTrellis->value(), 29);
+    EXPECT_EQ(psyTrellis->displayText(), "0.29");
+    EXPECT_EQ(psyStrength->displayText(), "0.35");
+    EXPECT_EQ(keep->value(), 100);
+    EXPECT_DOUBLE_EQ(options.EncodeOption_KeepQuantizerBetween, 1.5);
+    EXPECT_EQ(slices->SelectedRowIndex(), 4);
+
+    // "OFF" at 0 on the sliders that have it, never on the strength slider.
+    psyTrellis->setValue(0);
+    psyStrength->setValue(0);
+    EXPECT_EQ(psyTrellis->SliderName(), "OFF");
+    EXPECT_EQ(psyStrength->SliderName(), "");
+    EXPECT_DOUBLE_EQ(options.EncodeOption_PsyTrellis, 0.0);
+    slices->setSelectedRowIndex(8);
+    EXPECT_EQ(options.EncodeOption_ThreadSlides, "16 slices");
+
+    // The quantizer range: each slider moves back only itself.
+    auto* qmin = advanced.control<SliderHUD>(QStringLiteral("Convert_AdvancedQmin"));
+    auto* qmax = advanced.control<SliderHUD>(QStringLiteral("Convert_AdvancedQmax"));
+    struct Step {
+        const char* what;
+        SliderHUD* slider;
+        Integer to;
+        Integer min;
+        Integer max;
+    };
+    const Step steps[] {
+        { "max to 30", qmax, 30, 0, 30 },
+        { "min past the max", qmin, 40, 29, 30 },
+        { "min equal to the max", qmin, 30, 30, 30 },
+        { "max down to the min", qmax, 30, 30, 31 },
+        { "max below the min", qmax, 10, 30, 31 },
+        { "both at the top", qmin, 69, 30, 31 },
+    };
+    qmin->setValue(0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.slider->setValue(step.to);
+        EXPECT_EQ(qmin->value(), step.min);
+        EXPECT_EQ(qmax->value(), step.max);
+        EXPECT_EQ(options.EncodeOption_Qmin, step.min);
+        EXPECT_EQ(options.EncodeOption_Qmax, step.max);
+    }
+    qmax->setValue(69);
+    qmin->setValue(69);
+    qmax->setValue(69);
+    EXPECT_EQ(qmin->value(), 69);
+    EXPECT_EQ(qmax->value(), 69);
+    // A load shows what the item holds, out of order or not.
+    options.EncodeOption_Qmin = 50;
+    options.EncodeOption_Qmax = 20;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_EQ(qmin->value(), 50);
+    EXPECT_EQ(qmax->value(), 20);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 // The page container of the advanced settings window. Its option controls
-// edit element 0 of the selected item's EncodeAdvancedObject: each handler
-// writes its own field unless Properties::dontChange is set.
+// edit element 0 of the selected item's EncodeAdvancedObject (a few that of
+// its EncodeGeneralObject): the window's control table (advanced/) builds,
+// wires and loads them; the members here are those that other code reaches
+// by name, the table's other controls are reached through
+// WindowAdvancedSettings::control<T>(name).
 //
 // It also holds the DASH rendition list: one row per rendition, column 0 the
 // row number shown, column 1 the frame size, column 2 the video bitrate. The
@@ -17,7 +20,6 @@
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/TextField.h"
 
-class AdvancedObject;
 class FormWindow;
 
 class ContainerControladvanced {
@@ -82,12 +84,4 @@ public:
     // "CoreAudio (AAC and ALAC)": EncodeOption_HWCoreAudio. The audio
     // window's hardware-encoding box always shows the same state.
     CheckBox VideoHWCoreAudio;
-
-private:
-    void Convert_AdvancedGOPAutoSetChanged();
-    void VideoHWVideoToolboxChanged();
-    void VideoHWCoreAudioValueChanged();
-
-    // Element 0 of the selected item's advanced settings; none without it.
-    static AdvancedObject* editedOptions();
 };

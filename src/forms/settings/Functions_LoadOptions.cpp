@@ -6,7 +6,6 @@
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/settings/WindowSettings.h"
-#include "model/AdvancedObject.h"
 #include "model/ChaptersObject.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -68,44 +67,11 @@ bool Load_WindowGeneralOptions(Integer itemIndex)
 
 bool Load_WindowAdvancedOptions(Integer itemIndex)
 {
-    DontChangeGuard guard;
-    if (itemIndex < 0 || itemIndex >= Properties::batchList.size()
-        || Properties::batchList.at(itemIndex)->EncodeAdvancedObject.empty())
+    // A bad index changes no control; the window is made all the same.
+    auto& window = FormWindow::instance<WindowAdvancedSettings>();
+    if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
         return false;
-    const AdvancedObject& a = *Properties::batchList.at(itemIndex)->EncodeAdvancedObject.front();
-    ContainerControladvanced& c = FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1;
-    c.Convert_AdvancedTrellis.setSelectedRowIndex(int(a.EncodeOption_Trellis));
-    c.Convert_AdvancedLoop.setValue(a.EncodeOption_Loop);
-    c.Convert_AdvancedILDCT.setValue(a.EncodeOption_ILDCT);
-    c.Convert_AdvancedQcompress.setValue(qRound64(a.EncodeOption_Qcompress * 100));
-    c.VideoBFrames.setSelectedRowIndex(int(a.EncodeOption_BFrames));
-    c.VideoMotionEstimation.setSelectedRowIndex(int(a.EncodeOption_MotionEstimation));
-    c.VideoDirectPrediction.setSelectedRowIndex(int(a.EncodeOption_DirectPrediction));
-    c.VideoMBD.setSelectedRowIndex(int(a.EncodeOption_MBD));
-    c.Convert_AdvancedQDiff.setValue(qRound64(a.EncodeOption_QDiff));
-    c.Videox264ForceConstantFPS.setValue(a.EncodeOption_264ForceConstantFPS);
-    c.Convert_GIFLoops.setText(a.EncodeOption_GIFLoops);
-    c.Convert_AdvancedGOPAutoSet.setValue(a.EncodeOption_GOPAutoSet);
-    c.Convert_AdvancedGOPAutoMultiplier.setSelectedRowIndex(int(a.EncodeOption_AutoGOPMultiplier));
-    c.VideoGOPSize.setText(a.EncodeOption_GOPSize);
-    c.VideoKeyintMin.setValue(a.EncodeOption_KeyintMin);
-    c.VideoRCLookAhead.setText(a.EncodeOption_RCLookAhead);
-    c.Convert_AdvancedCopyTimestamp.setValue(a.EncodeOption_CopyTimestamp);
-    c.Videox265Preset.setSelectedRowIndex(int(a.EncodeOption_265Preset));
-    c.VideoX265EMRange.setValue(a.EncodeOption_265EMRange);
-    c.VideoX265ME.setSelectedRowIndex(int(a.EncodeOption_265ME));
-    c.VideoX265SUBME.setSelectedRowIndex(int(a.EncodeOption_265SUBME));
-    c.Convert_AV1Encoder.setSelectedRowIndex(int(a.EncodeOption_AV1Encoder));
-    c.Convert_AVHieLevel.setSelectedRowIndex(int(a.EncodeOptionAV1HieLevel));
-    c.Convert_AV1Preset.setSelectedRowIndex(int(a.EncodeOptionAV1Preset));
-    const BatchItem item = Properties::batchList.at(itemIndex);
-    if (!item->EncodeGeneralObject.empty()) {
-        c.Convert_WriteMoovAtom.setValue(item->EncodeGeneralObject.front()->EncodeOption_WriteMoovAtom);
-        c.Convert_H264Bitstream.setValue(item->EncodeGeneralObject.front()->EncodeOption_H264Bitstream);
-    }
-    c.VideoHWVideoToolbox.setValue(a.EncodeOption_HWVideoToolbox);
-    FormWindow::instance<WindowAdvancedSettings>().showSettingsThatCannotApply();
-    return true;
+    return window.loadItem(*Properties::batchList.at(itemIndex));
 }
 
 bool Load_WindowMetadataOptions(Integer itemIndex)

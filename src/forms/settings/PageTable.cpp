@@ -48,7 +48,7 @@ QStringList problems(const FormWindow& window, std::span<const PageTable> tables
             if (row.handler && control && !control->hasChangeHandler())
                 found << page + name + QStringLiteral(": names the handler ") + QLatin1String(row.handler)
                         + QStringLiteral(", which is not wired");
-            if (row.field.isSet()) {
+            if (row.field.isSet() && !table.edits.empty()) {
                 bool listed = false;
                 for (const PageField& edited : table.edits)
                     listed = listed || sameField(edited, row.field);

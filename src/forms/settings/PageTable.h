@@ -60,10 +60,19 @@
 //   place    NewLine (a line of its own, caption in the label column),
 //            Beside (right of the previous row's control, same line),
 //            Wide (a line of its own over the whole width, no label column).
+//   load     for a window whose loader walks the rows of all its pages in
+//            an order of its own (the advanced settings window): the row's
+//            place in that order and how the field becomes the control's
+//            value, see RowLoad. Other windows leave it empty.
+//   backdrop the name of a plain popup drawn as the box behind a text
+//            field (the field draws no frame of its own); it holds no rows
+//            and stores nothing.
+//   range.offAt a slider value at which the slider's caption reads "OFF".
 
 #include <QString>
 #include <QStringList>
 
+#include <climits>
 #include <cstdint>
 #include <span>
 
@@ -116,6 +125,32 @@ struct RowRange {
     std::int64_t maximum = 0;
     std::int64_t initial = 0;
     std::int64_t divider = 1;
+    // The slider value whose caption reads "OFF" (kNoOff: none).
+    static constexpr std::int64_t kNoOff = INT64_MIN;
+    std::int64_t offAt = kNoOff;
+};
+
+// How a loader that walks rows by their order sets a control from its field,
+// and how the control's value goes back into the field on a change.
+enum class LoadTransform {
+    AsStored = 0, // the value unchanged (row index, on/off, number, text)
+    Times100 = 1, // a decimal field times 100, rounded, into a slider; stored back divided by 100
+    Truncated = 2, // a decimal field without its fraction (toward zero) into a slider; stored back as is
+    Offset = 3, // a whole number plus RowLoad::offset into a slider; stored back minus it
+    DecimalText = 4, // a number as decimal text into a text field; its leading number stored back
+    DefaultIfEmpty = 5, // an empty text field of the item first takes RowLoad::emptyDefault
+    RowByText = 6, // a text field into the popup row of that text (the first row when none); its text stored back
+};
+
+struct RowLoad {
+    // The row's place in the loader's order; rows load in ascending order,
+    // halves (7.5) between their neighbours. 0: the loader does not set it.
+    double order = 0;
+    LoadTransform transform = LoadTransform::AsStored;
+    std::int64_t offset = 0;
+    const char16_t* emptyDefault = nullptr;
+
+    constexpr bool isSet() const { return order > 0; }
 };
 
 struct PageRow {
@@ -134,6 +169,8 @@ struct PageRow {
     const char16_t* suffix = nullptr;
     const char16_t* help = nullptr;
     RowPlace place = RowPlace::NewLine;
+    RowLoad load {};
+    const char16_t* backdrop = nullptr;
 
     QString name() const { return QString::fromUtf16(control); }
     // Whether the row lets the user change anything.
@@ -151,7 +188,7 @@ struct PageTable {
     int height = 0;
     std::span<const PageRow> rows {};
     // The fields that the page's controls edit: each needs a row that edits
-    // it, and no row edits another.
+    // it, and no row edits another. Empty: the rows' own fields.
     std::span<const PageField> edits {};
 };
 

@@ -126,7 +126,7 @@ void SettingsWindow::buildPages()
     for (const PageTable& table : pageTables()) {
         for (const PageRow& row : table.rows) {
             if (Control* control = FormWindow::control(row.name()))
-                wireWriteThrough(*control, row);
+                wireRow(*control, row);
         }
     }
 }

@@ -89,9 +89,13 @@ protected:
     virtual bool Event_CancelClose(bool appQuitting);
     bool closeRequested(bool appQuitting) final { return Event_CancelClose(appQuitting); }
 
+    // Wires the change of a row's control; by default the write-through of
+    // a row bound to a field without a handler.
+    virtual void wireRow(Control& control, const PageRow& row) { wireWriteThrough(control, row); }
+    void wireWriteThrough(Control& control, const PageRow& row);
+
 private:
     void applyRow(Control& control, const PageRow& row);
-    void wireWriteThrough(Control& control, const PageRow& row);
 
     std::vector<std::unique_ptr<Control>> m_madeControls;
 };

@@ -3,300 +3,50 @@
 #include "core/FFmpegCapabilities.h"
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ComboBox.h"
+#include "forms/kit/DialogService.h"
 #include "forms/kit/SliderControl.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/settings/SectionFields.h"
 #include "model/Properties.h"
+
+#include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
-constexpr PageField kAdvanced(const char* name) { return { Section::Advanced, name }; }
-
-constexpr PageRow kGeneralRows[] {
-    { .control = u"Convert_AdvancedTrellis",
-        .kind = RowKind::Popup,
-        .caption = u"Trellis",
-        .field = kAdvanced("EncodeOption_Trellis"),
-        .handler = "Convert_AdvancedTrellis_Change",
-        .help = u"FFmpeg command: -trellis" },
-    { .control = u"Convert_AdvancedILDCT",
-        .kind = RowKind::CheckBox,
-        .caption = u"Interlaced DCT",
-        .field = kAdvanced("EncodeOption_ILDCT"),
-        .handler = "Convert_AdvancedILDCT_ValueChanged" },
+// The container's pages in page order.
+const AdvancedPage* const kAllPages[] {
+    &AdvancedPages::kGeneral,
+    &AdvancedPages::kQuantizer,
+    &AdvancedPages::kMpeg,
+    &AdvancedPages::kGop,
+    &AdvancedPages::kMotionEstimation,
+    &AdvancedPages::kGeneric,
+    &AdvancedPages::kX264,
+    &AdvancedPages::kX265,
+    &AdvancedPages::kWebM,
+    &AdvancedPages::kMpegTs,
+    &AdvancedPages::kProductionCodecs,
+    &AdvancedPages::kAudio,
+    &AdvancedPages::kColour,
+    &AdvancedPages::kAnimated,
+    &AdvancedPages::kSegment,
+    &AdvancedPages::kHardware,
+    &AdvancedPages::kDash,
+    &AdvancedPages::kDecoding,
+    &AdvancedPages::kBitstream,
+    &AdvancedPages::kAv1,
+    &AdvancedPages::kWebP,
+    &AdvancedPages::kMov,
+    &AdvancedPages::kVVenC,
 };
-constexpr PageField kGeneralEdits[] { kAdvanced("EncodeOption_Trellis"), kAdvanced("EncodeOption_ILDCT") };
-
-constexpr PageRow kQuantizerRows[] {
-    { .control = u"Convert_AdvancedQcompress",
-        .kind = RowKind::Slider,
-        .caption = u"Qcompress",
-        .field = kAdvanced("EncodeOption_Qcompress"),
-        .handler = "Convert_AdvancedQcompress_valueChanged",
-        .help = u"FFmpeg command: -qcomp" },
-    { .control = u"Convert_AdvancedQDiff",
-        .kind = RowKind::Slider,
-        .caption = u"Max diff.between quantizer scale",
-        .field = kAdvanced("EncodeOption_QDiff"),
-        .handler = "Convert_AdvancedQDiff_valueChanged",
-        .help = u"FFmpeg command: -qdiff" },
-};
-constexpr PageField kQuantizerEdits[] { kAdvanced("EncodeOption_Qcompress"), kAdvanced("EncodeOption_QDiff") };
-
-constexpr PageRow kMpegRows[] {
-    { .control = u"Convert_AdvancedLoop",
-        .kind = RowKind::CheckBox,
-        .caption = u"Loop filter",
-        .field = kAdvanced("EncodeOption_Loop"),
-        .handler = "Convert_AdvancedLoop_ValueChanged" },
-};
-constexpr PageField kMpegEdits[] { kAdvanced("EncodeOption_Loop") };
-
-constexpr PageRow kMotionEstimationRows[] {
-    { .control = u"VideoMotionEstimation",
-        .kind = RowKind::Popup,
-        .caption = u"Motion estimation",
-        .field = kAdvanced("EncodeOption_MotionEstimation"),
-        .handler = "VideoMotionEstimation_Change",
-        .help = u"FFmpeg command: -me_method" },
-};
-constexpr PageField kMotionEstimationEdits[] { kAdvanced("EncodeOption_MotionEstimation") };
-
-constexpr PageRow kGenericRows[] {
-    { .control = u"VideoBFrames",
-        .kind = RowKind::Popup,
-        .caption = u"B-Frames",
-        .field = kAdvanced("EncodeOption_BFrames"),
-        .handler = "VideoBFrames_Change",
-        .help = u"FFmpeg command: -bf" },
-    { .control = u"VideoMBD",
-        .kind = RowKind::Popup,
-        .caption = u"Macroblock decision algorithm",
-        .field = kAdvanced("EncodeOption_MBD"),
-        .handler = "VideoMBD_Change",
-        .help = u"FFmpeg command: -mbd" },
-};
-constexpr PageField kGenericEdits[] { kAdvanced("EncodeOption_BFrames"), kAdvanced("EncodeOption_MBD") };
-
-constexpr PageRow kX264Rows[] {
-    { .control = u"VideoDirectPrediction",
-        .kind = RowKind::Popup,
-        .caption = u"Direct prediction",
-        .field = kAdvanced("EncodeOption_DirectPrediction"),
-        .handler = "VideoDirectPrediction_Change",
-        .help = u"FFmpeg command: -directpred" },
-    { .control = u"Videox264ForceConstantFPS",
-        .kind = RowKind::CheckBox,
-        .caption = u"Force constant frame rate",
-        .field = kAdvanced("EncodeOption_264ForceConstantFPS"),
-        .handler = "Videox264ForceConstantFPS_ValueChanged" },
-};
-constexpr PageField kX264Edits[] { kAdvanced("EncodeOption_DirectPrediction"),
-    kAdvanced("EncodeOption_264ForceConstantFPS") };
-
-constexpr PageRow kGifRows[] {
-    { .control = u"Convert_GIFLoops",
-        .kind = RowKind::Combo,
-        .caption = u"Count Loops",
-        .field = kAdvanced("EncodeOption_GIFLoops"),
-        .handler = "Convert_GIFLoops_Change" },
-};
-constexpr PageField kGifEdits[] { kAdvanced("EncodeOption_GIFLoops") };
-
-constexpr PageField kGeneralOption(const char* name) { return { Section::General, name }; }
-
-constexpr PageRow kBitstreamRows[] {
-    { .control = u"Convert_H264Bitstream",
-        .kind = RowKind::CheckBox,
-        .caption = u"Convert H264 or HEVC bitstream from length to start code prefixed mode",
-        .field = kGeneralOption("EncodeOption_H264Bitstream"),
-        .handler = "Convert_H264Bitstream_ValueChanged",
-        .place = RowPlace::Wide },
-};
-constexpr PageField kBitstreamEdits[] { kGeneralOption("EncodeOption_H264Bitstream") };
-
-constexpr PageRow kAv1Rows[] {
-    { .control = u"Convert_AV1Encoder",
-        .kind = RowKind::Popup,
-        .caption = u"Use AV Encoder",
-        .field = kAdvanced("EncodeOption_AV1Encoder"),
-        .handler = "Convert_AV1Encoder_Change" },
-    { .control = u"Convert_AVHieLevel",
-        .kind = RowKind::Popup,
-        .caption = u"Hierarchical prediction levels",
-        .field = kAdvanced("EncodeOptionAV1HieLevel"),
-        .handler = "Convert_AVHieLevel_Change" },
-    { .control = u"Convert_AV1Preset",
-        .kind = RowKind::Popup,
-        .caption = u"Encoding preset",
-        .field = kAdvanced("EncodeOptionAV1Preset"),
-        .handler = "Convert_AV1Preset_Change" },
-};
-constexpr PageField kAv1Edits[] { kAdvanced("EncodeOption_AV1Encoder"), kAdvanced("EncodeOptionAV1HieLevel"),
-    kAdvanced("EncodeOptionAV1Preset") };
-
-constexpr PageRow kMovRows[] {
-    { .control = u"Convert_WriteMoovAtom",
-        .kind = RowKind::CheckBox,
-        .caption = u"Write Moov Atom at start of file (Optimize video for streaming)",
-        .field = kGeneralOption("EncodeOption_WriteMoovAtom"),
-        .handler = "Convert_WriteMoovAtom_ValueChanged",
-        .help = u"FFmpeg option: -movflags +faststart",
-        .place = RowPlace::Wide },
-};
-constexpr PageField kMovEdits[] { kGeneralOption("EncodeOption_WriteMoovAtom") };
-
-constexpr PageRow kGopRows[] {
-    { .control = u"Convert_AdvancedGOPAutoSet",
-        .kind = RowKind::CheckBox,
-        .caption = u"Auto set GOP size and length",
-        .handler = "Convert_AdvancedGOPAutoSetChanged" },
-    { .control = u"Convert_AdvancedGOPAutoMultiplier",
-        .kind = RowKind::Popup,
-        .caption = u"Auto GOP multiplier",
-        .shownOnly = true },
-    { .control = u"VideoGOPSize",
-        .kind = RowKind::Text,
-        .caption = u"GOP size",
-        .field = kAdvanced("EncodeOption_GOPSize"),
-        .handler = "VideoGOPSize_TextChanged",
-        .help = u"FFmpeg command: -g" },
-    { .control = u"VideoKeyintMin",
-        .kind = RowKind::Slider,
-        .caption = u"Minimum GOP size",
-        .field = kAdvanced("EncodeOption_KeyintMin"),
-        .handler = "VideoKeyintMin_valueChanged",
-        .help = u"FFmpeg command: -keyint_min" },
-    { .control = u"VideoRCLookAhead",
-        .kind = RowKind::Text,
-        .caption = u"Look-ahead frames",
-        .field = kAdvanced("EncodeOption_RCLookAhead"),
-        .handler = "VideoRCLookAhead_TextChanged",
-        .help = u"FFmpeg command: -rc_lookahead" },
-    { .control = u"Convert_AdvancedCopyTimestamp",
-        .kind = RowKind::CheckBox,
-        .caption = u"Copy timestamps",
-        .field = kAdvanced("EncodeOption_CopyTimestamp"),
-        .handler = "Convert_AdvancedCopyTimestamp_ValueChanged",
-        .divider = true,
-        .help = u"FFmpeg command: -copyts" },
-};
-constexpr PageField kGopEdits[] { kAdvanced("EncodeOption_GOPSize"), kAdvanced("EncodeOption_KeyintMin"),
-    kAdvanced("EncodeOption_RCLookAhead"), kAdvanced("EncodeOption_CopyTimestamp") };
-
-constexpr PageRow kX265Rows[] {
-    { .control = u"Videox265Preset",
-        .kind = RowKind::Popup,
-        .caption = u"Preset",
-        .field = kAdvanced("EncodeOption_265Preset"),
-        .handler = "Videox265Preset_Change" },
-    { .control = u"VideoX265EMRange",
-        .kind = RowKind::Slider,
-        .caption = u"Motion search range",
-        .field = kAdvanced("EncodeOption_265EMRange"),
-        .handler = "VideoX265EMRange_valueChanged",
-        .help = u"x265 option: --merange" },
-    { .control = u"VideoX265ME",
-        .kind = RowKind::Popup,
-        .caption = u"Motion search",
-        .field = kAdvanced("EncodeOption_265ME"),
-        .handler = "VideoX265ME_Change",
-        .help = u"x265 option: --me" },
-    { .control = u"VideoX265SUBME",
-        .kind = RowKind::Popup,
-        .caption = u"Subpixel refinement",
-        .field = kAdvanced("EncodeOption_265SUBME"),
-        .handler = "VideoX265SUBME_Change",
-        .help = u"x265 option: --subme" },
-};
-constexpr PageField kX265Edits[] { kAdvanced("EncodeOption_265Preset"), kAdvanced("EncodeOption_265EMRange"),
-    kAdvanced("EncodeOption_265ME"), kAdvanced("EncodeOption_265SUBME") };
-
-constexpr PageRow kHardwareRows[] {
-    { .control = u"VideoHWVideoToolbox",
-        .kind = RowKind::CheckBox,
-        .caption = u"VideoToolbox (h264, h265 and Prores)",
-        .field = kAdvanced("EncodeOption_HWVideoToolbox"),
-        .handler = "VideoHWVideoToolboxChanged" },
-    { .control = u"VideoHWCoreAudio",
-        .kind = RowKind::CheckBox,
-        .caption = u"CoreAudio (AAC and ALAC)",
-        .field = kAdvanced("EncodeOption_HWCoreAudio"),
-        .handler = "VideoHWCoreAudio_ValueChanged" },
-};
-constexpr PageField kHardwareEdits[] { kAdvanced("EncodeOption_HWVideoToolbox"),
-    kAdvanced("EncodeOption_HWCoreAudio") };
-
-// The container's pages in page order, each at the width the window gives
-// the container and the height it takes when shown (its own height plus what
-// the scroll view adds). Pages without rows show their title until their
-// controls come.
-constexpr PageTable kPages[] {
-    { .title = u"General Options", .page = 0, .width = 494, .height = 580, .rows = kGeneralRows, .edits = kGeneralEdits },
-    { .title = u"Quantizer Options",
-        .page = 1,
-        .width = 494,
-        .height = 580,
-        .rows = kQuantizerRows,
-        .edits = kQuantizerEdits },
-    { .title = u"MPEG Options", .page = 2, .width = 494, .height = 580, .rows = kMpegRows, .edits = kMpegEdits },
-    { .title = u"GOP, Timestamp and TimeScale Options",
-        .page = 3,
-        .width = 494,
-        .height = 620,
-        .rows = kGopRows,
-        .edits = kGopEdits },
-    { .title = u"Motion Estimation Options",
-        .page = 4,
-        .width = 494,
-        .height = 580,
-        .rows = kMotionEstimationRows,
-        .edits = kMotionEstimationEdits },
-    { .title = u"Generic Options", .page = 5, .width = 494, .height = 580, .rows = kGenericRows, .edits = kGenericEdits },
-    { .title = u"X264 Options", .page = 6, .width = 494, .height = 1070, .rows = kX264Rows, .edits = kX264Edits },
-    { .title = u"X265 Options", .page = 7, .width = 494, .height = 1920, .rows = kX265Rows, .edits = kX265Edits },
-    { .title = u"WebM Options", .page = 8, .width = 494, .height = 900 },
-    { .title = u"MPEGTS Options", .page = 9, .width = 494, .height = 580 },
-    { .title = u"Prores + DNxHD + FFV + HAP + CineForm Options + JPEG2000", .page = 10, .width = 494, .height = 900 },
-    { .title = u"Audio Options", .page = 11, .width = 494, .height = 855 },
-    { .title = u"Color Options", .page = 12, .width = 494, .height = 580 },
-    { .title = u"Animated GIF/APNG Options",
-        .page = 13,
-        .width = 494,
-        .height = 580,
-        .rows = kGifRows,
-        .edits = kGifEdits },
-    { .title = u"Segment Options", .page = 14, .width = 494, .height = 580 },
-    { .title = u"Hardware Accelerated De/Encoding",
-        .page = 15,
-        .width = 494,
-        .height = 580,
-        .rows = kHardwareRows,
-        .edits = kHardwareEdits },
-    { .title = u"DASH Options", .page = 16, .width = 494, .height = 580 },
-    { .title = u"Decoding Options", .page = 17, .width = 494, .height = 630 },
-    { .title = u"Bitstream Filters",
-        .page = 18,
-        .width = 494,
-        .height = 580,
-        .rows = kBitstreamRows,
-        .edits = kBitstreamEdits },
-    { .title = u"AV1 Options", .page = 19, .width = 494, .height = 1130, .rows = kAv1Rows, .edits = kAv1Edits },
-    { .title = u"WEBP Options", .page = 20, .width = 494, .height = 580 },
-    { .title = u"MOV/MP4 Options", .page = 21, .width = 494, .height = 580, .rows = kMovRows, .edits = kMovEdits },
-    { .title = u"VVEnc Options", .page = 22, .width = 494, .height = 880 },
-};
+static_assert(std::size(kAllPages) == WindowAdvancedSettings::kPageCount);
 
 // The page selector's rows, and for each the container page it shows, the
 // category button that leads there, the container's height and what the
 // scroll view adds to it.
-struct PageSelection {
-    const char16_t* row;
-    int page;
-    Integer button;
-    qint64 height;
-    qint64 extraHeight;
-};
-constexpr PageSelection kSelections[] {
+constexpr AdvancedPageSelection kSelections[] {
     { u"General Options", 0, 1, 580, 0 },
     { u"Generic Options", 5, 1, 580, 0 },
     { u"MPEG Options", 2, 1, 580, 0 },
@@ -321,8 +71,64 @@ constexpr PageSelection kSelections[] {
     { u"WEBP Options", 20, 1, 580, 0 },
     { u"VVEnc Options", 22, 1, 580, 300 },
 };
+static_assert(std::size(kSelections) == WindowAdvancedSettings::kPageCount);
+
+constexpr AdvancedCategoryButton kButtons[] {
+    { u"Video Options", "video26", { 13, 10 }, { u"Video", nullptr }, { 44, 0 }, -1 },
+    { u"Audio Options", "volume26", { 13, 10 }, { u"Audio", nullptr }, { 44, 0 }, 14 },
+    { u"Color Settings", "color261", { 13, 10 }, { u"Color", nullptr }, { 45, 0 }, 15 },
+    { u"Hardware Accelerated Encoding Options", "hardware261", { 13, 4 }, { u"Accelerated", u"Encoding" }, { 41, 51 },
+        18 },
+    { u"DASH Options", "dasg261", { 12, 9 }, { u"Options", nullptr }, { 42, 0 }, 17 },
+    { u"Segment Options", "segments261", { 13, 9 }, { u"Segments", nullptr }, { 45, 0 }, 16 },
+    { u"Bitstream Filters", "filter261", { 13, 9 }, { u"Bitstream", nullptr }, { 45, 0 }, 19 },
+    { u"Decoding Options", "decode261", { 13, 8 }, { u"Decoding", nullptr }, { 46, 0 }, 13 },
+};
+static_assert(std::size(kButtons) == WindowAdvancedSettings::kButtonCount);
+
+// The video page menu: the selector rows in the menu's order.
+constexpr int kVideoMenuRows[] { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 12, 21 };
+constexpr int kTestModeMenuRow = 22;
+
+const AdvancedHook* hookNamed(const AdvancedPage& page, const char* name)
+{
+    if (!name)
+        return nullptr;
+    for (const AdvancedHook& hook : page.hooks) {
+        if (qstrcmp(hook.name, name) == 0)
+            return &hook;
+    }
+    return nullptr;
+}
+
+const AdvancedPage* pageOfRow(const PageRow& row)
+{
+    for (const AdvancedPage* page : kAllPages) {
+        for (const PageRow& own : page->table.rows) {
+            if (&own == &row)
+                return page;
+        }
+    }
+    return nullptr;
+}
+
+bool isSlider(RowKind kind) { return kind == RowKind::Slider || kind == RowKind::SliderCenter; }
 
 } // namespace
+
+std::span<const AdvancedPageSelection> WindowAdvancedSettings::pageSelections() { return kSelections; }
+
+std::span<const AdvancedCategoryButton> WindowAdvancedSettings::categoryButtons() { return kButtons; }
+
+QList<std::pair<QString, int>> WindowAdvancedSettings::videoPageMenu()
+{
+    QList<std::pair<QString, int>> menu;
+    for (int row : kVideoMenuRows)
+        menu.append({ QString::fromUtf16(kSelections[row].row), row });
+    if (Properties::TestMode)
+        menu.append({ QString::fromUtf16(kSelections[kTestModeMenuRow].row), kTestModeMenuRow });
+    return menu;
+}
 
 WindowAdvancedSettings::WindowAdvancedSettings()
     : SettingsWindow(QStringLiteral("WindowAdvancedSettings"))
@@ -330,16 +136,309 @@ WindowAdvancedSettings::WindowAdvancedSettings()
     ResizeWindow(544, 600);
     LabelTitle.setText(QStringLiteral("Advanced Options"));
     QStringList rows;
-    for (const PageSelection& selection : kSelections)
+    for (const AdvancedPageSelection& selection : kSelections)
         rows << QString::fromUtf16(selection.row);
     AdvancedPageSelector.setRows(rows);
     AdvancedPageSelector.setSelectedRowIndex(0);
+    for (const PageTable& table : pageTables()) {
+        for (const PageRow& row : table.rows) {
+            if (row.backdrop)
+                m_backdrops.push_back(std::make_unique<PopupMenu>(this, QString::fromUtf16(row.backdrop)));
+        }
+    }
     buildPages();
     // Bound after the first row is chosen: making the window selects no page.
     AdvancedPageSelector.setChangeHandler([this] { AdvancedPageSelector_Change(); });
     // Once options are learnt in the background, the rows are judged again.
     QObject::connect(&m_learning, &QFutureWatcherBase::finished, [this] { showSettingsThatCannotApply(); });
 }
+
+std::span<const PageTable> WindowAdvancedSettings::pageTables() const
+{
+    static const std::array<PageTable, kPageCount> tables = [] {
+        std::array<PageTable, kPageCount> all;
+        for (int page = 0; page < kPageCount; ++page)
+            all[size_t(page)] = kAllPages[page]->table;
+        return all;
+    }();
+    return tables;
+}
+
+Control* WindowAdvancedSettings::backdropOf(const PageRow& row) const
+{
+    return row.backdrop ? FormWindow::control(QString::fromUtf16(row.backdrop)) : nullptr;
+}
+
+// ---- Opening, page selection, scrolling ---------------------------------------
+
+void WindowAdvancedSettings::Event_Open()
+{
+    ContainerControladvanced1.height = kContainerHeight;
+    active1 = true;
+    activeButton = 1;
+    setScrollView(0);
+}
+
+void WindowAdvancedSettings::AdvancedPageSelector_Change()
+{
+    const int row = AdvancedPageSelector.SelectedRowIndex();
+    if (row >= 0 && row < int(std::size(kSelections))) {
+        const AdvancedPageSelection& selection = kSelections[row];
+        activeButton = selection.button;
+        if (const PageTable* table = pageTable(selection.page))
+            LabelTitle.setText(QString::fromUtf16(table->title));
+        ContainerControladvanced1.height = selection.height;
+        ContainerControladvanced1.AdvancedPanel.setPanelIndex(selection.page);
+        setScrollView(selection.extraHeight);
+    }
+    if (buttonsChanged)
+        buttonsChanged();
+}
+
+void WindowAdvancedSettings::setScrollView(qint64 extraHeight)
+{
+    ContainerControladvanced1.height += extraHeight;
+    if (scrollViewChanged)
+        scrollViewChanged();
+}
+
+// ---- Category buttons ------------------------------------------------------------
+
+bool& WindowAdvancedSettings::hoverFlag(int button)
+{
+    bool* const flags[] { &active1, &active2, &active3, &active4, &active5, &active6, &active7, &active8 };
+    static bool none = false;
+    none = false;
+    return button >= 1 && button <= kButtonCount ? *flags[button - 1] : none;
+}
+
+bool WindowAdvancedSettings::buttonHighlighted(int button) { return hoverFlag(button) || activeButton == button; }
+
+void WindowAdvancedSettings::LeftCanvasButton_MouseEnter(int button)
+{
+    for (int other = 1; other <= kButtonCount; ++other)
+        hoverFlag(other) = other == button;
+    if (buttonsChanged)
+        buttonsChanged();
+}
+
+void WindowAdvancedSettings::LeftCanvasButton_MouseExit(int button)
+{
+    hoverFlag(button) = false;
+    if (buttonsChanged)
+        buttonsChanged();
+}
+
+bool WindowAdvancedSettings::LeftCanvasButton_MouseDown(int button, std::optional<QPoint> menuAt)
+{
+    if (button != 1)
+        return button >= 2 && button <= kButtonCount;
+    PopupMenuRequest request;
+    const auto menu = videoPageMenu();
+    for (const auto& [text, row] : menu) {
+        PopupMenuEntry entry;
+        entry.text = text;
+        request.entries.append(entry);
+    }
+    request.screenPosition = menuAt;
+    const QStringList chosen = DialogService::current().showPopupMenu(request);
+    if (chosen.isEmpty())
+        return false;
+    for (const auto& [text, row] : menu) {
+        if (text == chosen.last()) {
+            AdvancedPageSelector.setSelectedRowIndex(row);
+            break;
+        }
+    }
+    return false;
+}
+
+void WindowAdvancedSettings::LeftCanvasButton_MouseUp(int button)
+{
+    if (button >= 2 && button <= kButtonCount)
+        AdvancedPageSelector.setSelectedRowIndex(kButtons[button - 1].selectorRow);
+}
+
+// ---- Rows: changes and loading ---------------------------------------------------
+
+void WindowAdvancedSettings::wireRow(Control& control, const PageRow& row)
+{
+    if (!row.isInput() || row.shownOnly)
+        return;
+    const AdvancedPage* page = pageOfRow(row);
+    const AdvancedHook* hook = page ? hookNamed(*page, row.handler) : nullptr;
+    control.setChangeHandler([this, &control, &row, hook] { rowChanged(control, row, hook); });
+}
+
+void WindowAdvancedSettings::rowChanged(Control& control, const PageRow& row, const AdvancedHook* hook)
+{
+    if (row.range.offAt != RowRange::kNoOff) {
+        if (auto* slider = dynamic_cast<SliderControl*>(&control))
+            slider->setSliderName(slider->value() == row.range.offAt ? QStringLiteral("OFF") : QString());
+    }
+    if (hook)
+        hook->run(*this);
+    if (Properties::dontChange || !row.field.isSet())
+        return;
+    if (storeField(row.field, storedValue(row, control)))
+        showSettingsThatCannotApply();
+}
+
+QVariant WindowAdvancedSettings::shownValue(const PageRow& row, const QVariant& stored)
+{
+    switch (row.load.transform) {
+    case LoadTransform::AsStored:
+    case LoadTransform::DefaultIfEmpty:
+        if (isSlider(row.kind))
+            return QVariant::fromValue(Integer(stored.toLongLong()));
+        return stored;
+    case LoadTransform::Times100:
+        return QVariant::fromValue(Integer(qRound64(stored.toDouble() * 100.0)));
+    case LoadTransform::Truncated:
+        return QVariant::fromValue(Integer(stored.toDouble()));
+    case LoadTransform::Offset:
+        return QVariant::fromValue(Integer(stored.toLongLong() + row.load.offset));
+    case LoadTransform::DecimalText:
+        if (stored.typeId() == QMetaType::Double)
+            return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return QString::number(stored.toLongLong());
+    case LoadTransform::RowByText:
+        return stored.toString();
+    }
+    return stored;
+}
+
+QVariant WindowAdvancedSettings::storedValue(const PageRow& row, const Control& control)
+{
+    return fieldValueFor(row, valueOf(control, row.kind, SectionFields::typeOf(row.field)));
+}
+
+QVariant WindowAdvancedSettings::fieldValueFor(const PageRow& row, const QVariant& value)
+{
+    const FieldType type = SectionFields::typeOf(row.field);
+    switch (row.load.transform) {
+    case LoadTransform::Times100:
+        return Double(value.toLongLong()) / 100.0;
+    case LoadTransform::Truncated:
+        return Double(value.toLongLong());
+    case LoadTransform::Offset:
+        return QVariant::fromValue(Integer(value.toLongLong() - row.load.offset));
+    case LoadTransform::AsStored:
+    case LoadTransform::DecimalText:
+    case LoadTransform::DefaultIfEmpty:
+    case LoadTransform::RowByText:
+        break;
+    }
+    if (type == FieldType::Double && isSlider(row.kind))
+        return Double(value.toLongLong());
+    return value;
+}
+
+const std::vector<const PageRow*>& WindowAdvancedSettings::loadOrder()
+{
+    static const std::vector<const PageRow*> order = [] {
+        std::vector<const PageRow*> rows;
+        for (const AdvancedPage* page : kAllPages) {
+            for (const PageRow& row : page->table.rows) {
+                if (row.load.isSet())
+                    rows.push_back(&row);
+            }
+        }
+        std::stable_sort(
+            rows.begin(), rows.end(), [](const PageRow* a, const PageRow* b) { return a->load.order < b->load.order; });
+        return rows;
+    }();
+    return order;
+}
+
+bool WindowAdvancedSettings::loadItem(batchObject& item)
+{
+    DontChangeGuard guard;
+    if (item.EncodeAdvancedObject.empty() || item.EncodeGeneralObject.empty())
+        return false;
+    for (const PageRow* row : loadOrder()) {
+        if (Control* control = FormWindow::control(row->name()))
+            loadRow(*control, *row, item);
+    }
+    showSettingsThatCannotApply();
+    return true;
+}
+
+void WindowAdvancedSettings::loadRow(Control& control, const PageRow& row, batchObject& item)
+{
+    if (row.load.transform == LoadTransform::DefaultIfEmpty && row.load.emptyDefault
+        && SectionFields::get(item, row.field, 0).toString().isEmpty())
+        SectionFields::set(item, row.field, 0, QString::fromUtf16(row.load.emptyDefault));
+    const QVariant stored = SectionFields::get(item, row.field, 0);
+    if (!stored.isValid())
+        return;
+    // A popup given a text selects the first row of that text, or its first
+    // row when none has it (PopupMenu::setString).
+    assign(control, row.kind, shownValue(row, stored));
+}
+
+QStringList WindowAdvancedSettings::tableProblems()
+{
+    QStringList found;
+    QList<double> orders;
+    for (const AdvancedPage* page : kAllPages) {
+        const PageTable& table = page->table;
+        const QString where = QStringLiteral("page %1 (%2): ").arg(table.page).arg(QString::fromUtf16(table.title));
+        for (const PageRow& row : table.rows) {
+            const QString name = where + row.name();
+            const bool stores = row.field.isSet() && row.isInput() && !row.shownOnly;
+            if (stores && !row.load.isSet())
+                found << name + QStringLiteral(": stores a field that the loader does not set");
+            if (row.load.isSet() && !row.field.isSet())
+                found << name + QStringLiteral(": loaded from no field");
+            if (row.load.isSet()) {
+                if (orders.contains(row.load.order))
+                    found << name + QStringLiteral(": a second row loads at %1").arg(row.load.order);
+                orders << row.load.order;
+            }
+            const FieldType type = row.field.isSet() ? SectionFields::typeOf(row.field) : FieldType::Text;
+            const bool number = type == FieldType::Integer || type == FieldType::Double;
+            bool fits = true;
+            switch (row.load.transform) {
+            case LoadTransform::AsStored:
+                break;
+            case LoadTransform::Times100:
+            case LoadTransform::Truncated:
+                fits = isSlider(row.kind) && type == FieldType::Double;
+                break;
+            case LoadTransform::Offset:
+                fits = isSlider(row.kind) && type == FieldType::Integer && row.load.offset != 0;
+                break;
+            case LoadTransform::DecimalText:
+                fits = row.kind == RowKind::Text && number;
+                break;
+            case LoadTransform::DefaultIfEmpty:
+                fits = (row.kind == RowKind::Combo || row.kind == RowKind::Text) && type == FieldType::Text
+                    && row.load.emptyDefault;
+                break;
+            case LoadTransform::RowByText:
+                fits = row.kind == RowKind::Popup && type == FieldType::Text;
+                break;
+            }
+            if (!fits)
+                found << name + QStringLiteral(": its load transform does not fit its kind and field");
+            if (row.handler && !hookNamed(*page, row.handler))
+                found << name + QStringLiteral(": names the hook %1, which its page lacks").arg(row.handler);
+            if (row.backdrop && row.kind != RowKind::Text)
+                found << name + QStringLiteral(": a backdrop stands behind a text field only");
+        }
+        for (const AdvancedHook& hook : page->hooks) {
+            bool named = false;
+            for (const PageRow& row : table.rows)
+                named = named || (row.handler && qstrcmp(row.handler, hook.name) == 0);
+            if (!named)
+                found << where + QStringLiteral("no row names the hook %1").arg(hook.name);
+        }
+    }
+    return found;
+}
+
+// ---- Rows that cannot apply ------------------------------------------------------
 
 QList<QVariant> WindowAdvancedSettings::valuesToJudge(const PageRow& row, Control& control) const
 {
@@ -353,7 +452,9 @@ QList<QVariant> WindowAdvancedSettings::valuesToJudge(const PageRow& row, Contro
     } else if (dynamic_cast<CheckBox*>(&control)) {
         values << false << true;
     } else if (auto* slider = dynamic_cast<SliderControl*>(&control)) {
-        values << QVariant::fromValue(slider->Minimum()) << QVariant::fromValue(slider->Maximum());
+        // The slider's ends, as the field would hold them.
+        values << fieldValueFor(row, QVariant::fromValue(slider->Minimum()))
+               << fieldValueFor(row, QVariant::fromValue(slider->Maximum()));
     } else if (row.kind == RowKind::Text) {
         values << QString() << QStringLiteral("1");
     }
@@ -367,7 +468,7 @@ void WindowAdvancedSettings::showSettingsThatCannotApply()
 {
     const BatchItem item = Functions::selectedItem();
     QStringList unlearnt;
-    for (const PageTable& table : kPages) {
+    for (const PageTable& table : pageTables()) {
         for (const PageRow& row : table.rows) {
             Control* control = FormWindow::control(row.name());
             if (!control)
@@ -395,21 +496,3 @@ void WindowAdvancedSettings::showSettingsThatCannotApply()
     m_askedEncoders += toLearn;
     m_learning.setFuture(FFmpegCapabilities::learnOptionsInBackground(toLearn));
 }
-
-void WindowAdvancedSettings::AdvancedPageSelector_Change()
-{
-    const int row = AdvancedPageSelector.SelectedRowIndex();
-    if (row < 0 || row >= int(std::size(kSelections)))
-        return;
-    const PageSelection& selection = kSelections[row];
-    activeButton = selection.button;
-    if (const PageTable* table = pageTable(selection.page))
-        LabelTitle.setText(QString::fromUtf16(table->title));
-    ContainerControladvanced1.height = selection.height;
-    ContainerControladvanced1.AdvancedPanel.setPanelIndex(selection.page);
-    setScrollView(selection.extraHeight);
-}
-
-void WindowAdvancedSettings::setScrollView(qint64 extraHeight) { ContainerControladvanced1.height += extraHeight; }
-
-std::span<const PageTable> WindowAdvancedSettings::pageTables() const { return kPages; }

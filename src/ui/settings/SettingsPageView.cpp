@@ -2,10 +2,10 @@
 
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ColourSwatch.h"
-#include "forms/kit/PictureBox.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/ListBox.h"
+#include "forms/kit/PictureBox.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/RadioButton.h"
@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,7 @@ namespace {
     constexpr int kTextAreaHeight = 48;
     // Pages with more rows than this close their lines up to fit the window.
     constexpr int kCompactRowCount = 16;
+    constexpr int kNarrowPage = 540;
 
     // A popup with fixed rows is as wide as its rows; one that code fills
     // keeps the width of a usual row ("1 Pass encoding", "H264 (x264)").
@@ -61,6 +63,23 @@ namespace {
     }
 
     QString text(const char16_t* value) { return value ? QString::fromUtf16(value) : QString(); }
+
+    // The box a backdrop draws behind its text field: a square bezel at 70 %
+    // opacity in the palette's field colours.
+    class BackdropFrame : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            painter.setOpacity(0.7);
+            painter.fillRect(rect(), palette().color(QPalette::Base));
+            painter.setPen(palette().color(QPalette::Mid));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    };
 
     // The row's widget, bound to its control; null when the window lacks
     // the control or it is of another class than the row says.
@@ -115,6 +134,21 @@ namespace {
                 w->setMinimumWidth(72);
                 FormBinding::bind(*field, w);
                 widget = w;
+                if (row.backdrop && window.FormWindow::control(text(row.backdrop))) {
+                    // The field draws no box of its own: the backdrop is its box.
+                    auto* box = new BackdropFrame(page);
+                    box->setObjectName(text(row.backdrop));
+                    auto* inside = new QHBoxLayout(box);
+                    inside->setContentsMargins(3, 2, 3, 2);
+                    w->setParent(box);
+                    w->setFrame(false);
+                    w->setAutoFillBackground(false);
+                    w->setAttribute(Qt::WA_TranslucentBackground);
+                    w->setStyleSheet(QStringLiteral("background: transparent;"));
+                    inside->addWidget(w);
+                    widget = box;
+                    named = w;
+                }
             }
             break;
         case RowKind::TextArea:
@@ -219,7 +253,10 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
 {
     auto* page = new QWidget(parent);
     auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(20, 12, 20, 12);
+    // The advanced window's pages are narrower than the others: they keep
+    // less room at their sides.
+    const int side = table && table->width < kNarrowPage ? 10 : 20;
+    grid->setContentsMargins(side, 12, side, 12);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(table && table->rows.size() > kCompactRowCount ? 4 : 8);
     grid->setColumnMinimumWidth(0, kLabelColumnWidth);
@@ -251,7 +288,7 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
         if (row.caption && !ownsCaption(row) && row.place != RowPlace::Wide && row.place != RowPlace::Beside)
             labelWidth = std::max(labelWidth, page->fontMetrics().horizontalAdvance(text(row.caption)));
     }
-    const int fieldWidth = table->width - 40 - grid->horizontalSpacing() - labelWidth;
+    const int fieldWidth = table->width - 2 * side - grid->horizontalSpacing() - labelWidth;
 
     int line = -1;
     QHBoxLayout* current = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/settings/AdvancedSettingsWindowView.h"
 #include "ui/settings/SettingsPageView.h"
 
 #include <QComboBox>
@@ -192,9 +193,10 @@ QWidget* make(FormWindow& form)
 
 void registerViews()
 {
-    for (const char* name : { "WindowSettings", "WindowVideoSettings", "WindowAudioSettings", "WindowFilterSettings",
-             "WindowAdvancedSettings" })
+    for (const char* name : { "WindowSettings", "WindowVideoSettings", "WindowAudioSettings", "WindowFilterSettings" })
         WindowViews::registerView(QLatin1String(name), &make);
+    // The advanced window has its category buttons and scroll area.
+    WindowViews::registerView(QStringLiteral("WindowAdvancedSettings"), &AdvancedSettingsWindowView::make);
 }
 
 } // namespace SettingsWindowView

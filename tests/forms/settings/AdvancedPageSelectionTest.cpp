@@ -5,6 +5,7 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "model/Properties.h"
+#include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,12 @@ struct Selection {
 TEST_F(AdvancedPageSelectionTest, MakingTheWindowSelectsNoPage)
 {
     WindowAdvancedSettings& advanced = window();
-    EXPECT_EQ(advanced.activeButton, 0);
+    // Its opening marks the video category, hovered and selected, and
+    // gives the container its first height.
+    EXPECT_EQ(advanced.activeButton, 1);
+    EXPECT_TRUE(advanced.active1);
+    EXPECT_EQ(advanced.ContainerControladvanced1.height, 580);
+    EXPECT_FALSE(advanced.shown());
     EXPECT_EQ(advanced.AdvancedPageSelector.SelectedRowIndex(), 0);
     EXPECT_EQ(advanced.AdvancedPageSelector.rowCount(), 23);
     EXPECT_EQ(advanced.LabelTitle.text(), "Advanced Options");
@@ -129,4 +135,122 @@ TEST_F(AdvancedPageSelectionTest, TheOptionsStandOnTheirOwnPages)
         }
         EXPECT_EQ(found, c.page);
     }
+}
+
+// The video category's menu lists the video pages in its own order; the
+// other categories select their page on release.
+TEST_F(AdvancedPageSelectionTest, CategoryButtonsAndTheVideoPageMenuSelectPages)
+{
+    ScriptedDialogService dialogs;
+    WindowAdvancedSettings& advanced = window();
+    const QStringList menu { "General Options", "Generic Options", "MPEG Options", "MOV/MP4 Options",
+        "GOP, Timestamp and TimeScale Options", "Motion Estimation Options", "Quantizer Options", "X264 Options",
+        "X265 Options", "WebM Options", "MPEGTS Options", "Prores + DNxHD + FFV + HAP + CineForm Options + JPEG2000",
+        "AV1 Options", "Animated GIF Options", "WEBP Options" };
+    const auto texts = [](const PopupMenuRequest& request) {
+        QStringList entries;
+        for (const PopupMenuEntry& entry : request.entries)
+            entries << entry.text;
+        return entries;
+    };
+
+    struct Choice {
+        const char* text;
+        int row;
+    };
+    const Choice choices[] { { "AV1 Options", 20 }, { "Animated GIF Options", 12 }, { "WEBP Options", 21 },
+        { "Generic Options", 1 }, { "Prores + DNxHD + FFV + HAP + CineForm Options + JPEG2000", 11 } };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.text);
+        dialogs.answerMenu({ QString::fromUtf8(choice.text) });
+        EXPECT_FALSE(advanced.LeftCanvasButton_MouseDown(1, QPoint(100, 210)));
+        EXPECT_EQ(advanced.AdvancedPageSelector.SelectedRowIndex(), choice.row);
+        EXPECT_EQ(advanced.activeButton, 1);
+    }
+    ASSERT_FALSE(dialogs.records().empty());
+    EXPECT_EQ(texts(dialogs.records().back().menu), menu);
+    EXPECT_EQ(dialogs.records().back().menu.screenPosition, QPoint(100, 210));
+
+    // Dismissed: nothing changes.
+    dialogs.answerMenu({});
+    EXPECT_FALSE(advanced.LeftCanvasButton_MouseDown(1));
+    EXPECT_EQ(advanced.AdvancedPageSelector.SelectedRowIndex(), 11);
+
+    // In test mode the menu ends with the VVenC page.
+    Properties::TestMode = true;
+    dialogs.answerMenu({ QStringLiteral("VVEnc Options") });
+    advanced.LeftCanvasButton_MouseDown(1);
+    EXPECT_EQ(texts(dialogs.records().back().menu), menu + QStringList { "VVEnc Options" });
+    EXPECT_EQ(advanced.AdvancedPageSelector.SelectedRowIndex(), 22);
+
+    // Buttons 2 to 8 take the press and act on the release.
+    struct Release {
+        int button;
+        int row;
+        const char* title;
+    };
+    const Release releases[] { { 2, 14, "Audio Options" }, { 3, 15, "Color Options" },
+        { 4, 18, "Hardware Accelerated De/Encoding" }, { 5, 17, "DASH Options" }, { 6, 16, "Segment Options" },
+        { 7, 19, "Bitstream Filters" }, { 8, 13, "Decoding Options" } };
+    for (const Release& release : releases) {
+        SCOPED_TRACE(release.button);
+        const int before = advanced.AdvancedPageSelector.SelectedRowIndex();
+        EXPECT_TRUE(advanced.LeftCanvasButton_MouseDown(release.button));
+        EXPECT_EQ(advanced.AdvancedPageSelector.SelectedRowIndex(), before);
+        advanced.LeftCanvasButton_MouseUp(release.button);
+        EXPECT_EQ(advanced.AdvancedPageSelector.SelectedRowIndex(), release.row);
+        EXPECT_EQ(advanced.activeButton, release.button);
+        EXPECT_EQ(advanced.LabelTitle.text(), QString::fromUtf8(release.title));
+    }
+    EXPECT_EQ(WindowAdvancedSettings::categoryButtons()[3].tooltip,
+        std::u16string_view(u"Hardware Accelerated Encoding Options"));
+}
+
+TEST_F(AdvancedPageSelectionTest, HoverAndSelectionWashTheCategoryButtons)
+{
+    WindowAdvancedSettings& advanced = window();
+    int told = 0;
+    advanced.buttonsChanged = [&told] { ++told; };
+    const auto highlighted = [&advanced] {
+        QList<int> buttons;
+        for (int button = 1; button <= WindowAdvancedSettings::kButtonCount; ++button) {
+            if (advanced.buttonHighlighted(button))
+                buttons << button;
+        }
+        return buttons;
+    };
+    // Opened: the video button is both hovered and selected.
+    EXPECT_EQ(highlighted(), QList<int> { 1 });
+    // A page of another category before the pointer came: both show.
+    advanced.LeftCanvasButton_MouseUp(3);
+    EXPECT_EQ(highlighted(), (QList<int> { 1, 3 }));
+    // Entering a neighbour clears every other hover flag, whatever the
+    // order the exit and the enter come in.
+    advanced.LeftCanvasButton_MouseEnter(5);
+    advanced.LeftCanvasButton_MouseExit(4);
+    EXPECT_EQ(highlighted(), (QList<int> { 3, 5 }));
+    advanced.LeftCanvasButton_MouseExit(5);
+    EXPECT_EQ(highlighted(), QList<int> { 3 });
+    EXPECT_GE(told, 4);
+    // No row selected: the buttons stay as they were.
+    advanced.AdvancedPageSelector.setSelectedRowIndex(-1);
+    EXPECT_EQ(highlighted(), QList<int> { 3 });
+    advanced.activeButton = 9;
+    EXPECT_TRUE(highlighted().isEmpty());
+    advanced.buttonsChanged = nullptr;
+}
+
+TEST_F(AdvancedPageSelectionTest, ClosingHidesAndKeepsThePage)
+{
+    WindowAdvancedSettings& advanced = window();
+    advanced.AdvancedPageSelector.setSelectedRowIndex(8);
+    advanced.show();
+    advanced.close();
+    EXPECT_FALSE(advanced.shown());
+    advanced.show();
+    EXPECT_EQ(advanced.currentPage(), 7);
+    EXPECT_EQ(advanced.ContainerControladvanced1.height, 1920);
+    // Quitting is not held up.
+    advanced.close(true);
+    EXPECT_FALSE(advanced.shown());
 }

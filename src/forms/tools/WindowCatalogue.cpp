@@ -355,8 +355,8 @@ namespace {
         shared<WindowIMT>(u"WindowIMT", nullptr, "issue 104 (image sequences to movie)"),
         shared<WindowMerging>(u"WindowMerging", nullptr, "issue 104 (merging items)"),
         shared<WindowMakeISO>(u"WindowMakeISO", nullptr, "issue 104 (DVD video images)"),
-        shared<WindowMTI>(u"WindowMTI", nullptr, "issue 105 (movie to images)"),
-        shared<WindowExtractSubtitles>(u"WindowExtractSubtitles", nullptr, "issue 105 (subtitle extraction)"),
+        shared<WindowMTI>(u"WindowMTI", nullptr, kBuilt),
+        shared<WindowExtractSubtitles>(u"WindowExtractSubtitles", nullptr, kBuilt),
     };
 
     // The windows of `list` in their closing order.

@@ -9,6 +9,7 @@
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/tools/MovieToImagesViews.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -200,6 +201,7 @@ void install()
     WindowViews::registerView(QStringLiteral("TerminalWindow"), makeTerminal);
     WindowViews::registerView(QStringLiteral("WindowFFmpegLog"), makeFFmpegLog);
     WindowViews::registerView(QStringLiteral("WindowEditMetadata"), makeEditMetadata);
+    MovieToImagesViews::registerViews();
     WindowFFMPGLineEdit::setModalPresenter([](WindowFFMPGLineEdit& editor) {
         if (!editor.shown() || !WindowViews::viewOf(editor))
             return;

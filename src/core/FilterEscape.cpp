@@ -1,4 +1,4 @@
-#include "encode/commandline/FilterEscape.h"
+#include "core/FilterEscape.h"
 
 namespace FilterEscape {
 

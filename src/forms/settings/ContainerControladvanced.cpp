@@ -170,6 +170,13 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     });
     VideoHWVideoToolbox.setChangeHandler([this] { VideoHWVideoToolboxChanged(); });
     VideoHWCoreAudio.setChangeHandler([this] { VideoHWCoreAudioValueChanged(); });
+    showHardwareSwitches();
+}
+
+void ContainerControladvanced::showHardwareSwitches()
+{
+    VideoHWVideoToolbox.setVisible(Properties::hash264videotoolboxSupport || Properties::hash265videotoolboxSupport);
+    VideoHWCoreAudio.setVisible(Properties::hasAACAudioCoreSuppport);
 }
 
 AdvancedObject* ContainerControladvanced::editedOptions() { return selectedAdvanced(); }

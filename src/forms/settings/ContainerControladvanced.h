@@ -83,6 +83,11 @@ public:
     // window's hardware-encoding box always shows the same state.
     CheckBox VideoHWCoreAudio;
 
+    // The VideoToolbox and CoreAudio switches show only where the ffmpeg in
+    // use has those encoders (never on Linux). Hidden, they still hold the
+    // item's values, which presets read and write unchanged.
+    void showHardwareSwitches();
+
 private:
     void Convert_AdvancedGOPAutoSetChanged();
     void VideoHWVideoToolboxChanged();

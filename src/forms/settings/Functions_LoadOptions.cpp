@@ -104,6 +104,7 @@ bool Load_WindowAdvancedOptions(Integer itemIndex)
         c.Convert_H264Bitstream.setValue(item->EncodeGeneralObject.front()->EncodeOption_H264Bitstream);
     }
     c.VideoHWVideoToolbox.setValue(a.EncodeOption_HWVideoToolbox);
+    c.showHardwareSwitches();
     FormWindow::instance<WindowAdvancedSettings>().showSettingsThatCannotApply();
     return true;
 }

@@ -223,6 +223,28 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
+void finishFirstRunWindow()
+{
+    QWidget* wizard = waitForWindow(QStringLiteral("WindowIntroduction"));
+    ASSERT_NE(wizard, nullptr) << "the first-run window does not show";
+    for (const char* caption : { "Let's start", "Next step", "Next step" }) {
+        QAbstractButton* next = nullptr;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                for (QAbstractButton* b : wizard->findChildren<QAbstractButton*>()) {
+                    if (b->isVisible() && b->text() == QLatin1String(caption))
+                        next = b;
+                }
+                return next != nullptr;
+            },
+            10000))
+            << "no button " << caption;
+        click(next);
+        QTest::qWait(200);
+    }
+    ASSERT_TRUE(waitFor([&] { return !wizard->isVisible(); }, 10000)) << "the first-run window stays";
+}
+
 QWidget* waitForWindow(const QString& name, int timeoutMs)
 {
     QWidget* found = nullptr;

@@ -50,7 +50,8 @@
 //   rows     the fixed menu rows of a popup or combo box (empty: code fills
 //            them, e.g. the codec set-ups); rowList: a function giving rows
 //            that other code shares (the language list).
-//   range    a slider's minimum, maximum, initial value and display divider;
+//   range    a slider's minimum, maximum, initial value, display divider and
+//            the step of one arrow key (a page key moves ten steps);
 //            for a popup with rows the initial row is range.initial; a
 //            swatch's first colour is range.initial (0xRRGGBB); a picture's
 //            size is range.minimum × range.maximum.
@@ -116,6 +117,9 @@ struct RowRange {
     std::int64_t maximum = 0;
     std::int64_t initial = 0;
     std::int64_t divider = 1;
+    // How far one press of an arrow key moves a slider (a page key ten
+    // times as far).
+    std::int64_t step = 1;
 };
 
 struct PageRow {

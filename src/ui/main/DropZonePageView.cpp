@@ -1,6 +1,7 @@
 #include "ui/main/DropZonePageView.h"
 
 #include "forms/main/DropZonePage.h"
+#include "ui/kit/AppearancePalette.h"
 
 #include <QMimeData>
 #include <QMouseEvent>
@@ -33,7 +34,9 @@ public:
         QPainterPath frame;
         frame.addRoundedRect(QRectF(tile).adjusted(1, 1, -1, -1), 12, 12);
         p->fillPath(frame, dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12));
-        QPen border(palette.color(QPalette::Mid), 1.5, Qt::DashLine);
+        // The dashed edge stands out from the window in both palettes (the
+        // palette's mid tone all but vanished on the dark one).
+        QPen border(AppearancePalette::readableEdge(palette), 1.5, Qt::DashLine);
         p->setPen(border);
         p->drawPath(frame);
 

@@ -205,7 +205,8 @@ void WindowVideoSettings::Convert_VideoLoopVideo_ValueChanged()
 
 std::pair<QString, QString> WindowVideoSettings::sourceSizeTexts()
 {
-    static const QRegularExpression size(QStringLiteral("^\\s*([1-9][0-9]*)\\s*x\\s*([1-9][0-9]*)"));
+    // "1920x1080", or "320X240" as the source's facts write it.
+    static const QRegularExpression size(QStringLiteral("^\\s*([1-9][0-9]*)\\s*[xX]\\s*([1-9][0-9]*)"));
     if (const BatchItem item = Functions::selectedItem()) {
         if (const QRegularExpressionMatch m = size.match(item->VideoResolution); m.hasMatch())
             return { m.captured(1), m.captured(2) };

@@ -146,17 +146,19 @@ TEST_F(WindowVideoSettingsTest, TypedWidthGivesAnEvenHeightForTheAspectRatio)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " at row " + std::to_string(c.aspectRow));
         SetUp();
-        window().VideoResolution.setSelectedRowIndex(2); // "Custom": the source's 1920 x 1080
+        // A source of no known size: "Custom" starts at 100 x 100.
+        item->VideoResolution.clear();
+        window().VideoResolution.setSelectedRowIndex(2);
         window().Convert_ASpectratio.setSelectedRowIndex(c.aspectRow);
         window().VideoResolutionX.setText(QString::fromLatin1(c.width));
-        const QString height = c.height ? QString::fromLatin1(c.height) : QStringLiteral("1080");
+        const QString height = c.height ? QString::fromLatin1(c.height) : QStringLiteral("100");
         EXPECT_EQ(window().VideoResolutionY.text(), height);
         EXPECT_EQ(video().resolutionY, height);
         EXPECT_EQ(video().resolutionX, QString::fromLatin1(c.width));
     }
     // "0" leaves everything as it was.
     window().VideoResolutionX.setText(QStringLiteral("0"));
-    EXPECT_EQ(window().VideoResolutionY.text(), "1080");
+    EXPECT_EQ(window().VideoResolutionY.text(), "100");
 }
 
 TEST_F(WindowVideoSettingsTest, SizeRowsFillTheFieldsAndPutTheAspectBackToOriginal)
@@ -229,6 +231,9 @@ TEST_F(WindowVideoSettingsTest, QualityPresetsDeriveThePlainDecimalBitrate)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
+        // The custom size of a source of no known size: 100 x 100.
+        if (c.sizeRow == 2)
+            item->VideoResolution.clear();
         video().codec = QString::fromLatin1(c.codec);
         window().Convert_VideoCodec.setString(video().codec);
         window().VideoResolution.setSelectedRowIndex(c.sizeRow);

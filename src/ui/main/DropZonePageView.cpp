@@ -193,10 +193,15 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
     setDragDropMode(QAbstractItemView::DropOnly);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The view draws no background of its own.
+    // The view draws no background of its own. Only its base is made
+    // transparent, so that every other colour follows the palette in use: a
+    // style sheet kept the text colour of the palette it was first polished
+    // with, and the tiles' labels stayed black on the dark appearance.
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    QPalette clear = palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
 }
 
 QRect DropZonePageView::removeCrossRect(const QRect& tile)

@@ -126,8 +126,12 @@ TEST_F(DarkPaletteContrastTest, ToolbarAndSidebarPicturesFollowTheSwitchToDark)
     QApplication::processEvents();
     Properties::AppearanceMode = 1;
     AppearancePalette::apply(false);
+    QApplication::processEvents();
     QToolBar* bar = window.toolbar();
-    ASSERT_TRUE(AppearancePalette::isDark(bar->palette()));
+    ASSERT_TRUE(AppearancePalette::isDark(bar->palette()))
+        << "toolbar " << bar->palette().color(QPalette::Window).name().toStdString() << ", application "
+        << QApplication::palette().color(QPalette::Window).name().toStdString() << ", window "
+        << window.palette().color(QPalette::Window).name().toStdString();
     for (QAction* action : bar->actions())
         action->setEnabled(true);
     const QImage image = picture(bar, QStringLiteral("contrast-dark-toolbar.png"));
@@ -177,16 +181,26 @@ TEST_F(DarkPaletteContrastTest, TheDropZoneTileShowsItsEdgeAndLabel)
     Paths::setApplicationDataFolderOverride(folder);
     DropZonePage::shared().reset();
     DropZonePage::shared().InitiateDropZone();
-    DropZonePageView view(DropZonePage::shared());
-    view.setPalette(AppearancePalette::current());
-    view.setAutoFillBackground(true);
-    view.resize(DropZonePageView::kTileSize + 40, DropZonePageView::kTileSize + 40);
-    view.show();
-    const QImage image = picture(&view, QStringLiteral("contrast-dark-dropzone.png"));
-    const QColor window = view.palette().color(QPalette::Window);
-    const QRect tile = view.visualRect(view.model()->index(0, 0));
+    // The page lies over the main window's background, as in the program,
+    // made in the light appearance and switched to the dark one.
+    Properties::AppearanceMode = 0;
+    AppearancePalette::apply(true);
+    QWidget page;
+    page.setAutoFillBackground(true);
+    page.resize(DropZonePageView::kTileSize + 40, DropZonePageView::kTileSize + 40);
+    auto* view = new DropZonePageView(DropZonePage::shared(), &page);
+    view->setGeometry(page.rect());
+    page.show();
+    QApplication::processEvents();
+    Properties::AppearanceMode = 1;
+    AppearancePalette::apply(false);
+    QApplication::processEvents();
+    ASSERT_TRUE(AppearancePalette::isDark(page.palette()));
+    const QImage image = picture(&page, QStringLiteral("contrast-dark-dropzone.png"));
+    const QColor window = page.palette().color(QPalette::Window);
+    const QRect tile = view->visualRect(view->model()->index(0, 0));
     ASSERT_FALSE(tile.isEmpty());
-    const QPoint origin = view.viewport()->mapTo(&view, tile.topLeft());
+    const QPoint origin = view->viewport()->mapTo(&page, tile.topLeft());
     // The dashed edge along the tile's middle third, left side.
     const QRect edge(origin + QPoint(0, tile.height() / 3), QSize(3, tile.height() / 3));
     EXPECT_GE(shareAtLeast(image, edge, window, 3.0), 0.2);

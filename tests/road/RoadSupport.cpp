@@ -227,20 +227,27 @@ void finishFirstRunWindow()
 {
     QWidget* wizard = waitForWindow(QStringLiteral("WindowIntroduction"));
     ASSERT_NE(wizard, nullptr) << "the first-run window does not show";
-    for (const char* caption : { "Let's start", "Next step", "Next step" }) {
+    // Its pages in any order the program chooses (with a preferences file
+    // already written, the ffmpeg page comes second): the button that moves
+    // on, page after page, until the window closes. A click that only
+    // brings the window to the front is repeated.
+    const QStringList onwards { QStringLiteral("Let's start"), QStringLiteral("Skip this step"),
+        QStringLiteral("Next step") };
+    for (int step = 0; step < 12 && wizard->isVisible(); ++step) {
         QAbstractButton* next = nullptr;
-        ASSERT_TRUE(waitFor(
+        waitFor(
             [&] {
                 for (QAbstractButton* b : wizard->findChildren<QAbstractButton*>()) {
-                    if (b->isVisible() && b->text() == QLatin1String(caption))
+                    if (b->isVisible() && onwards.contains(b->text()))
                         next = b;
                 }
-                return next != nullptr;
+                return next != nullptr || !wizard->isVisible();
             },
-            10000))
-            << "no button " << caption;
+            10000);
+        if (!next)
+            break;
         click(next);
-        QTest::qWait(200);
+        waitFor([&] { return !next->isVisible(); }, 3000);
     }
     ASSERT_TRUE(waitFor([&] { return !wizard->isVisible(); }, 10000)) << "the first-run window stays";
 }

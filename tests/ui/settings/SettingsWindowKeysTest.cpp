@@ -201,8 +201,9 @@ TEST_F(SettingsWindowKeysTest, OpensBesideTheColumnThenWhereTheUserLeftIt)
     QWidget* view = shownView(audio);
     ASSERT_TRUE(view);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(view->pos(), audio.openingPlace(view->frameGeometry().size(), screen));
-    EXPECT_EQ(view->pos(), main.placeBesideRightColumn(view->frameGeometry().size(), screen));
+    // Placed before it first showed, when it had no frame yet.
+    EXPECT_EQ(view->pos(), audio.openingPlace(view->size(), screen));
+    EXPECT_EQ(view->pos(), main.placeBesideRightColumn(view->size(), screen));
 
     // The user moves it; closed and opened again, it is where they left it.
     const QPoint moved = screen.topLeft() + QPoint(30, 40);

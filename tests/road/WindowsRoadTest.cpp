@@ -91,7 +91,10 @@ TEST(WindowsRoad, SettingsWindowsFrontPlaceAndKeys)
     auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("NSTableViewThick"));
     ASSERT_NE(list, nullptr);
     const QPoint onRow = list->visualRect(list->model()->index(0, 0)).topLeft() + QPoint(60, 60);
+    // The click goes to the widget, past the window manager: the window is
+    // brought to the front as the manager does on a user's click.
     const auto clickMainWindow = [&] {
+        window->activateWindow();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onRow);
         ASSERT_TRUE(waitFor([&] { return activeOnScreen(window); }, 10000)) << "the main window is not active";
     };

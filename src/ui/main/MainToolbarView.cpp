@@ -99,7 +99,8 @@ namespace {
             auto* label = new QLabel(item.label(), this);
             label->setAlignment(Qt::AlignHCenter);
             column->addWidget(label);
-            (new ControlBinding(segments, { this }, [this](ControlChange) { refresh(); }))->refresh();
+            m_binding = new ControlBinding(segments, { this }, [this](ControlChange) { refresh(); });
+            m_binding->refresh();
         }
 
     protected:
@@ -115,6 +116,10 @@ namespace {
     public:
         void refresh()
         {
+            // A palette change can reach the widget after its headless
+            // segments have gone (the toolbar being taken apart).
+            if (!m_binding || !m_binding->control())
+                return;
             for (int i = 0; i < m_buttons.size(); ++i) {
                 m_buttons[i]->setIcon(icon(m_segments.segmentPicture(i), m_segments.imageSizePoints(), palette()));
                 if (!m_segments.momentary())
@@ -125,6 +130,7 @@ namespace {
     private:
         ToolbarSegments& m_segments;
         QList<QToolButton*> m_buttons;
+        QPointer<ControlBinding> m_binding;
     };
 
     bool optionKeyHeld() { return QGuiApplication::keyboardModifiers() & Qt::AltModifier; }

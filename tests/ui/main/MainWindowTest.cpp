@@ -538,7 +538,9 @@ TEST_F(MainWindowTest, FitsA1280By720ScreenWithEverythingReachable)
         SCOPED_TRACE(look == 0 ? "light" : "dark");
         Properties::AppearanceMode = look;
         Kleuren::SetColors(look == 0, 0);
-        AppearancePalette::apply(look == 0);
+        // The window's own palette: the application's stays as it was for
+        // the tests after this one.
+        window->setPalette(AppearancePalette::of(look == 0));
         window->resize(screen - decorations);
         QApplication::processEvents();
         EXPECT_EQ(window->size(), screen - decorations);
@@ -565,7 +567,6 @@ TEST_F(MainWindowTest, FitsA1280By720ScreenWithEverythingReachable)
         }
         screenshot(QStringLiteral("mainwindow-1280x720-%1.png").arg(look == 0 ? "light" : "dark"));
     }
-    AppearancePalette::apply(true);
 }
 
 // The compact (thin) rows each show a band of their own thumbnail inside

@@ -128,6 +128,7 @@ TEST(WindowsRoad, SettingsWindowsFrontPlaceAndKeys)
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
         EXPECT_TRUE(waitFor([&] { return activeOnScreen(settings) && stackedAbove(settings, window); }, 10000))
             << "Edit on an open window left it behind";
+        QTest::qWait(500); // the window paints itself in front
         screenGrab(window, QStringLiteral("windows-road-%1-edit-again.png").arg(QLatin1String(row)));
 
         // Escape closes it; the keyboard is the list's, and arrow keys leave

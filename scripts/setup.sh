@@ -8,7 +8,7 @@ KIVOSET_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg mediainfo dvdauthor genisoimage fontconfig fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   dbus
   locales
 )

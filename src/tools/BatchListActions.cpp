@@ -500,6 +500,13 @@ void DropOnRow(int row, const QList<FileRef>& files)
         window.droppedItems << files;
 }
 
+bool PresetTargetShown(int row)
+{
+    const BatchItem item = itemAt(row);
+    return item && !Properties::FFmpegPath.isAbsent() && !item->isConverting()
+        && item->currentStatus() != batchObject::kStatusQueued;
+}
+
 bool PresetPressed(Table which, int row)
 {
     MainWindowForm& window = mainWindow();

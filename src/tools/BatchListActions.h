@@ -107,6 +107,9 @@ void DropOnRow(int row, const QList<FileRef>& files);
 // the item; true when the container and preset menu may open for it (not
 // while it is converting or queued).
 bool PresetPressed(Table which, int row);
+// Whether row `row` shows its preset target now (ffmpeg is set and the item
+// is neither converting nor queued): the pointer over it is a pointing hand.
+bool PresetTargetShown(int row);
 // The container and preset menu that a preset press opens, at a point on
 // the screen (x at the preset control's left edge, y at the press); it
 // applies the chosen container or preset to the selected item itself. Set by

@@ -13,6 +13,7 @@
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/MediaInfoImport.h"
 #include "forms/tools/TerminalWindow.h"
+#include "forms/tools/WindowIntroduction.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/SettingsWindows.h"
 #include "forms/settings/WindowFilterSettings.h"
@@ -297,6 +298,8 @@ void FileImport::step()
             m_watcher.setFuture(entry.probe);
             return;
         }
+        if (waitsForIntroduction(entry.file))
+            return;
         const Entry current = entry;
         ++m_index;
         handleProbedFile(current);
@@ -436,18 +439,51 @@ bool FileImport::applyPresetAndDefaults(batchObject& item)
     return true;
 }
 
+namespace {
+
+// The subtitle file beside a source with its name: the .srt, else the .ass.
+FileRef sidecarOf(const FileRef& source)
+{
+    const QFileInfo info(source.path());
+    const QString base = info.dir().filePath(info.completeBaseName());
+    for (const QString& extension : { QStringLiteral(".srt"), QStringLiteral(".ass") }) {
+        if (QFileInfo(base + extension).isFile())
+            return FileRef(base + extension);
+    }
+    return {};
+}
+
+} // namespace
+
+bool FileImport::waitsForIntroduction(const FileRef& file)
+{
+    if (!FormWindow::hasInstance<WindowIntroduction>())
+        return false;
+    WindowIntroduction& introduction = FormWindow::instance<WindowIntroduction>();
+    if (!introduction.shown() || Preferences::shared().PrefSubsAutoAdding != 1 || sidecarOf(file).isAbsent())
+        return false;
+    if (m_introductionObserver == 0) {
+        m_introductionObserver = introduction.addObserver([this, &introduction](FormWindowChange change) {
+            if (change == FormWindowChange::Destroyed) {
+                m_introductionObserver = 0;
+                scheduleStep();
+                return;
+            }
+            if (change != FormWindowChange::Shown || introduction.shown())
+                return;
+            introduction.removeObserver(std::exchange(m_introductionObserver, 0));
+            scheduleStep();
+        });
+    }
+    return true;
+}
+
 void FileImport::addSidecarSubtitle(batchObject& item)
 {
     const auto row = [] { return Preferences::shared().PrefSubsAutoAdding; };
     if (row() < 1)
         return;
-    const QFileInfo source(item.sourcePath.path());
-    const QString base = source.dir().filePath(source.completeBaseName());
-    FileRef sidecar;
-    if (QFileInfo(base + QStringLiteral(".srt")).isFile())
-        sidecar = FileRef(base + QStringLiteral(".srt"));
-    else if (QFileInfo(base + QStringLiteral(".ass")).isFile())
-        sidecar = FileRef(base + QStringLiteral(".ass"));
+    const FileRef sidecar = sidecarOf(item.sourcePath);
     if (sidecar.isAbsent())
         return;
 

@@ -136,6 +136,9 @@ private:
     // loaded and no template gave the item its settings.
     bool applyPresetAndDefaults(batchObject& item);
     void addSidecarSubtitle(batchObject& item);
+    // True while the file would ask its sidecar question over the first-run
+    // window: the run then waits and goes on once that window has closed.
+    bool waitsForIntroduction(const FileRef& file);
     void finishRun();
 
     QList<Request> m_waiting;
@@ -144,6 +147,7 @@ private:
     bool m_active = false;
     bool m_inStep = false;
     bool m_stepPending = false;
+    int m_introductionObserver = 0;
     Request m_request;
     QList<Entry> m_entries;
     int m_index = 0;

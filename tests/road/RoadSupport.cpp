@@ -223,6 +223,35 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
+void finishFirstRunWindow()
+{
+    QWidget* wizard = waitForWindow(QStringLiteral("WindowIntroduction"));
+    ASSERT_NE(wizard, nullptr) << "the first-run window does not show";
+    // Its pages in any order the program chooses (with a preferences file
+    // already written, the ffmpeg page comes second): the button that moves
+    // on, page after page, until the window closes. A click that only
+    // brings the window to the front is repeated.
+    const QStringList onwards { QStringLiteral("Let's start"), QStringLiteral("Skip this step"),
+        QStringLiteral("Next step") };
+    for (int step = 0; step < 12 && wizard->isVisible(); ++step) {
+        QAbstractButton* next = nullptr;
+        waitFor(
+            [&] {
+                for (QAbstractButton* b : wizard->findChildren<QAbstractButton*>()) {
+                    if (b->isVisible() && onwards.contains(b->text()))
+                        next = b;
+                }
+                return next != nullptr || !wizard->isVisible();
+            },
+            10000);
+        if (!next)
+            break;
+        click(next);
+        waitFor([&] { return !next->isVisible(); }, 3000);
+    }
+    ASSERT_TRUE(waitFor([&] { return !wizard->isVisible(); }, 10000)) << "the first-run window stays";
+}
+
 QWidget* waitForWindow(const QString& name, int timeoutMs)
 {
     QWidget* found = nullptr;

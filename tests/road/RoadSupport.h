@@ -73,6 +73,10 @@ QWidget* waitForWindow(const QString& name, int timeoutMs = 20000);
 
 QAction* toolbarAction(QToolBar* toolbar, const QString& label);
 
+// Goes through the first-run window as a new user who has ffmpeg on the
+// system does: "Let's start", then "Next step" on each page until it closes.
+void finishFirstRunWindow();
+
 // Clicks Start on the toolbar (the Convert item's first segment) and waits
 // until no item is queued or encoding any more (a failed run ends the wait
 // at once); false when `timeoutMs` passed first.

@@ -250,8 +250,9 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
                   "The last words\n");
     }
 
-    // 1. The program starts with both clips. The subtitle file beside the
-    // first makes the import ask what to do with it: the user adds it later.
+    // 1. The program starts with both clips, a new user's first run. The
+    // subtitle file beside the first makes the import ask what to do with
+    // it, once the first-run window is done: the user adds it later.
     const auto asked = std::make_shared<bool>(false);
     onNextModal([asked](QWidget* dialog) {
         *asked = true;
@@ -278,6 +279,10 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     MainWindowForm& form = window->form();
+    ASSERT_NE(waitForWindow(QStringLiteral("WindowIntroduction")), nullptr);
+    QTest::qWait(1500); // time for the import to reach the question
+    EXPECT_FALSE(*asked) << "the question came over the first-run window";
+    ASSERT_NO_FATAL_FAILURE(finishFirstRunWindow());
     ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 2 && !Properties::isImportingFiles; }, 60000))
         << "listed: " << Properties::batchList.size();
     ASSERT_TRUE(*asked) << "the import did not ask about the subtitle file";
@@ -324,12 +329,12 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
         auto* crf = child<QSlider>(video, QStringLiteral("VideoCRFx265"));
         ASSERT_NE(crf, nullptr);
         ASSERT_TRUE(crf->isVisible() && crf->isEnabled());
-        // The slider counts hundredths: Page Up and Page Down move it by a tenth.
+        // The slider counts hundredths; an arrow key moves it by one whole
+        // rate factor: Home, then 28 steps to the right.
         QTest::mouseClick(crf, Qt::LeftButton, Qt::NoModifier, QPoint(crf->width() / 2, crf->height() / 2));
-        for (int i = 0; i < 200 && crf->value() < 2800; ++i)
-            QTest::keyClick(crf, Qt::Key_PageUp);
-        for (int i = 0; i < 200 && crf->value() > 2800; ++i)
-            QTest::keyClick(crf, Qt::Key_PageDown);
+        QTest::keyClick(crf, Qt::Key_Home);
+        for (int i = 0; i < 28; ++i)
+            QTest::keyClick(crf, Qt::Key_Right);
         ASSERT_EQ(crf->value(), 2800);
         photograph(video, QStringLiteral("shaping-3-video-window.png"));
         closeWindow(video);

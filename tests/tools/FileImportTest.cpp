@@ -7,6 +7,7 @@
 #include "core/Preferences.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/settings/WindowAudioSettings.h"
+#include "forms/tools/WindowIntroduction.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/RecentItems.h"
@@ -563,6 +564,39 @@ TEST_F(Import, SidecarSubtitlesFollowThePreference)
     EXPECT_EQ(dialogs.records().at(0).dialog.defaultButton, DialogButton::Cancel);
     Q_UNUSED(srt);
     Q_UNUSED(otherAss);
+}
+
+// The sidecar question never comes over the first-run window: the run waits
+// at that file until the window has closed, then asks. A file without a
+// sidecar is added while the window shows.
+TEST_F(Import, SidecarQuestionWaitsForTheFirstRunWindow)
+{
+    const QString plain = clipAt(QStringLiteral("first-run/plain.mp4"));
+    const QString clip = clipAt(QStringLiteral("first-run/clip.mp4"));
+    textFileAt(QStringLiteral("first-run/clip.srt"));
+    Preferences::shared().PrefSubsAutoAdding = 1;
+    ScriptedDialogService dialogs;
+    dialogs.answer(DialogButton::Action);
+    WindowIntroduction& introduction = FormWindow::instance<WindowIntroduction>();
+    introduction.show();
+
+    Properties::bestanden = { FileRef(plain), FileRef(clip) };
+    Functions::ProcesDroppedFiles();
+    ASSERT_TRUE(TestSupport::waitFor([] { return Properties::batchList.size() == 1; }, 60000));
+    // Long enough for the second probe to end and the run to reach it.
+    TestSupport::waitFor([] { return false; }, 1500);
+    EXPECT_TRUE(FileImport::shared().isRunning());
+    EXPECT_EQ(Properties::batchList.size(), 1);
+    EXPECT_TRUE(dialogs.records().empty());
+
+    introduction.hide();
+    ASSERT_TRUE(waitForRuns());
+    ASSERT_EQ(Properties::batchList.size(), 2);
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    EXPECT_TRUE(dialogs.records().at(0).message.startsWith("Associated subtitle file found."));
+    const auto& subtitles = Properties::batchList.at(1)->EncodeSubtitleObjects;
+    ASSERT_EQ(subtitles.size(), 1u);
+    EXPECT_EQ(subtitles[0]->Type, "Soft");
 }
 
 TEST_F(Import, SidecarReplacesThePresetsSubtitles)

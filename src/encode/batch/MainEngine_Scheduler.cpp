@@ -61,8 +61,11 @@ void MainEngine::BatchHandlerTimerAction()
                     break;
                 terminal->show();
             }
+            // The preset the user chose: a user preset keeps its own name,
+            // while EncodePreset holds the container preset it was built on.
+            const QString preset = item->EncodePresetName.isEmpty() ? item->EncodePreset : item->EncodePresetName;
             ApplicationLog::addEntry(QStringLiteral("Start to process : ") + item->sourcePath.path()
-                + QStringLiteral(" to preset ") + item->EncodePreset);
+                + QStringLiteral(" to preset ") + preset);
         }
         const Integer status = item->currentStatus();
         if (status == batchObject::kStatusQueued || status == batchObject::kStatusEncoding)

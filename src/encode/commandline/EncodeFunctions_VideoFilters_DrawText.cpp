@@ -21,7 +21,8 @@ namespace EncodeFunctions {
 namespace {
 
     constexpr std::array kPositionX { "", ":x=20", ":x=main_w/2-tw/2", ":x=main_w-30" };
-    constexpr std::array kPositionY { "", ":y=20", ":y=main_h/2", ":y=main_h-30" };
+    // The centre row centres the text's box, not its top edge.
+    constexpr std::array kPositionY { "", ":y=20", ":y=(main_h-text_h)/2", ":y=main_h-30" };
 
     // The font of one of the program's font names; a name it does not offer
     // draws with the first.

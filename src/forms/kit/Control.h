@@ -25,6 +25,7 @@ enum class ControlChange {
     Visible = 3,
     Appearance = 4, // captions, ranges, slider name and anything else only shown
     Destroyed = 5, // the control is going away; observers must let go of it
+    Focus = 6, // the keyboard is asked to go to the control's window and the control
 };
 
 class FormWindow;
@@ -69,6 +70,10 @@ public:
     void setTop(qint64 top) { setBounds(m_left, top, m_width, m_height); }
     void setWidth(qint64 width) { setBounds(m_left, m_top, width, m_height); }
     void setHeight(qint64 height) { setBounds(m_left, m_top, m_width, height); }
+
+    // Brings the keyboard to the control: its window comes to the front and
+    // the control takes the focus (Focus). Changes no value.
+    void SetFocus() { notify(ControlChange::Focus); }
 
     // Opacity of the control's view, 0 transparent to 1 opaque; the view
     // animates to it (FadeModule). Tells the observers (Appearance).

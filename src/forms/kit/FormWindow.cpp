@@ -30,8 +30,10 @@ FormWindow::~FormWindow() { m_observers.tell(FormWindowChange::Destroyed, true);
 
 void FormWindow::show()
 {
-    if (m_shown)
+    if (m_shown) {
+        notify(FormWindowChange::Raised);
         return;
+    }
     if (!m_viewMade && viewMaker()) {
         m_viewMade = true;
         const ViewMaker maker = viewMaker();

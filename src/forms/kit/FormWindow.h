@@ -11,10 +11,12 @@
 #include "forms/kit/Control.h"
 #include "forms/kit/ObserverList.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -23,6 +25,7 @@ enum class FormWindowChange {
     Title = 1,
     Destroyed = 2,
     Size = 3,
+    Raised = 4, // asked to show while shown: to the front, with the keyboard
 };
 
 class FormWindow {
@@ -37,6 +40,9 @@ public:
     const QString& className() const { return m_className; }
 
     bool shown() const { return m_shown; }
+    // Shows the window; every show, also of a window shown already, brings
+    // it to the front of the program's windows with the keyboard (Shown,
+    // or Raised when it was shown).
     void show();
     // Hides the window; its controls and their values stay.
     void hide();
@@ -56,6 +62,12 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     void ResizeWindow(int width, int height);
+
+    // Where the user last left the window on the screen (its frame's
+    // top-left corner); none until the user has moved it. Views remember it
+    // when the window closes and open it there again.
+    const std::optional<QPoint>& rememberedPlace() const { return m_rememberedPlace; }
+    void rememberPlace(QPoint topLeft) { m_rememberedPlace = topLeft; }
 
     // The controls placed on this window, in the order they were made.
     const std::vector<Control*>& controls() const { return m_controls; }
@@ -104,6 +116,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     QString m_title;
+    std::optional<QPoint> m_rememberedPlace;
     bool m_shown = false;
     bool m_viewMade = false;
     std::vector<Control*> m_controls;

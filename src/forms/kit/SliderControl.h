@@ -9,6 +9,8 @@
 #include "forms/kit/Control.h"
 #include "model/FieldTypes.h"
 
+#include <algorithm>
+
 class SliderControl : public Control {
 public:
     using Control::Control;
@@ -24,6 +26,11 @@ public:
     void setMinimum(Integer minimum);
     Integer Maximum() const { return m_maximum; }
     void setMaximum(Integer maximum);
+
+    // How far one press of an arrow key moves the value (1 unless its owner
+    // says otherwise; a page key moves ten times as far).
+    Integer keyStep() const { return m_keyStep; }
+    void setKeyStep(Integer step) { m_keyStep = std::max<Integer>(1, step); }
 
     const QString& SliderName() const { return m_sliderName; }
     void setSliderName(const QString& name);
@@ -57,6 +64,7 @@ private:
     Integer m_minimum = 0;
     Integer m_maximum = 0;
     Integer m_lastValue = -1;
+    Integer m_keyStep = 1;
     QString m_sliderName;
     Handler m_openHandler;
 };

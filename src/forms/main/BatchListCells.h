@@ -112,6 +112,19 @@ inline int thinStartButtonX(int width) { return width - 87; }
 // The thick row's preset button (19 × 20 at 5), Save As button (20 × 19 at
 // 39) and remove cross (13 × 13 at 8).
 inline int thickPresetButtonX(int width) { return width - 292; }
+// The target name painted beside the preset button (up to 205 wide) opens
+// the same menu: button and name are one target.
+constexpr int kThickPresetTargetWidth = 19 + 205;
+// Whether a point of a row `width` wide (x, y from the row's top-left
+// corner) lies on the row's preset target: the thin row's preset area, the
+// thick row's button with its target name.
+inline bool onPresetTarget(bool thin, int width, int x, int y)
+{
+    if (thin)
+        return x >= thinPresetAreaX(width) && x < thinPresetAreaX(width) + 260 && y >= 6 && y < 26;
+    return x >= thickPresetButtonX(width) && x < thickPresetButtonX(width) + kThickPresetTargetWidth && y >= 5
+        && y < 25;
+}
 inline int thickSaveAsButtonX(int width) { return width - 336; }
 inline int thickRemoveButtonX(int width) { return width - 24; }
 

@@ -378,7 +378,9 @@ void MainWindowForm::TimerFaderThickThin_Action()
     const Integer page = Properties::changetoPage;
     PagePanelThickAndThin.setPanelIndex(int(page));
     FadeModule::FadeIn(PagePanelThickAndThin);
-    rightPageFollows(page);
+    // Thick or thin, the batch list shows: the right side follows the main
+    // page, never the table's number (thin rows are 1, the home screen's).
+    rightPageFollows(PagePanelMainWindow.panelIndex());
 }
 
 void MainWindowForm::TimerBlockAnimation_Action()

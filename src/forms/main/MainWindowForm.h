@@ -33,6 +33,8 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -81,7 +83,10 @@ public:
 
     static constexpr qint64 kDesignWidth = 1350;
     static constexpr qint64 kDesignHeight = 702;
-    static constexpr qint64 kMinimumWidth = 1330;
+    // Narrow enough that the window, with its frame, fits a 1280-wide
+    // screen; the batch rows are laid out from their right edge and keep
+    // every button at this width.
+    static constexpr qint64 kMinimumWidth = 1240;
     // The least height at which the batch list still shows one whole thick
     // row (the tables are 274 high at 702; 274 + 600 − 702 = 172) above the
     // details pane at its full height, and the sidebar several rows.
@@ -278,6 +283,10 @@ public:
     qint64 Left() const;
     qint64 Top() const;
     std::function<QPoint()> contentScreenOrigin;
+    // Where a window of `size` opens beside the right column, on its left
+    // (so that the sidebar stays in sight) and just below the toolbar, kept
+    // within `available` (the screen's free area).
+    QPoint placeBesideRightColumn(QSize size, QRect available) const;
 
     // The settings sidebar of the selected item: one row per section, rebuilt
     // whole by populateSettingsListbox().
@@ -330,6 +339,10 @@ public:
     // changed. False when it only emptied the sidebar (no ffmpeg program set,
     // no items).
     bool populateSettingsListbox();
+    // Shows the selected item's settings as they are now on its row, in the
+    // details pane and on the preset row: called after every change a user
+    // makes in a settings window and by every sidebar rebuild.
+    void showItemChanges();
     // Rewrites filecountLabel from Properties::batchList.
     void updateStatusDisplay();
     // What an item's Start/Cancel button does: a queued or encoding item is

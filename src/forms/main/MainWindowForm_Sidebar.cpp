@@ -6,6 +6,7 @@
 #include "forms/kit/WindowOpeners.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/main/ContainerDetails.h"
 #include "forms/main/SideBarHeader.h"
 #include "model/Properties.h"
 
@@ -193,5 +194,15 @@ bool MainWindowForm::populateSettingsListbox()
             PagePanelRight.setPanelIndex(2);
     }
     Functions::highlightRow();
+    // A section added or removed shows on the row and in the details pane
+    // at once ("2x" subtitles, the target's codecs).
+    showItemChanges();
     return true;
+}
+
+void MainWindowForm::showItemChanges()
+{
+    updateCells();
+    Functions::updateStatusDetailDisplay(Properties::selectedBatch);
+    CanvasPreset.Invalidate();
 }

@@ -1,5 +1,7 @@
 #include "forms/settings/ContainerControladvanced.h"
 
+#include "model/Properties.h"
+
 #include "forms/kit/FormWindow.h"
 
 ContainerControladvanced::ContainerControladvanced(FormWindow* window)
@@ -34,4 +36,11 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     , VideoHWVideoToolbox(window, QStringLiteral("VideoHWVideoToolbox"))
     , VideoHWCoreAudio(window, QStringLiteral("VideoHWCoreAudio"))
 {
+    showHardwareSwitches();
+}
+
+void ContainerControladvanced::showHardwareSwitches()
+{
+    VideoHWVideoToolbox.setVisible(Properties::hash264videotoolboxSupport || Properties::hash265videotoolboxSupport);
+    VideoHWCoreAudio.setVisible(Properties::hasAACAudioCoreSuppport);
 }

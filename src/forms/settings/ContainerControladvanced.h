@@ -84,4 +84,9 @@ public:
     // "CoreAudio (AAC and ALAC)": EncodeOption_HWCoreAudio. The audio
     // window's hardware-encoding box always shows the same state.
     CheckBox VideoHWCoreAudio;
+
+    // The VideoToolbox and CoreAudio switches show only where the ffmpeg in
+    // use has those encoders (never on Linux). Hidden, they still hold the
+    // item's values, which presets read and write unchanged.
+    void showHardwareSwitches();
 };

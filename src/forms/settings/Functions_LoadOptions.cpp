@@ -71,7 +71,9 @@ bool Load_WindowAdvancedOptions(Integer itemIndex)
     auto& window = FormWindow::instance<WindowAdvancedSettings>();
     if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
         return false;
-    return window.loadItem(*Properties::batchList.at(itemIndex));
+    const bool loaded = window.loadItem(*Properties::batchList.at(itemIndex));
+    window.ContainerControladvanced1.showHardwareSwitches();
+    return loaded;
 }
 
 bool Load_WindowMetadataOptions(Integer itemIndex)

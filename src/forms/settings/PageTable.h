@@ -50,7 +50,8 @@
 //   rows     the fixed menu rows of a popup or combo box (empty: code fills
 //            them, e.g. the codec set-ups); rowList: a function giving rows
 //            that other code shares (the language list).
-//   range    a slider's minimum, maximum, initial value and display divider;
+//   range    a slider's minimum, maximum, initial value, display divider and
+//            the step of one arrow key (a page key moves ten steps);
 //            for a popup with rows the initial row is range.initial; a
 //            swatch's first colour is range.initial (0xRRGGBB); a picture's
 //            size is range.minimum × range.maximum.
@@ -128,6 +129,9 @@ struct RowRange {
     // The slider value whose caption reads "OFF" (kNoOff: none).
     static constexpr std::int64_t kNoOff = INT64_MIN;
     std::int64_t offAt = kNoOff;
+    // How far one press of an arrow key moves a slider (a page key ten
+    // times as far).
+    std::int64_t step = 1;
 };
 
 // How a loader that walks rows by their order sets a control from its field,

@@ -16,8 +16,11 @@
 #include "forms/kit/TextArea.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
+#include "forms/main/MainWindowForm.h"
 #include "forms/settings/SectionFields.h"
 #include "model/Properties.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +132,21 @@ void SettingsWindow::buildPages()
                 wireRow(*control, row);
         }
     }
+    // What the user changes shows on the item's row and in the details pane
+    // at once. Told after the control's handler has stored the change;
+    // loaders (Properties::dontChange) change nothing of the item.
+    for (const PageTable& table : pageTables()) {
+        for (const PageRow& row : table.rows) {
+            Control* control = FormWindow::control(row.name());
+            if (!control || !row.isInput())
+                continue;
+            control->addObserver([](ControlChange change) {
+                if (change == ControlChange::Value && !Properties::dontChange
+                    && FormWindow::hasInstance<MainWindowForm>())
+                    FormWindow::instance<MainWindowForm>().showItemChanges();
+            });
+        }
+    }
 }
 
 void SettingsWindow::applyRow(Control& control, const PageRow& row)
@@ -172,6 +190,7 @@ void SettingsWindow::applyRow(Control& control, const PageRow& row)
             slider->setMinimum(row.range.minimum);
             slider->setMaximum(row.range.maximum);
             slider->setValue(row.range.initial);
+            slider->setKeyStep(row.range.step);
             if (auto* hud = dynamic_cast<SliderHUD*>(slider))
                 hud->DisplayDeler = row.range.divider;
             if (auto* centre = dynamic_cast<SliderHUDCenter*>(slider))
@@ -319,8 +338,28 @@ bool SettingsWindow::Event_KeyDown(QChar key)
 
 void SettingsWindow::Event_KeyUp(QChar key)
 {
-    if (key == QChar(27))
-        close();
+    if (key != QChar(27))
+        return;
+    close();
+    if (!shown())
+        closedByUser();
+}
+
+QPoint SettingsWindow::openingPlace(QSize size, QRect available) const
+{
+    if (const std::optional<QPoint>& place = rememberedPlace()) {
+        // A screen that has become smaller since keeps the window on it.
+        const int x = std::max(available.x(), std::min(place->x(), available.right() + 1 - size.width()));
+        const int y = std::max(available.y(), std::min(place->y(), available.bottom() + 1 - size.height()));
+        return { x, y };
+    }
+    return FormWindow::instance<MainWindowForm>().placeBesideRightColumn(size, available);
+}
+
+void SettingsWindow::closedByUser()
+{
+    if (FormWindow::hasInstance<MainWindowForm>())
+        FormWindow::instance<MainWindowForm>().shownBatchTable().SetFocus();
 }
 
 bool SettingsWindow::Event_CancelClose(bool appQuitting)

@@ -12,6 +12,9 @@
 #include "forms/settings/PageTable.h"
 #include "model/FieldTypes.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QVariant>
 
 #include <memory>
@@ -62,10 +65,20 @@ public:
     // handler transform their value: their loaders set them.
     void loadPage(const PageTable& table);
 
-    // The frame's keys: Escape released closes (hides) the window; every key
-    // that reaches the window itself is taken.
+    // The frame's keys: Escape released closes (hides) the window, and the
+    // keyboard goes back to the batch list; every key that reaches the
+    // window itself is taken.
     bool Event_KeyDown(QChar key);
     void Event_KeyUp(QChar key);
+    // The user closed the window (Escape, its close button): the keyboard
+    // goes back to the main window's batch list, so that keys typed next
+    // reach no control that the user cannot see.
+    void closedByUser();
+
+    // Where the window opens on the screen, its frame `size`: where the user
+    // last left it, else beside the main window's right column; within
+    // `available` (the screen's free area) either way.
+    QPoint openingPlace(QSize size, QRect available) const;
 
     // The values a control of a kind holds, as a bound field takes it: a
     // popup's row index for number fields and its row text for text fields,

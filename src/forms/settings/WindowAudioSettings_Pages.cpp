@@ -26,7 +26,7 @@ constexpr PageRow kAudioRows[] {
         .field = kAudio("AudioExternalFileDisplay"),
         .shownOnly = true,
         .place = RowPlace::Beside },
-    { .control = u"PushButton7", .kind = RowKind::Button, .caption = u"C", .handler = "PushButton7_Pressed",
+    { .control = u"PushButton7", .kind = RowKind::Button, .caption = u"Clear", .handler = "PushButton7_Pressed",
         .place = RowPlace::Beside },
     { .control = u"Convert_Audioitoffset",
         .kind = RowKind::Text,

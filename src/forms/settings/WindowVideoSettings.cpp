@@ -203,6 +203,17 @@ void WindowVideoSettings::Convert_VideoLoopVideo_ValueChanged()
         item->EncodeGeneralObject.front()->EncodeOption_FinishShortestStream = loop;
 }
 
+std::pair<QString, QString> WindowVideoSettings::sourceSizeTexts()
+{
+    // "1920x1080", or "320X240" as the source's facts write it.
+    static const QRegularExpression size(QStringLiteral("^\\s*([1-9][0-9]*)\\s*[xX]\\s*([1-9][0-9]*)"));
+    if (const BatchItem item = Functions::selectedItem()) {
+        if (const QRegularExpressionMatch m = size.match(item->VideoResolution); m.hasMatch())
+            return { m.captured(1), m.captured(2) };
+    }
+    return { QStringLiteral("100"), QStringLiteral("100") };
+}
+
 void WindowVideoSettings::VideoResolution_Change()
 {
     if (storedCodecContains(u"DNxHD") && CodecChoices::setDNxHDOptions)
@@ -220,8 +231,11 @@ void WindowVideoSettings::VideoResolution_Change()
     } else if (TextRules::equals(size, u"Custom")) {
         VideoResolutionX.setEnabled(true);
         VideoResolutionY.setEnabled(true);
-        VideoResolutionX.setText(QStringLiteral("100"));
-        VideoResolutionY.setText(QStringLiteral("100"));
+        // A custom size starts from the source's own, which the user then
+        // changes; 100 × 100 only when the source's size is not known.
+        const auto [width, height] = sourceSizeTexts();
+        VideoResolutionX.setText(width);
+        VideoResolutionY.setText(height);
         Convert_ASpectratio.setSelectedRowIndex(1);
     } else if (const qsizetype x = size.indexOf(QLatin1Char('x'), 0, Qt::CaseInsensitive); x >= 0) {
         // "1920x1080 (HD1080)": the width before the "x", the height after

@@ -110,6 +110,9 @@ public:
     static bool heightForWidth(const QString& width, int aspectRow, QString& height);
 
 private:
+    // The width and height of the selected item's source ("100" each when
+    // its size is not known): where a custom size starts.
+    static std::pair<QString, QString> sourceSizeTexts();
     // The stream the window edits, or none.
     VideoObject* editedStream() const;
     // The codec of the selected item's first video stream contains `key`.

@@ -128,7 +128,8 @@ constexpr PageRow kVideoRows[] {
         .kind = RowKind::Slider,
         .field = kVideo("CRFx265"),
         .handler = "VideoCRFx265_valueChanged",
-        .range = { .minimum = 0, .maximum = 6900, .initial = 2000, .divider = 1 },
+        // Shown in hundredths: an arrow key moves one whole CRF unit.
+        .range = { .minimum = 0, .maximum = 6900, .initial = 2000, .divider = 1, .step = 100 },
         .help = kCRFHelp,
         .place = RowPlace::Beside },
     { .control = u"Label200",

@@ -46,6 +46,14 @@ void ControlBinding::apply(ControlChange change)
         applyVisible();
         return;
     }
+    if (change == ControlChange::Focus) {
+        if (QWidget* w = m_widgets.value(0); w && w->isVisible()) {
+            w->window()->raise();
+            w->window()->activateWindow();
+            w->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
     std::vector<QSignalBlocker> blockers;
     blockers.reserve(size_t(m_widgets.size()));
     for (const QPointer<QWidget>& w : m_widgets) {

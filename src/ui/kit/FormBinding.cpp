@@ -184,7 +184,7 @@ public:
             if (change == FormWindowChange::Destroyed)
                 m_form = nullptr;
             else
-                apply();
+                apply(change == FormWindowChange::Shown || change == FormWindowChange::Raised);
         });
         window->installEventFilter(this);
         apply();
@@ -204,7 +204,7 @@ protected:
     }
 
 private:
-    void apply()
+    void apply(bool toFront = false)
     {
         if (!m_form)
             return;
@@ -214,6 +214,12 @@ private:
             m_window->setWindowTitle(m_form->title());
         if (m_window->isVisible() != m_form->shown())
             m_window->setVisible(m_form->shown());
+        // A window asked to show comes to the front with the keyboard, also
+        // when it was open already behind another window.
+        if (toFront && m_form->shown()) {
+            m_window->raise();
+            m_window->activateWindow();
+        }
     }
 
     FormWindow* m_form;
@@ -383,6 +389,7 @@ ControlBinding* bind(TextField& field, QLineEdit* edit)
 
 ControlBinding* bind(TextArea& area, QPlainTextEdit* edit)
 {
+    edit->setTabChangesFocus(!area.AcceptTabs);
     ControlBinding* binding = tie(area, { edit }, [&area, edit](ControlChange change) {
         if (change == ControlChange::Appearance)
             edit->setReadOnly(area.readOnly());
@@ -488,6 +495,8 @@ ControlBinding* bind(SliderControl& slider, QSlider* widget, QLabel* valueLabel)
     ControlBinding* binding = tie(slider, widgets, [&slider, widget, label](ControlChange) {
         widget->setRange(toInt(slider.Minimum()), std::max(toInt(slider.Minimum()), toInt(slider.Maximum())));
         widget->setValue(toInt(slider.value()));
+        widget->setSingleStep(toInt(slider.keyStep()));
+        widget->setPageStep(toInt(slider.keyStep() * 10));
         widget->setAccessibleName(slider.SliderName());
         if (label) {
             const QString number = slider.displayText();

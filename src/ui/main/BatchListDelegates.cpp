@@ -23,6 +23,8 @@ using namespace BatchListCells;
 // Left margin of the source column and the width the target block and the
 // margins take from a thick row.
 constexpr int kLeftMargin = 200;
+// Above and below the thin row's picture.
+constexpr int kThinPictureMargin = 3;
 constexpr int kWrappingDotsWidth = 585;
 constexpr int kClassicColorSet = 5;
 
@@ -376,11 +378,14 @@ void BatchListThinDelegate::paint(QPainter* p, const QStyleOptionViewItem& optio
         font.size(11);
         drawText(p, 32, 20, QStringLiteral("Creating Thumbnail.."));
     } else {
-        // Only the width is halved: the row shows a band of the picture.
-        const double pw = thumbnail.width();
-        const double ph = thumbnail.height();
+        // The whole picture, scaled into the row with a margin above and
+        // below: each row shows its own picture, apart from its neighbours'
+        // (a band of each picture ran on from row to row as one picture).
+        const double ph = std::max(1, thumbnail.height());
+        const double height = r.height() - 2 * kThinPictureMargin;
+        const double width = std::min(height * thumbnail.width() / ph, 160.0);
         p->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p->drawImage(QRectF(12, (80 - ph) * 0.5, pw * 0.5, ph), thumbnail);
+        p->drawImage(QRectF(12, kThinPictureMargin, width, height), thumbnail);
     }
     // The last run's outcome ends before the preset area; the name gives
     // way to it.

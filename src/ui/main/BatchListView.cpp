@@ -69,6 +69,14 @@ BatchListView::BatchListView(Table table, BatchListModel* model, QWidget* parent
     setPalette(clear);
 
     m_tableObserver = BatchListActions::table(table).addObserver([this](ControlChange change) {
+        if (change == ControlChange::Focus) {
+            if (isVisible()) {
+                window()->raise();
+                window()->activateWindow();
+                setFocus(Qt::OtherFocusReason);
+            }
+            return;
+        }
         if (change == ControlChange::Value || change == ControlChange::Rows)
             selectionFromTable();
         // A row chosen from code (the highlight) brings the keyboard here.
@@ -176,7 +184,7 @@ bool BatchListView::rowButtonPressed(int row, const QPoint& p, Qt::KeyboardModif
             BatchListActions::StartCancel(Table::Thin, row, option);
             return true;
         }
-        if (inside(p, thinPresetAreaX(width), 6, 260, 20)) {
+        if (onPresetTarget(true, width, p.x(), p.y())) {
             if (BatchListActions::PresetPressed(Table::Thin, row))
                 openCodecMenu(row, thinPresetAreaX(width), p.y());
             return true;
@@ -188,7 +196,7 @@ bool BatchListView::rowButtonPressed(int row, const QPoint& p, Qt::KeyboardModif
         m_pendingRow = row;
         return true;
     }
-    if (inside(p, thickPresetButtonX(width), 5, 19, 20)) {
+    if (onPresetTarget(false, width, p.x(), p.y())) {
         // With the option key the button saves the item's settings as a user
         // preset instead of opening the menu.
         if (BatchListActions::PresetPressed(Table::Thick, row)) {
@@ -253,9 +261,22 @@ void BatchListView::mousePressEvent(QMouseEvent* event)
 
 void BatchListView::pointerAt(const QPoint& pos)
 {
+    const QModelIndex index = indexAt(pos);
+    // The preset target (the thick row's button and target name, the thin
+    // row's preset area) shows that it can be clicked.
+    bool onPreset = false;
+    if (index.isValid()) {
+        const QPoint inRow = pos - visualRect(index).topLeft();
+        onPreset = BatchListCells::onPresetTarget(m_table == Table::Thin, visualRect(index).width(), inRow.x(),
+                       inRow.y())
+            && BatchListActions::PresetTargetShown(index.row());
+    }
+    if (onPreset)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else if (viewport()->cursor().shape() == Qt::PointingHandCursor)
+        viewport()->unsetCursor();
     if (m_table != Table::Thick)
         return;
-    const QModelIndex index = indexAt(pos);
     bool onStrip = false;
     if (index.isValid()) {
         const QPoint inRow = pos - visualRect(index).topLeft();

@@ -1,6 +1,7 @@
 #include "ui/main/DropZonePageView.h"
 
 #include "forms/main/DropZonePage.h"
+#include "ui/kit/AppearancePalette.h"
 
 #include <QMimeData>
 #include <QMouseEvent>
@@ -33,7 +34,9 @@ public:
         QPainterPath frame;
         frame.addRoundedRect(QRectF(tile).adjusted(1, 1, -1, -1), 12, 12);
         p->fillPath(frame, dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12));
-        QPen border(palette.color(QPalette::Mid), 1.5, Qt::DashLine);
+        // The dashed edge stands out from the window in both palettes (the
+        // palette's mid tone all but vanished on the dark one).
+        QPen border(AppearancePalette::readableEdge(palette), 1.5, Qt::DashLine);
         p->setPen(border);
         p->drawPath(frame);
 
@@ -190,10 +193,15 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
     setDragDropMode(QAbstractItemView::DropOnly);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The view draws no background of its own.
+    // The view draws no background of its own. Only its base is made
+    // transparent, so that every other colour follows the palette in use: a
+    // style sheet kept the text colour of the palette it was first polished
+    // with, and the tiles' labels stayed black on the dark appearance.
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    QPalette clear = palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
 }
 
 QRect DropZonePageView::removeCrossRect(const QRect& tile)

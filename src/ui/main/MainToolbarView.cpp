@@ -3,9 +3,11 @@
 #include "forms/main/MyNSToolbarMBS.h"
 #include "platform/Paths.h"
 #include "tools/MainToolbar.h"
+#include "ui/kit/AppearancePalette.h"
 #include "ui/kit/ControlBinding.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -97,11 +99,27 @@ namespace {
             auto* label = new QLabel(item.label(), this);
             label->setAlignment(Qt::AlignHCenter);
             column->addWidget(label);
-            (new ControlBinding(segments, { this }, [this](ControlChange) { refresh(); }))->refresh();
+            m_binding = new ControlBinding(segments, { this }, [this](ControlChange) { refresh(); });
+            m_binding->refresh();
         }
 
+    protected:
+        // A new palette (the appearance changed): the pictures take its
+        // text colour.
+        void changeEvent(QEvent* event) override
+        {
+            QWidget::changeEvent(event);
+            if (event->type() == QEvent::PaletteChange)
+                refresh();
+        }
+
+    public:
         void refresh()
         {
+            // A palette change can reach the widget after its headless
+            // segments have gone (the toolbar being taken apart).
+            if (!m_binding || !m_binding->control())
+                return;
             for (int i = 0; i < m_buttons.size(); ++i) {
                 m_buttons[i]->setIcon(icon(m_segments.segmentPicture(i), m_segments.imageSizePoints(), palette()));
                 if (!m_segments.momentary())
@@ -112,9 +130,50 @@ namespace {
     private:
         ToolbarSegments& m_segments;
         QList<QToolButton*> m_buttons;
+        QPointer<ControlBinding> m_binding;
     };
 
     bool optionKeyHeld() { return QGuiApplication::keyboardModifiers() & Qt::AltModifier; }
+
+    // The picture an action or button shows, kept so that a new palette can
+    // draw it again.
+    const char* const kPictureProperty = "toolbarPicture";
+    const char* const kPictureSizeProperty = "toolbarPictureSize";
+
+    // Draws the bar's pictures again when its palette changes: the
+    // program's own pictures are tinted with the text colour of the
+    // palette in use, never of the one the bar was built with.
+    class PaletteFollower : public QObject {
+    public:
+        explicit PaletteFollower(QToolBar* bar)
+            : QObject(bar)
+            , m_bar(bar)
+        {
+            bar->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == m_bar && event->type() == QEvent::PaletteChange) {
+                const QPalette palette = m_bar->palette();
+                for (QAction* action : m_bar->actions()) {
+                    const QString picture = action->property(kPictureProperty).toString();
+                    if (!picture.isEmpty())
+                        action->setIcon(icon(picture, action->property(kPictureSizeProperty).toInt(), palette));
+                }
+                for (auto* button : m_bar->findChildren<QToolButton*>()) {
+                    const QString picture = button->property(kPictureProperty).toString();
+                    if (!picture.isEmpty())
+                        button->setIcon(icon(picture, button->property(kPictureSizeProperty).toInt(), palette));
+                }
+            }
+            return false;
+        }
+
+    private:
+        QToolBar* m_bar;
+    };
 
     void addItem(QToolBar* bar, NSToolbarItemMBS& item)
     {
@@ -138,6 +197,8 @@ namespace {
             button->setObjectName(item.identifier());
             button->setText(item.label());
             button->setIcon(icon(QLatin1String(NSToolbarPopup::kPicture), 18, palette));
+            button->setProperty(kPictureProperty, QLatin1String(NSToolbarPopup::kPicture));
+            button->setProperty(kPictureSizeProperty, 18);
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             button->setPopupMode(QToolButton::InstantPopup);
             auto* menu = new QMenu(button);
@@ -152,6 +213,8 @@ namespace {
             widget = button;
         } else {
             action = new QAction(icon(item.picture(), item.sizePoints(), palette), item.label(), bar);
+            action->setProperty(kPictureProperty, item.picture());
+            action->setProperty(kPictureSizeProperty, int(item.sizePoints()));
             action->setToolTip(item.toolTip());
             const QString label = item.label();
             QObject::connect(action, &QAction::triggered, bar, [label] { MainToolbar::ButtonAction(label); });
@@ -183,11 +246,46 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // Whether a theme's icon stands out from the window: the mean colour of
+    // its drawn pixels against the window colour, 3:1 at least. A light
+    // theme's dark icons vanish on the dark palette; the program's own
+    // picture, in the palette's text colour, stands in for them.
+    bool readableOn(const QIcon& themed, int sizePoints, const QPalette& palette)
+    {
+        const QImage image = themed.pixmap(sizePoints, sizePoints).toImage().convertToFormat(QImage::Format_ARGB32);
+        double r = 0;
+        double g = 0;
+        double b = 0;
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qAlpha(p) < 128)
+                    continue;
+                r += qRed(p);
+                g += qGreen(p);
+                b += qBlue(p);
+                ++drawn;
+            }
+        }
+        if (drawn == 0)
+            return false;
+        const QColor mean(int(r / drawn), int(g / drawn), int(b / drawn));
+        return AppearancePalette::contrastRatio(mean, palette.color(QPalette::Window)) >= 3.0;
+    }
+
+} // namespace
+
 QIcon icon(const QString& picture, int sizePoints, const QPalette& palette)
 {
     const QString theme = themeName(picture);
-    if (!theme.isEmpty() && QIcon::hasThemeIcon(theme))
-        return QIcon::fromTheme(theme);
+    if (!theme.isEmpty() && QIcon::hasThemeIcon(theme)) {
+        const QIcon themed = QIcon::fromTheme(theme);
+        if (readableOn(themed, sizePoints, palette))
+            return themed;
+    }
     QIcon result;
     for (qreal ratio : { 1.0, 2.0 }) {
         const QPixmap normal
@@ -204,6 +302,7 @@ QIcon icon(const QString& picture, int sizePoints, const QPalette& palette)
 
 void build(QToolBar* bar, MyNSToolbarMBS& toolbar)
 {
+    new PaletteFollower(bar);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(20, 20));
     for (const QString& identifier : toolbar.Event_toolbarDefaultItemIdentifiers()) {

@@ -176,7 +176,7 @@ void MainWindow::build()
     MainToolbarView::build(m_toolbar, f.myToolbar);
 
     // The content area is the window of the design: 1350 × 702 at the start,
-    // never smaller than 1330 × 475.
+    // never smaller than the form's minimum.
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("MainWindowCentral"));
     m_content->setMinimumSize(int(MainWindowForm::kMinimumWidth), int(MainWindowForm::kMinimumHeight));

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -36,7 +37,19 @@ QString themeIconFor(const QString& picture)
     return {};
 }
 
+QPixmap iconPixmapAsDrawn(const QString& picture, const QPalette& palette);
+
+// The row's picture as it reads on the palette: a picture made for the
+// other appearance is drawn in the palette's text colour.
 QPixmap iconPixmap(const QString& picture, const QPalette& palette)
+{
+    const QPixmap drawn = iconPixmapAsDrawn(picture, palette);
+    QPixmap readable = QPixmap::fromImage(AppearancePalette::readablePicture(drawn.toImage(), palette));
+    readable.setDevicePixelRatio(drawn.devicePixelRatio());
+    return readable;
+}
+
+QPixmap iconPixmapAsDrawn(const QString& picture, const QPalette& palette)
 {
     // On a dark palette the theme's icons may be drawn dark as well: the
     // program's own picture for the dark appearance goes first.
@@ -100,6 +113,8 @@ public:
         icon->setObjectName(QStringLiteral("CanvasIcon"));
         icon->setGeometry(7, 4, 32, 32);
         icon->setPixmap(iconPixmap(header.Icon, palette()));
+        m_icon = icon;
+        m_picture = header.Icon;
 
         auto* title = new FittingTitle(13, this);
         title->setObjectName(QStringLiteral("HeaderTitle"));
@@ -147,6 +162,18 @@ protected:
         painter.setPen(QColor(0x60, 0x60, 0x60));
         painter.drawLine(0, height() - 1, width(), height() - 1);
     }
+
+    // The appearance changed: the picture is drawn again for the new palette.
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && m_icon)
+            m_icon->setPixmap(iconPixmap(m_picture, palette()));
+    }
+
+private:
+    QLabel* m_icon = nullptr;
+    QString m_picture;
 };
 
 } // namespace

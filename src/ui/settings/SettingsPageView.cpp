@@ -300,7 +300,9 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
         if (row.place == RowPlace::Beside && current) {
             if (row.caption && !ownCaption)
                 current->insertWidget(current->count() - 1, new QLabel(text(row.caption), page));
-            current->insertWidget(current->count() - 1, widget);
+            // A field that only shows a text (a file's name) takes the rest
+            // of the line, so that its text is not cut.
+            current->insertWidget(current->count() - 1, widget, row.shownOnly && row.kind == RowKind::Text ? 1000 : 0);
         } else {
             if (row.divider)
                 grid->addWidget(separator(page), ++line, 0, 1, 2);

@@ -10,8 +10,12 @@
 #include "ui/settings/AdvancedSettingsWindowView.h"
 #include "ui/settings/SettingsPageView.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -84,11 +88,25 @@ namespace {
                     m_form = nullptr;
                 else if (change == FormWindowChange::Size)
                     followSize(true);
-                else if (change == FormWindowChange::Title || change == FormWindowChange::Shown)
+                else if (change == FormWindowChange::Title || change == FormWindowChange::Shown) {
+                    if (change == FormWindowChange::Shown)
+                        followShown();
                     showTitle();
+                }
             });
             followSize(false);
             showTitle();
+
+            // Escape closes the window from whatever control has the focus:
+            // a line edit takes the key's release itself, so the frame would
+            // never hear it. An open popup list or a cell being edited takes
+            // Escape first, as usual.
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+            escape->setContext(Qt::WindowShortcut);
+            connect(escape, &QShortcut::activated, this, [this] {
+                if (m_form)
+                    m_form->Event_KeyUp(QChar(27));
+            });
         }
 
         ~SettingsFrame() override
@@ -123,6 +141,15 @@ namespace {
             event->accept();
         }
 
+        // The close button: the tie has asked the form already; once the
+        // window is hidden the keyboard goes back to the list.
+        void closeEvent(QCloseEvent* event) override
+        {
+            QWidget::closeEvent(event);
+            if (m_form && !m_form->shown())
+                m_form->closedByUser();
+        }
+
     private:
         // The strip and the window's title show the form's title; a window whose form keeps the
         // strip's text itself (the advanced window names the page shown)
@@ -146,6 +173,25 @@ namespace {
             for (auto* label : m_pages->findChildren<QLabel*>(QStringLiteral("PageTitle"))) {
                 if (label->property(SettingsPageView::kFollowsWindowTitle).toBool())
                     label->setText(m_form->title());
+            }
+        }
+
+        // Told before the window itself shows or hides: it opens where its
+        // form places it, and on closing the form remembers a place the user
+        // moved it to.
+        void followShown()
+        {
+            if (!m_form)
+                return;
+            if (m_form->shown() && !isVisible()) {
+                QScreen* screen = QGuiApplication::screenAt(pos());
+                if (!screen)
+                    screen = QGuiApplication::primaryScreen();
+                const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 720);
+                m_placedAt = m_form->openingPlace(frameGeometry().size(), available);
+                move(m_placedAt);
+            } else if (!m_form->shown() && isVisible() && pos() != m_placedAt) {
+                m_form->rememberPlace(pos());
             }
         }
 
@@ -180,6 +226,7 @@ namespace {
         int m_windowObserver = 0;
         int m_switchObserver = 0;
         QLabel* m_title = nullptr;
+        QPoint m_placedAt;
         QStackedWidget* m_pages = nullptr;
     };
 

@@ -137,6 +137,39 @@ TEST_F(Scheduler, StartsUpToTheLimitInListOrderInOneTick)
     ASSERT_TRUE(TestSupport::waitFor([&] { return Properties::BatchThreadCounter == 0; }, 30000));
 }
 
+// The log names the preset each item was set to: a user preset by its own
+// name, not by the container preset it was built on.
+TEST_F(Scheduler, TheStartLineNamesThePresetTheItemWasSetTo)
+{
+    Preferences::shared().PrefMaxBatchThreads = 2; // "3"
+    struct Case {
+        const char* name;
+        const char* encodePreset;
+        const char* encodePresetName;
+        const char* logged;
+    };
+    const Case cases[] = {
+        { "builtin", "MOV Container [.mov]", "MOV Container [.mov]", "MOV Container [.mov]" },
+        { "user", "MP4 Container [.mp4]", "Tour preset", "Tour preset" },
+        { "unnamed", "MKV Container [.mkv]", "", "MKV Container [.mkv]" },
+    };
+    for (const Case& c : cases) {
+        const BatchItem item = addQueuedJob(QLatin1String(c.name));
+        item->sourcePath = FileRef(folder + QStringLiteral("/") + QLatin1String(c.name) + QStringLiteral(".mov"));
+        item->EncodePreset = QLatin1String(c.encodePreset);
+        item->EncodePresetName = QLatin1String(c.encodePresetName);
+    }
+    MainEngine::BatchHandlerTimerAction();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral(" --- Start to process : ") + folder
+            + QStringLiteral("/") + QLatin1String(c.name) + QStringLiteral(".mov to preset ") + QLatin1String(c.logged)
+            + QLatin1Char('\n')))
+            << Properties::KivosetLog.toStdString();
+    }
+    ASSERT_TRUE(TestSupport::waitFor([&] { return Properties::BatchThreadCounter == 0; }, 30000));
+}
+
 // While the conversions are paused a queued item waits; it starts on the
 // first tick after they are resumed.
 TEST_F(Scheduler, StartsNoJobWhilePaused)

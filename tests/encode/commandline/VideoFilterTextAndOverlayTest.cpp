@@ -193,7 +193,7 @@ TEST_F(VideoFilterTextAndOverlay, DrawTextPieces)
                 f.DrawTextPosXSet = 1;
                 f.DrawTextPosYSet = 2;
             },
-            ":text=Hello:x=20:y=main_h/2:shadowx=2:shadowy=2:shadowcolor=000000@1" },
+            ":text=Hello:x=20:y=(main_h-text_h)/2:shadowx=2:shadowy=2:shadowcolor=000000@1" },
         { "right, and no vertical row",
             [](FilterObject& f) {
                 f.DrawTextPosXSet = 3;
@@ -465,6 +465,56 @@ TEST_F(VideoFilterTextAndOverlay, FfmpegRunsTheChains)
         EXPECT_NE(frameDigest(option), plain) << option.toStdString();
     }
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// The centre rows put the middle of the drawn text at the middle of the
+// frame, as the real ffmpeg draws it on a black frame.
+TEST_F(VideoFilterTextAndOverlay, CentredTextSitsInTheMiddleOfTheFrame)
+{
+    if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")))
+        GTEST_SKIP() << "ffmpeg is needed";
+    const QString clip = TestSupport::makeMedia(QStringLiteral("black-frame.mp4"),
+        { "-f", "lavfi", "-i", "color=black:size=320x240:rate=10:duration=1", "-c:v", "mpeg4", "-q:v", "2" });
+    ASSERT_FALSE(clip.isEmpty());
+    batchObject& item = addItem(clip);
+    FilterObject& f = addFilter(item, "Draw Text");
+    f.DrawTextSize = "60";
+    f.DrawTextColor = Colour { 0xFFFFFF };
+    f.DrawTextAlpha = 100;
+    f.DrawTextText = "HEHE";
+    f.DrawTextPosXSet = 2;
+    f.DrawTextPosYSet = 2;
+    f.DrawTextShadowX = 0;
+    f.DrawTextShadowY = 0;
+    const QString option = compileVideoFilterOptions(lastIndex());
+    const QString out = folder + QStringLiteral("/centre.gray");
+    const auto split = ShellWords::split(QStringLiteral(" -i ") + ShellWords::escape(clip) + option);
+    ASSERT_TRUE(split.ok()) << split.error.toStdString();
+    int code = -1;
+    const QString said = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+        QStringList { "-hide_banner", "-nostdin", "-v", "error", "-y" } + split.words
+            + QStringList { "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "gray", out },
+        &code);
+    ASSERT_EQ(code, 0) << option.toStdString() << "\n" << said.toStdString();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray frame = file.readAll();
+    ASSERT_EQ(frame.size(), 320 * 240);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            if (uchar(frame[y * 320 + x]) > 128) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(top, 0) << "no text was drawn: " << option.toStdString();
+    // Capital letters without descenders: their ink is the text's box, less
+    // a few rows of the font's own margins.
+    EXPECT_NEAR((top + bottom) / 2.0, 120.0, 8.0) << "text from row " << top << " to " << bottom;
 }
 
 } // namespace

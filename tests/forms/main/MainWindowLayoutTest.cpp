@@ -66,7 +66,7 @@ TEST_F(MainWindowLayoutTest, ResizeMovesTheRightColumnAndRecentresTheHomeScreen)
     EXPECT_EQ(w.frontscreenCanvas1.Width(), 267);
     // Never below the minimum size.
     w.Event_Resized(100, 100);
-    EXPECT_EQ(w.WindowWidth(), 1330);
+    EXPECT_EQ(w.WindowWidth(), 1240);
     EXPECT_EQ(w.WindowHeight(), 600);
 }
 
@@ -251,7 +251,9 @@ TEST_F(MainWindowLayoutTest, CompactOrFullToggleFadesTheTablesOnTheBatchPage)
     EXPECT_EQ(w.HighlightRowLater.Period(), 500);
     w.TimerFaderThickThin.tick();
     EXPECT_EQ(w.PagePanelThickAndThin.panelIndex(), 1);
-    EXPECT_EQ(w.PagePanelRight.panelIndex(), 0);
+    // The thin rows are the batch list too: the item's settings show on the
+    // right, not the welcome page.
+    EXPECT_EQ(w.PagePanelRight.panelIndex(), 1);
     w.PushButtonTBThickThin_Action(0);
     w.TimerFaderThickThin.tick();
     EXPECT_EQ(w.PagePanelThickAndThin.panelIndex(), 0);

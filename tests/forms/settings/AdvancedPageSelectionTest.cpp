@@ -3,9 +3,13 @@
 // container's height; rows and pages are numbered differently.
 
 #include "forms/kit/FormWindow.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
+#include "model/AdvancedObject.h"
+#include "model/GeneralObject.h"
 #include "model/Properties.h"
 #include "support/ScriptedDialogService.h"
+#include "model/batchObject.h"
 
 #include <gtest/gtest.h>
 
@@ -253,4 +257,47 @@ TEST_F(AdvancedPageSelectionTest, ClosingHidesAndKeepsThePage)
     // Quitting is not held up.
     advanced.close(true);
     EXPECT_FALSE(advanced.shown());
+}
+
+// The VideoToolbox and CoreAudio switches show only with an ffmpeg that has
+// those encoders (never on Linux); hidden, they still hold the item's values
+// and loading the window leaves the item's keys as they were.
+TEST_F(AdvancedPageSelectionTest, HardwareSwitchesShowOnlyWithTheirEncoders)
+{
+    auto item = std::make_shared<batchObject>();
+    item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
+    item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+    item->EncodeAdvancedObject.front()->EncodeOption_HWVideoToolbox = true;
+    item->EncodeAdvancedObject.front()->EncodeOption_HWCoreAudio = true;
+    Properties::batchList.push_back(item);
+    Properties::selectedBatch = 0;
+
+    struct Case {
+        const char* name;
+        bool videoToolbox;
+        bool coreAudio;
+    };
+    const Case cases[] = {
+        { "neither (Linux)", false, false },
+        { "VideoToolbox only", true, false },
+        { "both", true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties::hash264videotoolboxSupport = c.videoToolbox;
+        Properties::hasAACAudioCoreSuppport = c.coreAudio;
+        ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+        ContainerControladvanced& switches = window().ContainerControladvanced1;
+        EXPECT_EQ(switches.VideoHWVideoToolbox.visible(), c.videoToolbox);
+        EXPECT_EQ(switches.VideoHWCoreAudio.visible(), c.coreAudio);
+        EXPECT_TRUE(switches.VideoHWVideoToolbox.value());
+        EXPECT_TRUE(item->EncodeAdvancedObject.front()->EncodeOption_HWVideoToolbox);
+        EXPECT_TRUE(item->EncodeAdvancedObject.front()->EncodeOption_HWCoreAudio);
+    }
+    // A window made on a machine without them starts with them hidden.
+    Properties::hash264videotoolboxSupport = false;
+    Properties::hasAACAudioCoreSuppport = false;
+    FormWindow::destroyAllInstances();
+    EXPECT_FALSE(window().ContainerControladvanced1.VideoHWVideoToolbox.visible());
+    EXPECT_FALSE(window().ContainerControladvanced1.VideoHWCoreAudio.visible());
 }

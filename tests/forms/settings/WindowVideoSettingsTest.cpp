@@ -146,7 +146,9 @@ TEST_F(WindowVideoSettingsTest, TypedWidthGivesAnEvenHeightForTheAspectRatio)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " at row " + std::to_string(c.aspectRow));
         SetUp();
-        window().VideoResolution.setSelectedRowIndex(2); // "Custom": 100 x 100
+        // A source of no known size: "Custom" starts at 100 x 100.
+        item->VideoResolution.clear();
+        window().VideoResolution.setSelectedRowIndex(2);
         window().Convert_ASpectratio.setSelectedRowIndex(c.aspectRow);
         window().VideoResolutionX.setText(QString::fromLatin1(c.width));
         const QString height = c.height ? QString::fromLatin1(c.height) : QStringLiteral("100");
@@ -167,7 +169,8 @@ TEST_F(WindowVideoSettingsTest, SizeRowsFillTheFieldsAndPutTheAspectBackToOrigin
         const char* height;
         bool enabled;
     };
-    const Case cases[] { { 3, "1920", "1080", true }, { 2, "100", "100", true }, { 0, "", "", false },
+    // "Custom" starts from the source's own size (1920x1080).
+    const Case cases[] { { 3, "1920", "1080", true }, { 2, "1920", "1080", true }, { 0, "", "", false },
         { 1, "", "", false }, { 5, "720", "576", true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -181,6 +184,29 @@ TEST_F(WindowVideoSettingsTest, SizeRowsFillTheFieldsAndPutTheAspectBackToOrigin
         EXPECT_EQ(video().resolutionY, c.height);
         EXPECT_EQ(video().aspectratio, 1);
         EXPECT_EQ(video().resolution, window().VideoResolution.text());
+    }
+}
+
+// A custom size starts from the source's size as the item knows it; 100 x 100
+// only when it knows none.
+TEST_F(WindowVideoSettingsTest, ACustomSizeStartsFromTheSourcesSize)
+{
+    struct Case {
+        const char* source;
+        const char* width;
+        const char* height;
+    };
+    const Case cases[] { { "640x360", "640", "360" }, { "720X576", "720", "576" }, { "", "100", "100" },
+        { "N/A", "100", "100" }, { "0x0", "100", "100" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        SetUp();
+        item->VideoResolution = QLatin1String(c.source);
+        window().VideoResolution.setSelectedRowIndex(2);
+        EXPECT_EQ(window().VideoResolutionX.text(), c.width);
+        EXPECT_EQ(window().VideoResolutionY.text(), c.height);
+        EXPECT_EQ(video().resolutionX, c.width);
+        EXPECT_EQ(video().resolutionY, c.height);
     }
 }
 
@@ -205,6 +231,9 @@ TEST_F(WindowVideoSettingsTest, QualityPresetsDeriveThePlainDecimalBitrate)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
+        // The custom size of a source of no known size: 100 x 100.
+        if (c.sizeRow == 2)
+            item->VideoResolution.clear();
         video().codec = QString::fromLatin1(c.codec);
         window().Convert_VideoCodec.setString(video().codec);
         window().VideoResolution.setSelectedRowIndex(c.sizeRow);

@@ -319,3 +319,66 @@ TEST_F(BatchListViewTest, TheThickRowPaintsItsPictures)
     const QImage bare = paintRow(thick, model, 0, QSize(900, 170));
     EXPECT_EQ(darkPixels(bare, QRect(900 - 340, 32, 330, 130)), 0);
 }
+
+// The target name of a row opens the container menu like the mark beside
+// it, and the pointer over either is a pointing hand; elsewhere on the row it
+// is not, nor over a converting item's row.
+TEST_F(BatchListViewTest, TheTargetNameIsAClickableTarget)
+{
+    addFixtureItem(QStringLiteral("A.mp4"));
+    addFixtureItem(QStringLiteral("B.mp4"));
+    MainWindowForm& window = FormWindow::instance<MainWindowForm>();
+    window.populateBatchListbox();
+    BatchListPanel panel;
+    panel.resize(900, 2 * 170 + 20);
+    panel.show();
+    int menus = 0;
+    BatchListActions::Show_Codec_Menu = [&menus](int, int) { ++menus; };
+
+    struct Case {
+        const char* name;
+        bool thin;
+        int fromRight; // x measured from the row's right edge
+        int y;
+        bool target;
+    };
+    const Case cases[] = {
+        { "thick mark", false, 292 - 8, 14, true },
+        { "thick name", false, 273 - 60, 14, true },
+        { "thick name's end", false, 273 - 200, 14, true },
+        { "thick, right of the name", false, 60, 14, false },
+        { "thick, below the name", false, 273 - 60, 60, false },
+        { "thin name", true, 345 - 60, 16, true },
+        { "thin, left of the preset", true, 380, 16, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.PagePanelThickAndThin.setPanelIndex(c.thin ? 1 : 0);
+        panel.setCurrentIndex(c.thin ? 1 : 0);
+        BatchListView* view = c.thin ? panel.thinView() : panel.thickView();
+        QApplication::processEvents();
+        const QRect rowRect = view->visualRect(panel.model()->index(1, 0));
+        const QPoint at = rowRect.topLeft() + QPoint(rowRect.width() - c.fromRight, c.y);
+        QTest::mouseMove(view->viewport(), at);
+        QMouseEvent hover(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &hover);
+        EXPECT_EQ(view->viewport()->cursor().shape() == Qt::PointingHandCursor, c.target);
+        menus = 0;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(menus, c.target ? 1 : 0);
+        EXPECT_EQ(Properties::selectedBatch, 1);
+    }
+    // A converting item shows no target: no pointing hand over its name.
+    Properties::batchList[1]->setConverting(true);
+    window.PagePanelThickAndThin.setPanelIndex(0);
+    panel.setCurrentIndex(0);
+    const QRect rowRect = panel.thickView()->visualRect(panel.model()->index(1, 0));
+    const QPoint at = rowRect.topLeft() + QPoint(rowRect.width() - 213, 14);
+    QMouseEvent hover(QEvent::MouseMove, at, panel.thickView()->viewport()->mapToGlobal(at), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel.thickView()->viewport(), &hover);
+    EXPECT_NE(panel.thickView()->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    Properties::batchList[1]->setConverting(false);
+    BatchListActions::Show_Codec_Menu = nullptr;
+}

@@ -8,6 +8,7 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/ImagesArray.h"
 #include "forms/kit/Kleuren.h"
+#include "forms/main/BatchListCells.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/MediaInfoImport.h"
 #include "model/Properties.h"
@@ -212,9 +213,16 @@ TEST_F(ItemThumbnailsTest, AThinRowStartsOneJobAndAnUnreadableSourceGetsThePlace
 
     ASSERT_TRUE(TestSupport::waitFor([job] { return job->mTimer.RunMode() == TimerMode::Off; }, 30000));
     EXPECT_EQ(pictureOf(*item), MediaInfoImport::noimageX1());
-    // The row draws the placeholder's band where the text stood.
+    // The row draws the whole placeholder, scaled into the row with a
+    // margin of 3 above and below, where the text stood.
     const QImage row = render(thin.viewport(), QStringLiteral("thumbnails-thin-placeholder.png"));
     const QImage& placeholder = MediaInfoImport::noimageX1();
-    EXPECT_EQ(row.pixelColor(14, 15).rgb(),
-        placeholder.pixelColor(4, int(15 - (80 - placeholder.height()) * 0.5)).rgb());
+    const int height = BatchListCells::kThinRowHeight - 6;
+    const int width = std::min(qRound(double(height) * placeholder.width() / placeholder.height()), 160);
+    const QImage drawn = placeholder.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QColor expected = drawn.pixelColor(width / 2, height / 2);
+    const QColor shown = row.pixelColor(12 + width / 2, 3 + height / 2);
+    EXPECT_LT(std::abs(shown.red() - expected.red()) + std::abs(shown.green() - expected.green())
+            + std::abs(shown.blue() - expected.blue()),
+        40);
 }

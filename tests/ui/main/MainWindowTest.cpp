@@ -13,6 +13,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 #include "tools/Functions_ShowCodecMenu.h"
+#include "ui/kit/AppearancePalette.h"
 #include "ui/main/BatchListView.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -156,7 +158,7 @@ TEST_F(MainWindowTest, ScreenshotsOfTheEmptyWindowAndOfTwoItems)
     form.PagePanelMainWindow.setPanelIndex(1);
     form.updateHomeScreen();
     const QImage empty = screenshot(QStringLiteral("mainwindow-empty.png"));
-    EXPECT_GE(empty.width(), 1330);
+    EXPECT_GE(empty.width(), MainWindowForm::kMinimumWidth);
 
     for (const char* name : { "/media/first clip.mov", "/media/second clip.mkv" }) {
         auto item = std::make_shared<batchObject>();
@@ -493,4 +495,148 @@ TEST_F(MainWindowTest, TheLeastSizeKeepsARowAndTheDividerDrags)
     QApplication::processEvents();
     EXPECT_EQ(tables->height(), before + 60);
     screenshot(QStringLiteral("mainwindow-least-size.png"));
+}
+
+// The window fits a 1280 × 720 screen (with room for a title bar and a
+// frame), and at that size the list, the details pane, the right column and
+// the toolbar are all within reach, in both palettes.
+TEST_F(MainWindowTest, FitsA1280By720ScreenWithEverythingReachable)
+{
+    if (ImagesArray::video22.isEmpty())
+        ImagesArray::InitialiseImages();
+    MainWindowForm& form = window->form();
+    for (const char* name : { "/media/first clip.mov", "/media/second clip.mkv" }) {
+        auto item = std::make_shared<batchObject>();
+        item->sourcePath = FileRef(QString::fromUtf8(name));
+        item->Filesize = QStringLiteral("4.20 MB");
+        item->VideoCodec = QStringLiteral("h264");
+        item->VideoDisplayInfo = QStringLiteral("H264 1280x720 25 fps");
+        item->EncodeFileExtension = QStringLiteral(".mp4");
+        item->EncodePresetName = QStringLiteral("MP4 Container [.mp4]");
+        auto video = std::make_shared<VideoObject>();
+        video->codec = QStringLiteral("H264");
+        item->EncodeVideoStreamsObjects.push_back(video);
+        Properties::batchList.append(item);
+    }
+    Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+    Properties::selectedBatch = 0;
+    window->show();
+    form.populateBatchListbox();
+    form.populateSettingsListbox();
+    form.updateStatusDisplay();
+    form.FadeAndChangePanel(0);
+    form.TimerFader.tick();
+    form.PagePanelRight.setPanelIndex(1);
+
+    const QSize screen(1280, 720);
+    const QSize decorations(16, 40); // a frame and a title bar
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    EXPECT_LE(least.width(), screen.width() - decorations.width()) << least.width();
+    EXPECT_LE(least.height(), screen.height() - decorations.height()) << least.height();
+
+    for (const int look : { 0, 1 }) {
+        SCOPED_TRACE(look == 0 ? "light" : "dark");
+        Properties::AppearanceMode = look;
+        Kleuren::SetColors(look == 0, 0);
+        // The window's own palette: the application's stays as it was for
+        // the tests after this one.
+        window->setPalette(AppearancePalette::of(look == 0));
+        window->resize(screen - decorations);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), screen - decorations);
+        const QRect inside = window->rect();
+        for (const char* name : { "NSTableViewThick", "DetailsPaneSlot", "SettingsSidebarSlot", "AddSectionButtonsSlot",
+                 "PresetRowSlot", "OptionSearchSlot", "filecountLabel" }) {
+            SCOPED_TRACE(name);
+            auto* w = window->findChild<QWidget*>(QLatin1String(name));
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible());
+            const QRect place(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(inside.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                                << place.height();
+        }
+        // Every toolbar item is on the bar or behind its extension button.
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("myToolbar"));
+        ASSERT_NE(bar, nullptr);
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            if (!button || action->isSeparator())
+                continue;
+            const QRect place(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(!button->isVisible() || inside.contains(place)) << action->text().toStdString();
+        }
+        screenshot(QStringLiteral("mainwindow-1280x720-%1.png").arg(look == 0 ? "light" : "dark"));
+    }
+}
+
+// The compact (thin) rows each show a band of their own thumbnail inside
+// their row, nothing of it over the other rows or below the last; and the
+// right column keeps the selected item's settings, not the welcome page.
+TEST_F(MainWindowTest, ThinRowsKeepTheirThumbnailsAndTheRightColumnKeepsTheItem)
+{
+    Kleuren::SetColors(true, 0);
+    MainWindowForm& form = window->form();
+    const QColor colours[] = { QColor(220, 30, 30), QColor(30, 200, 30), QColor(30, 30, 220) };
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_shared<batchObject>();
+        item->sourcePath = FileRef(QStringLiteral("/media/clip%1.mp4").arg(i));
+        item->EncodePresetName = QStringLiteral("MP4 Container [.mp4]");
+        QImage thumbnail(300, 168, QImage::Format_RGB32);
+        thumbnail.fill(colours[i]);
+        item->screenshot = QVariant::fromValue(thumbnail);
+        Properties::batchList.append(item);
+    }
+    Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
+    Properties::selectedBatch = 0;
+    window->show();
+    form.populateBatchListbox();
+    form.populateSettingsListbox();
+    form.updateStatusDisplay();
+    form.FadeAndChangePanel(0);
+    form.TimerFader.tick();
+    EXPECT_EQ(form.PagePanelRight.panelIndex(), 1);
+
+    form.PushButtonTBThickThin_Action(1);
+    form.TimerFaderThickThin.tick();
+    QApplication::processEvents();
+    EXPECT_EQ(form.PagePanelRight.panelIndex(), 1) << "the welcome page came back";
+    auto* thin = window->slot(MainWindow::Slot::BatchListThin)->findChild<BatchListView*>();
+    ASSERT_NE(thin, nullptr);
+    ASSERT_TRUE(thin->isVisible());
+    const QImage rows = thin->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    screenshot(QStringLiteral("mainwindow-thin-thumbnails.png"));
+    const auto colourAt = [&](int x, int y) -> int {
+        const QColor c = rows.pixelColor(x, y);
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(c.red() - colours[i].red()) + std::abs(c.green() - colours[i].green())
+                    + std::abs(c.blue() - colours[i].blue())
+                < 40)
+                return i;
+        }
+        return -1;
+    };
+    const QRect last = thin->visualRect(thin->model()->index(2, 0));
+    for (int y = 0; y < rows.height(); ++y) {
+        int row = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (thin->visualRect(thin->model()->index(i, 0)).contains(QPoint(20, y)))
+                row = i;
+        }
+        for (int x = 12; x < 162; x += 10) {
+            const int shown = colourAt(x, y);
+            if (shown < 0)
+                continue;
+            ASSERT_EQ(shown, row) << "the thumbnail of item " << shown << " at " << x << "," << y << " (rows end at "
+                                  << last.bottom() << ")";
+        }
+    }
+    // Each row shows its own picture, whole, apart from the next row's:
+    // the row's edges show none of it.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QRect r = thin->visualRect(thin->model()->index(i, 0));
+        EXPECT_EQ(colourAt(30, r.center().y()), i);
+        EXPECT_EQ(colourAt(30, r.top()), -1);
+        EXPECT_EQ(colourAt(30, r.bottom()), -1);
+    }
 }

@@ -40,10 +40,13 @@
 //   control  the control's name (unique in its window).
 //   kind     which control and widget: see RowKind. A Colour row's swatch
 //            shows its field's colour; choosing another is the page's own.
-//   caption  the label left of the control; a check box's, radio button's
-//            or push button's own caption; a Label row's text.
+//   caption  the label left of the control (a switch's too); a check box's,
+//            radio button's or push button's own caption; a Label row's text.
+//   label    the label left of a control whose caption is its own (the
+//            first radio button of a line).
 //   field    the model field the control edits (Section and field name as
-//            the section's field list spells it), or none.
+//            the section's field list spells it), or none. Section::Preferences
+//            names a field of the program's preferences, which no item holds.
 //   handler  the name of the window's method that handles the change, when
 //            the row needs more than storing (nullptr: none).
 //   shownOnly the control shows a state that code sets; it edits nothing.
@@ -81,6 +84,7 @@ enum class RowKind {
     Colour = 10, // ColourSwatch: a rectangle filled with a colour field; a click raises its handler
     List = 11, // a list box with columns; cells of its editable columns are edited in place
     Picture = 12, // a canvas showing a picture (PictureBox); range: its width and height
+    Switch = 13, // an on/off switch (Switch); its caption stands in the label column
 };
 
 // Which object of the item a field belongs to; the window says which
@@ -96,6 +100,8 @@ enum class Section {
     Filter = 7,
     Metadata = 8,
     Advanced = 9,
+    // Not of an item: the program's preferences (Preferences::shared()).
+    Preferences = 10,
 };
 
 enum class RowPlace {
@@ -122,6 +128,9 @@ struct PageRow {
     const char16_t* control = nullptr;
     RowKind kind = RowKind::Label;
     const char16_t* caption = nullptr;
+    // The text in the label column of a row whose control shows its own
+    // caption (a radio button's line); nullptr: none.
+    const char16_t* label = nullptr;
     PageField field {};
     const char* handler = nullptr;
     bool shownOnly = false;

@@ -14,6 +14,7 @@
 #include "forms/tools/WindowFFmpegPlayer.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "forms/tools/WindowOverlay.h"
+#include "forms/tools/WindowPreferences.h"
 #include "forms/tools/WindowPreview.h"
 #include "forms/tools/WindowTrimmingNew.h"
 
@@ -122,6 +123,9 @@ namespace {
 void install()
 {
     using namespace WindowOpeners;
+    // The preferences load brings about what the preferences window's
+    // popups do when they change.
+    WindowPreferences::installHooks();
     WindowOpeners::editFilter = editFilter;
     editTrimming = [] {
         auto& window = FormWindow::instance<WindowTrimmingNew>();

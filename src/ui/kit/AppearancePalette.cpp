@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <QWidget>
 
 namespace AppearancePalette {
 
@@ -63,7 +64,15 @@ QPalette forAppearance(bool light)
 void apply(bool light)
 {
     systemPalette();
-    QApplication::setPalette(forAppearance(light));
+    const QPalette palette = forAppearance(light);
+    QApplication::setPalette(palette);
+    // Windows that chose their look when they were made take the new one too.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        const bool window = type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+        if (window && top->testAttribute(Qt::WA_SetPalette))
+            top->setPalette(palette);
+    }
 }
 
 QPalette current() { return forAppearance(Properties::AppearanceMode == 0); }

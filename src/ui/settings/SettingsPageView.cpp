@@ -14,6 +14,7 @@
 #include "forms/kit/TextField.h"
 #include "forms/settings/SettingsWindow.h"
 #include "ui/kit/FormBinding.h"
+#include "ui/kit/SwitchButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,6 +98,13 @@ namespace {
         case RowKind::CheckBox:
             if (auto* check = dynamic_cast<CheckBox*>(control)) {
                 auto* w = new QCheckBox(page);
+                FormBinding::bind(*check, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Switch:
+            if (auto* check = dynamic_cast<CheckBox*>(control)) {
+                auto* w = new SwitchButton(page);
                 FormBinding::bind(*check, w);
                 widget = w;
             }
@@ -248,8 +256,9 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
     };
     int labelWidth = kLabelColumnWidth;
     for (const PageRow& row : table->rows) {
-        if (row.caption && !ownsCaption(row) && row.place != RowPlace::Wide && row.place != RowPlace::Beside)
-            labelWidth = std::max(labelWidth, page->fontMetrics().horizontalAdvance(text(row.caption)));
+        const char16_t* labelText = ownsCaption(row) ? row.label : row.caption;
+        if (labelText && row.place != RowPlace::Wide && row.place != RowPlace::Beside)
+            labelWidth = std::max(labelWidth, page->fontMetrics().horizontalAdvance(text(labelText)));
     }
     const int fieldWidth = table->width - 40 - grid->horizontalSpacing() - labelWidth;
 
@@ -281,8 +290,9 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
                 current->insertStretch(0, 1000);
                 grid->addLayout(current, line, 0, 1, 2);
             } else {
-                if (row.caption && !ownCaption) {
-                    auto* label = new QLabel(text(row.caption), page);
+                const char16_t* labelText = ownCaption ? row.label : row.caption;
+                if (labelText) {
+                    auto* label = new QLabel(text(labelText), page);
                     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                     grid->addWidget(label, line, 0);
                 }

@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,10 @@ TEST(PreferencesRoad, MenuOutputFolderAppearanceAndConvert)
         0.5);
     EXPECT_TRUE(QDir(before).entryList(QDir::Files).filter(QStringLiteral("road clip")).isEmpty());
     EXPECT_TRUE(AppearancePalette::isDark(window->palette()));
+    EXPECT_TRUE(AppearancePalette::isDark(window->menuBar()->palette()));
+    EXPECT_TRUE(AppearancePalette::isDark(window->toolbar()->palette()));
     screenGrab(window, QStringLiteral("road-preferences-main-dark.png"));
+    screenshot(window, QStringLiteral("road-preferences-main-dark-painted.png"));
 }
 
 int main(int argc, char** argv) { return runTests(argc, argv); }

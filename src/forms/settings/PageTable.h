@@ -162,6 +162,10 @@ struct PageTable {
     // The fields that the page's controls edit: each needs a row that edits
     // it, and no row edits another.
     std::span<const PageField> edits {};
+    // Each line on its own: the label at the left over as much of the width
+    // as it needs, the controls at the right edge (the preferences' pages).
+    // Otherwise the labels share a column, right-aligned.
+    bool controlsRight = false;
 };
 
 class FormWindow;

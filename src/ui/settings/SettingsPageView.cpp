@@ -230,7 +230,8 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
     grid->setContentsMargins(20, 12, 20, 12);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(table && table->rows.size() > kCompactRowCount ? 4 : 8);
-    grid->setColumnMinimumWidth(0, kLabelColumnWidth);
+    if (!table || !table->controlsRight)
+        grid->setColumnMinimumWidth(0, kLabelColumnWidth);
     grid->setColumnStretch(1, 1);
 
     if (!table || table->rows.empty()) {
@@ -264,15 +265,41 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
 
     int line = -1;
     QHBoxLayout* current = nullptr;
+    const bool right = table->controlsRight;
+    // Controls at the right edge: each line is label, space, controls, and a
+    // control beside another goes after it.
+    const auto addToLine = [&current, right](QWidget* widget) {
+        if (right)
+            current->addWidget(widget);
+        else
+            current->insertWidget(current->count() - 1, widget);
+    };
     for (const PageRow& row : table->rows) {
         QWidget* widget = widgetFor(window, row, page);
         if (!widget)
             continue;
         const bool ownCaption = ownsCaption(row);
-        if (row.place == RowPlace::Beside && current) {
+        if (right && !(row.place == RowPlace::Beside && current)) {
+            if (row.divider)
+                grid->addWidget(separator(page), ++line, 0, 1, 2);
+            ++line;
+            current = new QHBoxLayout;
+            current->setSpacing(8);
+            const char16_t* labelText = ownCaption ? row.label : row.caption;
+            if (row.place == RowPlace::Wide || !labelText) {
+                current->addWidget(widget, row.kind == RowKind::List ? 1 : 0);
+                if (row.kind != RowKind::List)
+                    current->addStretch(1);
+            } else {
+                current->addWidget(new QLabel(text(labelText), page));
+                current->addStretch(1);
+                current->addWidget(widget);
+            }
+            grid->addLayout(current, line, 0, 1, 2);
+        } else if (row.place == RowPlace::Beside && current) {
             if (row.caption && !ownCaption)
-                current->insertWidget(current->count() - 1, new QLabel(text(row.caption), page));
-            current->insertWidget(current->count() - 1, widget);
+                addToLine(new QLabel(text(row.caption), page));
+            addToLine(widget);
         } else {
             if (row.divider)
                 grid->addWidget(separator(page), ++line, 0, 1, 2);
@@ -300,7 +327,7 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
             }
         }
         if (row.suffix)
-            current->insertWidget(current->count() - 1, new QLabel(text(row.suffix), page));
+            addToLine(new QLabel(text(row.suffix), page));
         if (window.showsRowNotes() && row.isInput() && row.place != RowPlace::Beside) {
             if (Control* control = window.FormWindow::control(row.name()))
                 grid->addWidget(noteLabel(*control, page), ++line, 1);

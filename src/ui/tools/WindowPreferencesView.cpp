@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -232,6 +233,9 @@ namespace {
         row->addWidget(pages, 1);
 
         fitPresetList(form, window);
+        // The destination folder's path takes the rest of its line.
+        if (auto* folder = window->findChild<QLineEdit*>(form.PrefOutputFolder.name()))
+            folder->setMinimumWidth(330);
         FormBinding::bind(form, window);
         return window;
     }

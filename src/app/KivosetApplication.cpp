@@ -11,6 +11,7 @@
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowCatalogue.h"
 #include "forms/tools/WindowIntroduction.h"
+#include "forms/tools/WindowPreferences.h"
 #include "ui/kit/WindowViews.h"
 #include "tools/DetailsActions.h"
 #include "tools/Functions_Import.h"
@@ -37,6 +38,7 @@
 #include "ui/tools/WindowAboutView.h"
 #include "ui/tools/WindowAddFFmpegView.h"
 #include "ui/tools/WindowIntroductionView.h"
+#include "ui/tools/WindowPreferencesView.h"
 #include "forms/kit/DialogService.h"
 
 #include <QApplication>
@@ -122,6 +124,7 @@ void KivosetApplication::registerWindowViews()
     WindowIntroductionView::registerView();
     WindowAboutView::registerView();
     WindowAddFFmpegView::registerView();
+    WindowPreferencesView::registerView();
     ToolWindowViews::install();
     QualityWindowViews::install();
     WindowLogView::registerView();
@@ -218,5 +221,8 @@ int KivosetApplication::run(int argc, char** argv)
     if (!running)
         return 0;
     app.start();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    // What the user changed is kept, unless the settings were reset.
+    WindowPreferences::saveAtQuit();
+    return exitCode;
 }

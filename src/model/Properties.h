@@ -126,6 +126,8 @@
     V(showContainerDetails, Boolean, false)                                                                            \
     V(subsExtractToFormat, Integer, 0)                                                                                 \
     V(PrefClearLogAfterQuittingCache, Boolean, false)                                                                  \
+    /* "Reset Settings" was pressed: nothing writes the preferences back at a close or at the end. */                  \
+    V(preferencesReset, Boolean, false)                                                                                \
     V(changetoPage, Integer, 0)                                                                                        \
     V(animCounter, Integer, 0)                                                                                         \
     V(IsDrawingDockIcon, Boolean, false)                                                                               \

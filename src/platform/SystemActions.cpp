@@ -21,7 +21,7 @@ namespace {
 
 SystemActions* g_replacement = nullptr;
 
-void openFolder(const QString& folder)
+void openFolderWith(const QString& folder)
 {
     if (!QProcess::startDetached(QStringLiteral("xdg-open"), { folder }))
         QuietFailures::report(QStringLiteral("Could not show the folder ") + folder);
@@ -55,12 +55,14 @@ void SystemActions::openWebPage(const QString& url)
     QProcess::startDetached(QStringLiteral("xdg-open"), { url });
 }
 
+void SystemActions::openFolder(const QString& folder) { openFolderWith(folder); }
+
 void SystemActions::reveal(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        openFolder(folder);
+        openFolderWith(folder);
         return;
     }
     // The file manager may be started by the bus on demand, so its answer is
@@ -68,7 +70,7 @@ void SystemActions::reveal(const QString& path)
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(showItemsMessage(path)));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [folder](QDBusPendingCallWatcher* call) {
         if (call->isError())
-            openFolder(folder);
+            openFolderWith(folder);
         call->deleteLater();
     });
 }

@@ -29,6 +29,8 @@ public:
     static QString revealPlace() { return QStringLiteral("Folder"); }
     // Opens a web page in the desktop's default browser (xdg-open).
     virtual void openWebPage(const QString& url);
+    // Opens a folder in the desktop's file manager (xdg-open).
+    virtual void openFolder(const QString& folder);
 
     // ---- After a successful encode ----
     // Moves the file to the freedesktop Trash; false when it could not.

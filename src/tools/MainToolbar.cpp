@@ -247,27 +247,7 @@ namespace {
         window->show();
     }
 
-    void ffmpegManager()
-    {
-        if (!needFFmpeg())
-            return;
-        WindowFFmpegManager& window = FormWindow::instance<WindowFFmpegManager>();
-        window.show();
-        const QString program = Properties::FFmpegPath.path();
-        if (!QFileInfo::exists(program))
-            return;
-        // The window opens at once; a program not probed yet is probed on a
-        // worker, and its report follows when the answers are in (unless
-        // another program came into use meanwhile).
-        if (!FFmpegCapabilities::cachedProbe(program))
-            window.TextAreaFFmpegInfo.setText(QString());
-        FFmpegCapabilities::applyWhenProbed(
-            program, QCoreApplication::instance(), [](const FFmpegCapabilities::Capabilities& answers) {
-                WindowFFmpegManager& shown = FormWindow::instance<WindowFFmpegManager>();
-                shown.TextAreaFFmpegInfo.setText(QString());
-                shown.TextAreaFFmpegInfo.setText(answers.info);
-            });
-    }
+    void ffmpegManager() { WindowFFmpegManager::showForProgramInUse(); }
 
     void sheetCreator()
     {

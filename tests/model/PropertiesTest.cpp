@@ -103,6 +103,7 @@ const VariableCase kVariables[] = {
     { "showContainerDetails", "Boolean", {} },
     { "subsExtractToFormat", "integer", {} },
     { "PrefClearLogAfterQuittingCache", "Boolean", {} },
+    { "preferencesReset", "Boolean", {} },
     { "changetoPage", "integer", {} },
     { "animCounter", "integer", {} },
     { "IsDrawingDockIcon", "Boolean", {} },
@@ -145,7 +146,7 @@ TEST_F(PropertiesTest, EveryVariableHasItsNameKindAndProgramStartValue)
 {
     const auto& table = Properties::variables();
     ASSERT_EQ(table.size(), std::size(kVariables));
-    EXPECT_EQ(table.size(), 100u);
+    EXPECT_EQ(table.size(), 101u);
     for (size_t i = 0; i < table.size(); ++i) {
         const VariableCase& want = kVariables[i];
         SCOPED_TRACE(want.name);

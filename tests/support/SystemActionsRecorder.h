@@ -16,6 +16,7 @@ public:
     void powerOff() override { calls << QStringLiteral("powerOff"); }
     void reveal(const QString& path) override { calls << QStringLiteral("reveal ") + path; }
     void openWebPage(const QString& url) override { calls << QStringLiteral("open ") + url; }
+    void openFolder(const QString& folder) override { calls << QStringLiteral("openFolder ") + folder; }
     bool moveToTrash(const QString& path) override
     {
         calls << QStringLiteral("trash ") + path;
@@ -25,7 +26,7 @@ public:
     void playFinishedSound() override { calls << QStringLiteral("sound"); }
     void playAlertSound() override { calls << QStringLiteral("alert"); }
 
-    // "suspend", "powerOff", "reveal <path>", "open <url>", "trash <path>", "music <path>",
+    // "suspend", "powerOff", "reveal <path>", "open <url>", "openFolder <folder>", "trash <path>", "music <path>",
     // "sound", "alert" in the order asked.
     QStringList calls;
 };

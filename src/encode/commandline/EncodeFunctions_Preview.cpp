@@ -29,15 +29,12 @@ namespace {
     // The rows of the preview-player popup of the preferences: the built-in
     // pipe player and QuickTime Player always, then each outside player that
     // was found.
+    // The preview player's popup has fixed rows, so a stored row always
+    // names the same player (players missing here are disabled or hidden).
     QString previewPlayerText(Integer row)
     {
-        QStringList rows { QStringLiteral("FFmpeg-Pipe"), QStringLiteral("QT Player") };
-        if (!Properties::vlcFolder.isAbsent())
-            rows << QStringLiteral("VLC Player");
-        if (!Properties::iinaFolder.isAbsent())
-            rows << QStringLiteral("IINA Player");
-        if (!Properties::MPVFolder.isAbsent())
-            rows << QStringLiteral("MPV Player");
+        static const QStringList rows { QStringLiteral("FFmpeg-Pipe"), QStringLiteral("QT Player"),
+            QStringLiteral("VLC Player"), QStringLiteral("IINA Player"), QStringLiteral("MPV Player") };
         return row >= 0 && row < rows.size() ? rows.at(row) : QString();
     }
 

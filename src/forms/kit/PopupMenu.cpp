@@ -18,6 +18,26 @@ void PopupMenu::setRowTag(int row, const QVariant& tag)
         m_rows.at(row).tag = tag;
 }
 
+bool PopupMenu::rowEnabled(int row) const { return m_rows.valid(row) && m_rows.at(row).enabled; }
+
+void PopupMenu::setRowEnabled(int row, bool enabled)
+{
+    if (!m_rows.valid(row) || m_rows.at(row).enabled == enabled)
+        return;
+    m_rows.at(row).enabled = enabled;
+    notify(ControlChange::Rows);
+}
+
+bool PopupMenu::rowVisible(int row) const { return m_rows.valid(row) && m_rows.at(row).visible; }
+
+void PopupMenu::setRowVisible(int row, bool visible)
+{
+    if (!m_rows.valid(row) || m_rows.at(row).visible == visible)
+        return;
+    m_rows.at(row).visible = visible;
+    notify(ControlChange::Rows);
+}
+
 QStringList PopupMenu::rows() const
 {
     QStringList texts;
@@ -29,20 +49,20 @@ QStringList PopupMenu::rows() const
 
 void PopupMenu::addRow(const QString& text, const QVariant& tag)
 {
-    m_rows.append({ text, tag });
+    m_rows.append({ text, tag, true, true });
     notify(ControlChange::Rows);
 }
 
 void PopupMenu::addRows(const QStringList& texts)
 {
     for (const QString& t : texts)
-        m_rows.append({ t, {} });
+        m_rows.append({ t, {}, true, true });
     notify(ControlChange::Rows);
 }
 
 void PopupMenu::insertRow(int row, const QString& text, const QVariant& tag)
 {
-    m_rows.insert(row, { text, tag });
+    m_rows.insert(row, { text, tag, true, true });
     notify(ControlChange::Rows);
 }
 

@@ -20,6 +20,13 @@ public:
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);
     QStringList rows() const;
+    // A row may be shown but not chosen by the user (disabled), or left out
+    // of the list the user sees (hidden). Code may still select either.
+    // Every row starts enabled and shown; the flags stay with the row.
+    bool rowEnabled(int row) const;
+    void setRowEnabled(int row, bool enabled);
+    bool rowVisible(int row) const;
+    void setRowVisible(int row, bool visible);
 
     // Adding and inserting rows keeps the selected row selected.
     void addRow(const QString& text, const QVariant& tag = {});
@@ -56,6 +63,8 @@ private:
     struct Row {
         QString text;
         QVariant tag;
+        bool enabled = true;
+        bool visible = true;
     };
     SelectableRows<Row> m_rows;
 };

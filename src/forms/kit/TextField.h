@@ -30,6 +30,13 @@ public:
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
+    // The grey hint shown while the field is empty.
+    const QString& placeholder() const { return m_placeholder; }
+    void setPlaceholder(const QString& placeholder)
+    {
+        m_placeholder = placeholder;
+        notify(ControlChange::Appearance);
+    }
     // What the user may type: each '#' one digit ("########": up to eight
     // digits), empty for any text. Code may set any text.
     const QString& mask() const { return m_mask; }
@@ -60,6 +67,7 @@ public:
 private:
     QString m_text;
     bool m_readOnly = false;
+    QString m_placeholder;
     FileDropHandler m_fileDropHandler;
     QString m_mask;
 };

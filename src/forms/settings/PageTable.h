@@ -40,10 +40,13 @@
 //   control  the control's name (unique in its window).
 //   kind     which control and widget: see RowKind. A Colour row's swatch
 //            shows its field's colour; choosing another is the page's own.
-//   caption  the label left of the control; a check box's, radio button's
-//            or push button's own caption; a Label row's text.
+//   caption  the label left of the control (a switch's too); a check box's,
+//            radio button's or push button's own caption; a Label row's text.
+//   label    the label left of a control whose caption is its own (the
+//            first radio button of a line).
 //   field    the model field the control edits (Section and field name as
-//            the section's field list spells it), or none.
+//            the section's field list spells it), or none. Section::Preferences
+//            names a field of the program's preferences, which no item holds.
 //   handler  the name of the window's method that handles the change, when
 //            the row needs more than storing (nullptr: none).
 //   shownOnly the control shows a state that code sets; it edits nothing.
@@ -91,6 +94,7 @@ enum class RowKind {
     Colour = 10, // ColourSwatch: a rectangle filled with a colour field; a click raises its handler
     List = 11, // a list box with columns; cells of its editable columns are edited in place
     Picture = 12, // a canvas showing a picture (PictureBox); range: its width and height
+    Switch = 13, // an on/off switch (Switch); its caption stands in the label column
 };
 
 // Which object of the item a field belongs to; the window says which
@@ -106,6 +110,8 @@ enum class Section {
     Filter = 7,
     Metadata = 8,
     Advanced = 9,
+    // Not of an item: the program's preferences (Preferences::shared()).
+    Preferences = 10,
 };
 
 enum class RowPlace {
@@ -161,6 +167,9 @@ struct PageRow {
     const char16_t* control = nullptr;
     RowKind kind = RowKind::Label;
     const char16_t* caption = nullptr;
+    // The text in the label column of a row whose control shows its own
+    // caption (a radio button's line); nullptr: none.
+    const char16_t* label = nullptr;
     PageField field {};
     const char* handler = nullptr;
     bool shownOnly = false;
@@ -194,6 +203,10 @@ struct PageTable {
     // The fields that the page's controls edit: each needs a row that edits
     // it, and no row edits another. Empty: the rows' own fields.
     std::span<const PageField> edits {};
+    // Each line on its own: the label at the left over as much of the width
+    // as it needs, the controls at the right edge (the preferences' pages).
+    // Otherwise the labels share a column, right-aligned.
+    bool controlsRight = false;
 };
 
 class FormWindow;

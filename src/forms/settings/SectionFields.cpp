@@ -1,5 +1,7 @@
 #include "forms/settings/SectionFields.h"
 
+#include "core/Preferences.h"
+
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/ChaptersObject.h"
@@ -44,6 +46,9 @@ namespace {
             return visit(item ? element(item->EncodeMetadataObjects, index) : static_cast<MetadataObject*>(nullptr));
         case Section::Advanced:
             return visit(item ? element(item->EncodeAdvancedObject, index) : static_cast<AdvancedObject*>(nullptr));
+        case Section::Preferences:
+            // One object for the whole program: no item is needed.
+            return visit(&Preferences::shared());
         case Section::None:
             break;
         }
@@ -94,6 +99,8 @@ QString sectionName(Section section)
         return QStringLiteral("MetadataObject");
     case Section::Advanced:
         return QStringLiteral("AdvancedObject");
+    case Section::Preferences:
+        return QStringLiteral("Preferences");
     case Section::None:
         break;
     }
@@ -106,6 +113,24 @@ QVariant get(const batchObject& item, const PageField& field, Integer index)
         return {};
     return visitSection(const_cast<batchObject*>(&item), field.section, index,
         [&field](auto* object) { return object ? Fields::get(*object, nameOf(field)) : QVariant(); });
+}
+
+bool heldByItem(Section section) { return section != Section::Preferences && section != Section::None; }
+
+QVariant get(const PageField& field)
+{
+    if (!field.isSet() || heldByItem(field.section))
+        return {};
+    return visitSection(nullptr, field.section, 0,
+        [&field](auto* object) { return object ? Fields::get(*object, nameOf(field)) : QVariant(); });
+}
+
+bool set(const PageField& field, const QVariant& value)
+{
+    if (!field.isSet() || heldByItem(field.section))
+        return false;
+    return visitSection(nullptr, field.section, 0,
+        [&field, &value](auto* object) { return object && Fields::set(*object, nameOf(field), value); });
 }
 
 bool set(batchObject& item, const PageField& field, Integer index, const QVariant& value)

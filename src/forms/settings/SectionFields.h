@@ -24,4 +24,12 @@ QString sectionName(Section section);
 QVariant get(const batchObject& item, const PageField& field, Integer element);
 bool set(batchObject& item, const PageField& field, Integer element, const QVariant& value);
 
+// Whether the section's object belongs to an item (false for the program's
+// preferences).
+bool heldByItem(Section section);
+// A field of a section that no item holds (Section::Preferences), read or
+// written by name; invalid / false for the sections of an item.
+QVariant get(const PageField& field);
+bool set(const PageField& field, const QVariant& value);
+
 } // namespace SectionFields

@@ -13,6 +13,7 @@
 #include "forms/kit/RadioButton.h"
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/SliderHUDCenter.h"
+#include "forms/kit/Switch.h"
 #include "forms/kit/TextArea.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
@@ -38,6 +39,8 @@ std::unique_ptr<Control> makeControl(FormWindow* window, const PageRow& row)
         return std::make_unique<ComboBox>(window, name);
     case RowKind::CheckBox:
         return std::make_unique<CheckBox>(window, name);
+    case RowKind::Switch:
+        return std::make_unique<Switch>(window, name);
     case RowKind::Radio:
         return std::make_unique<RadioButton>(window, name);
     case RowKind::Text:
@@ -102,12 +105,16 @@ Integer SettingsWindow::editedElement(Section section) const
 
 QVariant SettingsWindow::fieldValue(const PageField& field) const
 {
+    if (!SectionFields::heldByItem(field.section))
+        return SectionFields::get(field);
     const BatchItem item = Functions::selectedItem();
     return item ? SectionFields::get(*item, field, editedElement(field.section)) : QVariant();
 }
 
 bool SettingsWindow::storeField(const PageField& field, const QVariant& value) const
 {
+    if (!SectionFields::heldByItem(field.section))
+        return SectionFields::set(field, value);
     const BatchItem item = Functions::selectedItem();
     return item && SectionFields::set(*item, field, editedElement(field.section), value);
 }
@@ -205,6 +212,7 @@ void SettingsWindow::applyRow(Control& control, const PageRow& row)
     case RowKind::TextArea:
     case RowKind::List:
     case RowKind::Picture:
+    case RowKind::Switch:
         break;
     }
 }
@@ -260,6 +268,7 @@ QVariant SettingsWindow::valueOf(const Control& control, RowKind kind, FieldType
         return number ? numberOf(shown) : QVariant(shown);
     }
     case RowKind::CheckBox:
+    case RowKind::Switch:
         if (const auto* check = dynamic_cast<const CheckBox*>(&control))
             return check->value();
         break;
@@ -306,6 +315,7 @@ void SettingsWindow::assign(Control& control, RowKind kind, const QVariant& valu
             field->setText(value.toString());
         break;
     case RowKind::CheckBox:
+    case RowKind::Switch:
         if (auto* check = dynamic_cast<CheckBox*>(&control))
             check->setValue(value.toBool());
         break;

@@ -346,7 +346,8 @@ namespace {
         shared<WindowMediaInfo>(u"WindowMediaInfo", nullptr, kBuilt),
         shared<TerminalWindow>(u"TerminalWindow", nullptr, kBuilt),
         shared<WindowDropletCreator>(u"WindowDropletCreator", nullptr, kBuilt),
-        shared<WindowPreferences>(u"WindowPreferences", nullptr, "issue 107 (preferences window)"),
+        // No opener: the preferences load brings about its popups' effects.
+        shared<WindowPreferences>(u"WindowPreferences", [] { WindowPreferences::installHooks(); }, kBuilt),
         shared<WindowwatchFolder>(u"WindowwatchFolder", nullptr, "issue 99 (watch folders)"),
         shared<WindowVMAF>(u"WindowVMAF", nullptr, kBuilt),
         shared<WindowCheckIntegrity>(u"WindowCheckIntegrity", nullptr, kBuilt),

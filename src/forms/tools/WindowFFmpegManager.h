@@ -18,4 +18,11 @@ public:
     // The banner and codec listing of the program in use, as the capability
     // probe returns them.
     TextArea TextAreaFFmpegInfo { this, QStringLiteral("TextAreaFFmpegInfo") };
+
+    // How the toolbar and the preferences open the manager: without a program
+    // in use, the first-run window's "Install FFmpeg" page instead (false).
+    // Otherwise the window shows at once and, when the program's file exists,
+    // its report follows: at once when the program was probed before, else
+    // from a probe on a worker (dropped if another program came into use).
+    static bool showForProgramInUse();
 };

@@ -7,4 +7,5 @@ WindowSheetCreator::WindowSheetCreator()
     PushButtonCreate.setCaption(QStringLiteral("Create"));
     PushButtonSet.setCaption(QStringLiteral("Set"));
     LabelCreateFile.setText(QStringLiteral("File"));
+    ProgressBarCreator.setVisible(false);
 }

@@ -5,6 +5,7 @@
 
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/Label.h"
+#include "forms/kit/ProgressBar.h"
 #include "forms/kit/PushButton.h"
 #include "forms/kit/TextField.h"
 
@@ -16,4 +17,6 @@ public:
     PushButton PushButtonSet { this, QStringLiteral("PushButtonSet") }; // "Set"
     TextField TextFieldFile { this, QStringLiteral("TextFieldFile") };
     Label LabelCreateFile { this, QStringLiteral("LabelCreateFile") }; // "File"
+    // The progress of a sheet being made; hidden until one is.
+    ProgressBar ProgressBarCreator { this, QStringLiteral("ProgressBarCreator") };
 };

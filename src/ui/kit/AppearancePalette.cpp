@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +111,15 @@ void apply(bool light)
 {
     systemPalette();
     ensureStyle();
-    QApplication::setPalette(forAppearance(light));
+    const QPalette palette = forAppearance(light);
+    QApplication::setPalette(palette);
+    // Windows that chose their look when they were made take the new one too.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        const bool window = type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+        if (window && top->testAttribute(Qt::WA_SetPalette))
+            top->setPalette(palette);
+    }
 }
 
 QPalette current()

@@ -16,7 +16,8 @@ namespace AppearancePalette {
 // The palette for the appearance, judged against the system's palette as it
 // was before the program first changed it.
 QPalette forAppearance(bool light);
-// Makes it the application's palette; the widgets repaint.
+// Makes it the application's palette and the palette of every window that
+// set one of its own; the widgets repaint.
 void apply(bool light);
 // True for a palette whose window colour is dark.
 bool isDark(const QPalette& palette);

@@ -28,6 +28,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPixmap>
@@ -35,6 +36,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -168,6 +170,17 @@ void fillCombo(QComboBox* combo, const PopupMenu& popup)
     if (shown != rows) {
         combo->clear();
         combo->addItems(rows);
+    }
+    // Disabled rows cannot be chosen; hidden rows are left out of the list.
+    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+    auto* list = qobject_cast<QListView*>(combo->view());
+    for (int i = 0; i < rows.size(); ++i) {
+        if (model) {
+            if (QStandardItem* item = model->item(i))
+                item->setEnabled(popup.rowEnabled(i));
+        }
+        if (list)
+            list->setRowHidden(i, !popup.rowVisible(i));
     }
 }
 
@@ -368,6 +381,7 @@ ControlBinding* bind(TextField& field, QLineEdit* edit)
     ControlBinding* binding = tie(field, { edit }, [&field, edit](ControlChange change) {
         if (change == ControlChange::Appearance) {
             edit->setReadOnly(field.readOnly());
+            edit->setPlaceholderText(field.placeholder());
             const bool digits = !field.mask().isEmpty() && field.mask().count(u'#') == field.mask().size();
             if (digits && !edit->validator()) {
                 const QRegularExpression pattern(QStringLiteral("\\d{0,%1}").arg(field.mask().size()));

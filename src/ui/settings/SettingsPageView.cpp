@@ -14,6 +14,7 @@
 #include "forms/kit/TextField.h"
 #include "forms/settings/SettingsWindow.h"
 #include "ui/kit/FormBinding.h"
+#include "ui/kit/SwitchButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +117,13 @@ namespace {
         case RowKind::CheckBox:
             if (auto* check = dynamic_cast<CheckBox*>(control)) {
                 auto* w = new QCheckBox(page);
+                FormBinding::bind(*check, w);
+                widget = w;
+            }
+            break;
+        case RowKind::Switch:
+            if (auto* check = dynamic_cast<CheckBox*>(control)) {
+                auto* w = new SwitchButton(page);
                 FormBinding::bind(*check, w);
                 widget = w;
             }
@@ -259,7 +267,8 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
     grid->setContentsMargins(side, 12, side, 12);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(table && table->rows.size() > kCompactRowCount ? 4 : 8);
-    grid->setColumnMinimumWidth(0, kLabelColumnWidth);
+    if (!table || !table->controlsRight)
+        grid->setColumnMinimumWidth(0, kLabelColumnWidth);
     grid->setColumnStretch(1, 1);
 
     if (!table || table->rows.empty()) {
@@ -285,24 +294,51 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
     };
     int labelWidth = kLabelColumnWidth;
     for (const PageRow& row : table->rows) {
-        if (row.caption && !ownsCaption(row) && row.place != RowPlace::Wide && row.place != RowPlace::Beside)
-            labelWidth = std::max(labelWidth, page->fontMetrics().horizontalAdvance(text(row.caption)));
+        const char16_t* labelText = ownsCaption(row) ? row.label : row.caption;
+        if (labelText && row.place != RowPlace::Wide && row.place != RowPlace::Beside)
+            labelWidth = std::max(labelWidth, page->fontMetrics().horizontalAdvance(text(labelText)));
     }
     const int fieldWidth = table->width - 2 * side - grid->horizontalSpacing() - labelWidth;
 
     int line = -1;
     QHBoxLayout* current = nullptr;
+    const bool right = table->controlsRight;
+    // Controls at the right edge: each line is label, space, controls, and a
+    // control beside another goes after it.
+    const auto addToLine = [&current, right](QWidget* widget, int stretch = 0) {
+        if (right)
+            current->addWidget(widget, stretch);
+        else
+            current->insertWidget(current->count() - 1, widget, stretch);
+    };
     for (const PageRow& row : table->rows) {
         QWidget* widget = widgetFor(window, row, page);
         if (!widget)
             continue;
         const bool ownCaption = ownsCaption(row);
-        if (row.place == RowPlace::Beside && current) {
+        if (right && !(row.place == RowPlace::Beside && current)) {
+            if (row.divider)
+                grid->addWidget(separator(page), ++line, 0, 1, 2);
+            ++line;
+            current = new QHBoxLayout;
+            current->setSpacing(8);
+            const char16_t* labelText = ownCaption ? row.label : row.caption;
+            if (row.place == RowPlace::Wide || !labelText) {
+                current->addWidget(widget, row.kind == RowKind::List ? 1 : 0);
+                if (row.kind != RowKind::List)
+                    current->addStretch(1);
+            } else {
+                current->addWidget(new QLabel(text(labelText), page));
+                current->addStretch(1);
+                current->addWidget(widget);
+            }
+            grid->addLayout(current, line, 0, 1, 2);
+        } else if (row.place == RowPlace::Beside && current) {
             if (row.caption && !ownCaption)
-                current->insertWidget(current->count() - 1, new QLabel(text(row.caption), page));
+                addToLine(new QLabel(text(row.caption), page));
             // A field that only shows a text (a file's name) takes the rest
             // of the line, so that its text is not cut.
-            current->insertWidget(current->count() - 1, widget, row.shownOnly && row.kind == RowKind::Text ? 1000 : 0);
+            addToLine(widget, row.shownOnly && row.kind == RowKind::Text ? 1000 : 0);
         } else {
             if (row.divider)
                 grid->addWidget(separator(page), ++line, 0, 1, 2);
@@ -320,8 +356,9 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
                 current->insertStretch(0, 1000);
                 grid->addLayout(current, line, 0, 1, 2);
             } else {
-                if (row.caption && !ownCaption) {
-                    auto* label = new QLabel(text(row.caption), page);
+                const char16_t* labelText = ownCaption ? row.label : row.caption;
+                if (labelText) {
+                    auto* label = new QLabel(text(labelText), page);
                     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                     grid->addWidget(label, line, 0);
                 }
@@ -329,7 +366,7 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
             }
         }
         if (row.suffix)
-            current->insertWidget(current->count() - 1, new QLabel(text(row.suffix), page));
+            addToLine(new QLabel(text(row.suffix), page));
         if (window.showsRowNotes() && row.isInput() && row.place != RowPlace::Beside) {
             if (Control* control = window.FormWindow::control(row.name()))
                 grid->addWidget(noteLabel(*control, page), ++line, 1);

@@ -36,7 +36,7 @@ namespace {
             , m_form(&form)
         {
             setObjectName(form.className());
-            // The look is chosen once, when the window is made.
+            // The look of the appearance in use; a change of it follows (AppearancePalette::apply).
             setPalette(AppearancePalette::current());
             setAutoFillBackground(true);
 

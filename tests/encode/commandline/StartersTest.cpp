@@ -478,14 +478,17 @@ TEST_F(Starters, AnOutsidePlayerPreviewRunsInAPreviewEngine)
         int row;
         const char* code;
     } cases[] = {
+        // The popup's rows are fixed: a stored row names the same player
+        // whichever players are found.
         { "QuickTime", [] {}, 1, "QT" },
-        { "mpv", [] { Properties::MPVFolder = FileRef(QStringLiteral("/usr/bin/mpv")); }, 2, "MPV" },
-        { "VLC before mpv",
+        { "VLC", [] { Properties::vlcFolder = FileRef(QStringLiteral("/usr/bin/vlc")); }, 2, "VLC" },
+        { "mpv", [] { Properties::MPVFolder = FileRef(QStringLiteral("/usr/bin/mpv")); }, 4, "MPV" },
+        { "mpv with VLC found too",
             [] {
                 Properties::vlcFolder = FileRef(QStringLiteral("/usr/bin/vlc"));
                 Properties::MPVFolder = FileRef(QStringLiteral("/usr/bin/mpv"));
             },
-            3, "MPV" },
+            4, "MPV" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

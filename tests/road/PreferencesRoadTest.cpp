@@ -1,0 +1,198 @@
+// The preferences road through the real program, under a real X server: the
+// user opens Preferences from the menu bar, chooses another destination
+// folder and the dark look, closes the window, adds a clip and converts it.
+// The output lands in the chosen folder, every window is dark at once, and
+// the preferences file keeps both choices.
+
+#include "road/RoadSupport.h"
+
+#include "app/KivosetApplication.h"
+#include "core/Preferences.h"
+#include "core/PreferencesFile.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/tools/WindowPreferences.h"
+#include "model/Properties.h"
+#include "platform/Paths.h"
+#include "ui/kit/AppearancePalette.h"
+#include "ui/main/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace Road;
+
+namespace {
+
+// Acts on the next modal dialog once it shows (the click that opens it
+// returns only when it closes).
+void onNextModal(std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        (void)QTest::qWaitForWindowExposed(dialog);
+        QTest::qWait(200);
+        act(dialog);
+    });
+    poll->start(100);
+}
+
+// Types the folder into the folder chooser's name field and accepts it.
+void chooseFolder(QWidget* dialog, const QString& folder)
+{
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    if (!files) {
+        ADD_FAILURE() << "no folder chooser but " << dialog->metaObject()->className();
+        dialog->close();
+        return;
+    }
+    screenshot(files, QStringLiteral("road-preferences-folder-chooser.png"));
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = files->findChild<QDialogButtonBox*>();
+    QAbstractButton* accept = nullptr;
+    for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
+        if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+            accept = b;
+    }
+    if (!name || !accept) {
+        ADD_FAILURE() << "the folder chooser has no name field or no accept button";
+        files->reject();
+        return;
+    }
+    EXPECT_EQ(accept->text(), "Select");
+    typeInto(name, folder);
+    QTest::mouseClick(accept, Qt::LeftButton);
+}
+
+// A sidebar entry of the preferences window, pressed and let go.
+void clickEntry(QWidget* preferences, const char* entry)
+{
+    QWidget* widget = preferences->findChild<QWidget*>(QLatin1String(entry));
+    ASSERT_NE(widget, nullptr) << entry;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+}
+
+} // namespace
+
+TEST(PreferencesRoad, MenuOutputFolderAppearanceAndConvert)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    ASSERT_FALSE(ffmpeg.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(clipsFolder()));
+    const QString clip = makeClip(QStringLiteral("road clip.mp4"), 1);
+    const QString chosen = root() + QStringLiteral("/Chosen Out");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+
+    // A user who has used the program before: the system's ffmpeg, the light look.
+    Preferences::shared().FFmpegVersionList.rows = { { QStringLiteral("ffmpeg"), ffmpeg } };
+    Preferences::shared().FFmpegVersionList.SelectedRowIndex = 0;
+    ASSERT_TRUE(PreferencesFile::Preferences_Save());
+    Preferences::shared() = Preferences();
+
+    KivosetApplication program(QStringList { QStringLiteral("kivoset") });
+    program.start();
+    MainWindow* window = program.mainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_EQ(Properties::AppearanceMode, 0);
+    ASSERT_FALSE(AppearancePalette::isDark(window->palette()));
+    const QString before = Properties::OutputPath.path();
+    ASSERT_NE(before, chosen);
+
+    // 1. File ▸ Preferences.
+    QMenuBar* bar = window->menuBar();
+    QAction* file = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text().remove(u'&') == QLatin1String("File"))
+            file = action;
+    }
+    ASSERT_NE(file, nullptr);
+    bool chose = false;
+    whenPopupMenuOpens([&](QMenu* menu) {
+        QAction* preferences = menuAction(menu, QStringLiteral("Preferences"));
+        if (!preferences) {
+            ADD_FAILURE() << "no Preferences in the File menu";
+            menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(preferences).center());
+        chose = true;
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(file).center());
+    ASSERT_TRUE(waitFor([&] { return chose; }, 30000));
+    QWidget* preferences = waitForWindow(QStringLiteral("WindowPreferences"));
+    ASSERT_NE(preferences, nullptr);
+    screenshot(preferences, QStringLiteral("road-preferences-general-light.png"));
+
+    // 2. Converting ▸ Destination Folder: the chosen folder.
+    clickEntry(preferences, "CanvasGeneral1");
+    auto* destination = preferences->findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(destination, nullptr);
+    ASSERT_TRUE(waitFor([&] { return destination->isVisible(); }, 10000));
+    onNextModal([&](QWidget* dialog) { chooseFolder(dialog, chosen); });
+    click(destination);
+    ASSERT_TRUE(waitFor([&] { return Properties::OutputPath.path() == chosen; }, 30000))
+        << "output folder: " << Properties::OutputPath.path().toStdString();
+    auto* shownFolder = preferences->findChild<QLineEdit*>(QStringLiteral("PrefOutputFolder"));
+    ASSERT_NE(shownFolder, nullptr);
+    EXPECT_EQ(shownFolder->text(), chosen);
+    screenshot(preferences, QStringLiteral("road-preferences-converting.png"));
+
+    // 3. General ▸ Mode: Dark, applied at once to every window.
+    clickEntry(preferences, "CanvasGeneral");
+    auto* dark = preferences->findChild<QRadioButton*>(QStringLiteral("RadioButtonAppearanceDark"));
+    ASSERT_NE(dark, nullptr);
+    ASSERT_TRUE(waitFor([&] { return dark->isVisible(); }, 10000));
+    QTest::mouseClick(dark, Qt::LeftButton, Qt::NoModifier, QPoint(6, dark->height() / 2));
+    ASSERT_TRUE(waitFor([&] { return Properties::AppearanceMode == 1; }, 10000));
+    QApplication::processEvents();
+    EXPECT_TRUE(AppearancePalette::isDark(preferences->palette()));
+    EXPECT_TRUE(AppearancePalette::isDark(window->palette()));
+    screenGrab(preferences, QStringLiteral("road-preferences-general-dark.png"));
+
+    // 4. The window closes; the choices are in the preferences file.
+    preferences->close();
+    ASSERT_TRUE(waitFor([&] { return !preferences->isVisible(); }, 10000));
+    QFile saved(PreferencesFile::filePath());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("RadioButtonAppearance 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<key>outputPath ") + QString(chosen).replace(u' ', QStringLiteral("\\ "))));
+
+    // 5. A clip added now converts into the chosen folder.
+    program.requestOpenDocument(clip);
+    ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 1 && !Properties::isImportingFiles; }, 60000));
+    ASSERT_TRUE(convertAll(window, 120000));
+    const QStringList outputs = QDir(chosen).entryList(QDir::Files);
+    ASSERT_EQ(outputs.size(), 1) << "in the chosen folder: " << outputs.join(u',').toStdString();
+    const QJsonObject facts = probe(chosen + u'/' + outputs.first(), QStringLiteral("format=duration"));
+    EXPECT_GT(facts.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble(),
+        0.5);
+    EXPECT_TRUE(QDir(before).entryList(QDir::Files).filter(QStringLiteral("road clip")).isEmpty());
+    EXPECT_TRUE(AppearancePalette::isDark(window->palette()));
+    EXPECT_TRUE(AppearancePalette::isDark(window->menuBar()->palette()));
+    EXPECT_TRUE(AppearancePalette::isDark(window->toolbar()->palette()));
+    screenGrab(window, QStringLiteral("road-preferences-main-dark.png"));
+    screenshot(window, QStringLiteral("road-preferences-main-dark-painted.png"));
+}
+
+int main(int argc, char** argv) { return runTests(argc, argv); }

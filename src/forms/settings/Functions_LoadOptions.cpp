@@ -39,6 +39,8 @@ bool Load_WindowGeneralOptions(Integer itemIndex)
         return false;
     const BatchItem item = Properties::batchList.at(itemIndex);
     auto& window = FormWindow::instance<WindowSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     window.Convert_FileExtension.setString(item->EncodeFileExtension);
     if (item->EncodeGeneralObject.empty())
         return false;
@@ -73,7 +75,10 @@ bool Load_WindowAdvancedOptions(Integer itemIndex)
         || Properties::batchList.at(itemIndex)->EncodeAdvancedObject.empty())
         return false;
     const AdvancedObject& a = *Properties::batchList.at(itemIndex)->EncodeAdvancedObject.front();
-    ContainerControladvanced& c = FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1;
+    auto& window = FormWindow::instance<WindowAdvancedSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
+    ContainerControladvanced& c = window.ContainerControladvanced1;
     c.Convert_AdvancedTrellis.setSelectedRowIndex(int(a.EncodeOption_Trellis));
     c.Convert_AdvancedLoop.setValue(a.EncodeOption_Loop);
     c.Convert_AdvancedILDCT.setValue(a.EncodeOption_ILDCT);
@@ -114,7 +119,10 @@ bool Load_WindowMetadataOptions(Integer itemIndex)
         || Properties::batchList.at(itemIndex)->EncodeMetadataObjects.empty())
         return false;
     // The metadata page edits the selected item; the callers pass it.
-    return FormWindow::instance<WindowFilterSettings>().loadMetadataPage();
+    auto& window = FormWindow::instance<WindowFilterSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
+    return window.loadMetadataPage();
 }
 
 bool Load_WindowChaptersOptions(Integer itemIndex)
@@ -126,6 +134,8 @@ bool Load_WindowChaptersOptions(Integer itemIndex)
         return false;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const ChaptersObject& chapters = *item->EncodeChaptersObjects.front();
     window.Convert_ChapterSelector.setRows(probeRows(item->ChaptersStreams));
     window.Convert_ChaptersEncodeSelectedChapter.setEnabled(window.Convert_ChapterSelector.rowCount() > 0);
@@ -157,6 +167,8 @@ bool Load_WindowSoftSubtitleOptions(Integer itemIndex, Integer subtitleStream)
     Properties::selectedSubtitleStream = subtitleStream;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const SubtitleObject& s = *loaded;
     window.Convert_SubtitleStreams.setRows(QStringList { QStringLiteral("None") } + probeRows(item->SubtitlesStreams));
     window.Convert_SubtitleStreams.setSelectedRowIndex(int(s.StreamCopy));
@@ -182,6 +194,8 @@ bool Load_WindowHardSubtitleOptions(Integer itemIndex, Integer subtitleStream)
     Properties::selectedSubtitleStream = subtitleStream;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const SubtitleObject& s = *loaded;
     window.Convert_HardburningSubtitleStream.setRows(probeRows(item->SubtitlesStreams));
     // A stream the source does not have leaves no row selected.

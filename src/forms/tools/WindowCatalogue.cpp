@@ -15,6 +15,7 @@
 #include "forms/tools/WindowAddFFmpeg.h"
 #include "forms/tools/WindowBitrateAnalyser.h"
 #include "forms/tools/WindowColorAdjustments.h"
+#include "model/FilterObject.h"
 #include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowDelogo.h"
 #include "forms/tools/WindowDiscl.h"
@@ -126,6 +127,14 @@ namespace {
         if (item->ColorAdjustmentWindow.isAbsent())
             item->ColorAdjustmentWindow = ObjectRef::adopt(new WindowColorAdjustments);
         auto* window = item->ColorAdjustmentWindow.as<WindowColorAdjustments>();
+        // An item holds one colour adjustment filter; the window edits it.
+        const auto& filters = item->EncodeFilterObjects;
+        for (size_t i = 0; i < filters.size(); ++i) {
+            if (TextRules::equals(filters[i]->filterType, u"ImageFX")) {
+                window->setEditedFilter(item, qint64(i));
+                break;
+            }
+        }
         window->show();
         window->Initialise();
     }

@@ -7,8 +7,6 @@
 #include "core/TextRules.h"
 #include "encode/commandline/FilterEscape.h"
 #include "forms/kit/DialogService.h"
-#include "forms/settings/WindowSettings.h"
-#include "forms/tools/WindowPreview.h"
 #include "model/ChaptersObject.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -24,29 +22,6 @@
 namespace EncodeFunctions {
 
 namespace {
-
-    void resetModuleVariables()
-    {
-        ExtraInputFiles.clear();
-        SubtitleHardBurningFilterText.clear();
-        OverlayHardburningSubtitles.clear();
-        useMapping = false;
-        skipMapping = false;
-        mappingWithoutAudio.clear();
-        TrimTValue.clear();
-        TrimSSValue.clear();
-        TargetOption.clear();
-        videoSection.clear();
-        preOptionSection.clear();
-        AudioSeperateFileText.clear();
-        isVideoPassthru = false;
-        FramePackSecondInputFile.clear();
-        isOverlayHardburningSubtitles = false;
-        addLaterText.clear();
-        separateOutputsBase = FileRef();
-        videoFilterChain.clear();
-        buildRefused = false;
-    }
 
     // A preview is written into the private temporary folder, never beside the
     // user's files. The name keeps the output's name (its extension and any
@@ -132,8 +107,9 @@ namespace {
     }
 
     // Steps 9.1 to 9.14, for every mode.
-    void finishPieces(qint64 itemIndex, batchObject& item, const QString& mode, CommandLinePieces& pieces)
+    void finishPieces(qint64 itemIndex, batchObject& item, const BuildRequest& request, CommandLinePieces& pieces)
     {
+        const QString& mode = request.mode;
         const GeneralObject& general = *item.EncodeGeneralObject.front();
         const SectionCompilers& compilers = sectionCompilers();
 
@@ -173,7 +149,7 @@ namespace {
         if (!FramePackSecondInputFile.isEmpty())
             ExtraInputFiles = QStringLiteral(" -i ") + ShellWords::escape(FramePackSecondInputFile);
 
-        if (TextRules::equals(mode, kModePreview) && FormWindow::instance<WindowPreview>().CheckBoxMuteAudio.value())
+        if (TextRules::equals(mode, kModePreview) && request.mute)
             pieces.audioPart = QStringLiteral(" -an");
         if (Properties::DonUseAudioForPreview)
             pieces.audioPart = QStringLiteral(" -an");
@@ -347,16 +323,13 @@ QString outputEnd(const CommandLinePieces& pieces)
     return QStringLiteral(" -y ") + pieces.outputPart + pieces.separateOutputsPart;
 }
 
-bool createCommandLine(qint64 itemIndex, const QString& mode)
+bool createCommandLine(qint64 itemIndex, const BuildRequest& request)
 {
+    const QString& mode = request.mode;
     const BatchItem item = batchItemAt(itemIndex);
     if (!item || item->EncodeGeneralObject.empty() || !item->EncodeGeneralObject.front())
         return false;
     const GeneralObject& general = *item->EncodeGeneralObject.front();
-    // Chapter list edits that no close has written yet go to the chapter
-    // file the line reads.
-    if (FormWindow::hasInstance<WindowSettings>())
-        FormWindow::instance<WindowSettings>().writeChapterListFor(*item);
     // Chapter markers that came with a preset have no chapter file yet: the
     // source's own chapters make it, so that the line never names a missing
     // input.
@@ -364,7 +337,7 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
             [](const auto& chapters) { return chapters && chapters->ChaptersCreateChapterMarkers; }))
         Functions::exportChapterTempFile(itemIndex);
 
-    resetModuleVariables();
+    resetBuildVariables();
     CommandLinePieces pieces;
 
     pieces.outputFile = createOutputFile(item->sourcePath, itemIndex);
@@ -390,17 +363,17 @@ bool createCommandLine(qint64 itemIndex, const QString& mode)
 
     bool shaped = true;
     if (TextRules::equals(mode, kModePreview))
-        previewStartStep(itemIndex, pieces);
+        previewStartStep(request, pieces);
     else if (TextRules::equals(mode, kModeComplexFilterMerge))
         shaped = mergeComplexFilterStep(itemIndex, pieces);
     else if (TextRules::equals(mode, kModeConcatMerge))
-        shaped = mergeConcatStep(itemIndex, pieces);
+        shaped = mergeConcatStep(itemIndex, request, pieces);
     else if (TextRules::equals(mode, kModeITM))
-        shaped = imagesToMovieStep(itemIndex, pieces);
+        shaped = imagesToMovieStep(itemIndex, request, pieces);
     if (!shaped)
         return false;
 
-    finishPieces(itemIndex, *item, mode, pieces);
+    finishPieces(itemIndex, *item, request, pieces);
     // A compiler told the user why this item cannot be converted.
     if (buildRefused)
         return false;

@@ -26,55 +26,110 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace EncodeFunctions {
 
 // ---- Module variables (scratch state of one build, main thread only) ----
-// Cleared when a build starts:
-inline QString preOptionSection; // input-side options before the main " -i "
-inline QString ExtraInputFiles; // further inputs right after the main input
-inline QString videoSection; // the video codec piece
-// " -target " and a type. It stands before the stream options: ffmpeg takes
-// the target's codecs, sizes and rates as defaults that the options after it
-// override, so the codecs the user chose are the ones written.
-inline QString TargetOption;
-inline QString TrimSSValue; // " -ss " and a time, before the main input
-inline QString TrimTValue; // " -t " and a time, before " -y "
-inline QString SubtitleHardBurningFilterText; // "subtitles=" filter that burns text subtitles in
-inline QString OverlayHardburningSubtitles; // " -filter_complex " graph burning image subtitles in
-inline bool isOverlayHardburningSubtitles = false; // leave the mapping part out
-// The audio merge graph supplies the output's audio: the mapping part gives
-// way to mappingWithoutAudio, which keeps the item's video and subtitles.
-inline bool skipMapping = false;
-inline QString mappingWithoutAudio; // the mapping part less its audio streams
-inline bool useMapping = false; // explicit stream selections were emitted
-inline bool isVideoPassthru = false; // the video stream is copied unchanged
-inline QString AudioSeperateFileText; // separate audio outputs after the main output
-inline QString FramePackSecondInputFile; // second video of the frame-pack filter
-inline QString addLaterText; // options that follow the video filter part
-// The file the separate audio outputs are named after and written beside:
-// the item's output, or in a preview its file in the temporary folder.
-// Absent outside a build, where the item's output file stands for it.
-inline FileRef separateOutputsBase;
-// The video filter chain of the last compileVideoFilterOptions as bare
-// filtergraph text (not quoted for the command line), for the callers that
-// join it with filters of their own; empty when the compile returned nothing
-// or a complete -filter_complex option.
-inline QString videoFilterChain;
-// Input number of the next further input (the source is input 0). The mapping
-// compiler starts it at 1 and counts one for each external audio file and each
-// external soft-subtitle file it maps, in the order in which the audio and
-// subtitle compilers append those inputs to ExtraInputFiles; it is left at the
-// number of the chapter-metadata input, which comes last.
-inline qint64 inputCounter = 1;
-// Set by a section compiler that cannot compile the item and has told the
-// user why; the builder then builds no line.
-inline bool buildRefused = false;
-// Kept across builds:
-inline bool useCRF = false; // the video piece uses constant-rate-factor mode
-inline QString ScreenSizeBuffer; // the frame-size option text inside the video piece
-inline QString ScreenAspectRatioBuffer; // the aspect-ratio option text inside the video piece
-inline FileRef dvdisoFileName; // the ISO file chosen in the disc image tool
+// Every one of them once, in one list: X(type, name, initial value, whether
+// a build starts by setting it back to its initial value). The declarations,
+// the reset at a build's start (resetBuildVariables) and the save and
+// restore around a trial compile (KeptBuildVariables) come from it.
+#define KIVOSET_BUILD_VARIABLES(X)                                                                                     \
+    /* input-side options before the main " -i " */                                                                    \
+    X(QString, preOptionSection, {}, true)                                                                             \
+    /* further inputs right after the main input */                                                                    \
+    X(QString, ExtraInputFiles, {}, true)                                                                              \
+    /* the video codec piece */                                                                                        \
+    X(QString, videoSection, {}, true)                                                                                 \
+    /* " -target " and a type. It stands before the stream options: ffmpeg takes the target's codecs, sizes and      \
+       rates as defaults that the options after it override, so the codecs the user chose are the ones written. */   \
+    X(QString, TargetOption, {}, true)                                                                                 \
+    /* " -ss " and a time, before the main input */                                                                    \
+    X(QString, TrimSSValue, {}, true)                                                                                  \
+    /* " -t " and a time, before " -y " */                                                                             \
+    X(QString, TrimTValue, {}, true)                                                                                   \
+    /* "subtitles=" filter that burns text subtitles in */                                                             \
+    X(QString, SubtitleHardBurningFilterText, {}, true)                                                                \
+    /* " -filter_complex " graph burning image subtitles in */                                                         \
+    X(QString, OverlayHardburningSubtitles, {}, true)                                                                  \
+    /* leave the mapping part out */                                                                                   \
+    X(bool, isOverlayHardburningSubtitles, {false}, true)                                                                \
+    /* The audio merge graph supplies the output's audio: the mapping part gives way to mappingWithoutAudio, which    \
+       keeps the item's video and subtitles. */                                                                        \
+    X(bool, skipMapping, {false}, true)                                                                                  \
+    /* the mapping part less its audio streams */                                                                      \
+    X(QString, mappingWithoutAudio, {}, true)                                                                          \
+    /* explicit stream selections were emitted */                                                                      \
+    X(bool, useMapping, {false}, true)                                                                                   \
+    /* the video stream is copied unchanged */                                                                         \
+    X(bool, isVideoPassthru, {false}, true)                                                                              \
+    /* separate audio outputs after the main output */                                                                 \
+    X(QString, AudioSeperateFileText, {}, true)                                                                        \
+    /* second video of the frame-pack filter */                                                                        \
+    X(QString, FramePackSecondInputFile, {}, true)                                                                     \
+    /* options that follow the video filter part */                                                                    \
+    X(QString, addLaterText, {}, true)                                                                                 \
+    /* The file the separate audio outputs are named after and written beside: the item's output, or in a preview    \
+       its file in the temporary folder. Absent outside a build, where the item's output file stands for it. */       \
+    X(FileRef, separateOutputsBase, {}, true)                                                                          \
+    /* The video filter chain of the last compileVideoFilterOptions as bare filtergraph text (not quoted for the     \
+       command line), for the callers that join it with filters of their own; empty when the compile returned        \
+       nothing or a complete -filter_complex option. */                                                                \
+    X(QString, videoFilterChain, {}, true)                                                                             \
+    /* Set by a section compiler that cannot compile the item and has told the user why; the builder then builds no  \
+       line. */                                                                                                        \
+    X(bool, buildRefused, {false}, true)                                                                                 \
+    /* Input number of the next further input (the source is input 0). The mapping compiler starts it at 1 and       \
+       counts one for each external audio file and each external soft-subtitle file it maps, in the order in which   \
+       the audio and subtitle compilers append those inputs to ExtraInputFiles; it is left at the number of the       \
+       chapter-metadata input, which comes last. */                                                                    \
+    X(qint64, inputCounter, {1}, false)                                                                                  \
+    /* The GIF family asks for its palette graph; the builder puts it in place of the video filter chain             \
+       (applyGifPalette). Set anew by every advanced compile. */                                                      \
+    X(bool, gifPaletteGraph, {false}, false)                                                                             \
+    /* Kept across builds: the video piece uses constant-rate-factor mode */                                           \
+    X(bool, useCRF, {false}, false)                                                                                      \
+    /* the frame-size option text inside the video piece */                                                            \
+    X(QString, ScreenSizeBuffer, {}, false)                                                                            \
+    /* the aspect-ratio option text inside the video piece */                                                          \
+    X(QString, ScreenAspectRatioBuffer, {}, false)                                                                     \
+    /* the ISO file chosen in the disc image tool */                                                                   \
+    X(FileRef, dvdisoFileName, {}, false)
+
+#define KIVOSET_DECLARE_BUILD_VARIABLE(type, name, initial, cleared) inline type name initial;
+KIVOSET_BUILD_VARIABLES(KIVOSET_DECLARE_BUILD_VARIABLE)
+#undef KIVOSET_DECLARE_BUILD_VARIABLE
+
+// Sets the variables a build starts without back to their initial values.
+inline void resetBuildVariables()
+{
+#define KIVOSET_RESET_BUILD_VARIABLE(type, name, initial, cleared)                                                     \
+    if (cleared)                                                                                                       \
+        name = type initial;
+    KIVOSET_BUILD_VARIABLES(KIVOSET_RESET_BUILD_VARIABLE)
+#undef KIVOSET_RESET_BUILD_VARIABLE
+}
+
+// Every module variable as it was when this was made, put back when it goes:
+// a trial compile leaves the next build what it found.
+class KeptBuildVariables {
+public:
+    KeptBuildVariables() = default;
+    KeptBuildVariables(const KeptBuildVariables&) = delete;
+    KeptBuildVariables& operator=(const KeptBuildVariables&) = delete;
+    ~KeptBuildVariables()
+    {
+#define KIVOSET_RESTORE_BUILD_VARIABLE(type, name, initial, cleared) EncodeFunctions::name = m_##name;
+        KIVOSET_BUILD_VARIABLES(KIVOSET_RESTORE_BUILD_VARIABLE)
+#undef KIVOSET_RESTORE_BUILD_VARIABLE
+    }
+
+private:
+#define KIVOSET_KEEP_BUILD_VARIABLE(type, name, initial, cleared) type m_##name = EncodeFunctions::name;
+    KIVOSET_BUILD_VARIABLES(KIVOSET_KEEP_BUILD_VARIABLE)
+#undef KIVOSET_KEEP_BUILD_VARIABLE
+};
 
 // The item at `itemIndex` of the batch list; none when there is no such row.
 BatchItem batchItemAt(qint64 itemIndex);
@@ -92,12 +147,39 @@ inline const QString kModeConcatMerge = QStringLiteral("ConcatMerge");
 inline const QString kModeITM = QStringLiteral("ITM");
 inline const QString kModeMakeISO = QStringLiteral("MakeISO");
 
-// Builds the line(s) of the item at `itemIndex` of the batch list for `mode`
-// ("", "DASH", "Preview", "ComplexFilterMerge", "ConcatMerge", "ITM",
-// "MakeISO"; any other text builds like ""), stores them in the item with
-// its output file and returns true. Returns false, with a message where the
-// user can mend it, when no line can be built: no item at the index, no
-// general settings, no usable output folder.
+// What a build is asked for besides the item. The starters fill it from
+// their windows (requestFromWindows); the builder and its compilers read
+// it, never the windows.
+struct BuildRequest {
+    // "", "DASH", "Preview", "ComplexFilterMerge", "ConcatMerge", "ITM" or
+    // "MakeISO"; any other text builds like "".
+    QString mode;
+    // A preview: where it starts, in seconds as decimal text, when a window
+    // asked for it from its own position; and whether it goes without audio.
+    std::optional<QString> previewStart;
+    bool mute = false;
+    // A merge: the merge window's choices.
+    bool mergeCopySubtitles = false;
+    bool mergeCopyAllStreams = false;
+    // Images to movie: the movie's frame rate as the user typed it, and the
+    // length of a looped image ("default": as long as the shortest input).
+    QString movieRate;
+    QString movieLength;
+};
+
+// The request of the windows for item `itemIndex` in `mode`: the preview
+// window's or the asking editor's position and the preview's mute switch,
+// the merge window's choices, the images-to-movie window's rate and length. Writes the
+// item settings window's unwritten chapter list edits into the item first.
+BuildRequest requestFromWindows(qint64 itemIndex, const QString& mode);
+
+// Builds the line(s) of the item at `itemIndex` of the batch list for the
+// request, stores them in the item with its output file and returns true.
+// Returns false, with a message where the user can mend it, when no line
+// can be built: no item at the index, no general settings, no usable output
+// folder.
+bool createCommandLine(qint64 itemIndex, const BuildRequest& request);
+// The same for what the windows ask for `mode` (requestFromWindows).
 bool createCommandLine(qint64 itemIndex, const QString& mode);
 
 // The pieces of one build besides the module variables, in the order the
@@ -156,13 +238,13 @@ SectionCompilers& sectionCompilers();
 // ---- Mode steps of the builder ----
 // The preview start: the start time of the window that asked for the
 // preview, and no copied timestamps.
-void previewStartStep(qint64 itemIndex, CommandLinePieces& pieces);
+void previewStartStep(const BuildRequest& request, CommandLinePieces& pieces);
 // First mode step of the whole-batch and image jobs: they reshape the pieces
 // before the common finishing. Each returns false, after a message, when the
 // job cannot be built from what the items hold.
 bool mergeComplexFilterStep(qint64 itemIndex, CommandLinePieces& pieces);
-bool mergeConcatStep(qint64 itemIndex, CommandLinePieces& pieces);
-bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces);
+bool mergeConcatStep(qint64 itemIndex, const BuildRequest& request, CommandLinePieces& pieces);
+bool imagesToMovieStep(qint64 itemIndex, const BuildRequest& request, CommandLinePieces& pieces);
 // Second mode step: the lines of the modes that do not go by the pass count.
 // Each stores its lines in the item and returns true, or false when it
 // builds none.

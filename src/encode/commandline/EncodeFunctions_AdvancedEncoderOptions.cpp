@@ -222,27 +222,6 @@ namespace {
         return optionWithValue.section(u' ', 0, 0).mid(1).section(u':', 0, 0);
     }
 
-    // What a compile keeps between its sections, put back after a trial.
-    class KeptCompileState {
-    public:
-        KeptCompileState() = default;
-        KeptCompileState(const KeptCompileState&) = delete;
-        KeptCompileState& operator=(const KeptCompileState&) = delete;
-        ~KeptCompileState()
-        {
-            preOptionSection = m_preOptions;
-            gifPaletteGraph = m_gifPalette;
-            isVideoPassthru = m_videoCopied;
-            buildRefused = m_refused;
-        }
-
-    private:
-        QString m_preOptions = preOptionSection;
-        bool m_gifPalette = gifPaletteGraph;
-        bool m_videoCopied = isVideoPassthru;
-        bool m_refused = buildRefused;
-    };
-
     // One trial compile: the options written, those the last check took out
     // whole.
     struct Trial {
@@ -266,7 +245,7 @@ QString advancedSettingNote(
     const QString encoder = videoEncoderText(own, codec).section(u' ', 0, 0);
 
     const TrialCompile::Guard quiet;
-    const KeptCompileState kept;
+    const KeptBuildVariables kept;
     isVideoPassthru = false;
     QList<Trial> trials;
     bool waited = false;

@@ -17,6 +17,7 @@
 //   as the number it begins with, or escaped as one word (typedWord), so it
 //   can neither add an option nor split into two words.
 
+#include "encode/commandline/EncodeFunctions.h"
 #include "model/batchObject.h"
 
 #include <QString>
@@ -30,10 +31,7 @@ namespace EncodeFunctions {
 
 struct CommandLinePieces;
 
-// The GIF family asks for its palette graph; the builder puts it in place of
-// the video filter chain (applyGifPalette). Set anew by every advanced
-// compile.
-inline bool gifPaletteGraph = false;
+// gifPaletteGraph: see the build variables of EncodeFunctions.h.
 // The palette graph of an animated GIF, when the advanced options asked for
 // it: one " -filter_complex" that takes in the item's video filter chain and
 // replaces its " -vf". An item whose filters need a graph of their own keeps

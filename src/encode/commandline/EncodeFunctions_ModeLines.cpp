@@ -3,9 +3,6 @@
 #include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
-#include "forms/kit/FormWindow.h"
-#include "forms/tools/WindowIMT.h"
-#include "forms/tools/WindowMerging.h"
 #include "model/AudioObject.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -183,7 +180,7 @@ QString concatListText()
     return text;
 }
 
-bool mergeConcatStep(qint64 itemIndex, CommandLinePieces& pieces)
+bool mergeConcatStep(qint64 itemIndex, const BuildRequest& request, CommandLinePieces& pieces)
 {
     const BatchItem first = batchItemAt(itemIndex);
     if (!first)
@@ -219,9 +216,8 @@ bool mergeConcatStep(qint64 itemIndex, CommandLinePieces& pieces)
     if (TextRules::contains(first->EncodeContainer, u"MP4") && TextRules::contains(first->AudioCodec, u"AAC"))
         strictness = QStringLiteral(" -strict -2 -bsf:a aac_adtstoasc");
 
-    const WindowMerging& merging = FormWindow::instance<WindowMerging>();
-    const bool subtitles = merging.MergingCopySubtitles.value();
-    const bool allStreams = merging.MergingCopyAllStreams.value();
+    const bool subtitles = request.mergeCopySubtitles;
+    const bool allStreams = request.mergeCopyAllStreams;
     if (subtitles && !allStreams)
         videoSection = QStringLiteral(" -c copy -c:s copy ");
     else if (subtitles)
@@ -234,7 +230,7 @@ bool mergeConcatStep(qint64 itemIndex, CommandLinePieces& pieces)
     return true;
 }
 
-bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces)
+bool imagesToMovieStep(qint64 itemIndex, const BuildRequest& request, CommandLinePieces& pieces)
 {
     const BatchItem item = batchItemAt(itemIndex);
     if (!item)
@@ -244,8 +240,7 @@ bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces)
     // character of a folder name reaches ffmpeg as it is.
     pieces.inputPart = QStringLiteral(" -i ") + ShellWords::escape(unquoted(item->ITMInputFileForITM));
 
-    const WindowIMT& window = FormWindow::instance<WindowIMT>();
-    const QString movieRate = window.ImageSourceFPS.text().trimmed();
+    const QString movieRate = request.movieRate.trimmed();
     if (!isRateText(movieRate)) {
         DialogService::message(QStringLiteral("The movie cannot be made at %1 frames per second.\n\n"
                                               "Please choose a frame rate above 0, such as 25 or 30000/1001.")
@@ -300,7 +295,7 @@ bool imagesToMovieStep(qint64 itemIndex, CommandLinePieces& pieces)
 
     if (item->ITMImageSourceLoop) {
         pieces.customDecodeOptions += QStringLiteral(" -loop 1 ");
-        const QString length = window.ImageSourceLength.text();
+        const QString& length = request.movieLength;
         if (TextRules::equals(length, u"default"))
             pieces.customEncodeOptions += QStringLiteral(" -shortest");
         else

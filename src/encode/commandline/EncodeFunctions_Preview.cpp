@@ -3,10 +3,13 @@
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "encode/batch/MainEngine.h"
+#include "forms/settings/WindowSettings.h"
 #include "forms/tools/WindowColorAdjustments.h"
 #include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowDelogo.h"
 #include "forms/tools/WindowFFmpegPlayer.h"
+#include "forms/tools/WindowIMT.h"
+#include "forms/tools/WindowMerging.h"
 #include "forms/tools/WindowOverlay.h"
 #include "forms/tools/WindowPreview.h"
 #include "model/GeneralObject.h"
@@ -52,27 +55,66 @@ namespace {
         return {};
     }
 
+    // Where the window that asks for the preview starts it.
+    std::optional<QString> previewStartFromWindows(qint64 itemIndex)
+    {
+        const BatchItem item = batchItemAt(itemIndex);
+        // The windows are asked in this order; the last one that qualifies
+        // decides where the preview starts.
+        std::optional<QString> start;
+        const WindowPreview& preview = FormWindow::instance<WindowPreview>();
+        if (preview.shown())
+            start = preview.timeCode;
+        if (item) {
+            if (const auto* colour = item->ColorAdjustmentWindow.as<WindowColorAdjustments>();
+                colour && editorAsksForPreview(*colour))
+                start = colour->timeCode;
+        }
+        if (const auto& cropping = FormWindow::instance<WindowCropping>(); editorAsksForPreview(cropping))
+            start = cropping.timeCode;
+        if (const auto& overlay = FormWindow::instance<WindowOverlay>(); editorAsksForPreview(overlay))
+            start = overlay.timeCode;
+        if (const auto& delogo = FormWindow::instance<WindowDelogo>(); editorAsksForPreview(delogo))
+            start = delogo.timeCode;
+        return start;
+    }
+
 } // namespace
 
-void previewStartStep(qint64 itemIndex, CommandLinePieces& pieces)
+BuildRequest requestFromWindows(qint64 itemIndex, const QString& mode)
 {
+    BuildRequest request;
+    request.mode = mode;
+    // Chapter list edits that no close has written yet go to the chapter
+    // file the line reads.
     const BatchItem item = batchItemAt(itemIndex);
-    // The windows are asked in this order; the last one that qualifies
-    // decides where the preview starts.
-    const WindowPreview& preview = FormWindow::instance<WindowPreview>();
-    if (preview.shown())
-        TrimSSValue = QStringLiteral(" -ss ") + preview.timeCode;
-    if (item) {
-        if (const auto* colour = item->ColorAdjustmentWindow.as<WindowColorAdjustments>();
-            colour && editorAsksForPreview(*colour))
-            TrimSSValue = QStringLiteral(" -ss ") + colour->timeCode;
+    if (item && !item->EncodeGeneralObject.empty() && item->EncodeGeneralObject.front()
+        && FormWindow::hasInstance<WindowSettings>())
+        FormWindow::instance<WindowSettings>().writeChapterListFor(*item);
+    if (TextRules::equals(mode, kModePreview)) {
+        request.previewStart = previewStartFromWindows(itemIndex);
+        request.mute = FormWindow::instance<WindowPreview>().CheckBoxMuteAudio.value();
+    } else if (TextRules::equals(mode, kModeConcatMerge)) {
+        const WindowMerging& merging = FormWindow::instance<WindowMerging>();
+        request.mergeCopySubtitles = merging.MergingCopySubtitles.value();
+        request.mergeCopyAllStreams = merging.MergingCopyAllStreams.value();
+    } else if (TextRules::equals(mode, kModeITM)) {
+        const WindowIMT& window = FormWindow::instance<WindowIMT>();
+        request.movieRate = window.ImageSourceFPS.text();
+        request.movieLength = window.ImageSourceLength.text();
     }
-    if (const auto& cropping = FormWindow::instance<WindowCropping>(); editorAsksForPreview(cropping))
-        TrimSSValue = QStringLiteral(" -ss ") + cropping.timeCode;
-    if (const auto& overlay = FormWindow::instance<WindowOverlay>(); editorAsksForPreview(overlay))
-        TrimSSValue = QStringLiteral(" -ss ") + overlay.timeCode;
-    if (const auto& delogo = FormWindow::instance<WindowDelogo>(); editorAsksForPreview(delogo))
-        TrimSSValue = QStringLiteral(" -ss ") + delogo.timeCode;
+    return request;
+}
+
+bool createCommandLine(qint64 itemIndex, const QString& mode)
+{
+    return createCommandLine(itemIndex, requestFromWindows(itemIndex, mode));
+}
+
+void previewStartStep(const BuildRequest& request, CommandLinePieces& pieces)
+{
+    if (request.previewStart)
+        TrimSSValue = QStringLiteral(" -ss ") + *request.previewStart;
     // Copied timestamps would keep the preview from starting at zero.
     pieces.advancedPart = TextRules::replaceFirst(pieces.advancedPart, u" -copyts", u"");
 }

@@ -4,6 +4,7 @@
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/SectionFields.h"
 #include "forms/settings/SettingsWindow.h"
+#include "forms/settings/WindowFilterSettings.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
 
@@ -28,8 +29,9 @@ namespace {
 
 FilterObject* editedFilter()
 {
-    const BatchItem item = Functions::selectedItem();
-    const Integer index = Properties::selectedFilterStream;
+    const SettingsWindow::Target& target = FormWindow::instance<WindowFilterSettings>().target();
+    const BatchItem& item = target.item;
+    const Integer index = target.element(Section::Filter);
     if (!item || index < 0 || index >= Integer(item->EncodeFilterObjects.size()))
         return nullptr;
     return item->EncodeFilterObjects[size_t(index)].get();

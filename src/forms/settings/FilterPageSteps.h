@@ -16,8 +16,8 @@ class SettingsWindow;
 
 namespace FilterPageSteps {
 
-// Element Properties::selectedFilterStream of the selected item's filter
-// chain, or none when the selection names no filter.
+// The filter the filter window edits: the element of its target's filter
+// chain (SettingsWindow::target()), or none when it names no filter.
 FilterObject* editedFilter();
 
 // Wires the control of `control` to store its value plus `shift` into

@@ -23,6 +23,8 @@ bool Load_WindowAudioOptions(Integer itemIndex, Integer audioStream)
     Properties::selectedAudioStream = audioStream;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowAudioSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const AudioObject& stream = *item->EncodeAudioStreamsObjects[size_t(audioStream)];
 
     // The codec set-ups fill the lists for the item's container; the

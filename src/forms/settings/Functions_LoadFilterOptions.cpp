@@ -146,6 +146,8 @@ bool Load_WindowFilterOptions(Integer itemIndex, Integer filterIndex)
         FilterValueRanges::keepInRange(*filter);
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowFilterSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const FilterLoadContext context { window, *item, *filter, filterIndex };
     for (const FilterLoadStep& step : kLoadSequence) {
         if (step.page)

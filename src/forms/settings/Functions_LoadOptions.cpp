@@ -38,6 +38,8 @@ bool Load_WindowGeneralOptions(Integer itemIndex)
         return false;
     const BatchItem item = Properties::batchList.at(itemIndex);
     auto& window = FormWindow::instance<WindowSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     window.Convert_FileExtension.setString(item->EncodeFileExtension);
     if (item->EncodeGeneralObject.empty())
         return false;
@@ -71,6 +73,8 @@ bool Load_WindowAdvancedOptions(Integer itemIndex)
     auto& window = FormWindow::instance<WindowAdvancedSettings>();
     if (itemIndex < 0 || itemIndex >= Properties::batchList.size())
         return false;
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const bool loaded = window.loadItem(*Properties::batchList.at(itemIndex));
     window.ContainerControladvanced1.showHardwareSwitches();
     return loaded;
@@ -82,7 +86,10 @@ bool Load_WindowMetadataOptions(Integer itemIndex)
         || Properties::batchList.at(itemIndex)->EncodeMetadataObjects.empty())
         return false;
     // The metadata page edits the selected item; the callers pass it.
-    return FormWindow::instance<WindowFilterSettings>().loadMetadataPage();
+    auto& window = FormWindow::instance<WindowFilterSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
+    return window.loadMetadataPage();
 }
 
 bool Load_WindowChaptersOptions(Integer itemIndex)
@@ -94,6 +101,8 @@ bool Load_WindowChaptersOptions(Integer itemIndex)
         return false;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const ChaptersObject& chapters = *item->EncodeChaptersObjects.front();
     window.Convert_ChapterSelector.setRows(probeRows(item->ChaptersStreams));
     window.Convert_ChaptersEncodeSelectedChapter.setEnabled(window.Convert_ChapterSelector.rowCount() > 0);
@@ -125,6 +134,8 @@ bool Load_WindowSoftSubtitleOptions(Integer itemIndex, Integer subtitleStream)
     Properties::selectedSubtitleStream = subtitleStream;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const SubtitleObject& s = *loaded;
     window.Convert_SubtitleStreams.setRows(QStringList { QStringLiteral("None") } + probeRows(item->SubtitlesStreams));
     window.Convert_SubtitleStreams.setSelectedRowIndex(int(s.StreamCopy));
@@ -150,6 +161,8 @@ bool Load_WindowHardSubtitleOptions(Integer itemIndex, Integer subtitleStream)
     Properties::selectedSubtitleStream = subtitleStream;
     DontChangeGuard guard;
     auto& window = FormWindow::instance<WindowSettings>();
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const SubtitleObject& s = *loaded;
     window.Convert_HardburningSubtitleStream.setRows(probeRows(item->SubtitlesStreams));
     // A stream the source does not have leaves no row selected.

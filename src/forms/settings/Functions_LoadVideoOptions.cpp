@@ -26,6 +26,8 @@ bool Load_WindowVideoOptions(Integer itemIndex, Integer videoStream)
     auto& window = FormWindow::instance<WindowVideoSettings>();
     // The window shows and its handlers write the same stream.
     window.videoStream = videoStream;
+    // The window's stores go to this item and element from now on.
+    window.retarget();
     const VideoObject& v = *streams[size_t(videoStream)];
 
     // The codec rows of the item's own container; a stored codec that the

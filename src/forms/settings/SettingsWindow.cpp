@@ -103,20 +103,46 @@ Integer SettingsWindow::editedElement(Section section) const
     }
 }
 
+SettingsWindow::Target SettingsWindow::resolveTarget() const
+{
+    Target resolved;
+    resolved.item = Functions::selectedItem();
+    for (std::size_t section = 0; section < resolved.elements.size(); ++section)
+        resolved.elements[section] = editedElement(Section(section));
+    return resolved;
+}
+
+void SettingsWindow::retarget()
+{
+    const quint64 generation = m_target.generation;
+    m_target = resolveTarget();
+    m_target.generation = generation + 1;
+}
+
+const SettingsWindow::Target& SettingsWindow::target() const
+{
+    // A selection changed since the last resolving is an element chosen:
+    // the settings windows follow the selection.
+    const Target now = resolveTarget();
+    if (m_target.generation == 0 || now.item != m_target.item || now.elements != m_target.elements)
+        const_cast<SettingsWindow*>(this)->retarget();
+    return m_target;
+}
+
 QVariant SettingsWindow::fieldValue(const PageField& field) const
 {
     if (!SectionFields::heldByItem(field.section))
         return SectionFields::get(field);
-    const BatchItem item = Functions::selectedItem();
-    return item ? SectionFields::get(*item, field, editedElement(field.section)) : QVariant();
+    const Target& to = target();
+    return to.item ? SectionFields::get(*to.item, field, to.element(field.section)) : QVariant();
 }
 
 bool SettingsWindow::storeField(const PageField& field, const QVariant& value) const
 {
     if (!SectionFields::heldByItem(field.section))
         return SectionFields::set(field, value);
-    const BatchItem item = Functions::selectedItem();
-    return item && SectionFields::set(*item, field, editedElement(field.section), value);
+    const Target& to = target();
+    return to.item && SectionFields::set(*to.item, field, to.element(field.section), value);
 }
 
 void SettingsWindow::buildPages()
@@ -234,6 +260,7 @@ void SettingsWindow::wireWriteThrough(Control& control, const PageRow& row)
 void SettingsWindow::loadPage(const PageTable& table)
 {
     DontChangeGuard guard;
+    retarget();
     for (const PageRow& row : table.rows) {
         if (!row.field.isSet() || row.handler)
             continue;

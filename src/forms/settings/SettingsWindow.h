@@ -11,12 +11,14 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/settings/PageTable.h"
 #include "model/FieldTypes.h"
+#include "model/batchObject.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -53,11 +55,29 @@ public:
     // one-element sections use element 0.
     virtual Integer editedElement(Section section) const;
 
-    // The value of a bound field in the selected item, invalid when the item
-    // or the element is missing.
+    // What the window edits: the item and the element of each section,
+    // resolved in this one place when the window is loaded or its element
+    // is chosen (retarget()). The settings windows follow the selection: a
+    // selection that changed since is a new target. The generation grows
+    // with each new target, so work started for an older one can tell, and
+    // keeps the item it was started for.
+    struct Target {
+        BatchItem item;
+        std::array<Integer, 10> elements {}; // by Section
+        quint64 generation = 0;
+        Integer element(Section section) const { return elements[std::size_t(section)]; }
+    };
+    // The target, resolved again when the selection changed since.
+    const Target& target() const;
+    // Resolves the target from the selected item and editedElement() of
+    // each section. The loaders call it, and whatever chooses the element.
+    void retarget();
+
+    // The value of a bound field in the target, invalid when the item or the
+    // element is missing.
     QVariant fieldValue(const PageField& field) const;
-    // Stores into a bound field of the selected item; false when the item,
-    // the element or the field is missing.
+    // Stores into a bound field of the target; false when the item, the
+    // element or the field is missing.
     bool storeField(const PageField& field, const QVariant& value) const;
 
     // Fills the field-bound rows of a page from the selected item with
@@ -111,4 +131,7 @@ private:
     void applyRow(Control& control, const PageRow& row);
 
     std::vector<std::unique_ptr<Control>> m_madeControls;
+    Target resolveTarget() const;
+
+    Target m_target;
 };

@@ -527,7 +527,7 @@ constexpr LoadStatement kSmartBlurLoad[] { { .special = loadBoundRows<kSmartBlur
 
 MetadataObject* editedMetadata()
 {
-    const BatchItem item = Functions::selectedItem();
+    const BatchItem& item = FormWindow::instance<WindowFilterSettings>().target().item;
     return item && !item->EncodeMetadataObjects.empty() ? item->EncodeMetadataObjects.front().get() : nullptr;
 }
 

@@ -487,3 +487,31 @@ TEST_F(CommandLine, RefusesWhatCannotBeBuilt)
 }
 
 } // namespace
+
+TEST_F(CommandLine, ARequestBuildsWithoutAskingAnyWindow)
+{
+    addItem();
+    compilers.effects["trimming"] = [] { TrimSSValue = " -ss 00:00:03.00"; };
+    struct Case {
+        const char* name;
+        BuildRequest request;
+        const char* wanted;
+        const char* unwanted;
+    } const cases[] = {
+        { "preview from a window's position, muted", { .mode = kModePreview, .previewStart = "12.5", .mute = true },
+            " -ss 12.5 -i ", " -c:a aac" },
+        { "preview where no window asks", { .mode = kModePreview }, " -ss 00:00:03.00 -i ", " -an" },
+        { "an encode takes no preview values", { .mode = {}, .previewStart = "12.5", .mute = true },
+            " -ss 00:00:03.00 -i ", " -an" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(createCommandLine(0, c.request));
+        const QString line = Properties::batchList.at(0)->encode_FFmpegCommandLine;
+        EXPECT_TRUE(line.contains(c.wanted)) << line.toStdString();
+        EXPECT_FALSE(line.contains(c.unwanted)) << line.toStdString();
+    }
+    // Nothing here made a window: the request held all a build needs.
+    EXPECT_FALSE(FormWindow::hasInstance<WindowPreview>());
+    EXPECT_FALSE(FormWindow::hasInstance<WindowCropping>());
+}

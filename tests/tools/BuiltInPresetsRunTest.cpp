@@ -226,13 +226,16 @@ protected:
         return kinds;
     }
 
-    // The mean luma of the first frame in 8-bit steps; a 10-bit source is
-    // cut to 8 bits without any conversion of its levels.
-    static double meanLuma(const QString& file)
+    // The mean luma of the first frame in 8-bit steps, after `chain` when
+    // one is given; a 10-bit picture is cut to 8 bits without any conversion
+    // of its levels.
+    static double meanLuma(const QString& file, const QString& chain = QString())
     {
         const QString output = TestSupport::runProgram(QStringLiteral("ffmpeg"),
             { "-hide_banner", "-nostdin", "-i", file, "-frames:v", "1", "-vf",
-                "format=yuv420p,signalstats,metadata=print:key=lavfi.signalstats.YAVG", "-f", "null", "-" });
+                (chain.isEmpty() ? QString() : chain + u',')
+                    + QStringLiteral("format=yuv420p,signalstats,metadata=print:key=lavfi.signalstats.YAVG"),
+                "-f", "null", "-" });
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("YAVG=([0-9.]+)")).match(output);
         EXPECT_TRUE(match.hasMatch()) << output.toStdString();
         return match.captured(1).toDouble();
@@ -444,10 +447,21 @@ TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
             EXPECT_TRUE(sideData.contains(QStringLiteral("Content light level metadata")))
                 << sideData.join(u',').toStdString();
         }
-        // Tone mapping brings the bright HDR levels down into the SDR range;
-        // a plain conversion would keep the source's code values.
-        if (row.filterOptions)
-            EXPECT_LT(meanLuma(output), 0.8 * meanLuma(hdr.path));
+        // Tone mapping brings the bright HDR levels down into the SDR range:
+        // the picture is clearly darker than the same chain gives without
+        // its tone map step, and it is 8-bit BT.709. How dark depends on the
+        // zimg build, so the source's own code values are no measure.
+        if (row.filterOptions) {
+            QStringList steps = QString::fromUtf8(row.filterOptions).split(u',');
+            ASSERT_EQ(steps.removeIf([](const QString& step) { return step.startsWith(QStringLiteral("tonemap=")); }),
+                1)
+                << row.filterOptions;
+            const QString untoneMapped = steps.join(u',');
+            EXPECT_LT(meanLuma(output), 0.8 * meanLuma(hdr.path, untoneMapped));
+            EXPECT_EQ(text("pix_fmt"), "yuv420p");
+            EXPECT_EQ(text("color_transfer"), "bt709");
+            EXPECT_EQ(text("color_primaries"), "bt709");
+        }
         EXPECT_EQ(codecOf(report, QStringLiteral("audio")), QString::fromUtf8(row.probedAudio));
         QFile::remove(output);
     }

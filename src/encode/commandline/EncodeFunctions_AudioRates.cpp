@@ -1,10 +1,15 @@
 // Bitrate, sample rate and channel count of an encoded audio stream.
 
 #include "core/ApplicationLog.h"
+#include "core/ChannelLayouts.h"
+#include "core/FFmpegCapabilities.h"
 #include "core/TextRules.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AudioSteps.h"
+#include "model/FilterTables.h"
 #include "model/ModelTables.h"
+
+#include <algorithm>
 
 namespace EncodeFunctions {
 
@@ -15,6 +20,14 @@ namespace {
     using TextRules::numberValue;
 
     bool isMonoOrStereo(const QString& layout) { return equals(layout, u"mono") || equals(layout, u"stereo"); }
+
+    // Whether the item's audio filter chain holds the loudness normaliser.
+    bool loudnessNormalised(const batchObject& item)
+    {
+        return std::any_of(item.EncodeFilterObjects.begin(), item.EncodeFilterObjects.end(), [](const auto& f) {
+            return f && f->filterEnabled && FilterTables::isType(*f, FilterTables::FilterType::LoudnessNormalization);
+        });
+    }
 
     // The bitrate of the source stream that feeds `s`, brought within what
     // the codec and the layout take. The rules run in order, each on what
@@ -31,10 +44,13 @@ namespace {
         if (equals(s.encoder, u"aac_at") && value() > 0 && value() < 96)
             bitrate = QStringLiteral("96");
         if (equals(key, u"DTS")) {
-            if (isMonoOrStereo(item.AudioChannels))
+            // The layout the stream gets: a chosen row, else the source's.
+            const QString& layout = equals(s.stream.channels, u"Original") || s.stream.channels.isEmpty()
+                ? item.AudioChannels
+                : s.stream.channels;
+            if (isMonoOrStereo(layout))
                 bitrate = QStringLiteral("308");
-            if (contains(item.AudioChannels, u"4.0") || contains(item.AudioChannels, u"5.0")
-                || contains(item.AudioChannels, u"5.1"))
+            if (contains(layout, u"4.0") || contains(layout, u"5.0") || contains(layout, u"5.1"))
                 bitrate = QStringLiteral("768");
             if (value() <= 256)
                 bitrate = QStringLiteral("320");
@@ -53,6 +69,48 @@ namespace {
         return bitrate;
     }
 
+    QString encoderName(const AudioStream& s) { return s.encoder.section(u' ', 0, 0).toLower(); }
+
+    // `rate` where the stream's encoder takes it, else the nearest rate it
+    // takes, with a log line.
+    QString encoderSampleRate(const AudioStream& s, const QString& rate)
+    {
+        const auto options = FFmpegCapabilities::encoderOptions(encoderName(s));
+        const int wanted = int(numberValue(rate));
+        if (!options || options->sampleRates.isEmpty() || wanted <= 0 || options->sampleRates.contains(wanted))
+            return rate;
+        const int nearest = FFmpegCapabilities::nearestSampleRate(options->sampleRates, wanted);
+        ApplicationLog::addEntry(
+            QStringLiteral("Audio stream %1: %2 Hz becomes %3 Hz, the nearest rate the %4 encoder takes")
+                .arg(s.index + 1)
+                .arg(wanted)
+                .arg(nearest)
+                .arg(encoderName(s)));
+        return QString::number(nearest);
+    }
+
+    // The most channels the stream's encoder takes; 0 when it does not say.
+    int encoderMostChannels(const AudioStream& s)
+    {
+        const QString encoder = encoderName(s);
+        // ffmpeg's own Vorbis encoder lists no layouts but takes only stereo.
+        if (encoder == u"vorbis")
+            return 2;
+        const auto options = FFmpegCapabilities::encoderOptions(encoder);
+        return options ? options->mostChannels : 0;
+    }
+
+    // The channels of the source stream the output stream takes: one for a
+    // stream that takes a single channel of it; 0 when unknown.
+    int sourceChannels(const AudioStream& s)
+    {
+        if (s.stream.ChannelMapping > 0)
+            return 1;
+        const QString& streams = s.stream.ExternalFile.isAbsent() ? s.item.AudioStreams : s.stream.ExternalaudioStreams;
+        const QString line = lineOfText(streams, s.stream.streamID + 1);
+        return int(ChannelLayouts::read(line).channels.size());
+    }
+
 } // namespace
 
 void writeAudioBitrate(AudioStream& s)
@@ -60,7 +118,13 @@ void writeAudioBitrate(AudioStream& s)
     // The rules for the platform's AAC encoder apply only where it is used.
     const bool audioToolbox = audioToolboxCondition(s.advanced);
     const QString& key = s.stream.codec;
-    QString bitrate = TextRules::numberText(numberValue(s.stream.bitrate));
+    // A text that is no bitrate counts as none chosen, and the log says so.
+    const std::optional<double> chosen = TextRules::bitrateKbps(s.stream.bitrate);
+    if (!chosen && !s.stream.bitrate.trimmed().isEmpty() && !equals(s.stream.bitrate, u"Original"))
+        ApplicationLog::addEntry(QStringLiteral("Audio stream %1: bitrate \"%2\" left out, as it is no number of kb/s")
+                                     .arg(s.index + 1)
+                                     .arg(s.stream.bitrate.left(100)));
+    QString bitrate = TextRules::numberText(chosen.value_or(0));
     if (numberValue(bitrate) == 0) {
         bitrate = sourceBitrate(s, audioToolbox);
     } else if (audioToolbox && !isMonoOrStereo(s.item.AudioChannels) && numberValue(bitrate) < 161) {
@@ -71,7 +135,7 @@ void writeAudioBitrate(AudioStream& s)
 
     // Lossless and PCM codecs take no bitrate: one the user chose is logged.
     if (!ModelTables::audioTakesBitrate(key)) {
-        if (numberValue(s.stream.bitrate) > 0)
+        if (chosen.value_or(0) > 0)
             ApplicationLog::addEntry(
                 QStringLiteral("The audio bitrate does not apply to %1, which is lossless").arg(key));
         return;
@@ -86,6 +150,13 @@ void writeAudioBitrate(AudioStream& s)
 void writeSampleRate(AudioStream& s)
 {
     QString rate = TextRules::numberText(numberValue(s.stream.sampelrate));
+    if (numberValue(rate) == 0 && loudnessNormalised(s.item)) {
+        // The loudness normaliser works at 192 kHz and hands that rate on:
+        // the stream gets the source's rate back after the chain.
+        const double sourceRate = numberValue(s.item.AudioSampleRate);
+        if (sourceRate > 0)
+            rate = TextRules::numberText(sourceRate);
+    }
     if (numberValue(rate) == 0) {
         if (equals(s.stream.sampelrate, u"Original"))
             return;
@@ -99,7 +170,7 @@ void writeSampleRate(AudioStream& s)
         else
             return;
     }
-    s.options += s.option("-ar") + rate;
+    s.options += s.option("-ar") + encoderSampleRate(s, rate);
 }
 
 void writeChannels(AudioStream& s)
@@ -112,6 +183,19 @@ void writeChannels(AudioStream& s)
             value = QStringLiteral("6");
     } else {
         value = ModelTables::audioChannelsValue(s.stream.channels);
+    }
+    // More channels than the encoder takes are mixed down to the most it
+    // takes; "Original" counts the source stream's channels.
+    const int most = encoderMostChannels(s);
+    const int wanted = value.isEmpty() ? sourceChannels(s) : value.section(u' ', 0, 0).toInt();
+    if (most > 0 && wanted > most) {
+        ApplicationLog::addEntry(QStringLiteral("Audio stream %1: %2 channels mixed down to %3, the most the %4 "
+                                                "encoder takes")
+                                     .arg(s.index + 1)
+                                     .arg(wanted)
+                                     .arg(most)
+                                     .arg(encoderName(s)));
+        value = QString::number(most);
     }
     // A channel text that no row names leaves the source's layout as well.
     if (!value.isEmpty())

@@ -194,6 +194,10 @@ TEST_F(AudioTest, BitrateRules)
         { "the user's bitrate", "MP3", "192", line("128 kb/s"), none, " -b:a 192k" },
         { "a bitrate with its unit", "MP3", "192k", line("128 kb/s"), none, " -b:a 192k" },
         { "the source's bitrate", "MP3", "Original", line("128 kb/s"), none, " -b:a 128k" },
+        // A text that is no bitrate counts as none chosen, not as the number
+        // it begins with.
+        { "a text that is no bitrate", "MP3", "69abc", line("128 kb/s"), none, " -b:a 128k" },
+        { "a row with its unit", "MP3", "160kbit/s", line("128 kb/s"), none, " -b:a 160k" },
         { "a source line without a bitrate", "MP3", "Original", line("s32"), none, "" },
         { "no such source stream", "MP3", "Original", line("128 kb/s"),
             [](AudioTest&, AudioObject& s) { s.streamID = 5; }, " -b:a 128k" },

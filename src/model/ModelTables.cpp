@@ -177,6 +177,16 @@ QString videoQualityOption(const QString& codecKey, Integer mode, bool hardwareE
     return {};
 }
 
+std::optional<QualityRange> videoQualityRange(const QString& codecKey, Integer mode, bool hardwareEncoding)
+{
+    if (hardwareEncoding)
+        return std::nullopt;
+    for (const QualityRangeRow& row : kVideoQualityRanges)
+        if (row.mode == mode && is(codecKey, row.codecKey))
+            return row.range;
+    return std::nullopt;
+}
+
 bool audioTakesBitrate(const QString& codecKey)
 {
     return !is(codecKey, "FLAC") && !is(codecKey, "ALAC")
@@ -212,6 +222,25 @@ QString audioChannelsValue(const QString& channels)
         if (sameKey(channels, QLatin1String(row.text)))
             return QLatin1String(row.value);
     return {};
+}
+
+bool audioCopyFits(const QString& containerKey, const QString& sourceCodec)
+{
+    const QString codec = sourceCodec.trimmed().toLower();
+    if (codec.isEmpty())
+        return true;
+    for (const TextChoice& row : kAudioCopyContainers)
+        if (is(containerKey, row.text))
+            return QString::fromLatin1(row.value).split(u' ').contains(codec);
+    return true;
+}
+
+QString currentPixelFormatRow(const QString& stored)
+{
+    for (const TextChoice& row : kRenamedPixelFormatRows)
+        if (stored.compare(QLatin1String(row.text), Qt::CaseInsensitive) == 0)
+            return QLatin1String(row.value);
+    return stored;
 }
 
 int ssaAlignment(Integer row)

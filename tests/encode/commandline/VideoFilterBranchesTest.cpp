@@ -703,9 +703,15 @@ TEST_F(VideoFilterBranches, ReversePixelFormatAndField)
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("Gray"); },
                  "format=pix_fmts=gray" },
              { "Pixel Format", kNothing, "" }, // format refuses to start without one
-             // Kept as stored apart from the letter case, inside its option.
+             // Kept as stored apart from the letter case, inside its option;
+             // a row stored under a name ffmpeg does not know goes as the
+             // row that stands for it now.
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("YUV440p "); },
-                 "format=pix_fmts=yuv440p " },
+                 "format=pix_fmts=yuv440p" },
+             { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("YUV4444p10le"); },
+                 "format=pix_fmts=yuva444p10le" },
+             { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("yuv420p"); },
+                 "format=pix_fmts=yuv420p" },
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("gray,hflip"); },
                  "format=pix_fmts=gray\\,hflip" },
              { "Extract Field", kNothing, "field=type=0" },

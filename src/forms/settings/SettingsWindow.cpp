@@ -1,4 +1,5 @@
 #include "forms/settings/SettingsWindow.h"
+#include "model/FilterObject.h"
 
 #include "core/TextRules.h"
 #include "forms/kit/CheckBox.h"
@@ -106,7 +107,14 @@ QVariant SettingsWindow::fieldValue(const PageField& field) const
 bool SettingsWindow::storeField(const PageField& field, const QVariant& value) const
 {
     const BatchItem item = Functions::selectedItem();
-    return item && SectionFields::set(*item, field, editedElement(field.section), value);
+    const Integer element = editedElement(field.section);
+    if (!item || !SectionFields::set(*item, field, element, value))
+        return false;
+    // A filter row's first change is its editor's first use.
+    if (field.section == Section::Filter && element >= 0 && element < Integer(item->EncodeFilterObjects.size())
+        && item->EncodeFilterObjects[size_t(element)])
+        item->EncodeFilterObjects[size_t(element)]->EditorUnused = false;
+    return true;
 }
 
 void SettingsWindow::buildPages()

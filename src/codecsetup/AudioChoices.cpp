@@ -3,6 +3,7 @@
 #include "codecsetup/AudioSetup.h"
 #include "core/FFmpegCapabilities.h"
 #include "core/TextRules.h"
+#include "forms/kit/CodecChoices.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowAdvancedSettings.h"
@@ -111,7 +112,10 @@ void fill(const Row& row)
     else if (row.reset == AdvancedReset::MotionEstimationFirst)
         advanced.VideoMotionEstimation.setSelectedRowIndex(0);
 
-    const QStringList codecs = offeredCodecs(row);
+    QStringList codecs = offeredCodecs(row);
+    // PassThru only where the source's audio may go into the container.
+    if (const BatchItem item = Functions::selectedItem(); item && !CodecChoices::passThruFits(*item))
+        codecs.removeIf([](const QString& codec) { return TextRules::equals(codec, u"PassThru"); });
     const Integer defaultRow = std::max<Integer>(0, codecs.indexOf(QString::fromUtf16(row.defaultCodec)));
     const Integer codecRow = row.alwaysDefault
         ? defaultRow

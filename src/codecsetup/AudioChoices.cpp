@@ -8,6 +8,7 @@
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
 
 #include <optional>
@@ -113,9 +114,15 @@ void fill(const Row& row)
         advanced.VideoMotionEstimation.setSelectedRowIndex(0);
 
     QStringList codecs = offeredCodecs(row);
-    // PassThru only where the source's audio may go into the container.
-    if (const BatchItem item = Functions::selectedItem(); item && !CodecChoices::passThruFits(*item))
-        codecs.removeIf([](const QString& codec) { return TextRules::equals(codec, u"PassThru"); });
+    // PassThru only where the source's audio may go into the container, and
+    // only codecs the container's muxer takes.
+    if (const BatchItem item = Functions::selectedItem()) {
+        if (!CodecChoices::passThruFits(*item))
+            codecs.removeIf([](const QString& codec) { return TextRules::equals(codec, u"PassThru"); });
+        codecs.removeIf([&item](const QString& codec) {
+            return !ModelTables::audioCodecFits(item->EncodeContainer, codec);
+        });
+    }
     const Integer defaultRow = std::max<Integer>(0, codecs.indexOf(QString::fromUtf16(row.defaultCodec)));
     const Integer codecRow = row.alwaysDefault
         ? defaultRow

@@ -482,6 +482,9 @@ void install()
         // PassThru only where the source's audio may go into the container.
         if (!CodecChoices::passThruFits(item))
             rows.removeIf([](const QString& row) { return TextRules::equals(row, u"PassThru"); });
+        // Only codecs the container's muxer takes.
+        rows.removeIf(
+            [&item](const QString& row) { return !ModelTables::audioCodecFits(item.EncodeContainer, row); });
         return rows;
     };
 }

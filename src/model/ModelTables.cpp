@@ -235,6 +235,38 @@ bool audioCopyFits(const QString& containerKey, const QString& sourceCodec)
     return true;
 }
 
+namespace {
+
+    // The codec an audio codec key of the rows encodes, as ffmpeg names it.
+    QString codecNameOfKey(const QString& codecKey)
+    {
+        static const TextChoice kNames[] = { { "OGG", "vorbis" }, { "SMPTE 302M", "s302m" }, { "RA_144", "real_144" },
+            { "WMA2", "wmav2" }, { "MP3", "mp3" } };
+        for (const TextChoice& row : kNames)
+            if (is(codecKey, row.text))
+                return QLatin1String(row.value);
+        return codecKey.trimmed().toLower();
+    }
+
+} // namespace
+
+bool audioCodecFits(const QString& containerKey, const QString& codecKey)
+{
+    if (is(codecKey, "PassThru") || codecKey.trimmed().isEmpty())
+        return true;
+    return audioCopyFits(containerKey, codecNameOfKey(codecKey));
+}
+
+QList<int> containerSampleRates(const QString& containerKey, const QString& codecKey)
+{
+    const QString codec = codecNameOfKey(codecKey);
+    if (is(containerKey, "MXF"))
+        return { 48000 };
+    if (is(containerKey, "FLV") && codec.startsWith(QLatin1String("pcm_")))
+        return { 44100, 22050, 11025 };
+    return {};
+}
+
 QString currentPixelFormatRow(const QString& stored)
 {
     for (const TextChoice& row : kRenamedPixelFormatRows)

@@ -316,15 +316,24 @@ inline constexpr TextChoice kAudioCopyContainers[] = {
     { "WEBM", "opus vorbis" },
     { "OGG", "opus vorbis flac speex" },
     { "FLV", "aac mp3 pcm_s16le nellymoser speex adpcm_swf" },
-    { "RealMedia", "aac ac3 pcm_s16le cook real_144 real_288" },
+    { "RealMedia", "aac ac3 pcm_s16le cook real_144 ra_144 real_288 ra_288" },
     { "3GP", "aac amr_nb amr_wb" },
     { "MP4", "aac ac3 eac3 mp3 mp2 opus vorbis alac dts truehd" },
-    { "MPEG PS", "ac3 mp2 mp3 dts pcm_dvd" },
-    { "VOB", "ac3 mp2 mp3 dts pcm_dvd" },
+    { "MPEG PS", "ac3 mp1 mp2 mp3 dts pcm_dvd pcm_s16be" },
+    { "VOB", "ac3 mp1 mp2 mp3 dts pcm_dvd pcm_s16be" },
+    { "MPEG", "ac3 mp1 mp2 mp3 dts pcm_dvd pcm_s16be" },
+    { "MXF", "pcm_s16le pcm_s24le" },
 };
 // Whether a copied audio stream of `sourceCodec` ("aac", "ac3", ...; letter
 // case ignored) may go into the container; true for an unknown codec text.
 bool audioCopyFits(const QString& containerKey, const QString& sourceCodec);
+// The same for an audio codec key of the rows ("AC3", "OGG", "SMPTE 302M"),
+// as the codec it encodes; PassThru always fits here.
+bool audioCodecFits(const QString& containerKey, const QString& codecKey);
+// The sample rates a container takes for an encoded codec where it takes
+// only some: MXF's PCM at 48 kHz, FLV's PCM at 44.1 kHz and its halves.
+// Empty where it takes any.
+QList<int> containerSampleRates(const QString& containerKey, const QString& codecKey);
 
 // AudioObject.sampelrate rows; the compiler writes the number as -ar.
 inline constexpr const char* kSampleRateRows[]

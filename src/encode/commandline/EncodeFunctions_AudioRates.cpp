@@ -69,7 +69,13 @@ namespace {
         return bitrate;
     }
 
-    QString encoderName(const AudioStream& s) { return s.encoder.section(u' ', 0, 0).toLower(); }
+    // The ffmpeg encoder of the stream, by the name its help is asked under
+    // (RealAudio 1.0 is written by its codec's name "ra_144").
+    QString encoderName(const AudioStream& s)
+    {
+        const QString name = s.encoder.section(u' ', 0, 0).toLower();
+        return name == u"ra_144" ? QStringLiteral("real_144") : name;
+    }
 
     // `rate` where the stream's encoder takes it, else the nearest rate it
     // takes, with a log line.
@@ -111,6 +117,72 @@ namespace {
         return int(ChannelLayouts::read(line).channels.size());
     }
 
+    // The -ac value of the stream (empty: the source's layout) and the
+    // channels it would have had where the encoder takes fewer (0: none).
+    struct ChannelChoice {
+        QString value;
+        int mixedFrom = 0;
+        // The channels the stream gets; 0 when unknown.
+        int count() const { return value.section(u' ', 0, 0).toInt(); }
+    };
+
+    ChannelChoice channelChoice(const AudioStream& s)
+    {
+        ChannelChoice choice;
+        if (equals(s.stream.channels, u"Original")) {
+            // AAC takes at most six channels: a 7 or 7.1 source is mixed down.
+            if (equals(s.stream.codec, u"AAC")
+                && (equals(s.item.AudioChannels, u"7") || equals(s.item.AudioChannels, u"7.1")))
+                choice.value = QStringLiteral("6");
+        } else {
+            choice.value = ModelTables::audioChannelsValue(s.stream.channels);
+        }
+        // More channels than the encoder takes are mixed down to the most it
+        // takes; "Original" counts the source stream's channels. ffmpeg's
+        // own Vorbis encoder takes stereo alone.
+        const int wanted = choice.value.isEmpty() ? sourceChannels(s) : choice.count();
+        const int most = encoderMostChannels(s);
+        if (encoderName(s) == u"vorbis" && wanted != 2) {
+            choice.mixedFrom = wanted;
+            choice.value = QStringLiteral("2");
+        } else if (most > 0 && wanted > most) {
+            choice.mixedFrom = wanted;
+            choice.value = QString::number(most);
+        }
+        return choice;
+    }
+
+    // A bitrate (kb/s) within what the encoder takes: MP2 at most 384, DTS
+    // from what its layout needs up to 3000.
+    QString encoderBitrate(const AudioStream& s, const QString& bitrate)
+    {
+        const double value = numberValue(bitrate);
+        double kept = value;
+        const QString encoder = encoderName(s);
+        if (encoder == u"mp2") {
+            kept = std::min(value, 384.0);
+        } else if (encoder == u"dca") {
+            // The least ffmpeg 5.1's encoder takes for 0 (unknown) to 6
+            // channels. The layout is the one the DTS rules above read: a
+            // chosen row, else the source's.
+            static const int kLeast[] = { 192, 192, 308, 768, 640, 768, 768 };
+            const ChannelChoice choice = channelChoice(s);
+            const QString& layout = s.item.AudioChannels;
+            const int sourceCount = FFmpegCapabilities::layoutChannels(layout) > 0
+                ? FFmpegCapabilities::layoutChannels(layout)
+                : int(numberValue(layout));
+            const int channels = std::clamp(choice.value.isEmpty() ? sourceCount : choice.count(), 0, 6);
+            kept = std::clamp(value, double(kLeast[channels]), 3000.0);
+        }
+        if (kept == value)
+            return bitrate;
+        ApplicationLog::addEntry(QStringLiteral("Audio stream %1: %2 kb/s written as %3 kb/s, what the %4 encoder "
+                                                "takes")
+                                     .arg(s.index + 1)
+                                     .arg(bitrate, TextRules::numberText(kept), encoder));
+        return TextRules::numberText(kept);
+    }
+
 } // namespace
 
 void writeAudioBitrate(AudioStream& s)
@@ -144,7 +216,7 @@ void writeAudioBitrate(AudioStream& s)
         return;
     if (bitrate.isEmpty())
         bitrate = QStringLiteral("128");
-    s.options += s.option("-b:a") + bitrate + u'k';
+    s.options += s.option("-b:a") + encoderBitrate(s, bitrate) + u'k';
 }
 
 void writeSampleRate(AudioStream& s)
@@ -156,6 +228,23 @@ void writeSampleRate(AudioStream& s)
         const double sourceRate = numberValue(s.item.AudioSampleRate);
         if (sourceRate > 0)
             rate = TextRules::numberText(sourceRate);
+    }
+    // A container that takes only some rates for the codec gets the
+    // nearest of them, also for the source's rate.
+    const QList<int> containerRates = ModelTables::containerSampleRates(s.item.EncodeContainer, s.stream.codec);
+    if (!containerRates.isEmpty()) {
+        const int wanted = int(numberValue(rate) > 0 ? numberValue(rate) : numberValue(s.item.AudioSampleRate));
+        if (!containerRates.contains(wanted)) {
+            const int kept = FFmpegCapabilities::nearestSampleRate(containerRates, wanted > 0 ? wanted : 48000);
+            if (wanted > 0)
+                ApplicationLog::addEntry(QStringLiteral("Audio stream %1: %2 Hz becomes %3 Hz, the nearest rate %4 "
+                                                        "takes for %5")
+                                             .arg(s.index + 1)
+                                             .arg(wanted)
+                                             .arg(kept)
+                                             .arg(s.item.EncodeContainer, s.stream.codec));
+            rate = QString::number(kept);
+        }
     }
     if (numberValue(rate) == 0) {
         if (equals(s.stream.sampelrate, u"Original"))
@@ -175,31 +264,16 @@ void writeSampleRate(AudioStream& s)
 
 void writeChannels(AudioStream& s)
 {
-    QString value;
-    if (equals(s.stream.channels, u"Original")) {
-        // AAC takes at most six channels: a 7 or 7.1 source is mixed down.
-        if (equals(s.stream.codec, u"AAC")
-            && (equals(s.item.AudioChannels, u"7") || equals(s.item.AudioChannels, u"7.1")))
-            value = QStringLiteral("6");
-    } else {
-        value = ModelTables::audioChannelsValue(s.stream.channels);
-    }
-    // More channels than the encoder takes are mixed down to the most it
-    // takes; "Original" counts the source stream's channels.
-    const int most = encoderMostChannels(s);
-    const int wanted = value.isEmpty() ? sourceChannels(s) : value.section(u' ', 0, 0).toInt();
-    if (most > 0 && wanted > most) {
-        ApplicationLog::addEntry(QStringLiteral("Audio stream %1: %2 channels mixed down to %3, the most the %4 "
-                                                "encoder takes")
+    const ChannelChoice choice = channelChoice(s);
+    if (choice.mixedFrom > 0)
+        ApplicationLog::addEntry(QStringLiteral("Audio stream %1: %2 channels mixed to %3, as the %4 encoder takes")
                                      .arg(s.index + 1)
-                                     .arg(wanted)
-                                     .arg(most)
+                                     .arg(choice.mixedFrom)
+                                     .arg(choice.value)
                                      .arg(encoderName(s)));
-        value = QString::number(most);
-    }
     // A channel text that no row names leaves the source's layout as well.
-    if (!value.isEmpty())
-        s.options += s.option("-ac") + value;
+    if (!choice.value.isEmpty())
+        s.options += s.option("-ac") + choice.value;
 }
 
 } // namespace EncodeFunctions

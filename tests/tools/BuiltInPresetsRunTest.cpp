@@ -499,7 +499,7 @@ TEST_F(BuiltInPresetRun, SeededRandomWindowSettingsMakeLinesFfmpegTakes)
     // are left to their own tests.
     static const QStringList kSlowVideo { "H266", "AV1" };
     setCodecWindows::install();
-    constexpr int kPresets = 48;
+    constexpr int kPresets = 60;
     constexpr std::uint32_t kSeed = 80;
 
     ScriptedDialogService dialogs;

@@ -3,10 +3,12 @@
 #include "codecsetup/AudioSetup.h"
 #include "core/FFmpegCapabilities.h"
 #include "core/TextRules.h"
+#include "forms/kit/CodecChoices.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowAudioSettings.h"
+#include "model/ModelTables.h"
 #include "model/Properties.h"
 
 #include <optional>
@@ -111,7 +113,16 @@ void fill(const Row& row)
     else if (row.reset == AdvancedReset::MotionEstimationFirst)
         advanced.VideoMotionEstimation.setSelectedRowIndex(0);
 
-    const QStringList codecs = offeredCodecs(row);
+    QStringList codecs = offeredCodecs(row);
+    // PassThru only where the source's audio may go into the container, and
+    // only codecs the container's muxer takes.
+    if (const BatchItem item = Functions::selectedItem()) {
+        if (!CodecChoices::passThruFits(*item))
+            codecs.removeIf([](const QString& codec) { return TextRules::equals(codec, u"PassThru"); });
+        codecs.removeIf([&item](const QString& codec) {
+            return !ModelTables::audioCodecFits(item->EncodeContainer, codec);
+        });
+    }
     const Integer defaultRow = std::max<Integer>(0, codecs.indexOf(QString::fromUtf16(row.defaultCodec)));
     const Integer codecRow = row.alwaysDefault
         ? defaultRow

@@ -57,7 +57,7 @@ enum PixelRow : int {
     BGR24 = 11,
     RGB48le = 12,
     UYVY422 = 20,
-    RGBA = 23,
+    RGBA = 22,
 };
 // Rows of the bitrate preset popup.
 constexpr int kManual = 0;

@@ -283,15 +283,126 @@ namespace {
     // The codec popup's choice: the set-ups of every container whose key the
     // item's container holds ("MPEG TS" runs the "MPEG" ones first), video then
     // audio, without refilling the extension and codec lists.
+    void runVideoCodecSetUps(const batchObject& item, const QString& codecKey);
+
+    // What the user set in an item's streams before a set-up ran: a new
+    // video codec's set-up fills every list with its defaults, and what the
+    // new codec takes of the old settings is given back.
+    struct UserSettings {
+        struct Video {
+            QString codec, resolution, resolutionX, resolutionY;
+            Integer aspectratio = 0, videomode = 0, videoquality = 0, CRF = 0, CRFx265 = 0;
+        };
+        struct Audio {
+            QString bitrate, sampelrate, channels;
+        };
+        std::vector<Video> video;
+        std::vector<Audio> audio;
+
+        static UserSettings of(const batchObject& item)
+        {
+            UserSettings settings;
+            for (const auto& v : item.EncodeVideoStreamsObjects)
+                settings.video.push_back(v ? Video { v->codec, v->resolution, v->resolutionX, v->resolutionY, v->aspectratio,
+                                                 v->videomode, v->videoquality, v->CRF, v->CRFx265 }
+                                           : Video {});
+            for (const auto& a : item.EncodeAudioStreamsObjects)
+                settings.audio.push_back(
+                    a ? Audio { a->bitrate, a->sampelrate, a->channels } : Audio {});
+            return settings;
+        }
+
+        // Gives the streams back what the new video codec takes, and the
+        // windows show it.
+        void restore(batchObject& item, const QString& codecKey) const
+        {
+            auto& videoWindow = FormWindow::instance<WindowVideoSettings>();
+            auto& audioWindow = FormWindow::instance<WindowAudioSettings>();
+            const bool hardware = videoWindow.Convert_VideoHardwareAccelerated.value();
+            DontChangeGuard quiet(true);
+            for (size_t i = 0; i < video.size() && i < item.EncodeVideoStreamsObjects.size(); ++i) {
+                VideoObject* v = item.EncodeVideoStreamsObjects[i].get();
+                if (!v)
+                    continue;
+                const Video& was = video[i];
+                const bool shown = Integer(i) == videoWindow.videoStream;
+                // A size the new codec's rows still offer.
+                if (!was.resolution.isEmpty() && videoWindow.VideoResolution.findRow(was.resolution) >= 0) {
+                    v->resolution = was.resolution;
+                    v->resolutionX = was.resolutionX;
+                    v->resolutionY = was.resolutionY;
+                    v->aspectratio = was.aspectratio;
+                    if (shown) {
+                        videoWindow.VideoResolution.setString(was.resolution);
+                        videoWindow.VideoResolutionX.setText(was.resolutionX);
+                        videoWindow.VideoResolutionY.setText(was.resolutionY);
+                        videoWindow.Convert_ASpectratio.setSelectedRowIndex(int(was.aspectratio));
+                    }
+                }
+                // The quality values where the new codec's set-up keeps the
+                // user's rate mode, within what its encoder takes; a set-up
+                // that chooses another mode chooses its values with it.
+                if (v->videomode != was.videomode || (was.videomode != 1 && was.videomode != 2))
+                    continue;
+                const auto capped = [&](Integer mode, Integer value, Integer scale) {
+                    const auto range = ModelTables::videoQualityRange(codecKey, mode, hardware);
+                    return range ? std::min(value, range->highest * scale) : value;
+                };
+                v->videoquality = capped(1, was.videoquality, 1);
+                // The factor is x265's own slider or the others' one: it
+                // carries over within the same one.
+                const bool x265Before = TextRules::equals(was.codec, u"H265");
+                if (x265Before == TextRules::equals(codecKey, u"H265")) {
+                    v->CRF = capped(2, was.CRF, 1);
+                    v->CRFx265 = capped(2, was.CRFx265, 100);
+                }
+                if (shown) {
+                    videoWindow.VideoQuality.setValue(v->videoquality);
+                    videoWindow.VideoCRF.setValue(v->CRF);
+                    videoWindow.VideoCRFx265.setValue(v->CRFx265);
+                }
+            }
+            for (size_t i = 0; i < audio.size() && i < item.EncodeAudioStreamsObjects.size(); ++i) {
+                AudioObject* a = item.EncodeAudioStreamsObjects[i].get();
+                if (!a)
+                    continue;
+                const Audio& was = audio[i];
+                const bool shown = Integer(i) == Properties::selectedAudioStream;
+                // The lists the set-up filled are the new codec's choices.
+                if (!was.sampelrate.isEmpty() && audioWindow.Convert_AudioSampleRate.findRow(was.sampelrate) >= 0)
+                    a->sampelrate = was.sampelrate;
+                if (!was.channels.isEmpty() && audioWindow.Convert_AudioChannels.findRow(was.channels) >= 0)
+                    a->channels = was.channels;
+                if (!was.bitrate.isEmpty() && ModelTables::audioTakesBitrate(a->codec))
+                    a->bitrate = was.bitrate;
+                if (shown) {
+                    audioWindow.Convert_AudioSampleRate.setString(a->sampelrate);
+                    audioWindow.Convert_AudioChannels.setString(a->channels);
+                    audioWindow.Convert_AudioBitrate.setText(a->bitrate);
+                }
+            }
+        }
+    };
+
     void applyVideoCodec(const QString& codecKey)
     {
         const BatchItem item = Functions::selectedItem();
         if (!item)
             return;
+        const UserSettings before = UserSettings::of(*item);
+        runVideoCodecSetUps(*item, codecKey);
+        // Only a change of codec gives back: a set-up asked for as such
+        // writes its defaults.
+        if (!Properties::dontChange)
+            before.restore(*item, codecKey);
+    }
+
+    void runVideoCodecSetUps(const batchObject& item, const QString& codecKey)
+    {
         static constexpr std::array<const char16_t*, 18> kOrder { u"MOV", u"MP4", u"MKV", u"MPEG", u"AVI", u"MPEG TS",
             u"MPEG PS", u"AVCHD", u"VOB", u"MXF", u"WEBM", u"GXF", u"OGG", u"FLV", u"3GP", u"ASF", u"RealMedia",
             u"AVS" };
-        const QString container = item->EncodeContainer;
+        const QString container = item.EncodeContainer;
         showQualitySliderFor(codecKey);
         for (const char16_t* key : kOrder) {
             if (!TextRules::contains(container, key))
@@ -366,7 +477,15 @@ void install()
     };
     CodecChoices::audioCodecRows = [](const batchObject& item) {
         QStringList rows = audioCodecRows(item.EncodeContainer, firstVideoCodec(item));
-        return rows.isEmpty() ? passThruAnd(firstAudioCodec(item)) : rows;
+        if (rows.isEmpty())
+            return passThruAnd(firstAudioCodec(item));
+        // PassThru only where the source's audio may go into the container.
+        if (!CodecChoices::passThruFits(item))
+            rows.removeIf([](const QString& row) { return TextRules::equals(row, u"PassThru"); });
+        // Only codecs the container's muxer takes.
+        rows.removeIf(
+            [&item](const QString& row) { return !ModelTables::audioCodecFits(item.EncodeContainer, row); });
+        return rows;
     };
 }
 

@@ -185,12 +185,27 @@ struct OptionTable {
     // option before it) left out: the order in which a filter takes values
     // given without names.
     QStringList positional;
+    // What an encoder's help text says it takes ("Supported sample rates:
+    // ...", "Supported pixel formats: ...", "Supported channel layouts:
+    // ..."): empty, and 0 channels, where it says nothing, which leaves the
+    // choice open.
+    QList<int> sampleRates;
+    QStringList pixelFormats;
+    int mostChannels = 0;
 
     bool takes(const QString& option) const { return options.contains(option); }
     // Whether `value` is listed under `option`; true for an option that lists
     // no named values at all.
     bool takesValue(const QString& option, const QString& value) const;
 };
+
+// The channels of a layout as ffmpeg names it ("5.1(side)": 6,
+// "(FC+LFE)": 2); 0 for a name it does not know.
+int layoutChannels(const QString& layout);
+
+// The rate of `rates` nearest to `rate` (the higher of two as near); `rate`
+// itself when `rates` is empty.
+int nearestSampleRate(const QList<int>& rates, int rate);
 
 // Whether the program in use has the encoder or filter; no answer when no
 // program is set or its file does not exist.

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <mutex>
 
@@ -78,6 +80,32 @@ namespace {
         return lowest ? -1e300 : 1e300;
     }
 
+    // An encoder's "Supported ...:" line; false for any other line.
+    bool readSupported(const QString& line, OptionTable& table)
+    {
+        const auto listed = [&line](QLatin1String heading) {
+            return line.mid(heading.size()).split(u' ', Qt::SkipEmptyParts);
+        };
+        if (const QLatin1String heading("Supported sample rates:"); line.startsWith(heading)) {
+            for (const QString& rate : listed(heading))
+                if (const int value = rate.toInt(); value > 0)
+                    table.sampleRates << value;
+            return true;
+        }
+        if (const QLatin1String heading("Supported pixel formats:"); line.startsWith(heading)) {
+            table.pixelFormats = listed(heading);
+            return true;
+        }
+        if (const QLatin1String heading("Supported channel layouts:"); line.startsWith(heading)) {
+            // Unnamed layouts stand as "2 channels (FC+LFE)": their
+            // channels are the names in brackets.
+            for (const QString& word : listed(heading))
+                table.mostChannels = std::max(table.mostChannels, layoutChannels(word));
+            return true;
+        }
+        return false;
+    }
+
     OptionTable readTable(const QString& helpText, bool genericOnly)
     {
         // "  -name   <type>  ..." (an encoder's), "   name  <type> ..." (a
@@ -94,6 +122,8 @@ namespace {
         QString lastOption;
         QString lastDescription;
         for (const QString& line : helpText.split(u'\n')) {
+            if (readSupported(line.trimmed(), table))
+                continue;
             if (line.endsWith(QLatin1String("AVOptions:"))) {
                 topSection = false;
                 lastDescription.clear();
@@ -192,6 +222,59 @@ bool OptionTable::takesValue(const QString& option, const QString& value) const
 }
 
 OptionTable readOptionTable(const QString& helpText) { return readTable(helpText, false); }
+
+int layoutChannels(const QString& layout)
+{
+    static const QHash<QString, int> kNamed {
+        { QStringLiteral("mono"), 1 },
+        { QStringLiteral("stereo"), 2 },
+        { QStringLiteral("downmix"), 2 },
+        { QStringLiteral("2.1"), 3 },
+        { QStringLiteral("3.0"), 3 },
+        { QStringLiteral("3.0(back)"), 3 },
+        { QStringLiteral("4.0"), 4 },
+        { QStringLiteral("quad"), 4 },
+        { QStringLiteral("quad(side)"), 4 },
+        { QStringLiteral("3.1"), 4 },
+        { QStringLiteral("5.0"), 5 },
+        { QStringLiteral("5.0(side)"), 5 },
+        { QStringLiteral("4.1"), 5 },
+        { QStringLiteral("5.1"), 6 },
+        { QStringLiteral("5.1(side)"), 6 },
+        { QStringLiteral("6.0"), 6 },
+        { QStringLiteral("6.0(front)"), 6 },
+        { QStringLiteral("hexagonal"), 6 },
+        { QStringLiteral("6.1"), 7 },
+        { QStringLiteral("6.1(back)"), 7 },
+        { QStringLiteral("6.1(front)"), 7 },
+        { QStringLiteral("7.0"), 7 },
+        { QStringLiteral("7.0(front)"), 7 },
+        { QStringLiteral("7.1"), 8 },
+        { QStringLiteral("7.1(wide)"), 8 },
+        { QStringLiteral("7.1(wide-side)"), 8 },
+        { QStringLiteral("octagonal"), 8 },
+        { QStringLiteral("hexadecagonal"), 16 },
+        { QStringLiteral("22.2"), 24 },
+    };
+    const QString name = layout.trimmed().toLower();
+    if (name.startsWith(u'(') && name.endsWith(u')'))
+        return int(name.count(u'+')) + 1;
+    return kNamed.value(name, 0);
+}
+
+int nearestSampleRate(const QList<int>& rates, int rate)
+{
+    int nearest = rate;
+    qint64 distance = -1;
+    for (const int candidate : rates) {
+        const qint64 d = std::abs(qint64(candidate) - rate);
+        if (distance < 0 || d < distance || (d == distance && candidate > nearest)) {
+            nearest = candidate;
+            distance = d;
+        }
+    }
+    return nearest;
+}
 
 QSet<QString> readListing(const QString& listing)
 {

@@ -1,5 +1,7 @@
 #include "core/StreamLine.h"
 
+#include <QRegularExpression>
+
 #include "core/TextRules.h"
 
 #include <QStringList>
@@ -152,6 +154,13 @@ QString getFFmpegAudioStreamID(const QString& line)
 }
 
 QString getFFmpegAudioCodec(const QString& line) { return codecAfter(line, QStringLiteral("Audio:")); }
+
+QString audioCodecName(const QString& line)
+{
+    static const QRegularExpression name(
+        QStringLiteral(R"(Audio:\s*([A-Za-z0-9_]+))"), QRegularExpression::CaseInsensitiveOption);
+    return name.match(line).captured(1).toLower();
+}
 
 QString getFFmpegAudioSampelRate(const QString& text)
 {

@@ -38,6 +38,9 @@ QString getFFmpegAudioCodec(const QString& line);
 QString getFFmpegAudioSampelRate(const QString& text);
 QString getFFmpegAudioChannels(const QString& text);
 QString getFFmpegAudioBitrate(const QString& text);
+// The codec's own name in an audio stream line ("aac" for "Audio: aac (LC)
+// (mp4a / 0x6134706D), ..."), lower case; empty without one.
+QString audioCodecName(const QString& line);
 
 // Subtitle, data and chapter lines.
 QString getFFmpegSubtitleStream(const QString& line);

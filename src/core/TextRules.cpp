@@ -1,5 +1,7 @@
 #include "core/TextRules.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -251,6 +253,17 @@ double numberValue(QStringView text)
             value = -value;
     }
     return value;
+}
+
+std::optional<double> bitrateKbps(QStringView text)
+{
+    static const QRegularExpression bitrate(
+        QStringLiteral(R"(^\s*(\d+(?:\.\d+)?)\s*(?:k|kb/s|kbit/s|kbps)?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = bitrate.match(text.toString());
+    if (!match.hasMatch())
+        return std::nullopt;
+    return numberValue(match.captured(1));
 }
 
 qint64 integerValue(QStringView text)

@@ -14,6 +14,8 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace TextRules {
 
 // Equality ignoring letter case ("PassThru" equals "Passthru").
@@ -36,6 +38,12 @@ QString replaceAll(QStringView text, QStringView find, QStringView with);
 // ("25fps PAL" gives 25, "03.50" gives 3.5, "-.5x" gives -0.5). 0 when the text
 // does not begin with a number. Numbers too large for a double give ±infinity.
 double numberValue(QStringView text);
+
+// A bitrate as the rows and fields write it: a number of kb/s, maybe with
+// decimals and the unit "k", "kb/s", "kbit/s" or "kbps" behind it ("160",
+// "92.16", "160kbit/s", "256 k"); letter case and blanks around it do not
+// count. Nothing for any other text ("69abc", "fast", "1e3", "-5").
+std::optional<double> bitrateKbps(QStringView text);
 
 // The same number cut toward zero to an integer; a plain run of digits is read
 // exactly, and values beyond the integer range stop at its ends.

@@ -7,6 +7,11 @@
 // and only those of the filter that filterType names matter. Entries are
 // appended to the item's chain and never reordered.
 //
+// EditorUnused is run state, not a setting: a crop, overlay, logo or colour
+// row added from the sidebar carries it until its editor first changes a
+// value, and until then the row changes nothing in the output. A row read
+// from a preset is a choice the user made and never carries it.
+//
 // The preset key of a colour field is the stem of its three component keys
 // ("Red", "Green" and "Blue" appended). The four crop margins stay behind
 // when settings are copied to another item.
@@ -19,6 +24,7 @@
     F(filterEnabled, Boolean, true, "Filter_filterEnabled", true) \
     F(filterKind, Text, , "Filter_filterKind", true) \
     F(filterType, Text, , "Filter_filterType", true) \
+    F(EditorUnused, Boolean, false, "", true) \
     F(CropBottom, Integer, 0, "Filter_Cropbottom", false) \
     F(CropLeft, Integer, 0, "Filter_Cropleft", false) \
     F(CropMode, Integer, 4, "Filter_CropMode", true) \

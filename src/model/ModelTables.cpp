@@ -177,6 +177,16 @@ QString videoQualityOption(const QString& codecKey, Integer mode, bool hardwareE
     return {};
 }
 
+std::optional<QualityRange> videoQualityRange(const QString& codecKey, Integer mode, bool hardwareEncoding)
+{
+    if (hardwareEncoding)
+        return std::nullopt;
+    for (const QualityRangeRow& row : kVideoQualityRanges)
+        if (row.mode == mode && is(codecKey, row.codecKey))
+            return row.range;
+    return std::nullopt;
+}
+
 bool audioTakesBitrate(const QString& codecKey)
 {
     return !is(codecKey, "FLAC") && !is(codecKey, "ALAC")
@@ -212,6 +222,57 @@ QString audioChannelsValue(const QString& channels)
         if (sameKey(channels, QLatin1String(row.text)))
             return QLatin1String(row.value);
     return {};
+}
+
+bool audioCopyFits(const QString& containerKey, const QString& sourceCodec)
+{
+    const QString codec = sourceCodec.trimmed().toLower();
+    if (codec.isEmpty())
+        return true;
+    for (const TextChoice& row : kAudioCopyContainers)
+        if (is(containerKey, row.text))
+            return QString::fromLatin1(row.value).split(u' ').contains(codec);
+    return true;
+}
+
+namespace {
+
+    // The codec an audio codec key of the rows encodes, as ffmpeg names it.
+    QString codecNameOfKey(const QString& codecKey)
+    {
+        static const TextChoice kNames[] = { { "OGG", "vorbis" }, { "SMPTE 302M", "s302m" }, { "RA_144", "real_144" },
+            { "WMA2", "wmav2" }, { "MP3", "mp3" } };
+        for (const TextChoice& row : kNames)
+            if (is(codecKey, row.text))
+                return QLatin1String(row.value);
+        return codecKey.trimmed().toLower();
+    }
+
+} // namespace
+
+bool audioCodecFits(const QString& containerKey, const QString& codecKey)
+{
+    if (is(codecKey, "PassThru") || codecKey.trimmed().isEmpty())
+        return true;
+    return audioCopyFits(containerKey, codecNameOfKey(codecKey));
+}
+
+QList<int> containerSampleRates(const QString& containerKey, const QString& codecKey)
+{
+    const QString codec = codecNameOfKey(codecKey);
+    if (is(containerKey, "MXF"))
+        return { 48000 };
+    if (is(containerKey, "FLV") && codec.startsWith(QLatin1String("pcm_")))
+        return { 44100, 22050, 11025 };
+    return {};
+}
+
+QString currentPixelFormatRow(const QString& stored)
+{
+    for (const TextChoice& row : kRenamedPixelFormatRows)
+        if (stored.compare(QLatin1String(row.text), Qt::CaseInsensitive) == 0)
+            return QLatin1String(row.value);
+    return stored;
 }
 
 int ssaAlignment(Integer row)

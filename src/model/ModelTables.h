@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The fixed value tables of the settings sections: the rows of their menus as
 // stored, and what the command-line compilers make of a stored value
 // (encoders per codec key, rate-control modes, frame-rate snapping, aspect
@@ -221,6 +223,34 @@ QString videoStrictOption(const QString& codecKey);
 // video codec key: "-q:v", "-qp" or "-crf"; empty where the mode writes none
 // and the encoder keeps its own rate control.
 QString videoQualityOption(const QString& codecKey, Integer mode, bool hardwareEncoding);
+
+// The values the software encoder of a codec key takes for the option of
+// quality mode (1) or constant quality mode (2), where it takes fewer than
+// the sliders offer: x265 stops at 51, the AV1, VP8 and VP9 encoders at 63.
+// The x265 factor's slider counts hundredths of these.
+struct QualityRange {
+    Integer lowest = 0;
+    Integer highest = 0;
+};
+struct QualityRangeRow {
+    const char* codecKey;
+    Integer mode;
+    QualityRange range;
+};
+inline constexpr QualityRangeRow kVideoQualityRanges[] = {
+    { "H264", 1, { 0, 69 } },
+    { "H264", 2, { 0, 51 } },
+    { "H265", 1, { 0, 51 } },
+    { "H265", 2, { 0, 51 } },
+    { "H266", 1, { 0, 63 } },
+    { "H266", 2, { 0, 63 } },
+    { "AV1", 2, { 0, 63 } },
+    { "VP8", 2, { 0, 63 } },
+    { "VP9", 2, { 0, 63 } },
+};
+// The row of the table for the codec key and mode; nothing where the
+// encoder takes what the slider offers, and for hardware encoding.
+std::optional<QualityRange> videoQualityRange(const QString& codecKey, Integer mode, bool hardwareEncoding);
 // Whether an audio codec key takes a bitrate: the lossless and PCM codecs do
 // not.
 bool audioTakesBitrate(const QString& codecKey);
@@ -263,6 +293,47 @@ inline constexpr TextChoice kAudioChannelRows[] = {
 };
 // The -ac value of a stored channel text; empty for "Original" and unknown texts.
 QString audioChannelsValue(const QString& channels);
+
+// Pixel-format rows earlier versions offered under names ffmpeg does not
+// know, and the row that stands for each now. Presets keep the row text,
+// so a stored old name still loads as its new row.
+inline constexpr TextChoice kRenamedPixelFormatRows[] = {
+    { "YUV4444p10le", "YUVA444p10le" },
+    { "UYVA", "YUVA444p" },
+    { "VYU444", "YUV444p" },
+    { "V30X", "YUV444p10le" },
+    { "AYUV", "YUVA444p" },
+    { "YUV440p ", "YUV440p" },
+};
+// The row a stored pixel-format text stands for now: the text itself unless
+// it is an old name (compared without regard to case).
+QString currentPixelFormatRow(const QString& stored);
+
+// Containers that hold only a fixed set of audio codecs, and the codecs (as
+// ffmpeg names them in a stream line) that a copied stream may bring into
+// each, as ffmpeg 5.1's muxers take them. Other containers take what comes.
+inline constexpr TextChoice kAudioCopyContainers[] = {
+    { "WEBM", "opus vorbis" },
+    { "OGG", "opus vorbis flac speex" },
+    { "FLV", "aac mp3 pcm_s16le nellymoser speex adpcm_swf" },
+    { "RealMedia", "aac ac3 pcm_s16le cook real_144 ra_144 real_288 ra_288" },
+    { "3GP", "aac amr_nb amr_wb" },
+    { "MP4", "aac ac3 eac3 mp3 mp2 opus vorbis alac dts truehd" },
+    { "MPEG PS", "ac3 mp1 mp2 mp3 dts pcm_dvd pcm_s16be" },
+    { "VOB", "ac3 mp1 mp2 mp3 dts pcm_dvd pcm_s16be" },
+    { "MPEG", "ac3 mp1 mp2 mp3 dts pcm_dvd pcm_s16be" },
+    { "MXF", "pcm_s16le pcm_s24le" },
+};
+// Whether a copied audio stream of `sourceCodec` ("aac", "ac3", ...; letter
+// case ignored) may go into the container; true for an unknown codec text.
+bool audioCopyFits(const QString& containerKey, const QString& sourceCodec);
+// The same for an audio codec key of the rows ("AC3", "OGG", "SMPTE 302M"),
+// as the codec it encodes; PassThru always fits here.
+bool audioCodecFits(const QString& containerKey, const QString& codecKey);
+// The sample rates a container takes for an encoded codec where it takes
+// only some: MXF's PCM at 48 kHz, FLV's PCM at 44.1 kHz and its halves.
+// Empty where it takes any.
+QList<int> containerSampleRates(const QString& containerKey, const QString& codecKey);
 
 // AudioObject.sampelrate rows; the compiler writes the number as -ar.
 inline constexpr const char* kSampleRateRows[]

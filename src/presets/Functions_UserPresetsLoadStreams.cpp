@@ -1,5 +1,6 @@
 #include "presets/Functions_UserPresetsLoad.h"
 
+#include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "model/ModelTables.h"
 #include "presets/PresetReading.h"
@@ -30,12 +31,29 @@ namespace {
         return TextRules::equals(value, u"Original") ? QStringLiteral("Original") : value;
     }
 
+    // A stored bitrate a line can use: "Original", "Auto", empty or a
+    // number of kb/s. Any other text gives the section's default, logged as
+    // a value not used.
+    QString usableBitrate(const QString& key, const QString& row, const QString& value, const QString& fallback)
+    {
+        if (value.trimmed().isEmpty() || TextRules::equals(value, u"Original") || TextRules::equals(value, u"Auto")
+            || TextRules::bitrateKbps(value))
+            return value;
+        ApplicationLog::addEntry(QStringLiteral("Preset value not used : ") + key + row, value.left(200) + u'\n');
+        return fallback;
+    }
+
     void readVideoStream(const Document& preset, VideoObject& v, const QString& row, const AdvancedObject& advanced)
     {
         // The fields with a rule of their own are read below.
         PresetReading::readFields(preset, v, row, [](const FieldInfo& field) {
             return !isOneOf(field.name, { "resolution", "fps", "aspectratio", "PixelFormat", "CRFx265" });
         });
+
+        static const VideoObject kNewStream;
+        v.bitrateManual = usableBitrate(QStringLiteral("BitrateManual"), row, v.bitrateManual, kNewStream.bitrateManual);
+        v.bufsize = usableBitrate(QStringLiteral("VideoBufsize"), row, v.bufsize, kNewStream.bufsize);
+        v.Maxrate = usableBitrate(QStringLiteral("VideoMaxrate"), row, v.Maxrate, kNewStream.Maxrate);
 
         // Missing entries leave these four as they are.
         if (const auto value = PresetReading::position(preset, QStringLiteral("Resolution"), row))
@@ -44,8 +62,12 @@ namespace {
             v.fps = originalRule(*value);
         if (const auto value = PresetReading::position(preset, QStringLiteral("AspectRatio"), row))
             v.aspectratio = TextRules::integerValue(*value);
-        if (const auto value = PresetReading::position(preset, QStringLiteral("PixelFormat"), row))
-            v.PixelFormat = originalRule(*value);
+        if (const auto value = PresetReading::position(preset, QStringLiteral("PixelFormat"), row)) {
+            v.PixelFormat = ModelTables::currentPixelFormatRow(originalRule(*value));
+            if (v.PixelFormat != originalRule(*value))
+                ApplicationLog::addEntry(QStringLiteral("Preset pixel format %1 read as %2, the name ffmpeg knows")
+                                             .arg(*value, v.PixelFormat));
+        }
 
         // Files without the x265 factor hold it only as CRF, in whole units;
         // the field keeps hundredths.
@@ -74,7 +96,7 @@ namespace {
         if (const auto value = PresetReading::position(preset, QStringLiteral("SampleRate"), row))
             a.sampelrate = keepSource(*value);
         if (const auto value = PresetReading::position(preset, QStringLiteral("AudioBitrate"), row))
-            a.bitrate = *value;
+            a.bitrate = usableBitrate(QStringLiteral("AudioBitrate"), row, *value, AudioObject().bitrate);
         if (const auto value = PresetReading::position(preset, QStringLiteral("AudioChannels"), row))
             a.channels = keepSource(*value);
         if (const auto value = PresetReading::position(preset, QStringLiteral("AudioLanguage"), row))

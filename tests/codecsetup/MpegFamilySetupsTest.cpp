@@ -275,7 +275,9 @@ TEST_F(CodecSetupTest, TheCodecPopupRunsEveryContainerKeyTheContainerHolds)
     EXPECT_EQ(video().VideoFPS.rowCount(), 7); // both: MPEG PS's list
     // Both audio set-ups ran: MPEG's kept "MP2", MPEG PS's chose "AC3".
     EXPECT_EQ(item->EncodeAudioStreamsObjects[0]->codec, "AC3");
-    EXPECT_TRUE(FormWindow::instance<WindowAudioSettings>().Convert_AudioCodec.rows().contains("SMPTE 302M"));
+    // MPEG PS's list, in its order, without the SMPTE 302M its muxer refuses.
+    EXPECT_EQ(FormWindow::instance<WindowAudioSettings>().Convert_AudioCodec.rows(),
+        QStringList({ "PassThru", "AC3", "MP3", "MP2", "PCM_S16BE", "PCM_DVD", "DTS" }));
 
     // An MPEG TS item picking H.265: MPEG has no such branch, only TS's runs.
     item = selectItem(QStringLiteral("MPEG2VIDEO"), QStringLiteral("MPEG TS"));

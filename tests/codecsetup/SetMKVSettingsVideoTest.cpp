@@ -77,7 +77,8 @@ TEST_F(CodecSetupTest, EveryMkvCodecKeyWritesItsDefaultsIntoTheItem)
 
         // What only some branches set; the rest keeps the item's values.
         EXPECT_EQ(v.CRFx265, key == u"H265" ? 2500 : 1000);
-        EXPECT_EQ(v.videoquality, key == u"H265" ? 55 : 35);
+        // x265's 55 comes within its quantiser's 51 on the slider.
+        EXPECT_EQ(v.videoquality, key == u"H265" ? 51 : 35);
         EXPECT_EQ(a.EncodeOption_DirectPrediction, key == u"MPEG4" ? 0 : 2);
         EXPECT_EQ(a.EncodeOption_MBD, key == u"XVID" ? 2 : 0);
         EXPECT_EQ(a.EncodeOption_CopyTimestamp, key == u"MPEG2VIDEO" || key == u"MPEG1VIDEO");

@@ -58,7 +58,8 @@ TEST_F(CodecSetupTest, EveryMp4CodecKeyWritesItsDefaultsIntoTheItem)
         EXPECT_EQ(a.EncodeOption_DirectPrediction, key == u"MPEG4" ? 0 : 2);
         EXPECT_EQ(a.EncodeOption_CopyTimestamp, key == u"MPEG2VIDEO");
         EXPECT_EQ(v.CRFx265, key == u"H265" ? 2500 : 1000);
-        EXPECT_EQ(v.videoquality, key == u"H265" ? 55 : 35);
+        // x265's 55 comes within its quantiser's 51 on the slider.
+        EXPECT_EQ(v.videoquality, key == u"H265" ? 51 : 35);
         EXPECT_FALSE(a.EncodeOption_HWVideoToolbox);
         const bool x26x = key.startsWith(u"H26");
         EXPECT_EQ(a.EncodeOption_GOPSize, x26x ? QStringLiteral("Auto") : QStringLiteral("12"));

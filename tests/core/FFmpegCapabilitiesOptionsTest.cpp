@@ -61,6 +61,41 @@ TEST(FFmpegCapabilitiesOptions, ReadsOptionsAndTheirNamedValuesFromHelpTexts)
     EXPECT_EQ(aliases.positional, QStringList({ QStringLiteral("luma_msize_x"), QStringLiteral("luma_msize_y") }));
 }
 
+// What an encoder says it takes: its rates, pixel formats and the most
+// channels of its layouts, unnamed ones counted by their channel names.
+TEST(FFmpegCapabilitiesOptions, ReadsTheRatesFormatsAndLayoutsAnEncoderTakes)
+{
+    const OptionTable ac3 = FFmpegCapabilities::readOptionTable(
+        QStringLiteral("Encoder ac3 [ATSC A/52A (AC-3)]:\n"
+                       "    General capabilities: \n"
+                       "    Threading capabilities: none\n"
+                       "    Supported sample rates: 48000 44100 32000\n"
+                       "    Supported sample formats: fltp\n"
+                       "    Supported channel layouts: mono stereo 3.0(back) 2 channels (FC+LFE) 5.1(side) 5.1\n"
+                       "AC-3 Encoder AVOptions:\n"
+                       "  -center_mixlev     <float>      E...A...... Center Mix Level (from 0 to 1) (default 0.594604)\n"));
+    EXPECT_EQ(ac3.sampleRates, QList<int>({ 48000, 44100, 32000 }));
+    EXPECT_EQ(ac3.mostChannels, 6);
+    EXPECT_TRUE(ac3.pixelFormats.isEmpty());
+    EXPECT_TRUE(ac3.takes(QStringLiteral("center_mixlev")));
+    EXPECT_FALSE(ac3.takes(QStringLiteral("Supported")));
+    const OptionTable svt = FFmpegCapabilities::readOptionTable(
+        QStringLiteral("Encoder libsvtav1 [SVT-AV1(Scalable Video Technology for AV1) encoder]:\n"
+                       "    Supported pixel formats: yuv420p yuv420p10le\n"));
+    EXPECT_EQ(svt.pixelFormats, QStringList({ QStringLiteral("yuv420p"), QStringLiteral("yuv420p10le") }));
+    EXPECT_TRUE(svt.sampleRates.isEmpty());
+    EXPECT_EQ(svt.mostChannels, 0);
+    EXPECT_EQ(FFmpegCapabilities::layoutChannels(QStringLiteral("(FL+FR+LFE+BC)")), 4);
+    EXPECT_EQ(FFmpegCapabilities::layoutChannels(QStringLiteral("7.1(wide)")), 8);
+    EXPECT_EQ(FFmpegCapabilities::layoutChannels(QStringLiteral("channels")), 0);
+    // The nearest rate; the higher of two as near.
+    const QList<int> opus { 48000, 24000, 16000, 12000, 8000 };
+    EXPECT_EQ(FFmpegCapabilities::nearestSampleRate(opus, 44100), 48000);
+    EXPECT_EQ(FFmpegCapabilities::nearestSampleRate(opus, 20000), 24000);
+    EXPECT_EQ(FFmpegCapabilities::nearestSampleRate({ 96000, 48000 }, 192000), 96000);
+    EXPECT_EQ(FFmpegCapabilities::nearestSampleRate({}, 44100), 44100);
+}
+
 TEST(FFmpegCapabilitiesOptions, ReadsTheNamesOfAListing)
 {
     const QSet<QString> names = FFmpegCapabilities::readListing(

@@ -561,6 +561,48 @@ TEST_F(PresetLoad, CodecKeysOnlyFromTheProgramsOwnKeys)
     EXPECT_EQ(video().codec, "libx264");
 }
 
+// A bitrate a line cannot use takes the section's default and is logged;
+// the units the rows write and "Original" or "Auto" are kept.
+TEST_F(PresetLoad, BitratesThatAreNoNumberTakeTheDefaultAndAreLogged)
+{
+    const QString text = entries({ "VideoStreamsCount 0", "BitrateManual0 fast", "VideoBufsize0 Auto",
+        "VideoMaxrate0 4000x", "AudioStreamsCount 3", "AudioBitrate0 69abc", "AudioBitrate1 160kbit/s",
+        "AudioBitrate2 Original", "AudioBitrate3 &H45" });
+    ASSERT_TRUE(Functions::UserPresets_Load_VideoOptions(text));
+    EXPECT_EQ(video().bitrateManual, "");
+    EXPECT_EQ(video().bufsize, "Auto");
+    EXPECT_EQ(video().Maxrate, "");
+    ASSERT_TRUE(Functions::UserPresets_Load_AudioOptions(text));
+    ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 4u);
+    EXPECT_EQ(audio(0).bitrate, "");
+    EXPECT_EQ(audio(1).bitrate, "160kbit/s");
+    EXPECT_EQ(audio(2).bitrate, "Original");
+    EXPECT_EQ(audio(3).bitrate, "");
+    for (const char* key : { "BitrateManual0", "VideoMaxrate0", "AudioBitrate0", "AudioBitrate3" })
+        EXPECT_TRUE(Properties::KivosetLog.contains(QStringLiteral("Preset value not used : ") + QLatin1String(key)))
+            << key;
+    EXPECT_FALSE(Properties::KivosetLog.contains(QStringLiteral("Preset value not used : AudioBitrate1")));
+}
+
+// Pixel-format rows stored under names ffmpeg does not know load as the
+// rows that stand for them now, logged.
+TEST_F(PresetLoad, RenamedPixelFormatRowsLoadAsTheirNewRows)
+{
+    const struct {
+        const char* stored;
+        const char* loaded;
+    } cases[] = { { "YUV4444p10le", "YUVA444p10le" }, { "UYVA", "YUVA444p" }, { "yuv420p", "yuv420p" },
+        { "Default", "Default" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Properties::KivosetLog.clear();
+        ASSERT_TRUE(Functions::UserPresets_Load_VideoOptions(
+            entries({ "VideoStreamsCount 0", (std::string("PixelFormat0 ") + c.stored).c_str() })));
+        EXPECT_EQ(video().PixelFormat, QLatin1String(c.loaded));
+        EXPECT_EQ(Properties::KivosetLog.contains(QStringLiteral("Preset pixel format")), qstrcmp(c.stored, c.loaded) != 0);
+    }
+}
+
 // The user's own option texts are loaded as they are (they are options by
 // design), and the preset says so: in the log at every load, in a message
 // once per preset and texts.

@@ -292,10 +292,17 @@ TEST_F(PresetSave, AFullySetItemComesBackThroughSaveAndLoad)
     setEveryField(*saved);
     // The readers take codec keys only from the program's own lists; every
     // stream gets one of those, different from a new stream's.
-    for (const auto& video : saved->EncodeVideoStreamsObjects)
+    // The bitrates are numbers of kb/s, which the readers take.
+    for (const auto& video : saved->EncodeVideoStreamsObjects) {
         video->codec = QStringLiteral("H265");
-    for (const auto& audio : saved->EncodeAudioStreamsObjects)
+        video->bitrateManual = QStringLiteral("2501");
+        video->bufsize = QStringLiteral("5002");
+        video->Maxrate = QStringLiteral("4003");
+    }
+    for (const auto& audio : saved->EncodeAudioStreamsObjects) {
         audio->codec = QStringLiteral("MP3");
+        audio->bitrate = QStringLiteral("193");
+    }
     // Filters of the program's own kinds and types.
     for (const auto& filter : saved->EncodeFilterObjects) {
         filter->filterKind = QStringLiteral("Audio");

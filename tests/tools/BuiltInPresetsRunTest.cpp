@@ -8,7 +8,12 @@
 #include "core/NewBatchItem.h"
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
+#include "forms/kit/CodecChoices.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/settings/SettingsLoaders.h"
+#include "forms/settings/WindowAudioSettings.h"
+#include "forms/settings/WindowVideoSettings.h"
+#include "core/TextRules.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
@@ -35,6 +40,7 @@
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -226,13 +232,16 @@ protected:
         return kinds;
     }
 
-    // The mean luma of the first frame in 8-bit steps; a 10-bit source is
-    // cut to 8 bits without any conversion of its levels.
-    static double meanLuma(const QString& file)
+    // The mean luma of the first frame in 8-bit steps, after `chain` when
+    // one is given; a 10-bit picture is cut to 8 bits without any conversion
+    // of its levels.
+    static double meanLuma(const QString& file, const QString& chain = QString())
     {
         const QString output = TestSupport::runProgram(QStringLiteral("ffmpeg"),
             { "-hide_banner", "-nostdin", "-i", file, "-frames:v", "1", "-vf",
-                "format=yuv420p,signalstats,metadata=print:key=lavfi.signalstats.YAVG", "-f", "null", "-" });
+                (chain.isEmpty() ? QString() : chain + u',')
+                    + QStringLiteral("format=yuv420p,signalstats,metadata=print:key=lavfi.signalstats.YAVG"),
+                "-f", "null", "-" });
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("YAVG=([0-9.]+)")).match(output);
         EXPECT_TRUE(match.hasMatch()) << output.toStdString();
         return match.captured(1).toDouble();
@@ -444,16 +453,221 @@ TEST_F(BuiltInPresetRun, DeviceWebAndProductionPresetsEncodeToTheirFormat)
             EXPECT_TRUE(sideData.contains(QStringLiteral("Content light level metadata")))
                 << sideData.join(u',').toStdString();
         }
-        // Tone mapping brings the bright HDR levels down into the SDR range;
-        // a plain conversion would keep the source's code values.
-        if (row.filterOptions)
-            EXPECT_LT(meanLuma(output), 0.8 * meanLuma(hdr.path));
+        // Tone mapping brings the bright HDR levels down into the SDR range:
+        // the picture is clearly darker than the same chain gives without
+        // its tone map step, and it is 8-bit BT.709. How dark depends on the
+        // zimg build, so the source's own code values are no measure.
+        if (row.filterOptions) {
+            QStringList steps = QString::fromUtf8(row.filterOptions).split(u',');
+            ASSERT_EQ(steps.removeIf([](const QString& step) { return step.startsWith(QStringLiteral("tonemap=")); }),
+                1)
+                << row.filterOptions;
+            const QString untoneMapped = steps.join(u',');
+            EXPECT_LT(meanLuma(output), 0.8 * meanLuma(hdr.path, untoneMapped));
+            EXPECT_EQ(text("pix_fmt"), "yuv420p");
+            EXPECT_EQ(text("color_transfer"), "bt709");
+            EXPECT_EQ(text("color_primaries"), "bt709");
+        }
         EXPECT_EQ(codecOf(report, QStringLiteral("audio")), QString::fromUtf8(row.probedAudio));
         QFile::remove(output);
     }
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
     if (!unencodable.isEmpty())
         std::cout << "Not encodable with this ffmpeg:\n" << unencodable.join(u'\n').toStdString() << std::endl;
+}
+
+// Seeded random settings chosen the way a user chooses them in the windows:
+// a container preset, then a video codec, size, rate mode and quality, and
+// an audio codec, sample rate, layout and bitrate from the rows the windows
+// offer after each choice. Every line ffmpeg must take. The seed keeps the
+// table the same from run to run; a failure names the settings.
+TEST_F(BuiltInPresetRun, SeededRandomWindowSettingsMakeLinesFfmpegTakes)
+{
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    const Source mono = probed(m_clip);
+    const Source surround = probed(TestSupport::makeMedia(QStringLiteral("preset source 5.1.mkv"),
+        { "-f", "lavfi", "-i", QStringLiteral("testsrc2=size=160x120:rate=25:duration=1"), "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=48000:duration=1", "-af",
+            "pan=5.1|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0", "-c:v", "libx264", "-c:a", "ac3", "-shortest" }));
+    ASSERT_TRUE(mono.reading.readable());
+    ASSERT_TRUE(surround.reading.readable());
+    static const char* const kContainers[] = { "MP4 Container [.mp4]", "MOV Container [.mov]",
+        "MATROSKA Container [.mkv]", "AVI Container [.avi]", "WEBM Container [.webm]", "OGG Container [.ogg]",
+        "FLV Container [.flv]", "3GP Container [.3gp]", "ASF Container [.asf]", "MPEG TS Container [.ts]",
+        "MPEG PS Container [.ps]", "VOB Container [.vob]", "RealMedia Container [.rm]", "MXF Container [.mxf]" };
+    // Video codecs slow enough at any size to starve a two-core machine
+    // are left to their own tests.
+    static const QStringList kSlowVideo { "H266", "AV1" };
+    setCodecWindows::install();
+    constexpr int kPresets = 60;
+    constexpr std::uint32_t kSeed = 80;
+
+    ScriptedDialogService dialogs;
+    auto& videoWindow = FormWindow::instance<WindowVideoSettings>();
+    auto& audioWindow = FormWindow::instance<WindowAudioSettings>();
+    QList<BatchItem> items;
+    QStringList described;
+    for (int n = 0; n < kPresets; ++n) {
+        std::mt19937 random(kSeed + std::uint32_t(n));
+        const auto pick = [&random](int count) {
+            return count > 0 ? int(std::uniform_int_distribution<int>(0, count - 1)(random)) : -1;
+        };
+        const auto pickRow = [&pick](const QStringList& rows, const std::function<bool(const QString&)>& fits) {
+            QStringList fitting;
+            for (const QString& row : rows)
+                if (fits(row))
+                    fitting << row;
+            return fitting.isEmpty() ? QString() : fitting.at(pick(int(fitting.size())));
+        };
+        const char* container = kContainers[pick(int(std::size(kContainers)))];
+        const BatchItem item = itemWithPreset(pick(2) ? surround : mono, QString::fromLatin1(container), nextOutputFolder());
+        const qint64 index = Properties::batchList.indexOf(item);
+        QStringList settings { QString::fromLatin1(container) };
+        // Selecting the item fills the windows' lists from its container
+        // and shows its choices, writing nothing back.
+        {
+            DontChangeGuard quiet;
+            setCodecWindows::setWindow(item->EncodeContainer, 1);
+        }
+        DontChangeGuard live(false);
+
+        Functions::Load_WindowVideoOptions(index, 0);
+        const QString videoCodec = pickRow(videoWindow.Convert_VideoCodec.rows(), [](const QString& row) {
+            return !TextRules::equals(row, u"PassThru") && !kSlowVideo.contains(row, Qt::CaseInsensitive)
+                && FFmpegCapabilities::canEncodeVideo(row);
+        });
+        if (!videoCodec.isEmpty())
+            videoWindow.Convert_VideoCodec.setString(videoCodec);
+        // Sizes up to PAL's, so the table stays quick.
+        const QString size = pickRow(videoWindow.VideoResolution.rows(), [](const QString& row) {
+            const QString dimensions = row.section(u' ', 0, 0);
+            return row == u"Original" || (dimensions.section(u'x', 0, 0).toInt() > 0
+                && dimensions.section(u'x', 0, 0).toInt() <= 720 && dimensions.section(u'x', 1, 1).toInt() <= 576);
+        });
+        if (!size.isEmpty())
+            videoWindow.VideoResolution.setString(size);
+        RadioButton* modes[] { &videoWindow.VideoMode1, &videoWindow.VideoMode2, &videoWindow.VideoMode3 };
+        const int modeNumber = pick(3) + 1;
+        if (modes[modeNumber - 1]->enabled())
+            modes[modeNumber - 1]->setValue(true);
+        for (SliderHUD* slider : { &videoWindow.VideoQuality, &videoWindow.VideoCRF, &videoWindow.VideoCRFx265 })
+            if (slider->enabled())
+                slider->setValue(slider->Minimum() + pick(int(slider->Maximum() - slider->Minimum()) + 1));
+        settings << videoCodec << size << QStringLiteral("mode %1").arg(modeNumber)
+                 << QStringLiteral("quality %1/%2/%3")
+                        .arg(videoWindow.VideoQuality.value())
+                        .arg(videoWindow.VideoCRF.value())
+                        .arg(videoWindow.VideoCRFx265.value());
+
+        if (!item->EncodeAudioStreamsObjects.empty()) {
+            Functions::Load_WindowAudioOptions(index, 0);
+            const QString audioCodec = pickRow(audioWindow.Convert_AudioCodec.rows(), [&item](const QString& row) {
+                return TextRules::equals(row, u"PassThru")
+                    || FFmpegCapabilities::canEncodeAudio(row, item->EncodeContainer);
+            });
+            if (!audioCodec.isEmpty())
+                audioWindow.Convert_AudioCodec.setString(audioCodec);
+            const auto any = [](const QString&) { return true; };
+            const QString rate = pickRow(audioWindow.Convert_AudioSampleRate.rows(), any);
+            if (!rate.isEmpty())
+                audioWindow.Convert_AudioSampleRate.setString(rate);
+            const QString channels = pickRow(audioWindow.Convert_AudioChannels.rows(), any);
+            if (!channels.isEmpty())
+                audioWindow.Convert_AudioChannels.setString(channels);
+            const QString bitrate = pickRow(audioWindow.Convert_AudioBitrate.rows(), any);
+            if (!bitrate.isEmpty())
+                audioWindow.Convert_AudioBitrate.setString(bitrate);
+            settings << audioCodec << rate << channels << bitrate;
+        }
+        items << item;
+        described << settings.join(QStringLiteral(", "));
+    }
+    // A preset's choice the ffmpeg in use cannot encode is named at the
+    // start, not tried here.
+    QList<BatchItem> encodable;
+    QStringList encodableDescribed;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (!FFmpegCapabilities::firstUnencodableCodec(*items[i]).isEmpty())
+            continue;
+        encodable << items[i];
+        encodableDescribed << described[i];
+    }
+    EXPECT_GE(encodable.size(), kPresets * 3 / 4);
+    const QStringList outputs = encodeSideBySide(encodable, QStringLiteral(" -t 0.4"));
+    for (qsizetype i = 0; i < encodable.size(); ++i)
+        EXPECT_FALSE(outputs[i].isEmpty()) << "preset " << i << ": " << encodableDescribed[i].toStdString();
+}
+
+// A container with a fixed set of audio codecs cannot take the AAC source's
+// audio unchanged: PassThru is not offered there, a stored PassThru is
+// encoded with the container's default codec, and the user hears of it once.
+TEST_F(BuiltInPresetRun, PassThruOfAudioTheContainerCannotHoldIsEncoded)
+{
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    setCodecWindows::install();
+    const Source source = probed(m_clip);
+    ASSERT_TRUE(source.reading.readable());
+    ScriptedDialogService dialogs;
+    const struct {
+        const char* preset;
+        const char* audio; // the output's audio codec
+        bool passThruOffered;
+    } cases[] = {
+        { "WEBM Container [.webm]", "vorbis", false },
+        { "OGG Container [.ogg]", "vorbis", false },
+        { "MP4 Container [.mp4]", "aac", true },
+    };
+    QList<BatchItem> items;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        const BatchItem item = itemWithPreset(source, QString::fromLatin1(c.preset), nextOutputFolder());
+        ASSERT_FALSE(item->EncodeAudioStreamsObjects.empty());
+        EXPECT_EQ(CodecChoices::audioRowsFor(*item).contains(QStringLiteral("PassThru")), c.passThruOffered);
+        item->EncodeAudioStreamsObjects.front()->codec = QStringLiteral("PassThru");
+        items << item;
+    }
+    const QStringList outputs = encodeSideBySide(items, QStringLiteral(" -t 0.4"));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(cases[i].preset);
+        if (!outputs[i].isEmpty())
+            EXPECT_EQ(codecOf(probe(outputs[i]), QStringLiteral("audio")), QLatin1String(cases[i].audio));
+    }
+    // One message for each item whose audio changed, and a second line
+    // tells nothing again.
+    EXPECT_EQ(dialogs.messages().size(), 2) << dialogs.messages().join(u'\n').toStdString();
+    dialogs.clear();
+    EXPECT_TRUE(EncodeFunctions::createCommandLine(Properties::batchList.indexOf(items.first()), QString()));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// RealMedia's muxer refuses packets above 64 kB: its presets keep every
+// frame of a detailed 640x360 picture under that.
+TEST_F(BuiltInPresetRun, RealMediaPresetsKeepEveryPacketUnderTheMuxersLimit)
+{
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    const Source noisy = probed(TestSupport::makeMedia(QStringLiteral("preset source noisy.mkv"),
+        { "-f", "lavfi", "-i", QStringLiteral("testsrc2=size=640x360:rate=25:duration=1,noise=alls=30:allf=t"), "-f",
+            "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "ffv1", "-c:a", "pcm_s16le",
+            "-shortest" }));
+    ASSERT_TRUE(noisy.reading.readable());
+    ScriptedDialogService dialogs;
+    QList<BatchItem> items;
+    for (const char* preset : { "RealMedia [.rm]", "RealMedia Container [.rm]" })
+        items << itemWithPreset(noisy, QString::fromLatin1(preset), nextOutputFolder());
+    const QStringList outputs = encodeSideBySide(items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(items[i]->EncodePresetName.toStdString());
+        if (outputs[i].isEmpty())
+            continue;
+        const QStringList sizes = TestSupport::runProgram(QStringLiteral("ffprobe"),
+            { "-v", "error", "-select_streams", "v", "-show_entries", "packet=size", "-of", "csv=p=0", outputs[i] })
+                                      .split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_GE(sizes.size(), 20);
+        int largest = 0;
+        for (const QString& size : sizes)
+            largest = std::max(largest, size.trimmed().toInt());
+        EXPECT_LT(largest, 65536);
+    }
 }
 
 // Writes the preset files of BuiltInPresetRows into the folder that

@@ -118,6 +118,11 @@ namespace {
             pieces.customEncodeOptions += QStringLiteral(" -shortest");
         }
 
+        // Soft subtitles the line maps and codes stay beside burnt-in ones;
+        // without them "-sn" keeps ffmpeg from adding the burnt-in stream as
+        // a track too.
+        const bool keepsSoftSubtitles = pieces.subtitlePart.contains(QStringLiteral(" -c:s"));
+        const QString noSubtitleTracks = keepsSoftSubtitles ? QString() : QStringLiteral(" -sn");
         if (!SubtitleHardBurningFilterText.isEmpty()) {
             // The subtitles filter joins the bare video filter chain, and the
             // whole chain goes into the line as one word.
@@ -128,9 +133,9 @@ namespace {
                     : videoFilterChain + QLatin1Char(',') + SubtitleHardBurningFilterText;
             }
             if (videoFilterChain.isEmpty() && !pieces.videoFilterPart.isEmpty())
-                pieces.videoFilterPart += QStringLiteral(" -sn"); // a complex graph stands in for the chain
+                pieces.videoFilterPart += noSubtitleTracks; // a complex graph stands in for the chain
             else
-                pieces.videoFilterPart = QStringLiteral(" -vf ") + FilterEscape::argument(chain) + QStringLiteral(" -sn");
+                pieces.videoFilterPart = QStringLiteral(" -vf ") + FilterEscape::argument(chain) + noSubtitleTracks;
         }
         if (!OverlayHardburningSubtitles.isEmpty()) {
             isOverlayHardburningSubtitles = true;

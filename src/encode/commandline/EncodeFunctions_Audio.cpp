@@ -1,13 +1,20 @@
 // The audio section of the command line: the frame that runs the steps of
 // every output audio stream and the options that close the section.
 
+#include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_AudioSteps.h"
+#include "forms/kit/CodecChoices.h"
+#include "forms/kit/DialogService.h"
 #include "model/ModelTables.h"
 #include "model/Properties.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace EncodeFunctions {
 
@@ -30,6 +37,48 @@ namespace {
                 return qint64(i);
         }
         return count > 1 ? 0 : -1;
+    }
+
+    // Items already told that their copied audio is encoded instead. Held
+    // weakly: a removed item leaves the list at the next look.
+    bool toldBefore(const BatchItem& item)
+    {
+        static std::vector<std::weak_ptr<batchObject>> told;
+        told.erase(std::remove_if(told.begin(), told.end(), [](const auto& w) { return w.expired(); }), told.end());
+        if (std::any_of(told.begin(), told.end(), [&item](const auto& w) { return w.lock() == item; }))
+            return true;
+        told.push_back(item);
+        return false;
+    }
+
+    // A PassThru stream whose source codec the container cannot hold takes
+    // the container's default codec, and the user is told once per item.
+    void encodeWhatCannotBeCopied(const BatchItem& item)
+    {
+        QStringList changed;
+        for (size_t i = 0; i < item->EncodeAudioStreamsObjects.size(); ++i) {
+            const auto& stream = item->EncodeAudioStreamsObjects[i];
+            if (!stream || !TextRules::equals(stream->codec, u"Passthru") || !stream->ExternalFile.isAbsent()
+                || CodecChoices::audioCopyFits(*item, stream->streamID))
+                continue;
+            const QStringList rows = CodecChoices::audioRowsFor(*item);
+            const auto codec = std::find_if(rows.begin(), rows.end(),
+                [](const QString& row) { return !TextRules::equals(row, u"PassThru"); });
+            if (codec == rows.end())
+                continue;
+            stream->codec = *codec;
+            changed << *codec;
+            ApplicationLog::addEntry(QStringLiteral("Audio stream %1 of %2: encoded as %3, as %4 cannot hold the "
+                                                    "source's audio unchanged")
+                                         .arg(i + 1)
+                                         .arg(item->sourcePath.path(), *codec, item->EncodeContainer));
+        }
+        if (changed.isEmpty() || toldBefore(item))
+            return;
+        DialogService::message(QStringLiteral("The audio of \"%1\" cannot be copied unchanged (Passthru) into a "
+                                              "%2 file, which does not hold its codec.\n\n"
+                                              "It is encoded as %3 instead.")
+                                   .arg(item->sourcePath.name(), item->EncodeContainer, changed.first()));
     }
 
     // The encoder as the item's summary names it: without the options it carries.
@@ -99,6 +148,7 @@ QString compileAudioOptions(qint64 itemIndex)
         || (item->EncodeAudioSplitChannels && !TextRules::equals(item->EncodeContainer, u"wav") && mainHasVideo))
         return noAudio;
 
+    encodeWhatCannotBeCopied(item);
     const AdvancedObject& advanced = advancedSettings(*item);
     AudioCompile compile;
     compile.defaultStream = defaultStreamOf(*item);

@@ -101,7 +101,8 @@ QString selectAudioEncoder(
     }
     if (TextRules::equals(codecKey, u"OPUS"))
         return opusEncoder(advanced, strict);
-    if (TextRules::equals(codecKey, u"OGG"))
+    // Matroska's rows name Vorbis by itself.
+    if (TextRules::equals(codecKey, u"OGG") || TextRules::equals(codecKey, u"VORBIS"))
         return vorbisEncoder(advanced, strict);
     if (TextRules::equals(codecKey, u"ALAC"))
         return audioToolboxCondition(advanced) ? QStringLiteral("alac_at") : QStringLiteral("alac");

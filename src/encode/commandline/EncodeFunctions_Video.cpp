@@ -73,7 +73,8 @@ namespace {
 
     void writePixelFormat(VideoStream& s)
     {
-        const QString& pf = s.stream.PixelFormat;
+        // An item made before a row was renamed still holds its old text.
+        const QString pf = ModelTables::currentPixelFormatRow(s.stream.PixelFormat);
         if (s.advanced.EncodeOption_GIFAlpha)
             return;
         // The profile of the advanced settings decides where it takes only

@@ -149,7 +149,8 @@ QString compileVideoFilterOptions(qint64 itemIndex)
     // the index stays valid whatever it holds.
     for (size_t i = 0; i < item.EncodeFilterObjects.size(); ++i) {
         const auto filterPointer = item.EncodeFilterObjects[i];
-        if (!filterPointer || !filterPointer->filterEnabled)
+        // A row whose editor has not been used yet holds no choice.
+        if (!filterPointer || !filterPointer->filterEnabled || filterPointer->EditorUnused)
             continue;
         FilterObject& filter = *filterPointer;
         FilterValueRanges::keepInRange(filter);

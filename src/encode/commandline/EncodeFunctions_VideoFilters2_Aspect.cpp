@@ -18,8 +18,16 @@ namespace {
 
     // A ratio as typed ("16:9", "2.35:1") in ffmpeg's form: its first colon
     // becomes "/", the rest stays as typed inside the option.
-    QString ratioValue(const QString& ratio)
+    // A ratio holding "=" is no expression ffmpeg can read: it is left out
+    // (the filter keeps the frame's own) with a log line.
+    QString ratioValue(const QString& ratio, const char* filterName)
     {
+        if (ratio.contains(u'=')) {
+            ApplicationLog::addEntry(
+                QStringLiteral("Filter %1 of the command line: ratio %2 left out, as it is no ratio")
+                    .arg(QLatin1String(filterName), ratio));
+            return QString();
+        }
         return FilterEscape::filterValue(TextRules::replaceFirst(ratio, u":", u"/"));
     }
 
@@ -27,12 +35,14 @@ namespace {
 
 void branchSetSar(qint64, batchObject&, FilterObject& filter, FilterChainText& result)
 {
-    result.add(QStringLiteral("setsar=") + ratioValue(filter.SetSAR) + QStringLiteral(":max=1000"));
+    // The value goes under its option's name, so no typed text can stand
+    // where ffmpeg reads an option's name.
+    result.add(QStringLiteral("setsar=sar=") + ratioValue(filter.SetSAR, "Set SAR") + QStringLiteral(":max=1000"));
 }
 
 void branchSetDar(qint64, batchObject& item, FilterObject& filter, FilterChainText& result)
 {
-    result.add(QStringLiteral("setdar=") + ratioValue(filter.SetDAR) + QStringLiteral(":max=1000"));
+    result.add(QStringLiteral("setdar=dar=") + ratioValue(filter.SetDAR, "Set DAR") + QStringLiteral(":max=1000"));
     // The "Original" aspect row would set the source's ratio again after
     // this filter: its option goes.
     if (firstVideoStream(item).aspectratio == 1)

@@ -1,6 +1,7 @@
 // Reverse, pixel format and field extraction: branches of the second half of the video filter chain.
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 #include "encode/commandline/FilterEscape.h"
+#include "model/ModelTables.h"
 
 namespace EncodeFunctions {
 
@@ -16,7 +17,8 @@ void branchPixelFormat(qint64, batchObject&, FilterObject& filter, FilterChainTe
     // filter refuses to start without a format.
     if (filter.FormatPixelFormat.trimmed().isEmpty())
         return;
-    result.add(QStringLiteral("format=pix_fmts=") + FilterEscape::filterValue(filter.FormatPixelFormat.toLower()));
+    const QString format = ModelTables::currentPixelFormatRow(filter.FormatPixelFormat);
+    result.add(QStringLiteral("format=pix_fmts=") + FilterEscape::filterValue(format.toLower()));
 }
 
 void branchExtractField(qint64, batchObject&, FilterObject& filter, FilterChainText& result)

@@ -105,8 +105,11 @@ BuilderOutcome buildCropping(VideoFilterRun& run, FilterObject& filter)
         wrote = false;
         break;
     }
-    if (filter.CropRescaleResolution)
-        addBehind(run, wrote, rescale(item, true));
+    // The crop takes the place of the size option: a size the video
+    // settings chose still applies after it; the rescale switch brings a
+    // crop back to the source's size where none is chosen.
+    if (wrote || filter.CropRescaleResolution)
+        addBehind(run, wrote, rescale(item, filter.CropRescaleResolution));
     return BuilderOutcome::Done;
 }
 

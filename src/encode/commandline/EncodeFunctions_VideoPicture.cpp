@@ -1,11 +1,13 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/commandline/EncodeFunctions_VideoSteps.h"
 
+#include "core/ApplicationLog.h"
 #include "core/TextRules.h"
 #include "model/ModelTables.h"
 #include "model/Properties.h"
 #include "platform/ShellWords.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The picture of one output video stream: frame rate, frame size and display
@@ -155,6 +157,16 @@ void writeFrameSize(VideoStream& s)
     }
     if (!size.valid())
         return;
+    // ffmpeg's DNxHR encoder takes no frame below 256x120: a smaller one
+    // grows, in its own shape, to the least it takes.
+    if (TextRules::equals(s.first.codec, u"DNxHR") && (size.width < 256 || size.height < 120)) {
+        const double scale = std::max(256 / size.width, 120 / size.height);
+        const Dimensions grown { std::max(256.0, even(std::ceil(size.width * scale))),
+            std::max(120.0, even(std::ceil(size.height * scale))) };
+        ApplicationLog::addEntry(QStringLiteral("DNxHR: a frame of %1 grows to %2, the least its encoder takes")
+                                     .arg(size.joined(u'x'), grown.joined(u'x')));
+        size = grown;
+    }
     ScreenSizeBuffer = QStringLiteral(" -s ") + size.joined(u'x');
     s.options += ScreenSizeBuffer;
 }

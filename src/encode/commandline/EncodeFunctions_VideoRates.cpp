@@ -9,6 +9,7 @@
 #include "model/ModelTables.h"
 #include "platform/ShellWords.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 // Rate control of one output video stream: quality mode, constant-quality
@@ -89,11 +90,26 @@ namespace {
         return {};
     }
 
+    // A quality value no higher than the encoder takes; one above it is
+    // brought to the highest, and the log says so. (Values below stay: a
+    // negative factor leaves the encoder its own.)
+    double withinEncoderRange(const VideoStream& s, const QString& codecKey, Integer mode, double value)
+    {
+        const auto range = ModelTables::videoQualityRange(codecKey, mode, hardwareEncodingFor(s, codecKey));
+        if (!range || value <= double(range->highest))
+            return value;
+        const double kept = double(range->highest);
+        ApplicationLog::addEntry(QStringLiteral("%1 %2 of %3 written as %4, the end of what its encoder takes")
+                                     .arg(mode == 1 ? QStringLiteral("Quality") : QStringLiteral("Quality factor"),
+                                         TextRules::numberText(value), codecKey, TextRules::numberText(kept)));
+        return kept;
+    }
+
     void writeQualityMode(VideoStream& s, const QString& codecKey)
     {
         useCRF = false;
         if (const QString option = qualityOption(s, codecKey, 1); !option.isEmpty())
-            s.options += option + TextRules::numberText(double(s.stream.videoquality));
+            s.options += option + TextRules::numberText(withinEncoderRange(s, codecKey, 1, double(s.stream.videoquality)));
     }
 
     void writeConstantQualityMode(VideoStream& s, const QString& codecKey)
@@ -103,9 +119,10 @@ namespace {
         // Lossless VP9 has no quality level but 0; x265's factor is kept in
         // hundredths.
         const bool losslessVp9 = TextRules::equals(codecKey, u"VP9") && s.advanced.EncodeOption_VP9lossless;
-        const QString r = losslessVp9              ? QStringLiteral("0")
-            : TextRules::equals(codecKey, u"H265") ? TextRules::numberText(double(v.CRFx265) / 100)
-                                                   : TextRules::numberText(double(v.CRF));
+        const QString r = losslessVp9 ? QStringLiteral("0")
+                                      : TextRules::numberText(withinEncoderRange(s, codecKey, 2,
+                                          TextRules::equals(codecKey, u"H265") ? double(v.CRFx265) / 100
+                                                                               : double(v.CRF)));
         if (const QString option = qualityOption(s, codecKey, 2); !option.isEmpty())
             s.options += option + r;
         if (TextRules::equals(codecKey, u"VP8")) {
@@ -145,10 +162,23 @@ namespace {
         return Bitrate::computed(double(SetBitrateAccordingFileSize(s.itemIndex, durationSeconds / 60, audioKbps)));
     }
 
+    // The RealMedia muxer takes no packet above 64 kB: a rate buffer of
+    // 400 kbit keeps every frame of RealVideo well below it, also on
+    // detailed pictures at high bitrates.
+    constexpr double kRealMediaBufferKbps = 400;
+
+    bool isRealMedia(const VideoStream& s) { return TextRules::equals(s.item.EncodeContainer, u"RealMedia"); }
+
     // " -maxrate " or " -bufsize " in bitrate mode: twice the bitrate when
     // automatic, nothing for "0", else the typed value.
     void writeBitrateModeLimit(VideoStream& s, const char* option, const QString& limit, const Bitrate& b)
     {
+        if (isRealMedia(s) && qstrcmp(option, " -bufsize ") == 0) {
+            const double wanted = isAutomatic(limit) ? b.value() * 2 : TextRules::numberValue(limit);
+            const double kept = wanted > 0 ? std::min(wanted, kRealMediaBufferKbps) : kRealMediaBufferKbps;
+            s.options += QLatin1String(option) + TextRules::numberText(kept) + QLatin1Char('k');
+            return;
+        }
         if (isAutomatic(limit))
             s.options += QLatin1String(option) + TextRules::numberText(b.value() * 2) + QLatin1Char('k');
         else
@@ -176,7 +206,10 @@ namespace {
         if (v.CBRMode) {
             s.options += QStringLiteral(" -minrate ") + b.written();
             s.options += QStringLiteral(" -maxrate ") + b.written();
-            s.options += QStringLiteral(" -bufsize ") + TextRules::numberText(b.value() * 0.25) + QLatin1Char('k');
+            const double buffer = b.value() * 0.25;
+            s.options += QStringLiteral(" -bufsize ")
+                + TextRules::numberText(isRealMedia(s) ? std::min(buffer, kRealMediaBufferKbps) : buffer)
+                + QLatin1Char('k');
         } else if (!hardwareEncodingFor(s, QString())) {
             writeBitrateModeLimit(s, " -maxrate ", v.Maxrate, b);
             writeBitrateModeLimit(s, " -bufsize ", v.bufsize, b);

@@ -5,6 +5,9 @@
 // hooks at program start; until then nothing is offered and choosing a codec
 // applies no container defaults.
 
+#include "core/StreamLine.h"
+#include "model/AudioObject.h"
+#include "model/ModelTables.h"
 #include "model/batchObject.h"
 
 #include <QStringList>
@@ -37,6 +40,29 @@ inline std::function<void(const QString& containerKey, Integer mode)> setAudio;
 // stored codec is DNxHD or DV.
 inline std::function<void()> setDNxHDOptions;
 inline std::function<void()> setDVVIDEOSettings;
+
+// Whether the item's source audio stream `streamID` (its place among the
+// source's audio streams) may be copied into the item's container; true
+// where the stream or its codec is not known.
+inline bool audioCopyFits(const batchObject& item, Integer streamID)
+{
+    const QStringList lines = item.AudioStreams.split(u'\n', Qt::SkipEmptyParts);
+    if (streamID < 0 || streamID >= lines.size())
+        return true;
+    return ModelTables::audioCopyFits(item.EncodeContainer, StreamLine::audioCodecName(lines.at(streamID)));
+}
+
+// Whether PassThru fits every source audio stream the item's output audio
+// streams take (the first source stream when there are none yet).
+inline bool passThruFits(const batchObject& item)
+{
+    if (item.EncodeAudioStreamsObjects.empty())
+        return audioCopyFits(item, 0);
+    for (const auto& stream : item.EncodeAudioStreamsObjects)
+        if (stream && stream->ExternalFile.isAbsent() && !audioCopyFits(item, stream->streamID))
+            return false;
+    return true;
+}
 
 inline QStringList videoRowsFor(const batchObject& item)
 {

@@ -42,6 +42,15 @@ std::shared_ptr<FilterObject> appendFilter(batchObject& item, const QString& kin
     return filter;
 }
 
+// The row of an editor: its start values are no choice until the editor
+// changes one.
+std::shared_ptr<FilterObject> appendEditorFilter(batchObject& item, const QString& type)
+{
+    auto filter = appendFilter(item, QStringLiteral("Video"), type);
+    filter->EditorUnused = true;
+    return filter;
+}
+
 } // namespace
 
 bool MainWindowForm::EditorOpeningChecks(int button, const std::array<QString, 3>& explanations)
@@ -192,7 +201,7 @@ void MainWindowForm::AddButtonSettings10_MouseUp()
         return;
     const BatchItem item = Functions::selectedItem();
     if (!Functions::checkIfAlreadyAdded(QStringLiteral("ImageFX"), false)) {
-        appendFilter(*item, QStringLiteral("Video"), QStringLiteral("ImageFX"));
+        appendEditorFilter(*item, QStringLiteral("ImageFX"));
         if (!EditorHandOver())
             return;
     }
@@ -244,7 +253,7 @@ void MainWindowForm::OpenCroppingWindow()
         WindowOpeners::openCropEditor(true);
         return;
     }
-    auto filter = appendFilter(*Functions::selectedItem(), QStringLiteral("Video"), QStringLiteral("Cropping"));
+    auto filter = appendEditorFilter(*Functions::selectedItem(), QStringLiteral("Cropping"));
     filter->CropSquareType = 0;
     filter->CropModeThreshold = 36;
     filter->CropModeReset = 0;
@@ -260,7 +269,7 @@ void MainWindowForm::OpenOverlayWindow()
                 QStringLiteral("Overlays can only be applied to Video streams."),
                 QStringLiteral("Overlays do not work when video passthru is enabled.") }))
         return;
-    appendFilter(*Functions::selectedItem(), QStringLiteral("Video"), QStringLiteral("Overlay"));
+    appendEditorFilter(*Functions::selectedItem(), QStringLiteral("Overlay"));
     if (!EditorHandOver())
         return;
     WindowOpeners::openOverlayEditor(QString());

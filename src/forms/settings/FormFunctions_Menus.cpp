@@ -562,6 +562,8 @@ void showMenuFilters(Integer x, Integer y)
     if (*type == FilterType::VideoStabilization)
         offerSharpening(*item);
     if (TextRules::contains(name, u"Delogo")) {
+        // The logo editor's start area is no choice until it is used.
+        filter->EditorUnused = true;
         main.OpenDelogoWindow();
         return;
     }

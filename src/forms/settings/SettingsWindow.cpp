@@ -1,4 +1,5 @@
 #include "forms/settings/SettingsWindow.h"
+#include "model/FilterObject.h"
 
 #include "core/TextRules.h"
 #include "forms/kit/CheckBox.h"
@@ -142,7 +143,14 @@ bool SettingsWindow::storeField(const PageField& field, const QVariant& value) c
     if (!SectionFields::heldByItem(field.section))
         return SectionFields::set(field, value);
     const Target& to = target();
-    return to.item && SectionFields::set(*to.item, field, to.element(field.section), value);
+    const Integer element = to.element(field.section);
+    if (!to.item || !SectionFields::set(*to.item, field, element, value))
+        return false;
+    // A filter row's first change is its editor's first use.
+    const auto& filters = to.item->EncodeFilterObjects;
+    if (field.section == Section::Filter && element >= 0 && element < Integer(filters.size()) && filters[size_t(element)])
+        filters[size_t(element)]->EditorUnused = false;
+    return true;
 }
 
 void SettingsWindow::buildPages()

@@ -361,6 +361,29 @@ void WindowVideoSettings::showRateApplicability()
     VideoCRFx265.setEnabled(encode && mode == 2 && note.isEmpty());
     LabelRateNote.setText(note);
     LabelRateNote.setVisible(!note.isEmpty());
+    showQualityRanges(codec, Convert_VideoHardwareAccelerated.value());
+}
+
+void WindowVideoSettings::showQualityRanges(const QString& codec, bool hardware)
+{
+    // The page's own ranges where the encoder takes all they offer.
+    constexpr ModelTables::QualityRange kQualitySlider { 0, 100 };
+    constexpr ModelTables::QualityRange kFactorSlider { 0, 69 };
+    const auto spanOf = [&](Integer mode, ModelTables::QualityRange own) {
+        return ModelTables::videoQualityRange(codec, mode, hardware).value_or(own);
+    };
+    const auto fit = [](SliderHUD& slider, ModelTables::QualityRange span, Integer scale) {
+        slider.setMinimum(span.lowest * scale);
+        slider.setMaximum(span.highest * scale);
+        // A value beyond the new range comes into it, as a user's drag
+        // would bring it.
+        if (slider.value() > slider.Maximum())
+            slider.setValue(slider.Maximum());
+    };
+    fit(VideoQuality, spanOf(1, kQualitySlider), 1);
+    const ModelTables::QualityRange factor = spanOf(2, kFactorSlider);
+    fit(VideoCRF, factor, 1);
+    fit(VideoCRFx265, factor, 100);
 }
 
 void WindowVideoSettings::VideoMode1_ValueChanged() { enableRateControls(1); }

@@ -139,6 +139,8 @@ private:
     // The quality sliders follow the codec and the mode: a mode that does
     // not apply to the codec's encoder disables its slider and shows why.
     void showRateApplicability();
+    // The quality sliders span what the codec's encoder takes.
+    void showQualityRanges(const QString& codec, bool hardware);
     void VideoBitrateManual_KeyUp();
     void VideoBitRatePreset_Change();
     // An emptied limit field reads "Auto"; then its text is stored.

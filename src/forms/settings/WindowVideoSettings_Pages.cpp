@@ -13,7 +13,7 @@ constexpr const char16_t* kAspectRows[] { u"Auto", u"Original", u"1:1", u"3:2", 
     u"2.40:1", u"1.78:1", u"1.85:1", u"16:9", u"4:3", u"16:10", u"5:4" };
 constexpr const char16_t* kPixelFormatRows[] { u"Default", u"YUV410p", u"YUV411p", u"YUV420p", u"YUV420p10le",
     u"YUV422p", u"YUV422p10le", u"YUV440p", u"YUV444p", u"YUV444p10le", u"RGB24", u"BGR24", u"RGB48le", u"BGR48le",
-    u"Gray", u"Monow", u"Monob", u"YUVJ420p", u"YUVJ422p", u"YUVJ444p", u"UYVY422", u"YUV4444p10le", u"ARGB", u"RGBA",
+    u"Gray", u"Monow", u"Monob", u"YUVJ420p", u"YUVJ422p", u"YUVJ444p", u"UYVY422", u"ARGB", u"RGBA",
     u"ABGR", u"BGRA", u"YUV420p9be", u"YUV420p9le", u"YUV422p9be", u"YUV422p9le", u"YUV444p9be", u"YUV444p9le",
     u"YUV420p12be", u"YUV420p12le", u"YUV422p12be", u"YUV422p12le", u"YUV444p12be", u"YUV444p12le", u"YUV440p12le",
     u"YUV440p12be", u"YUV420p14be", u"YUV420p14le", u"YUV422p14be", u"YUV422p14le", u"YUV444p14be", u"YUV444p14le",
@@ -25,7 +25,7 @@ constexpr const char16_t* kPixelFormatRows[] { u"Default", u"YUV410p", u"YUV411p
     u"BGR444le", u"BGR444be", u"RGBA64be", u"RGBA64le", u"BGRA64be", u"BGRA64le", u"GBRP", u"GBRP9be", u"GBRP9le",
     u"GBRP10be", u"GBRP10le", u"GBRP12be", u"GBRP12le", u"GBRP14be", u"GBRP14le", u"GBRP16be", u"GBRP16le", u"GBRAP",
     u"GBRAP12be", u"GBRAP12le", u"GBRAP10be", u"GBRAP10le", u"GBRAP16be", u"GBRAP16le", u"XYZ12le", u"XYZ12be",
-    u"NV12", u"NV16", u"NV20le", u"NV20be", u"NV21", u"UYVA", u"VYU444", u"V30X", u"AYUV" };
+    u"NV12", u"NV16", u"NV20le", u"NV20be", u"NV21" };
 constexpr const char16_t* kBitratePresetRows[] { u"Manual", u"Same as Source", u"Very Low Quality", u"Low Quality",
     u"Medium Quality", u"High Quality", u"Very High Quality", u"Extreme High Quality" };
 constexpr const char16_t* kFrameRateModeRows[] { u"Constant Frame Rate", u"Variable Frame Rate" };

@@ -59,4 +59,6 @@ void WindowColorAdjustments::curvesChanged()
         return;
     filter->ImageFXCurves = myCanvasCurvesEditor1.SavedCurveString;
     filter->ImageFXCurvesCmds = myCanvasCurvesEditor1.CreateFFmpegCurveFilterCommand();
+    // The editor's first change makes the row count in the output.
+    filter->EditorUnused = false;
 }

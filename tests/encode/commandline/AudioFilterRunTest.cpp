@@ -3,7 +3,10 @@
 
 #include "encode/commandline/CompilerFixture.h"
 
+#include "model/AudioObject.h"
 #include "model/FilterObject.h"
+
+#include <QFile>
 
 #include <functional>
 
@@ -154,6 +157,47 @@ TEST_F(AudioFilterRun, FfmpegAcceptsEveryKind)
         SCOPED_TRACE(std::string(c.kind) + ":" + option.toStdString());
         ASSERT_FALSE(option.isEmpty());
         EXPECT_EQ(ffmpegComplaints(QStringLiteral(" -i ") + ShellWords::escape(clip) + option, out), QString());
+    }
+}
+
+// The loudness normaliser hands on 192 kHz: without a chosen rate the
+// output keeps the source's, which AAC also takes; a chosen rate wins.
+TEST_F(AudioFilterRun, LoudnessNormalisationKeepsTheSourceOrChosenRate)
+{
+    const QString clip = TestSupport::makeMedia(QStringLiteral("audio-filters-44k.wav"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1", "-c:a", "pcm_s16le" });
+    ASSERT_FALSE(clip.isEmpty());
+    const struct {
+        const char* codec;
+        const char* rate; // the stream's rate row
+        const char* extension;
+        const char* probed;
+    } cases[] = {
+        { "AAC", "Original", ".m4a", "aac,44100" },
+        { "AAC", "", ".m4a", "aac,44100" },
+        { "FLAC", "Original", ".flac", "flac,44100" },
+        { "AAC", "32000", ".m4a", "aac,32000" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.codec) + " at \"" + c.rate + "\"");
+        Properties::batchList.clear();
+        batchObject& item = addItem(clip);
+        item.AudioStreams = QStringLiteral("Stream #0:0: Audio: pcm_s16le ([1][0][0][0] / 0x0001), 44100 Hz, mono, "
+                                           "s16, 705 kb/s\n");
+        item.AudioSampleRate = QStringLiteral("44100");
+        item.AudioChannels = QStringLiteral("1");
+        item.PlayTime = QStringLiteral("00:00:01.00");
+        auto stream = std::make_shared<AudioObject>();
+        stream->codec = QString::fromLatin1(c.codec);
+        stream->sampelrate = QString::fromLatin1(c.rate);
+        item.EncodeAudioStreamsObjects.push_back(stream);
+        addFilter(item, QStringLiteral("Loudness Normalization"));
+        const QString options = compileAudioFilterOptions(lastIndex()) + compileAudioOptions(lastIndex());
+        SCOPED_TRACE(options.toStdString());
+        const QString out = folder + QStringLiteral("/out/normalised") + QLatin1String(c.extension);
+        QFile::remove(out);
+        EXPECT_EQ(ffmpegComplaints(QStringLiteral(" -i ") + ShellWords::escape(clip) + options, out), QString());
+        EXPECT_EQ(probe(out, QStringLiteral("stream=codec_name,sample_rate")), QLatin1String(c.probed));
     }
 }
 

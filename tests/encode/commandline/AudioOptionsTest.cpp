@@ -94,7 +94,8 @@ TEST_F(AudioTest, EncoderOfEveryCodecKey)
     const Case cases[] = {
         { "MP3", "MP3", none, " -c:a libmp3lame" + b + mp3 },
         { "mp3 in other letter case", "Mp3", none, " -c:a libmp3lame" + b + mp3 },
-        { "DTS is experimental", "DTS", none, " -c:a dca" + b + kStrict },
+        // ffmpeg's DTS encoder takes no less than 308 kb/s for stereo.
+        { "DTS is experimental", "DTS", none, " -c:a dca -b:a 308k" + kStrict },
         { "SMPTE 302M", "SMPTE 302M", none, " -c:a s302m" + b + kStrict },
         { "WMA2", "WMA2", none, " -c:a wmav2" + b },
         { "TrueHD carries its strict option and takes no bitrate", "TRUEHD", none,
@@ -194,14 +195,22 @@ TEST_F(AudioTest, BitrateRules)
         { "the user's bitrate", "MP3", "192", line("128 kb/s"), none, " -b:a 192k" },
         { "a bitrate with its unit", "MP3", "192k", line("128 kb/s"), none, " -b:a 192k" },
         { "the source's bitrate", "MP3", "Original", line("128 kb/s"), none, " -b:a 128k" },
+        // A text that is no bitrate counts as none chosen, not as the number
+        // it begins with.
+        { "a text that is no bitrate", "MP3", "69abc", line("128 kb/s"), none, " -b:a 128k" },
+        { "a row with its unit", "MP3", "160kbit/s", line("128 kb/s"), none, " -b:a 160k" },
         { "a source line without a bitrate", "MP3", "Original", line("s32"), none, "" },
         { "no such source stream", "MP3", "Original", line("128 kb/s"),
             [](AudioTest&, AudioObject& s) { s.streamID = 5; }, " -b:a 128k" },
         { "DTS from stereo", "DTS", "Original", line("1536 kb/s"), layout("stereo"), " -b:a 308k" },
         { "DTS from 5.1(side)", "DTS", "Original", line("1536 kb/s"), layout("5.1(side)"), " -b:a 768k" },
-        { "DTS from a low 7.1 source", "DTS", "", line("192 kb/s"), layout("7.1"), " -b:a 320k" },
+        // The 320 that a low 7.1 source's rule gives is less than ffmpeg's
+        // DTS encoder takes for the six channels it mixes 7.1 to, and less
+        // than 308 for stereo is too.
+        { "DTS from a low 7.1 source", "DTS", "", line("192 kb/s"), layout("7.1"), " -b:a 768k" },
         { "DTS from a high 7.1 source", "DTS", "", line("1509 kb/s"), layout("7.1"), " -b:a 1509k" },
-        { "DTS at the user's bitrate", "DTS", "192", line("1536 kb/s"), layout("stereo"), " -b:a 192k" },
+        { "DTS at the user's bitrate", "DTS", "192", line("1536 kb/s"), layout("stereo"), " -b:a 308k" },
+        { "DTS at a user's bitrate it takes", "DTS", "448", line("1536 kb/s"), layout("stereo"), " -b:a 448k" },
         { "AAC from a very high source", "AAC", "0", line("640 kb/s"), none, " -b:a 320k" },
         { "AAC keeps a stereo source's bitrate", "AAC", "0", line("384 kb/s"), none, " -b:a 384k" },
         { "AAC mixed to mono", "AAC", "0", line("384 kb/s"),
@@ -395,7 +404,7 @@ TEST_F(AudioTest, SeveralStreamsRatesAndStrictFlag)
         stream->sampelrate.clear();
     // The last AAC stream of an MP4 clears the flag that DTS set.
     EXPECT_EQ(compile(),
-        " -c:a:0 dca -b:a:0 128k -ar:a:0 48000 -disposition:a:0 default"
+        " -c:a:0 dca -b:a:0 308k -ar:a:0 48000 -disposition:a:0 default"
         " -c:a:1 aac -b:a:1 128k -ar:a:1 48000 -disposition:a:1 0");
 
     std::swap(item->EncodeAudioStreamsObjects[0], item->EncodeAudioStreamsObjects[1]);

@@ -4,6 +4,7 @@
 #include "encode/commandline/AudioTestItem.h"
 
 #include "core/Preferences.h"
+#include "model/AdvancedTables.h"
 #include "core/TextRules.h"
 #include "model/VideoObject.h"
 #include "platform/Paths.h"
@@ -11,6 +12,7 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QRegularExpression>
 
 namespace {
@@ -138,6 +140,54 @@ TEST_F(AudioRunTest, AacAndOpusStreamsWithLanguagesInMkv)
 
     buildAndRun();
     EXPECT_EQ(probeStreams(item->outputFile.path()), (QStringList { "h264,0", "aac,2,0,eng", "opus,2,1,ger" }));
+}
+
+// A rate or a channel count the chosen encoder cannot take becomes the
+// nearest rate and the most channels it takes, and ffmpeg runs the line.
+TEST_F(AudioRunTest, RatesAndChannelsFollowWhatTheEncoderTakes)
+{
+    Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
+    Properties::libopusAvailable = haveEncoder("libopus");
+    const struct {
+        const char* name;
+        const char* codec;
+        const char* container;
+        const char* extension;
+        const char* rate;
+        const char* channels;
+        const char* probed; // codec,sample rate,channels of the output's audio
+    } cases[] = {
+        { "Opus at 44.1 kHz", "OPUS", "MKV", ".mkv", "44100Hz", "Original", "opus,48000,2" },
+        { "AAC at 192 kHz in MKV", "AAC", "MKV", ".mkv", "192000Hz", "Original", "aac,96000,2" },
+        { "AC-3 at 96 kHz in MP4", "AC3", "MP4", ".mp4", "96000Hz", "Original", "ac3,48000,2" },
+        { "AC-3 in 7.1", "AC3", "MKV", ".mkv", "Original", "7.1", "ac3,44100,6" },
+        { "MP3 in 5.1", "MP3", "MKV", ".mkv", "Original", "5.1", "mp3,44100,2" },
+        { "MP2 in 5.1", "MP2", "MKV", ".mkv", "48000Hz", "5.1", "mp2,48000,2" },
+        { "ffmpeg's own Vorbis in 5.1", "OGG", "MKV", ".mkv", "Original", "5.1", "vorbis,44100,2" },
+        { "DTS in 5.1", "DTS", "MKV", ".mkv", "48000Hz", "5.1", "dts,48000,6" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        item->EncodeAudioStreamsObjects.clear();
+        item->outputFile = FileRef();
+        item->EncodeContainer = QLatin1String(c.container);
+        item->EncodeFileExtension = QLatin1String(c.extension);
+        advanced().EncodeOption_AudioVorbisEncoder = qint64(AdvancedTables::VorbisEncoder::Native);
+        AudioObject& stream = addStream(QLatin1String(c.codec), QString());
+        stream.sampelrate = QLatin1String(c.rate);
+        stream.channels = QLatin1String(c.channels);
+        ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()));
+        const QString output = item->outputFile.path();
+        QFile::remove(output);
+        runLine(item->encode_FFmpegCommandLine);
+        const QStringList audio = TestSupport::runProgram(QStringLiteral("ffprobe"),
+            { "-v", "error", "-select_streams", "a", "-show_entries", "stream=codec_name,sample_rate,channels", "-of",
+                "csv=p=0", output })
+                                      .trimmed()
+                                      .split(u'\n');
+        // MP4 adds an empty field behind the channels.
+        EXPECT_EQ(audio.value(0).section(u',', 0, 2), QLatin1String(c.probed)) << item->encode_FFmpegCommandLine.toStdString();
+    }
 }
 
 TEST_F(AudioRunTest, StereoSplitIntoTwoMonoFiles)

@@ -168,6 +168,8 @@ TEST_F(EncoderDefaultsTest, FilterValuesStayWithinWhatTheFilterTakes)
         { "deflicker=size=200:mode=am", "deflicker=size=129:mode=am" },
         { "framerate=fps=0:interp_start=0", "framerate=interp_start=0" },
         { "setsar=:max=1000", "setsar=max=1000" },
+        { "setsar=sar=:max=1000", "setsar=max=1000" },
+        { "setdar=dar=16/9:max=1000", "setdar=dar=16/9:max=1000" },
         { "scale=iw/2:ih,framestep=0", "scale=iw/2:ih,framestep" },
         { "dynaudnorm=f=0:p=0", "dynaudnorm=p=0" },
         { "drawtext=text='a\\:b':x=", "drawtext=text='a\\:b'" },

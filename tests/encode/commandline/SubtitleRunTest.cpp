@@ -309,6 +309,53 @@ TEST_F(SubtitleRunTest, LaysPictureSubtitlesOverTheVideoInEachForm)
     }
 }
 
+// A soft subtitle beside a burnt-in one: the picture carries the burnt-in
+// text and the soft track comes out too, from the source or from a file.
+TEST_F(SubtitleRunTest, ASoftTrackStaysBesideBurntInSubtitles)
+{
+    if (!Properties::HardburnSupport)
+        GTEST_SKIP() << "this ffmpeg renders no subtitles (no libass)";
+    const QString source = MediaClips::matroskaWithSubtitlesAndChapters();
+    ASSERT_FALSE(source.isEmpty());
+    const QString burnSrt = writeText(QStringLiteral("burn.srt"), "1\n00:00:00,000 --> 00:00:01,000\nHELLO WORLD\n\n");
+    const QString softSrt = writeText(QStringLiteral("soft.srt"), "1\n00:00:00,000 --> 00:00:00,800\nHello there\n\n");
+    for (const bool softFromFile : { false, true }) {
+        SCOPED_TRACE(softFromFile ? "soft track from a file" : "soft track from the source");
+        Properties::batchList.clear();
+        clearModuleVariables();
+        batchObject& item = addItem(source);
+        item.EncodeContainer = QStringLiteral("MKV");
+        item.EncodeFileExtension = QStringLiteral(".mkv");
+        item.VideoStreams = streamLines(source, QStringLiteral("Video"));
+        item.SubtitlesStreams = streamLines(source, QStringLiteral("Subtitle"));
+        item.EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
+        auto soft = std::make_shared<SubtitleObject>();
+        soft->Type = QStringLiteral("Soft");
+        if (softFromFile) {
+            soft->SoftUseExternalFile = true;
+            soft->ExternalSoftSubtitleFile = FileRef(softSrt);
+            soft->ExternalSubtitleCharEncoding = QStringLiteral("UTF-8");
+        } else {
+            soft->StreamCopy = 2;
+        }
+        item.EncodeSubtitleObjects.push_back(soft);
+        auto burnt = std::make_shared<SubtitleObject>();
+        burnt->Type = QStringLiteral("Hard");
+        burnt->HardburningUseExternalFile = true;
+        burnt->ExternalHardburningSubtitleFile = FileRef(burnSrt);
+        burnt->CharsetEncoding = QStringLiteral("UTF-8");
+        item.EncodeSubtitleObjects.push_back(burnt);
+
+        const QString output = encode(lastIndex(), QStringLiteral(" -c:v mpeg4"));
+        ASSERT_FALSE(output.isEmpty());
+        EXPECT_TRUE(lastLine.contains(QStringLiteral(" -vf "))) << lastLine.toStdString();
+        int subtitleTracks = 0;
+        for (const QJsonValue& stream : streams(output))
+            subtitleTracks += stream.toObject().value(QStringLiteral("codec_type")).toString() == u"subtitle";
+        EXPECT_EQ(subtitleTracks, 1) << lastLine.toStdString();
+    }
+}
+
 TEST_F(SubtitleRunTest, SoftStreamsFromFilesAndFromTheSource)
 {
     const QString source = MediaClips::matroskaWithSubtitlesAndChapters();

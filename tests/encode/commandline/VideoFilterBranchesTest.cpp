@@ -426,15 +426,20 @@ TEST_F(VideoFilterBranches, FrameRateFilters)
 TEST_F(VideoFilterBranches, AspectRatiosAndDetelecine)
 {
     for (const Case& c : std::vector<Case> {
-             { "Set SAR", [](FilterObject& f) { f.SetSAR = QStringLiteral("8:9"); }, "setsar=8/9:max=1000" },
-             { "Set SAR", [](FilterObject& f) { f.SetSAR = QStringLiteral("1:1"); }, "setsar=1/1:max=1000" },
-             { "Set SAR", kNothing, "setsar=:max=1000" },
-             { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("16:9"); }, "setdar=16/9:max=1000" },
-             { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("2.35:1"); }, "setdar=2.35/1:max=1000" },
-             { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("1.78"); }, "setdar=1.78:max=1000" },
+             { "Set SAR", [](FilterObject& f) { f.SetSAR = QStringLiteral("8:9"); }, "setsar=sar=8/9:max=1000" },
+             { "Set SAR", [](FilterObject& f) { f.SetSAR = QStringLiteral("1:1"); }, "setsar=sar=1/1:max=1000" },
+             { "Set SAR", kNothing, "setsar=sar=:max=1000" },
+             { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("16:9"); }, "setdar=dar=16/9:max=1000" },
+             { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("2.35:1"); }, "setdar=dar=2.35/1:max=1000" },
+             { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("1.78"); }, "setdar=dar=1.78:max=1000" },
              // Only the first colon is the ratio's; a further one stays
              // inside the option.
-             { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("4:3:2"); }, "setdar=4/3\\\\:2:max=1000" },
+             { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("4:3:2"); },
+                 "setdar=dar=4/3\\\\:2:max=1000" },
+             // A typed "=" would make the text before it an option name
+             // ffmpeg refuses: the value goes, the frame keeps its ratio.
+             { "Set DAR", [](FilterObject& f) { f.SetDAR = QStringLiteral("dar=16:9"); }, "setdar=dar=:max=1000" },
+             { "Set SAR", [](FilterObject& f) { f.SetSAR = QStringLiteral("1=1"); }, "setsar=sar=:max=1000" },
              { "Detelecine", [](FilterObject& f) { f.DeTelecinePatern = QStringLiteral("23"); },
                  "detelecine=first_field=0:pattern=23:start_frame=0" },
              { "Detelecine",
@@ -698,9 +703,15 @@ TEST_F(VideoFilterBranches, ReversePixelFormatAndField)
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("Gray"); },
                  "format=pix_fmts=gray" },
              { "Pixel Format", kNothing, "" }, // format refuses to start without one
-             // Kept as stored apart from the letter case, inside its option.
+             // Kept as stored apart from the letter case, inside its option;
+             // a row stored under a name ffmpeg does not know goes as the
+             // row that stands for it now.
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("YUV440p "); },
-                 "format=pix_fmts=yuv440p " },
+                 "format=pix_fmts=yuv440p" },
+             { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("YUV4444p10le"); },
+                 "format=pix_fmts=yuva444p10le" },
+             { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("yuv420p"); },
+                 "format=pix_fmts=yuv420p" },
              { "Pixel Format", [](FilterObject& f) { f.FormatPixelFormat = QStringLiteral("gray,hflip"); },
                  "format=pix_fmts=gray\\,hflip" },
              { "Extract Field", kNothing, "field=type=0" },
@@ -1293,7 +1304,7 @@ TEST_F(VideoFilterBranches, TheChainStaysOneWordWithTypedTextsAndPaths)
     ASSERT_EQ(split.words.size(), 2);
     EXPECT_EQ(split.words[1],
         QStringLiteral("lut3d=file=/luts/it\\\\\\'s $(rm) `x`\\; a|b.cube:interp=nearest,"
-                       "setsar=1/1\\\\\\'\\; touch /tmp/x:max=1000,"
+                       "setsar=sar=1/1\\\\\\'\\; touch /tmp/x:max=1000,"
                        "nnedi=weights=/w/n\\\\\\'n \"e\".bin:field=af:nsize=s8x6:nns=n16:etype=a:pscrn=none"));
 }
 

@@ -133,6 +133,15 @@ TEST_F(VideoFilterBuilders, CroppingModes)
         EXPECT_EQ(addLaterText, QString::fromLatin1(c.later));
     }
 
+    // A size the video settings chose applies behind a crop without the
+    // rescale switch too: the crop takes the size option's place.
+    stream().resolutionX = QStringLiteral("1280");
+    stream().resolutionY = QStringLiteral("720");
+    crop.CropMode = 4;
+    EXPECT_EQ(chain(), QStringLiteral("scale=iw*sar:ih,crop=in_w-16:in_h-44:8:20,scale=1280:720"));
+    stream().resolutionX.clear();
+    stream().resolutionY.clear();
+
     // The automatic modes hand their settings to the runner.
     crop.CropMode = 1;
     crop.CropSquareType = 1;
@@ -160,6 +169,20 @@ TEST_F(VideoFilterBuilders, CroppingModes)
     crop.CropMode = 4;
     EXPECT_EQ(chain(), QStringLiteral("crop=in_w-16:in_h-44:8:20,scale=1920:1080"));
     EXPECT_EQ(videoSection, QStringLiteral(" -c:v libx264"));
+}
+
+// Editor rows added but not yet used hold no choice: they write nothing,
+// and the chosen size stays; the first use makes them count.
+TEST_F(VideoFilterBuilders, EditorRowsNotYetUsedChangeNothing)
+{
+    stream().resolutionX = QStringLiteral("1280");
+    stream().resolutionY = QStringLiteral("720");
+    for (const char* type : { "Cropping", "Delogo", "Overlay", "ImageFX" })
+        add(type).EditorUnused = true;
+    EXPECT_EQ(chain(), QString());
+    EXPECT_EQ(videoSection, QStringLiteral(" -c:v libx264 -s 1280x720 -aspect 16:9"));
+    item().EncodeFilterObjects.front()->EditorUnused = false;
+    EXPECT_EQ(chain(), QStringLiteral("scale=iw*sar:ih,crop=in_w-0:in_h-0:0:0,scale=1280:720"));
 }
 
 TEST_F(VideoFilterBuilders, ScaleOptionsInTableOrder)

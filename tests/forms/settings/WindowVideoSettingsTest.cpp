@@ -429,7 +429,8 @@ TEST_F(WindowVideoSettingsTest, TheLoaderShowsTheStoredStreamAndWritesNothingBac
     EXPECT_EQ(w.VideoBitrateManual.text(), "3333");
     EXPECT_EQ(w.VideoCRF.value(), 23);
     EXPECT_EQ(w.VideoCRFx265.value(), 2800);
-    EXPECT_EQ(w.VideoQuality.value(), 70);
+    // x265's quantiser stops at 51: the slider shows the stored 70 there.
+    EXPECT_EQ(w.VideoQuality.value(), 51);
     EXPECT_TRUE(w.Convert_VideoForceCBR.value() && w.Convert_VideoForceFrameRate.value()
         && w.Convert_VideoDoNotScale.value() && w.Convert_VideoLoopVideo.value());
     EXPECT_EQ(w.VideoMaxrate.text(), "9000");
@@ -491,4 +492,38 @@ TEST_F(WindowVideoSettingsTest, AQualityModeTheCodecDoesNotTakeShowsAsNotApplyin
     window().VideoMode3.setValue(true);
     EXPECT_FALSE(window().LabelRateNote.visible());
     EXPECT_TRUE(window().VideoBitrateManual.enabled());
+}
+
+// The quality sliders span what the chosen codec's encoder takes, and a
+// value beyond it comes to its end in the stream: x265 stops at 51, the AV1
+// encoders at 63; MPEG-4's quality scale takes the whole slider.
+TEST_F(WindowVideoSettingsTest, QualitySlidersSpanWhatTheEncoderTakes)
+{
+    window().Convert_VideoCodec.setRows({ "PassThru", "H264", "H265", "AV1", "MPEG4" });
+    window().Convert_VideoCodec.setSelectedRowIndex(4);
+    window().VideoQuality.setValue(100);
+    window().VideoCRF.setValue(69);
+    const struct {
+        int codecRow;
+        Integer quality, factor, x265Factor; // the sliders' highest values
+    } cases[] = {
+        { 2, 51, 51, 5100 },
+        { 3, 100, 63, 6300 },
+        { 1, 69, 51, 5100 },
+        { 4, 100, 69, 6900 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codecRow);
+        window().Convert_VideoCodec.setSelectedRowIndex(c.codecRow);
+        EXPECT_EQ(window().VideoQuality.Maximum(), c.quality);
+        EXPECT_EQ(window().VideoCRF.Maximum(), c.factor);
+        EXPECT_EQ(window().VideoCRFx265.Maximum(), c.x265Factor);
+        EXPECT_LE(window().VideoQuality.value(), c.quality);
+        EXPECT_LE(window().VideoCRF.value(), c.factor);
+    }
+    // What x265 left of the sliders is what the stream holds.
+    window().Convert_VideoCodec.setSelectedRowIndex(2);
+    EXPECT_EQ(video().videoquality, 51);
+    window().VideoQuality.setValue(80);
+    EXPECT_EQ(window().VideoQuality.value(), 51);
 }

@@ -276,10 +276,12 @@ TEST(CurvesEditor, ColourWindowStoresTheCurvesInTheFilterItWasOpenedFor)
     auto filter = std::make_shared<FilterObject>();
     filter->filterType = QStringLiteral("ImageFX");
     filter->ImageFXCurves = QStringLiteral("0,0;128,160;255,255|") + QStringList(4, defaultPart()).join('|');
+    filter->EditorUnused = true; // a row just added from the sidebar
     item->EncodeFilterObjects.push_back(filter);
 
     WindowColorAdjustments window;
     window.setEditedFilter(item, 0);
+    EXPECT_TRUE(filter->EditorUnused); // opening is no use yet
     EXPECT_EQ(window.myCanvasCurvesEditor1.RedPoints, pts({ { 0, 0 }, { 128, 160 }, { 255, 255 } }));
     EXPECT_EQ(window.myCanvasCurvesEditor1.SavedCurveString, filter->ImageFXCurves);
     EXPECT_EQ(window.PopupMenuCurvesEditor.rows(),
@@ -290,6 +292,7 @@ TEST(CurvesEditor, ColourWindowStoresTheCurvesInTheFilterItWasOpenedFor)
     window.PopupMenuCurvesEditor.setSelectedRowIndex(2);
     EXPECT_EQ(window.myCanvasCurvesEditor1.selectedChannel, Editor::Red);
     window.PushButton1.press();
+    EXPECT_FALSE(filter->EditorUnused); // the first change makes the row count
     EXPECT_EQ(filter->ImageFXCurves, QStringList(5, defaultPart()).join('|'));
     EXPECT_EQ(filter->ImageFXCurvesCmds, QString());
 

@@ -46,6 +46,7 @@
 
 #include <csignal>
 #include <sys/socket.h>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -57,9 +58,13 @@ KivosetApplication* theApplication = nullptr;
 // does, without the window's question (tools/TerminationQuit.h).
 int quitSignalSockets[2] = { -1, -1 };
 
-void quitSignalHandler(int)
+volatile std::sig_atomic_t quitSignal = 0;
+void quitSignalHandler(int signal)
 {
     const char byte = 1;
+    // A start still waiting for the running program has no event loop yet.
+    quitSignal = signal;
+    SingleInstance::interruptWaiting();
     [[maybe_unused]] const auto written = ::write(quitSignalSockets[0], &byte, 1);
 }
 
@@ -203,15 +208,27 @@ int KivosetApplication::run(int argc, char** argv)
 
     KivosetApplication app(QApplication::arguments());
     // A later start hands its documents to the running program and ends.
-    const bool running = SingleInstance::becomeRunningProgram(
-        &qtApp, app.pendingOpenDocuments(), [](const QStringList& documents) {
+    QString message;
+    const SingleInstance::Start start = SingleInstance::becomeRunningProgram(
+        &qtApp, app.pendingOpenDocuments(),
+        [](const QStringList& documents) {
             if (KivosetApplication* program = KivosetApplication::instance()) {
                 for (const QString& path : documents)
                     program->requestOpenDocument(path);
             }
-        });
-    if (!running)
+        },
+        &message);
+    switch (start) {
+    case SingleInstance::Start::Running:
+        break;
+    case SingleInstance::Start::HandedOver:
         return 0;
     app.start();
     return QApplication::exec();
 }
+    case SingleInstance::Start::GaveUp:
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    case SingleInstance::Start::Interrupted:
+        return 128 + int(quitSignal);
+    }

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -123,12 +124,14 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
     EXPECT_FALSE(SingleInstance::forwardToRunningInstance({ QStringLiteral("/a.mov") }, 1000));
     // The socket is in the runtime folder, with the display in its name.
     EXPECT_TRUE(SingleInstance::serverName().startsWith(root + QStringLiteral("/kivoset-")));
-    EXPECT_EQ(SingleInstance::lockFilePath(), SingleInstance::serverName() + QStringLiteral(".lock"));
+    EXPECT_EQ(SingleInstance::lockFilePath(), root + QStringLiteral("/Kivoset/Kivoset.lock"));
     if (runtimeBefore.isNull())
         qunsetenv("XDG_RUNTIME_DIR");
     else
         qputenv("XDG_RUNTIME_DIR", runtimeBefore);
     Paths::setTemporaryRootOverride(QString());
+    // The lock that decides is in the user's data folder, which both share.
+    Paths::setApplicationDataFolderOverride(root + QStringLiteral("/Kivoset"));
 }
 
 namespace {
@@ -139,6 +142,7 @@ int threadsNamed(const QByteArray& name)
     int count = 0;
     for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        env.insert("XDG_DATA_HOME", root);
         if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
             ++count;
     }
@@ -160,6 +164,56 @@ TEST(KivosetApplicationTest, NoWorkerOutlivesTheApplicationObject)
     const QString started = folder + QStringLiteral("/probing");
     const QString slow = TestSupport::writeScript(folder + QStringLiteral("/bin/ffmpeg"),
         QStringLiteral("touch '%1'; sleep 1; exec ffmpeg \"$@\"").arg(started));
+    Paths::setApplicationDataFolderOverride(QString());
+}
+
+// A later start gives up, with its reason, when the running program does not
+// take its documents within the time limit (here it never answers: its event
+// loop does not run), or at once when the running program could not listen.
+TEST(KivosetApplicationTest, ALaterStartGivesUpOnAProgramItCannotReach)
+{
+    QTemporaryDir shortRoot(QDir::tempPath() + QStringLiteral("/kv-XXXXXX"));
+    ASSERT_TRUE(shortRoot.isValid());
+    const QString root = shortRoot.path();
+    Paths::setApplicationDataFolderOverride(root + QStringLiteral("/Kivoset"));
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", root.toUtf8());
+    {
+        QObject owner;
+        ASSERT_TRUE(SingleInstance::listen(&owner, [](const QStringList&) { }));
+        EXPECT_EQ(SingleInstance::recordedHolder().pid, QCoreApplication::applicationPid());
+        EXPECT_EQ(SingleInstance::recordedHolder().server, SingleInstance::serverName());
+
+        QObject later;
+        QString message;
+        EXPECT_EQ(SingleInstance::becomeRunningProgram(
+                      &later, { QStringLiteral("/a.mov") }, [](const QStringList&) { }, &message, 1500),
+            SingleInstance::Start::GaveUp);
+        EXPECT_TRUE(message.contains(QStringLiteral("did not answer"))) << message.toStdString();
+    }
+    // A socket path the system cannot take (longer than 107 bytes).
+    const QString deep = root + u'/' + QString(120, u'r');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    qputenv("XDG_RUNTIME_DIR", deep.toUtf8());
+    {
+        QObject owner;
+        ASSERT_TRUE(SingleInstance::listen(&owner, [](const QStringList&) { }));
+        EXPECT_TRUE(SingleInstance::recordedHolder().unreachable);
+        QObject later;
+        QString message;
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_EQ(SingleInstance::becomeRunningProgram(
+                      &later, { QStringLiteral("/a.mov") }, [](const QStringList&) { }, &message, 60000),
+            SingleInstance::Start::GaveUp);
+        EXPECT_LT(waited.elapsed(), 30000);
+        EXPECT_TRUE(message.contains(QStringLiteral("cannot take files"))) << message.toStdString();
+    }
+    if (runtimeBefore.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+    Paths::setApplicationDataFolderOverride(QString());
     // Nothing the tests before left waits for the import.
     Properties::globalFolderItem.clear();
     {

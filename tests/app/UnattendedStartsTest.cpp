@@ -68,11 +68,12 @@ protected:
     }
 
     // A start of the program with `documents` as its arguments.
-    QProcess& start(const QStringList& documents)
+    QProcess& start(const QStringList& documents) { return start(documents, environment()); }
+    QProcess& start(const QStringList& documents, const QProcessEnvironment& env)
     {
         m_programs.push_back(std::make_unique<QProcess>());
         QProcess& program = *m_programs.back();
-        program.setProcessEnvironment(environment());
+        program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.setWorkingDirectory(path(QStringLiteral("clips")));
         program.start(kProgram, documents);
@@ -81,6 +82,43 @@ protected:
     }
 
     static bool ends(QProcess& program, int timeoutMs = 180000)
+    // The socket the running program recorded in its lock file once it
+    // listens; empty when it does not within a minute.
+    QString waitForListeningSocket(QProcess& program)
+    {
+        QString socket;
+        TestSupport::waitFor(
+            [&] {
+                QFile lock(path(QStringLiteral("data/Kivoset/Kivoset.lock")));
+                if (!lock.open(QIODevice::ReadOnly))
+                    return program.state() == QProcess::NotRunning;
+                const QList<QByteArray> lines = lock.readAll().split('\n');
+                if (lines.size() > 1 && lines.at(1).startsWith("socket "))
+                    socket = QString::fromUtf8(lines.at(1).mid(7));
+                return !socket.isEmpty() && QFileInfo::exists(socket);
+            },
+            60000);
+        return socket;
+    }
+
+    // True once `program` has set up its handler of termination signals.
+    static bool handlesTermination(QProcess& program)
+    {
+        const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+        return TestSupport::waitFor(
+            [&] {
+                QFile file(status);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                for (const QByteArray& line : file.readAll().split('\n')) {
+                    if (line.startsWith("SigCgt:"))
+                        return bool((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1);
+                }
+                return false;
+            },
+            30000);
+    }
+
     {
         return TestSupport::waitFor([&program] { return program.state() == QProcess::NotRunning; }, timeoutMs);
     }
@@ -171,16 +209,9 @@ TEST_F(RealProgram, LaterStartsWaitForTheRunningProgram)
     const QString outB = folder(QStringLiteral("out b"));
 
     QProcess& first = start({});
-    QString lock;
-    ASSERT_TRUE(TestSupport::waitFor(
-        [&] {
-            const QStringList locks = QDir(path(QStringLiteral("run"))).entryList({ "kivoset-*.lock" }, QDir::Files);
-            lock = locks.isEmpty() ? QString() : path(QStringLiteral("run/")) + locks.first();
-            return !lock.isEmpty() && QFileInfo(lock.chopped(5)).exists();
-        },
-        60000))
-        << first.readAll().toStdString();
-    const QString socket = lock.chopped(5);
+    const QString socket = waitForListeningSocket(first);
+    ASSERT_FALSE(socket.isEmpty()) << first.readAll().toStdString();
+    EXPECT_TRUE(socket.startsWith(path(QStringLiteral("run/kivoset-")))) << socket.toStdString();
     const QFileInfo socketBefore(socket);
 
     // The running program stops answering (as it did while its main thread

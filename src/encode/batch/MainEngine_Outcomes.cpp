@@ -3,6 +3,7 @@
 
 #include "encode/batch/MainEngine.h"
 
+#include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/kit/DialogService.h"
@@ -93,6 +94,9 @@ void MainEngine::successPictures()
 {
     // The thumbnail, then the contact sheet, each at 99 percent; each
     // preference is read when its step comes.
+    // ffmpeg has ended well and its output was checked: the output is
+    // complete, whatever becomes of the finishing steps.
+    releaseListedOutput();
     auto setProgress = [this](Double percent) {
         m_item->withRunLock([percent](batchObject& it) { it.Encoding_Progress = percent; });
     };
@@ -157,4 +161,10 @@ void MainEngine::cancelAfterRunner()
     if (Preferences::shared().PrefDeleteTargetFile && outputIsThisRuns())
         DeleteDestination(m_item->outputFile);
     closingSteps(JobEnd::Cancel, { 8, 9, 10, 11, 12, 14, 13, 15, 16, 17 });
+}
+
+void MainEngine::releaseListedOutput()
+{
+    if (!m_listedOutput.isEmpty())
+        OutputsBeingWritten::remove(std::exchange(m_listedOutput, QString()));
 }

@@ -246,7 +246,7 @@ TEST_F(PreferencesFileTest, EveryEntryRoundTrips)
         case FieldType::Text:
             row.set(p,
                 name.contains(QLatin1String("Thumbnail")) ? QStringLiteral("640px")
-                                                          : QStringLiteral("text of ") + name);
+                                                          : QStringLiteral("text </b> of ") + name);
             break;
         case FieldType::Colour:
             row.set(p, QVariant::fromValue(Colour { colour += 0x010203 }));

@@ -6,6 +6,7 @@
 #include "core/NotificationCenterDelegate.h"
 #include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
+#include "core/UnattendedRun.h"
 #include "encode/batch/MainEngine.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/main/MainWindowForm.h"
@@ -45,8 +46,8 @@
 #include <QThreadPool>
 
 #include <csignal>
-#include <sys/socket.h>
 #include <cstdio>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -57,14 +58,14 @@ KivosetApplication* theApplication = nullptr;
 // other end and ends the program: its jobs stopped and cleaned up as a cancel
 // does, without the window's question (tools/TerminationQuit.h).
 int quitSignalSockets[2] = { -1, -1 };
-
 volatile std::sig_atomic_t quitSignal = 0;
+
 void quitSignalHandler(int signal)
 {
-    const char byte = 1;
     // A start still waiting for the running program has no event loop yet.
     quitSignal = signal;
     SingleInstance::interruptWaiting();
+    const char byte = 1;
     [[maybe_unused]] const auto written = ::write(quitSignalSockets[0], &byte, 1);
 }
 
@@ -179,8 +180,10 @@ void KivosetApplication::start()
 void KivosetApplication::Event_Open()
 {
     // Hiding the bundle's parts and the disk-image warning have nothing to do
-    // here: the program is installed by the system's packages.
-    QApplication::setQuitOnLastWindowClosed(true);
+    // here: the program is installed by the system's packages. The program
+    // ends when its main window closes (or a hidden droplet's work is done),
+    // never because a message or another window was the last one to close.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void KivosetApplication::requestOpenDocument(const QString& path)
@@ -223,12 +226,14 @@ int KivosetApplication::run(int argc, char** argv)
         break;
     case SingleInstance::Start::HandedOver:
         return 0;
-    app.start();
-    return QApplication::exec();
-}
     case SingleInstance::Start::GaveUp:
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;
     case SingleInstance::Start::Interrupted:
         return 128 + int(quitSignal);
     }
+    app.start();
+    const int status = QApplication::exec();
+    // An unattended run that had failures ends the program with a failure.
+    return status != 0 ? status : UnattendedRun::exitStatus();
+}

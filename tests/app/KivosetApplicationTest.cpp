@@ -3,6 +3,8 @@
 
 #include "app/KivosetApplication.h"
 #include "app/SingleInstance.h"
+#include "forms/kit/DialogService.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "tools/Functions_Import.h"
 #include "platform/Paths.h"
@@ -15,9 +17,9 @@
 #include <QFile>
 
 #include <csignal>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,35 @@ TEST(KivosetApplicationTest, OpensTheMainWindowAndKeepsFileArgumentsAsRequests)
     }
     EXPECT_EQ(KivosetApplication::instance(), nullptr);
     EXPECT_EQ(&DialogService::current(), before);
+    Paths::setApplicationDataFolderOverride(QString());
+}
+
+// With the main window hidden (as a hidden droplet's is), a message that is
+// closed is the last window to close: the program runs on, and ends only
+// when it is told to.
+TEST(KivosetApplicationTest, ClosingAMessageWithTheWindowHiddenDoesNotEndTheProgram)
+{
+    Paths::setApplicationDataFolderOverride(TestSupport::testFolder(QStringLiteral("appdata-hidden")));
+    {
+        KivosetApplication app({ "kivoset" });
+        app.start();
+        ASSERT_NE(app.mainWindow(), nullptr);
+        app.mainWindow()->form().hide();
+        QTimer::singleShot(100, [] { DialogService::message(QStringLiteral("A message nobody waits for.")); });
+        // The message is modal: it is closed from inside its own loop.
+        QTimer closer;
+        closer.setInterval(100);
+        QObject::connect(&closer, &QTimer::timeout, [&closer] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+                closer.stop();
+            }
+        });
+        closer.start();
+        QTimer::singleShot(3000, [] { QCoreApplication::exit(42); });
+        EXPECT_EQ(QApplication::exec(), 42);
+        EXPECT_FALSE(closer.isActive()) << "the message was shown and closed";
+    }
     Paths::setApplicationDataFolderOverride(QString());
 }
 
@@ -99,6 +130,8 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
     Paths::setTemporaryRootOverride(root);
     const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", root.toUtf8());
+    // The lock that decides is in the user's data folder, which both share.
+    Paths::setApplicationDataFolderOverride(root + QStringLiteral("/Kivoset"));
     QStringList received;
     {
         QObject owner;
@@ -109,6 +142,7 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("TMPDIR", root);
         env.insert("XDG_RUNTIME_DIR", root);
+        env.insert("XDG_DATA_HOME", root);
         second.setProcessEnvironment(env);
         second.setWorkingDirectory(root);
         const QString hostile = QStringLiteral("/media/a \"b\" $(touch x).mkv +-+MP3 [.mp3]+-+0+-+1+-+°°°tmp+-+0");
@@ -130,40 +164,6 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
     else
         qputenv("XDG_RUNTIME_DIR", runtimeBefore);
     Paths::setTemporaryRootOverride(QString());
-    // The lock that decides is in the user's data folder, which both share.
-    Paths::setApplicationDataFolderOverride(root + QStringLiteral("/Kivoset"));
-}
-
-namespace {
-
-// The threads of this process whose name is `name`.
-int threadsNamed(const QByteArray& name)
-{
-    int count = 0;
-    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        env.insert("XDG_DATA_HOME", root);
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
-
-// The application object goes only after every worker has been stopped and
-// joined: here the import's probes of a slow ffmpeg are running when it goes.
-TEST(KivosetApplicationTest, NoWorkerOutlivesTheApplicationObject)
-{
-    const QString folder = TestSupport::testFolder(QStringLiteral("workers"));
-    Paths::setApplicationDataFolderOverride(folder + QStringLiteral("/appdata"));
-    Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
-    const QString clip = TestSupport::makeMedia(QStringLiteral("workers.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=64x48:duration=1", "-c:v", "libx264", "-preset", "ultrafast" });
-    ASSERT_FALSE(clip.isEmpty());
-    const QString started = folder + QStringLiteral("/probing");
-    const QString slow = TestSupport::writeScript(folder + QStringLiteral("/bin/ffmpeg"),
-        QStringLiteral("touch '%1'; sleep 1; exec ffmpeg \"$@\"").arg(started));
     Paths::setApplicationDataFolderOverride(QString());
 }
 
@@ -214,6 +214,37 @@ TEST(KivosetApplicationTest, ALaterStartGivesUpOnAProgramItCannotReach)
     else
         qputenv("XDG_RUNTIME_DIR", runtimeBefore);
     Paths::setApplicationDataFolderOverride(QString());
+}
+
+namespace {
+
+// The threads of this process whose name is `name`.
+int threadsNamed(const QByteArray& name)
+{
+    int count = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// The application object goes only after every worker has been stopped and
+// joined: here the import's probes of a slow ffmpeg are running when it goes.
+TEST(KivosetApplicationTest, NoWorkerOutlivesTheApplicationObject)
+{
+    const QString folder = TestSupport::testFolder(QStringLiteral("workers"));
+    Paths::setApplicationDataFolderOverride(folder + QStringLiteral("/appdata"));
+    Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
+    const QString clip = TestSupport::makeMedia(QStringLiteral("workers.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=64x48:duration=1", "-c:v", "libx264", "-preset", "ultrafast" });
+    ASSERT_FALSE(clip.isEmpty());
+    const QString started = folder + QStringLiteral("/probing");
+    const QString slow = TestSupport::writeScript(folder + QStringLiteral("/bin/ffmpeg"),
+        QStringLiteral("touch '%1'; sleep 1; exec ffmpeg \"$@\"").arg(started));
     // Nothing the tests before left waits for the import.
     Properties::globalFolderItem.clear();
     {

@@ -250,6 +250,27 @@ bool resolvePresetEntry(const QString& name, QString* refusal)
             *refusal = notInstalledMessage(name);
         return false;
     }
+    // A file that is no whole preset is refused before anything is read
+    // from it: empty, larger than any preset, or ending before the end of
+    // its document (a copy or a save that was cut off).
+    const QFileInfo info(path);
+    QString problem;
+    if (info.size() == 0) {
+        problem = QStringLiteral("The preset \"%1\" is empty.");
+    } else if (info.size() > kMaxPresetBytes) {
+        problem = QStringLiteral("The preset \"%1\" is too large to be a preset.");
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            problem = QStringLiteral("The preset \"%1\" cannot be read.");
+        else if (!file.readAll().right(64).contains("</plist>"))
+            problem = QStringLiteral("The preset \"%1\" is damaged: it ends before its last entry.");
+    }
+    if (!problem.isEmpty()) {
+        if (refusal)
+            *refusal = problem.arg(name);
+        return false;
+    }
     // The file's name is the preset's: a copied and renamed preset keeps the
     // name of its original inside.
     const QString fileName = QFileInfo(path).completeBaseName();

@@ -59,7 +59,9 @@ struct Selection {
 // Properties: a built-in row, else a user preset found by userPresetFile
 // (its own name is logged when it differs from its file's, and otherwise
 // ignored). False, with the load method global set to 0 and the other three
-// unchanged, when the name is neither; `refusal` then says so.
+// unchanged, when the name is neither, or the user preset's file is no whole
+// preset (empty, over kMaxPresetBytes, or cut off before its end);
+// `refusal` then says why.
 bool resolvePresetEntry(const QString& name, QString* refusal = nullptr);
 
 // "The preset "<name>" is not installed."

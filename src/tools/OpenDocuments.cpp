@@ -65,6 +65,19 @@ namespace {
             for (const BatchItem& item : items)
                 working = working || item->currentStatus() != batchObject::kStatusIdle || item->isConverting();
             if (!working && !items.isEmpty()) {
+                if (FileImport::shared().lastRunStartsItems()) {
+                    // Items that were to start and did not: nobody is there
+                    // to start them.
+                    for (const BatchItem& item : items) {
+                        const batchObject::RunSnapshot run = item->runSnapshot();
+                        if (!run.IsConverted)
+                            UnattendedRun::noteFailure(item->sourcePath.path(),
+                                run.StatusText.isEmpty() ? QStringLiteral("The item could not be started.")
+                                                         : run.StatusText);
+                    }
+                    quitWatch().setRunMode(TimerMode::Multiple);
+                    return;
+                }
                 g_quitWhenDone = false;
                 UnattendedRun::finish();
                 mainWindow().show();

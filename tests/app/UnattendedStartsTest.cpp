@@ -505,8 +505,7 @@ TEST_F(RealProgram, DropletsNameAnyPresetOfTheMenu)
         ASSERT_EQ(filesIn(out), QStringList { QString::fromLatin1(c.file) });
         const QStringList streams = streamsOf(out + u'/' + QLatin1String(c.file));
         if (*c.videoCodec)
-            EXPECT_TRUE(streams.contains(QStringLiteral("%1,video").arg(QLatin1String(c.videoCodec)))
-                || streams.contains(QStringLiteral("video,%1").arg(QLatin1String(c.videoCodec))))
+            EXPECT_TRUE(streams.join(u' ').contains(QStringLiteral("%1,video").arg(QLatin1String(c.videoCodec))))
                 << streams.join(u' ').toStdString();
         else
             EXPECT_FALSE(streams.join(u' ').contains(QStringLiteral("video"))) << streams.join(u' ').toStdString();

@@ -10,8 +10,7 @@
 #include "encode/batch/MainEngine.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/main/MainWindowForm.h"
-#include "forms/settings/SettingsWindowOpeners.h"
-#include "forms/tools/ToolWindowOpeners.h"
+#include "forms/tools/WindowCatalogue.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "ui/kit/WindowViews.h"
 #include "tools/DetailsActions.h"
@@ -122,13 +121,8 @@ void KivosetApplication::stopWorkers()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void KivosetApplication::start()
+void KivosetApplication::registerWindowViews()
 {
-    if (!m_dialogs) {
-        m_dialogs = std::make_unique<ModalDialogService>();
-        m_previousDialogs = DialogService::install(m_dialogs.get());
-    }
-    NotificationCenterDelegate::install();
     WindowDropletCreatorView::registerView();
     WindowIntroductionView::registerView();
     WindowAboutView::registerView();
@@ -137,14 +131,23 @@ void KivosetApplication::start()
     WindowLogView::registerView();
     EditorWindowViews::registerViews();
     SettingsWindowView::registerViews();
+}
+
+void KivosetApplication::start()
+{
+    if (!m_dialogs) {
+        m_dialogs = std::make_unique<ModalDialogService>();
+        m_previousDialogs = DialogService::install(m_dialogs.get());
+    }
+    NotificationCenterDelegate::install();
+    registerWindowViews();
     MHMouseTipView::install();
     TextPrinting::install();
     WindowViews::install();
     MainEngine::installBatchScheduler();
     setCodecWindows::install();
     EncodeFunctions::installSettingNotes();
-    SettingsWindowOpeners::install();
-    ToolWindowOpeners::install();
+    WindowCatalogue::install();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
     RecentItems::keepIn(RecentItems::defaultFilePath());

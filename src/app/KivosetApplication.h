@@ -51,6 +51,9 @@ public:
     // or SIGINT ends the event loop as quitting does.
     static int run(int argc, char** argv);
 
+    // Registers the makers of every window's view (start() does it first).
+    static void registerWindowViews();
+
     // Stops and joins every worker thread (the destructor does it first).
     static void stopWorkers();
 

@@ -8,22 +8,13 @@
 #include "forms/main/MainWindowForm.h"
 #include "forms/main/PasteSettings.h"
 #include "forms/tools/WindowAbout.h"
-#include "forms/settings/WindowAdvancedSettings.h"
-#include "forms/settings/WindowAudioSettings.h"
-#include "forms/tools/WindowColorAdjustments.h"
-#include "forms/tools/WindowCropping.h"
-#include "forms/tools/WindowDelogo.h"
 #include "forms/tools/WindowDropletCreator.h"
-#include "forms/settings/WindowFilterSettings.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "forms/tools/WindowLog.h"
-#include "forms/tools/WindowOverlay.h"
 #include "forms/tools/WindowPreferences.h"
-#include "forms/tools/WindowPreview.h"
-#include "forms/settings/WindowSettings.h"
 #include "forms/tools/WindowTrimmingNew.h"
-#include "forms/settings/WindowVideoSettings.h"
 #include "forms/tools/WindowwatchFolder.h"
+#include "forms/tools/WindowCatalogue.h"
 #include "model/Properties.h"
 #include "platform/SystemActions.h"
 
@@ -35,29 +26,10 @@ namespace {
 
     bool mainWindowShown() { return mainWindow().shown(); }
 
-    template <class Window> void closeIfMade()
-    {
-        if (FormWindow::hasInstance<Window>())
-            FormWindow::instance<Window>().close();
-    }
-
     // The windows that show the selected item close before the list empties:
     // their closing reads the selected item. The audio and trimming windows
     // show it too and close last.
-    void closeItemWindows()
-    {
-        closeIfMade<WindowSettings>();
-        closeIfMade<WindowFilterSettings>();
-        closeIfMade<WindowPreview>();
-        closeIfMade<WindowVideoSettings>();
-        closeIfMade<WindowAdvancedSettings>();
-        closeIfMade<WindowCropping>();
-        closeIfMade<WindowColorAdjustments>();
-        closeIfMade<WindowOverlay>();
-        closeIfMade<WindowDelogo>();
-        closeIfMade<WindowAudioSettings>();
-        closeIfMade<WindowTrimmingNew>();
-    }
+    void closeItemWindows() { WindowCatalogue::close(WindowCatalogue::CloseList::ItemWindows); }
 
     // The guard of the start commands that follows the window and selection
     // tests: without an ffmpeg program the wizard's "Install FFmpeg" page

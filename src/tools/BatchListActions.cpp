@@ -13,18 +13,13 @@
 #include "forms/main/PasteSettings.h"
 #include "forms/tools/TerminalWindow.h"
 #include "forms/settings/WindowAdvancedSettings.h"
-#include "forms/settings/WindowAudioSettings.h"
-#include "forms/tools/WindowColorAdjustments.h"
-#include "forms/tools/WindowCropping.h"
-#include "forms/tools/WindowDelogo.h"
 #include "forms/settings/WindowFilterSettings.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "forms/tools/WindowMediaInfo.h"
-#include "forms/tools/WindowOverlay.h"
 #include "forms/tools/WindowPreview.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/tools/WindowTrimmingNew.h"
-#include "forms/settings/WindowVideoSettings.h"
+#include "forms/tools/WindowCatalogue.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
 #include "platform/ShellWords.h"
@@ -59,14 +54,7 @@ namespace {
     }
 
     // The editors bound to one item, closed when another item is chosen.
-    void closeItemEditors()
-    {
-        closeIfShown<WindowCropping>();
-        closeIfShown<WindowOverlay>();
-        closeIfShown<WindowDelogo>();
-        closeIfShown<WindowColorAdjustments>();
-        closeIfShown<WindowFilterSettings>();
-    }
+    void closeItemEditors() { WindowCatalogue::close(WindowCatalogue::CloseList::ItemEditors); }
 
     BatchItem itemAt(qsizetype row)
     {

@@ -117,12 +117,8 @@ void MainEngine::Initialize()
     FFmpegEngine& runner = *m_runner;
     runner.batchNumber = batchNumber;
     runner.item = m_item;
-    runner.preview = preview;
+    runner.job = job;
     runner.previewPlayer = previewPlayer;
-    runner.Merging = Merging;
-    runner.makeISO = makeISO;
-    runner.makeBLURAY = makeBLURAY;
-    runner.ITM = ITM;
     runner.dvdisoFileName = dvdisoFileName;
     runner.DVDPALNTSC = DVDPALNTSC;
     runner.DVDSARForce = DVDSARForce;

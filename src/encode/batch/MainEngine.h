@@ -27,6 +27,7 @@
 // raises it for every kind but a preview, closing step 4 lowers it once, and
 // it never goes below 0.
 
+#include "encode/runner/JobKind.h"
 #include "model/FieldTypes.h"
 #include "model/batchObject.h"
 
@@ -53,11 +54,9 @@ public:
 
     // ---- Job description, filled in before Initialize() ----
     Integer batchNumber = 0; // row of the item in Properties::batchList; merges and disc images use 0
-    Boolean preview = false;
-    Boolean Merging = false;
-    Boolean makeISO = false;
-    Boolean makeBLURAY = false;
-    Boolean ITM = false;
+    // The kind of job (encode/runner/JobKind.h): job, and its names
+    // preview, Merging, makeISO, makeBLURAY and ITM.
+    KIVOSET_JOB_KIND_MEMBERS
     Text previewPlayer; // "QT", "VLC", "IINA" or "MPV" for a preview in an outside player
     FileRef dvdisoFileName; // the ISO file of a disc-image job
     Text DVDPALNTSC; // "pal" or "ntsc"

@@ -7,19 +7,10 @@
 #include "forms/kit/DialogService.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/MainWindowForm.h"
-#include "forms/settings/WindowAdvancedSettings.h"
-#include "forms/settings/WindowAudioSettings.h"
-#include "forms/tools/WindowColorAdjustments.h"
-#include "forms/tools/WindowCropping.h"
-#include "forms/tools/WindowDelogo.h"
 #include "forms/tools/WindowFFMPGLineEdit.h"
-#include "forms/settings/WindowFilterSettings.h"
 #include "forms/tools/WindowMakeISO.h"
-#include "forms/tools/WindowOverlay.h"
-#include "forms/settings/WindowSettings.h"
-#include "forms/tools/WindowTrimmingNew.h"
-#include "forms/settings/WindowVideoSettings.h"
 #include "forms/tools/WindowwatchFolder.h"
+#include "forms/tools/WindowCatalogue.h"
 #include "model/AdvancedObject.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -38,29 +29,13 @@ namespace EncodeFunctions {
 
 namespace {
 
-    template <class Window> void closeIfMade()
-    {
-        if (FormWindow::hasInstance<Window>())
-            FormWindow::instance<Window>().close();
-    }
-
     // The prologue of the starters: the settings and editor windows close
     // when the preferences ask for it. A window never made has nothing to
     // close.
     void closeSettingsWindows()
     {
-        if (!Preferences::shared().PrefSCloseSettingsWindowWhenConverting)
-            return;
-        closeIfMade<WindowSettings>();
-        closeIfMade<WindowTrimmingNew>();
-        closeIfMade<WindowFilterSettings>();
-        closeIfMade<WindowAdvancedSettings>();
-        closeIfMade<WindowVideoSettings>();
-        closeIfMade<WindowAudioSettings>();
-        closeIfMade<WindowCropping>();
-        closeIfMade<WindowColorAdjustments>();
-        closeIfMade<WindowOverlay>();
-        closeIfMade<WindowDelogo>();
+        if (Preferences::shared().PrefSCloseSettingsWindowWhenConverting)
+            WindowCatalogue::close(WindowCatalogue::CloseList::BeforeStart);
     }
 
     // The item a starter may start, after the prologue (the settings windows

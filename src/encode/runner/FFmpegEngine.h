@@ -49,6 +49,7 @@
 // kinds add an operation of their own and a case to dispatch().
 
 #include "encode/runner/FFmpegAnalysis.h"
+#include "encode/runner/JobKind.h"
 #include "model/FieldTypes.h"
 #include "model/batchObject.h"
 
@@ -81,13 +82,11 @@ public:
     // ---- Job description, filled in by the creator before Run() ----
     Integer batchNumber = 0; // row of the item in Properties::batchList
     BatchItem item; // the item itself; when absent Run() takes row batchNumber
-    Boolean preview = false;
+    // The kind of job (JobKind.h): job, and its names preview, Merging,
+    // makeISO, makeBLURAY and ITM.
+    KIVOSET_JOB_KIND_MEMBERS
     Text previewPlayer;
     Boolean PipePreviewPreparation = false;
-    Boolean Merging = false;
-    Boolean makeISO = false;
-    Boolean makeBLURAY = false;
-    Boolean ITM = false;
     Text DVDPALNTSC;
     Text DVDSARForce;
     Text DVDCHAPTERS;

@@ -54,6 +54,8 @@ namespace {
 
 void registerView(const QString& className, Maker maker) { makers().insert(className, std::move(maker)); }
 
+bool hasMaker(const QString& className) { return makers().contains(className); }
+
 void install() { FormWindow::setViewMaker(makeView); }
 
 QWidget* viewOf(const FormWindow& form) { return views().value(&form); }

@@ -19,6 +19,9 @@ using Maker = std::function<QWidget*(FormWindow&)>;
 // Registers the maker for windows of `className` (a later one replaces it).
 void registerView(const QString& className, Maker maker);
 
+// Whether a maker is registered for windows of `className`.
+bool hasMaker(const QString& className);
+
 // Makes the forms call the registered makers from now on.
 void install();
 

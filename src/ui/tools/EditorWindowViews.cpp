@@ -2,10 +2,13 @@
 
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/PushButton.h"
+#include "forms/tools/WindowColorAdjustments.h"
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/tools/editors/CurvesEditorWidget.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,13 +40,36 @@ namespace {
         display->setFrameShape(QFrame::StyledPanel);
         display->setAutoFillBackground(true);
         display->setBackgroundRole(QPalette::Dark);
-        layout->addWidget(display, 1);
+        auto* colour = dynamic_cast<WindowColorAdjustments*>(&form);
+        if (colour) {
+            // The colour window's right column: the tone curves with their
+            // channel popup and the button that clears the chosen channel.
+            auto* row = new QHBoxLayout;
+            row->addWidget(display, 1);
+            auto* column = new QVBoxLayout;
+            auto* channel = new QComboBox(window);
+            channel->setObjectName(colour->PopupMenuCurvesEditor.name());
+            FormBinding::bind(colour->PopupMenuCurvesEditor, channel);
+            column->addWidget(channel);
+            auto* curves = new CurvesEditorWidget(colour->myCanvasCurvesEditor1, window);
+            curves->setFixedSize(205, 205);
+            column->addWidget(curves);
+            auto* clear = new QPushButton(window);
+            clear->setObjectName(colour->PushButton1.name());
+            FormBinding::bind(colour->PushButton1, clear);
+            column->addWidget(clear, 0, Qt::AlignRight);
+            column->addStretch(1);
+            row->addLayout(column);
+            layout->addLayout(row, 1);
+        } else {
+            layout->addWidget(display, 1);
+        }
 
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
         for (Control* control : form.controls()) {
             auto* button = dynamic_cast<PushButton*>(control);
-            if (!button)
+            if (!button || (colour && button == &colour->PushButton1))
                 continue;
             auto* widget = new QPushButton(window);
             widget->setObjectName(button->name());

@@ -4,6 +4,7 @@
 #include "encode/commandline/CompilerFixture.h"
 #include "encode/commandline/EncodeFunctions_VideoFilterSteps.h"
 #include "encode/commandline/FilterEscape.h"
+#include "forms/tools/editors/CurvesEditor.h"
 #include "model/FilterObject.h"
 #include "model/FilterTables.h"
 
@@ -209,6 +210,63 @@ TEST_F(ImageFxRealRun, EveryBuiltInLutLoadsAndChangesThePicture)
             sum += std::abs(int(quint8(picture[k])) - int(quint8(reference[k])));
         EXPECT_GT(double(sum) / double(picture.size()), 3.0);
     }
+}
+
+// An S-curve shaped on the curves editor's canvas reaches ffmpeg through the
+// item's line: ffmpeg takes it, and a dark grey comes out darker while a
+// light grey comes out lighter.
+TEST_F(ImageFxRealRun, AnSCurveFromTheEditorDarkensTheShadows)
+{
+    myCanvasCurvesEditor editor;
+    editor.setBounds(0, 0, 205, 205);
+    editor.selectedChannel = myCanvasCurvesEditor::RGB;
+    // Lower the shadows and lift the highlights with two added points; the
+    // second lands last in the list, as a double-click leaves it.
+    editor.Event_DoubleClick(51, 164); // about (63, 51)
+    editor.Event_DoubleClick(154, 41); // about (191, 204)
+    ASSERT_EQ(editor.RGBPoints.size(), 5);
+
+    auto meanLuma = [this](const QString& grey, const QString& curves, const QString& cmds, int number) {
+        batchObject& item = addItem();
+        item.VideoResolution = QStringLiteral("64x48");
+        item.EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
+        auto filter = std::make_shared<FilterObject>();
+        filter->filterType = QStringLiteral("ImageFX");
+        filter->filterKind = QStringLiteral("Video");
+        filter->filterEnabled = true;
+        filter->ImageFXCurves = curves;
+        filter->ImageFXCurvesCmds = cmds;
+        item.EncodeFilterObjects.push_back(filter);
+        const QString output = folder + QStringLiteral("/out/curve%1.gray").arg(number);
+        const QString line = QStringLiteral("-hide_banner -loglevel error -f lavfi -i color=c=") + grey
+            + QStringLiteral(":size=64x48:rate=10:duration=1") + compileVideoFilterOptions(lastIndex())
+            + QStringLiteral(" -frames:v 1 -pix_fmt gray -f rawvideo -y ") + ShellWords::escape(output);
+        const auto split = ShellWords::split(line);
+        EXPECT_TRUE(split.ok()) << line.toStdString();
+        int code = -1;
+        const QString said = TestSupport::runProgram(QStringLiteral("ffmpeg"), split.words, &code);
+        EXPECT_EQ(code, 0) << line.toStdString() << "\n" << said.toStdString();
+        QFile f(output);
+        if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+            return -1.0;
+        const QByteArray bytes = f.readAll();
+        double sum = 0;
+        for (char b : bytes)
+            sum += quint8(b);
+        return sum / double(bytes.size());
+    };
+    editor.saveCurves();
+    const QString curves = editor.SavedCurveString;
+    const QString cmds = editor.CreateFFmpegCurveFilterCommand();
+    ASSERT_TRUE(cmds.startsWith(QStringLiteral(",curves=interp=pchip:all='"))) << cmds.toStdString();
+
+    const double darkBefore = meanLuma(QStringLiteral("0x404040"), QString(), QString(), 1);
+    const double darkAfter = meanLuma(QStringLiteral("0x404040"), curves, cmds, 2);
+    const double lightBefore = meanLuma(QStringLiteral("0xC0C0C0"), QString(), QString(), 3);
+    const double lightAfter = meanLuma(QStringLiteral("0xC0C0C0"), curves, cmds, 4);
+    ASSERT_GT(darkBefore, 0);
+    EXPECT_LT(darkAfter, darkBefore - 8) << cmds.toStdString();
+    EXPECT_GT(lightAfter, lightBefore + 8) << cmds.toStdString();
 }
 
 } // namespace

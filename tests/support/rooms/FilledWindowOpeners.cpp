@@ -1,9 +1,9 @@
-// The window openers of the settings and tools rooms, filled before the first
-// test as the program fills them at its start, so that the main window's
-// form reaches the real windows in every test that links this file.
+// The window openers of the settings and tools rooms, filled by the window
+// catalogue before the first test as the program fills them at its start, so
+// that the main window's form reaches the real windows in every test that
+// links this file.
 
-#include "forms/settings/SettingsWindowOpeners.h"
-#include "forms/tools/ToolWindowOpeners.h"
+#include "forms/tools/WindowCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@ class FilledWindowOpeners : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        SettingsWindowOpeners::install();
-        ToolWindowOpeners::install();
+        WindowCatalogue::install();
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "ui/tools/EditorWindowViews.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/kit/Kleuren.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/main/SideBarHeader.h"
 #include "forms/tools/WindowColorAdjustments.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@ protected:
         Properties::resetToProgramStart();
         FormWindow::destroyAllInstances();
         Properties::AppearanceMode = GetParam();
+        Kleuren::SetColors(GetParam() == 0, 0);
         Properties::FFmpegPath = FileRef(QStringLiteral("/usr/bin/ffmpeg"));
         EditorWindowViews::registerViews();
         WindowViews::install();
@@ -104,6 +107,16 @@ TEST_P(EditorWindowViewsTest, EditButtonsOpenEachEditorWindow)
         EXPECT_EQ(preview != nullptr, c.hasPreview);
         if (preview)
             EXPECT_EQ(preview->text(), "Preview");
+        if (QLatin1String(c.sidebarTitle) == QLatin1String("ImageFX")) {
+            // The tone curves sit in the window's right column; a
+            // double-click on them adds a point to the item's filter.
+            auto* curves = view->findChild<QWidget*>(QStringLiteral("myCanvasCurvesEditor1"));
+            ASSERT_TRUE(curves);
+            EXPECT_EQ(curves->size(), QSize(205, 205));
+            QTest::mouseDClick(curves, Qt::LeftButton, {}, QPoint(51, 44));
+            EXPECT_EQ(item->EncodeFilterObjects[3]->ImageFXCurvesCmds,
+                QStringLiteral(",curves=interp=pchip:all='0/0 0.247059/0.784314 0.501961/0.501961 1/1'"));
+        }
         view->grab().toImage().save(QStringLiteral(KIVOSET_BINARY_DIR "/editor-%1-%2.png")
                                         .arg(QString::fromLatin1(c.sidebarTitle).toLower(), look()));
         view->close();

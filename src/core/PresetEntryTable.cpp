@@ -279,7 +279,7 @@ bool resolvePresetEntry(const QString& name, QString* refusal)
         ApplicationLog::addEntry(QStringLiteral("The preset file \"%1\" calls itself \"%2\"; its file name is used.")
                                      .arg(QFileInfo(path).fileName(), facts.presetName));
     Properties::WatchFolderEncodeContainer = facts.container;
-    Properties::WatchFolderEncodepreset = fileName;
+    Properties::WatchFolderEncodepreset = facts.preset;
     Properties::WatchFolderEncodepresetName = fileName;
     return true;
 }

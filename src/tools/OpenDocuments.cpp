@@ -198,6 +198,13 @@ namespace {
 
 bool quitsWhenDone() { return g_quitWhenDone; }
 
+void reset()
+{
+    quitWatch().setRunMode(TimerMode::Off);
+    g_quitWhenDone = false;
+    waitingRequests().clear();
+}
+
 Timer& OpenDocumentTimer()
 {
     static Timer timer(nullptr, QStringLiteral("OpenDocumentTimer"), 2500);

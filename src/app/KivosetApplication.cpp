@@ -6,6 +6,7 @@
 #include "core/NotificationCenterDelegate.h"
 #include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
+#include "core/UnattendedRun.h"
 #include "encode/batch/MainEngine.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/main/MainWindowForm.h"
@@ -47,6 +48,7 @@
 #include <QThreadPool>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,9 +60,13 @@ KivosetApplication* theApplication = nullptr;
 // other end and ends the program: its jobs stopped and cleaned up as a cancel
 // does, without the window's question (tools/TerminationQuit.h).
 int quitSignalSockets[2] = { -1, -1 };
+volatile std::sig_atomic_t quitSignal = 0;
 
-void quitSignalHandler(int)
+void quitSignalHandler(int signal)
 {
+    // A start still waiting for the running program has no event loop yet.
+    quitSignal = signal;
+    SingleInstance::interruptWaiting();
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(quitSignalSockets[0], &byte, 1);
 }
@@ -182,8 +188,10 @@ void KivosetApplication::start()
 void KivosetApplication::Event_Open()
 {
     // Hiding the bundle's parts and the disk-image warning have nothing to do
-    // here: the program is installed by the system's packages.
-    QApplication::setQuitOnLastWindowClosed(true);
+    // here: the program is installed by the system's packages. The program
+    // ends when its main window closes (or a hidden droplet's work is done),
+    // never because a message or another window was the last one to close.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void KivosetApplication::requestOpenDocument(const QString& path)
@@ -211,18 +219,31 @@ int KivosetApplication::run(int argc, char** argv)
 
     KivosetApplication app(QApplication::arguments());
     // A later start hands its documents to the running program and ends.
-    const bool running = SingleInstance::becomeRunningProgram(
-        &qtApp, app.pendingOpenDocuments(), [](const QStringList& documents) {
+    QString message;
+    const SingleInstance::Start start = SingleInstance::becomeRunningProgram(
+        &qtApp, app.pendingOpenDocuments(),
+        [](const QStringList& documents) {
             if (KivosetApplication* program = KivosetApplication::instance()) {
                 for (const QString& path : documents)
                     program->requestOpenDocument(path);
             }
-        });
-    if (!running)
+        },
+        &message);
+    switch (start) {
+    case SingleInstance::Start::Running:
+        break;
+    case SingleInstance::Start::HandedOver:
         return 0;
+    case SingleInstance::Start::GaveUp:
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    case SingleInstance::Start::Interrupted:
+        return 128 + int(quitSignal);
+    }
     app.start();
-    const int exitCode = QApplication::exec();
+    const int status = QApplication::exec();
     // What the user changed is kept, unless the settings were reset.
     WindowPreferences::saveAtQuit();
-    return exitCode;
+    // An unattended run that had failures ends the program with a failure.
+    return status != 0 ? status : UnattendedRun::exitStatus();
 }

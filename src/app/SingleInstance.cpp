@@ -2,15 +2,21 @@
 
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QThread>
 
-#include <memory>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace SingleInstance {
 
@@ -20,10 +26,12 @@ namespace {
     // answer is one byte once they are taken.
     constexpr char kTaken = 1;
     constexpr int kMaximumRequestBytes = 16 * 1024 * 1024;
-    // How long a later start tries to reach the running program before it
-    // looks again whether that program still lives.
-    constexpr int kForwardTimeoutMs = 5000;
+    // How long one wait of a later start lasts before it looks again at the
+    // time limit and at termination signals.
+    constexpr int kStepMs = 200;
     constexpr int kRetryPauseMs = 200;
+
+    volatile std::sig_atomic_t interrupted = 0;
 
     QString displayName()
     {
@@ -45,29 +53,63 @@ namespace {
         return Paths::temporaryParentFolder();
     }
 
-} // namespace
+    // The lock file's lines: the process id, then "socket <path>" once it
+    // listens, or "unreachable" when it cannot.
+    constexpr QLatin1StringView kSocketLine("socket ");
+    constexpr QLatin1StringView kUnreachableLine("unreachable");
 
-QString serverName() { return socketFolder() + QStringLiteral("/kivoset-") + displayName(); }
+    // Takes the lock: the open descriptor that holds it, or -1. `heldByOther`
+    // tells a lock that another process holds from a lock file that cannot
+    // be made.
+    int takeLock(bool* heldByOther)
+    {
+        *heldByOther = false;
+        const QByteArray path = QFile::encodeName(lockFilePath());
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            *heldByOther = errno == EWOULDBLOCK;
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
 
-QString lockFilePath() { return serverName() + QStringLiteral(".lock"); }
+    void record(int fd, const QByteArray& text)
+    {
+        if (::ftruncate(fd, 0) != 0)
+            return;
+        qsizetype done = 0;
+        while (done < text.size()) {
+            const ssize_t written = ::pwrite(fd, text.constData() + done, size_t(text.size() - done), off_t(done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return;
+            done += written;
+        }
+    }
 
-namespace {
+    bool processLives(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
 
     enum class Handover {
         NoProgram, // nobody listens there
         Taken, // the running program has the documents
-        Lost, // sent, but no answer came (in time, or before the connection ended)
+        Lost, // sent, but no answer came before the connection ended
+        TimedOut, // sent, but no answer came in time (or a signal came)
     };
 
-    // Sends the documents to the program listening on the socket. With
-    // `answerTimeoutMs` negative, waits for the answer as long as the
-    // connection lasts: a request that was sent is never sent again, so no
-    // document is opened twice.
-    Handover handOver(const QStringList& documents, int connectTimeoutMs, int answerTimeoutMs)
+    bool stopWaiting(const QDeadlineTimer& deadline) { return interrupted || deadline.hasExpired(); }
+
+    // Sends the documents to the program listening at `server` and waits for
+    // its answer until `deadline`: a request that was sent is never sent
+    // again, so no document is opened twice.
+    Handover handOver(const QString& server, const QStringList& documents, const QDeadlineTimer& deadline)
     {
         QLocalSocket socket;
-        socket.connectToServer(serverName());
-        if (!socket.waitForConnected(connectTimeoutMs))
+        socket.connectToServer(server);
+        if (!socket.waitForConnected(kStepMs * 5))
             return Handover::NoProgram;
         QByteArray request;
         {
@@ -80,17 +122,21 @@ namespace {
             out << request;
         }
         socket.write(message);
-        const int stepMs = answerTimeoutMs < 0 ? kForwardTimeoutMs : answerTimeoutMs;
         while (socket.bytesToWrite() > 0) {
-            if (!socket.waitForBytesWritten(stepMs)
-                && (answerTimeoutMs >= 0 || socket.state() != QLocalSocket::ConnectedState))
+            if (socket.waitForBytesWritten(kStepMs))
+                continue;
+            if (socket.state() != QLocalSocket::ConnectedState)
                 return Handover::Lost;
+            if (stopWaiting(deadline))
+                return Handover::TimedOut;
         }
         while (socket.bytesAvailable() < 1) {
-            if (socket.waitForReadyRead(stepMs) || socket.bytesAvailable() > 0)
+            if (socket.waitForReadyRead(kStepMs) || socket.bytesAvailable() > 0)
                 continue;
-            if (answerTimeoutMs >= 0 || socket.state() != QLocalSocket::ConnectedState)
+            if (socket.state() != QLocalSocket::ConnectedState)
                 return Handover::Lost;
+            if (stopWaiting(deadline))
+                return Handover::TimedOut;
         }
         char answer = 0;
         return socket.getChar(&answer) && answer == kTaken ? Handover::Taken : Handover::Lost;
@@ -98,34 +144,75 @@ namespace {
 
 } // namespace
 
+QString serverName() { return socketFolder() + QStringLiteral("/kivoset-") + displayName(); }
+
+QString lockFilePath() { return Paths::applicationDataFolder() + QStringLiteral("/Kivoset.lock"); }
+
+Holder recordedHolder()
+{
+    QFile file(lockFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    if (lineEnd < 0)
+        return {};
+    Holder holder;
+    holder.pid = text.left(lineEnd).toLongLong();
+    QString rest = text.mid(lineEnd + 1);
+    if (rest.endsWith(u'\n'))
+        rest.chop(1);
+    if (rest.startsWith(kSocketLine))
+        holder.server = rest.mid(kSocketLine.size());
+    else if (rest == kUnreachableLine)
+        holder.unreachable = true;
+    return holder;
+}
+
 bool forwardToRunningInstance(const QStringList& documents, int timeoutMs)
 {
-    return handOver(documents, timeoutMs, timeoutMs) == Handover::Taken;
+    const Holder holder = recordedHolder();
+    if (holder.server.isEmpty())
+        return false;
+    return handOver(holder.server, documents, QDeadlineTimer(timeoutMs)) == Handover::Taken;
 }
 
 bool listen(QObject* parent, std::function<void(const QStringList&)> open)
 {
-    // The lock is held as long as the process lives; a process that died
-    // leaves a lock that the next one takes over (the lock names its
-    // process, and a lock of a process that is gone counts as stale).
-    auto lock = std::make_unique<QLockFile>(lockFilePath());
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError)
-            return false;
-        lock.reset();
-    }
+    // The lock is held as long as the process lives; the kernel lets it go
+    // when the process ends, however it ends.
+    bool heldByOther = false;
+    const int lock = takeLock(&heldByOther);
+    if (lock < 0 && heldByOther)
+        return false;
+    const QByteArray pidLine = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    // What a program before this one recorded goes at once.
+    if (lock >= 0)
+        record(lock, pidLine);
 
     auto* server = new QLocalServer(parent);
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(serverName())) {
+    const QString name = serverName();
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    bool listening = server->listen(name);
+    if (!listening) {
         // This process holds the lock: a socket there was left by a program
         // that ended.
-        QLocalServer::removeServer(serverName());
-        server->listen(serverName());
+        QLocalServer::removeServer(name);
+        listening = server->listen(name);
     }
+    if (!listening)
+        std::fprintf(stderr, "Kivoset cannot take files from later starts: it cannot listen at \"%s\": %s\n",
+            qPrintable(name), qPrintable(server->errorString()));
+    if (lock >= 0)
+        record(lock, pidLine + (listening ? (kSocketLine + name).toUtf8() : QByteArray(kUnreachableLine.data())) + '\n');
     // The lock goes after the server has closed its socket.
-    QObject::connect(server, &QObject::destroyed, [held = lock.release()] { delete held; });
+    QObject::connect(server, &QObject::destroyed, [lock] {
+        if (lock >= 0) {
+            record(lock, QByteArray());
+            ::close(lock);
+        }
+    });
     QObject::connect(server, &QLocalServer::newConnection, server, [server, open] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -152,17 +239,57 @@ bool listen(QObject* parent, std::function<void(const QStringList&)> open)
     return true;
 }
 
-bool becomeRunningProgram(
-    QObject* parent, const QStringList& documents, std::function<void(const QStringList&)> open)
+Start becomeRunningProgram(QObject* parent, const QStringList& documents,
+    std::function<void(const QStringList&)> open, QString* message, int waitLimitMs)
 {
-    QDir().mkpath(QFileInfo(serverName()).absolutePath());
+    const QDeadlineTimer deadline(waitLimitMs);
+    const auto giveUp = [message](const QString& reason) {
+        if (message)
+            *message = reason;
+        return Start::GaveUp;
+    };
     for (;;) {
+        if (interrupted)
+            return Start::Interrupted;
         if (listen(parent, open))
-            return true;
-        if (handOver(documents, kForwardTimeoutMs, -1) == Handover::Taken)
-            return false;
+            return Start::Running;
+        // Another process holds the lock. What it recorded counts once that
+        // process is the one that recorded it.
+        const Holder holder = recordedHolder();
+        if (processLives(holder.pid)) {
+            if (holder.unreachable)
+                return giveUp(QStringLiteral("Kivoset is already running (process %1) but cannot take files from "
+                                             "later starts; the files were not handed to it.")
+                                  .arg(holder.pid));
+            if (!holder.server.isEmpty()) {
+                switch (handOver(holder.server, documents, deadline)) {
+                case Handover::Taken:
+                    return Start::HandedOver;
+                case Handover::TimedOut:
+                    if (interrupted)
+                        return Start::Interrupted;
+                    return giveUp(QStringLiteral("Kivoset is already running (process %1) but did not answer "
+                                                 "within %2 seconds; it may or may not have taken the files.")
+                                      .arg(holder.pid)
+                                      .arg(waitLimitMs / 1000));
+                case Handover::Lost:
+                case Handover::NoProgram:
+                    break;
+                }
+            }
+        }
+        if (stopWaiting(deadline)) {
+            if (interrupted)
+                return Start::Interrupted;
+            return giveUp(QStringLiteral("Kivoset is already running (process %1) but could not be reached within "
+                                         "%2 seconds; the files were not handed to it.")
+                              .arg(holder.pid)
+                              .arg(waitLimitMs / 1000));
+        }
         QThread::msleep(kRetryPauseMs);
     }
 }
+
+void interruptWaiting() { interrupted = 1; }
 
 } // namespace SingleInstance

@@ -9,6 +9,7 @@ namespace KeyTextStore {
 namespace {
 
 constexpr QChar kLineEnd = QChar(13);
+constexpr QChar kEscape = QChar(0xFDD0);
 
 // Lower-cases ASCII letters; every other character stays as it is.
 QString foldCase(QStringView text)
@@ -39,6 +40,45 @@ const QString& footer()
 {
     static const QString text = QStringLiteral("</dict>") + kLineEnd + QStringLiteral("</plist>") + kLineEnd;
     return text;
+}
+
+QString escapeValue(const QString& value)
+{
+    if (!value.contains(u'<') && !value.contains(kEscape))
+        return value;
+    QString escaped;
+    escaped.reserve(value.size() + 8);
+    for (const QChar c : value) {
+        if (c == u'<')
+            escaped += kEscape + QLatin1Char('l');
+        else if (c == kEscape)
+            escaped += kEscape + QLatin1Char('m');
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString unescapeValue(const QString& stored)
+{
+    if (!stored.contains(kEscape))
+        return stored;
+    QString value;
+    value.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        const QChar next = i + 1 < stored.size() ? stored.at(i + 1) : QChar();
+        if (c == kEscape && next == u'l') {
+            value += u'<';
+            ++i;
+        } else if (c == kEscape && next == u'm') {
+            value += kEscape;
+            ++i;
+        } else {
+            value += c;
+        }
+    }
+    return value;
 }
 
 QString setKey(bool value, const QString& name, const QString& index)
@@ -240,7 +280,7 @@ QString Document::valueAt(qsizetype start, QStringView closing) const
     if (end == text.size() && lineEnd >= 0)
         end = lineEnd;
     m_budget -= end - start;
-    return text.mid(start, end - start);
+    return unescapeValue(text.mid(start, end - start));
 }
 
 QString Document::getKeyString(QStringView searchText) const
@@ -273,8 +313,8 @@ Writer::Writer()
 
 void Writer::addText(const QString& name, const QString& value, const QString& index)
 {
-    m_text += QStringLiteral("<key>") + name + index + QLatin1Char(' ') + value + QStringLiteral("</key><false/>")
-        + kLineEnd;
+    m_text += QStringLiteral("<key>") + name + index + QLatin1Char(' ') + escapeValue(value)
+        + QStringLiteral("</key><false/>") + kLineEnd;
 }
 
 void Writer::addInteger(const QString& name, qint64 value, const QString& index)

@@ -8,7 +8,12 @@
 //
 //     <key>NAME[index] value</key><false/>
 //
-// with the value unescaped. Readers never parse the structure: a lookup finds
+// with the value escaped: every "<" of a value (so no "</" and no line
+// ending in "<key>" ends it early) and the escape character itself are
+// written as the escape character U+FDD0, a noncharacter that no text typed
+// or written by older versions holds, and one letter ("l" for "<", "m" for
+// itself). Every value read is unescaped; an older file, which has no escape
+// character, reads as written. Readers never parse the structure: a lookup finds
 // the first occurrence anywhere of the name followed by a blank, letter case
 // ignored, and reads up to the next "</" (or the end of that line, where a
 // damaged entry lacks it and the next entry follows).
@@ -28,6 +33,10 @@ namespace KeyTextStore {
 const QString& header();
 // "</dict>", a carriage return, "</plist>", a carriage return.
 const QString& footer();
+
+// A value as an entry holds it, and back (see above).
+QString escapeValue(const QString& value);
+QString unescapeValue(const QString& stored);
 
 // One Boolean entry line: "<key>", name, index, " 1</key><false/>" or
 // " 0</key><false/>", a carriage return. `index` is empty or a row number.
@@ -89,7 +98,7 @@ public:
 
     // The text from `start` up to, not including, the first `closing` behind
     // it or the end of its line where the next entry begins, whichever comes
-    // first.
+    // first; unescaped.
     QString valueAt(qsizetype start, QStringView closing) const;
 
     // A cutting read: finds `searchText`; the value starts `valueOffset`
@@ -113,7 +122,8 @@ class Writer {
 public:
     Writer();
 
-    // "<key>" name index " " value "</key><false/>" and a carriage return.
+    // "<key>" name index " " value (escaped) "</key><false/>" and a carriage
+    // return.
     void addText(const QString& name, const QString& value, const QString& index = QString());
     void addInteger(const QString& name, qint64 value, const QString& index = QString());
     void addBoolean(const QString& name, bool value, const QString& index = QString());

@@ -33,6 +33,18 @@ using KeyTextStore::Writer;
 
 const QString kDamagedSuffix = QStringLiteral(".damaged");
 
+// The output folder the preferences named, while it is missing and the
+// Movies folder stands in for it in this run.
+struct OutputFolderStandIn {
+    FileRef folder;
+    QString chosenShellForm;
+};
+OutputFolderStandIn& outputFolderStandIn()
+{
+    static OutputFolderStandIn standIn;
+    return standIn;
+}
+
 // The container and preset every start begins with, and the fall-back of a
 // selection that names nothing or a user preset that has gone.
 void applyDefaultSelection()
@@ -118,8 +130,15 @@ void writeGeneralAndOutput(Writer& w, const Preferences& p)
     w.addBoolean(QStringLiteral("PrefKeepDate"), p.PrefKeepDate);
     w.addBoolean(QStringLiteral("PrefAddToiTunes"), p.PrefAddToiTunes);
     w.addInteger(QStringLiteral("PrefAfterFinished"), p.PrefAfterFinished);
-    if (!Properties::OutputPath.isAbsent())
-        w.addText(QStringLiteral("outputPath"), ShellWords::escape(Properties::OutputPath.path()));
+    if (!Properties::OutputPath.isAbsent()) {
+        // The folder stands in for a chosen one that is missing in this run:
+        // the choice is what is kept.
+        const OutputFolderStandIn& standIn = outputFolderStandIn();
+        w.addText(QStringLiteral("outputPath"),
+            !standIn.chosenShellForm.isEmpty() && Properties::OutputPath == standIn.folder
+                ? standIn.chosenShellForm
+                : ShellWords::escape(Properties::OutputPath.path()));
+    }
     w.addBoolean(QStringLiteral("PlayNotification"), p.PrefPlayNotification);
     w.addInteger(QStringLiteral("PrefDVDRegion"), p.PrefDVDRegion);
     w.addInteger(QStringLiteral("PrefSubsCharsetEncoding"), p.PrefSubsCharsetEncoding);
@@ -314,8 +333,12 @@ void readOutputPath(Document& doc, Preferences& p)
     QString shellForm;
     doc.cutReadFrom(u"outputPath", 11, &shellForm);
     QString folder = folderFromShellForm(shellForm);
-    if (folder.isEmpty())
+    outputFolderStandIn() = {};
+    if (folder.isEmpty()) {
         folder = Paths::moviesFolder();
+        if (!shellForm.trimmed().isEmpty())
+            outputFolderStandIn() = { FileRef(folder), shellForm };
+    }
     Properties::OutputPath = FileRef(folder);
     p.PrefOutputFolder = QDir::toNativeSeparators(folder);
 }

@@ -169,13 +169,13 @@ QString desktopFolder() { return QStandardPaths::writableLocation(QStandardPaths
 
 QString moviesFolder()
 {
-    const QString movies = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    if (isUsableFolder(movies))
-        return movies;
-    const QString desktop = desktopFolder();
-    if (isUsableFolder(desktop))
-        return desktop;
-    return QDir::homePath();
+    // The user's XDG videos folder as `xdg-user-dir VIDEOS` names it (the
+    // user-dirs file), else ~/Videos; made when it is missing. Never another
+    // folder in its place: outputs would land where the user does not look.
+    const QString movies = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+    if (!movies.isEmpty() && !QFileInfo(movies).isDir())
+        QDir().mkpath(movies);
+    return movies;
 }
 
 QString musicFolder() { return QStandardPaths::writableLocation(QStandardPaths::MusicLocation); }

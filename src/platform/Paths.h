@@ -31,7 +31,7 @@ QString temporaryParentFolder();
 // sources of the same name in different folders get different files.
 QString chapterMetadataFile(const QString& sourcePath);
 
-// The user's Movies folder (XDG videos), else the Desktop, else the home folder.
+// The user's Movies folder: the XDG videos folder, made when it is missing.
 QString moviesFolder();
 QString desktopFolder();
 QString musicFolder();

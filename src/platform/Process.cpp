@@ -156,9 +156,16 @@ int startChild(void* data)
     int input = start->inputFd;
     if (input < 0 && (input = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0)
         fail();
-    if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(start->outputFd, STDOUT_FILENO) < 0
-        || ::dup2(start->errorFd, STDERR_FILENO) < 0)
-        fail();
+    // Kivoset started without descriptors 0 to 2 has its own pipes there.
+    // Each channel is first copied above them, so that no dup2 below
+    // overwrites another channel or copies a descriptor onto itself (that
+    // would leave its close-on-exec mark, and the program without it).
+    const int channels[3] = { ::fcntl(input, F_DUPFD_CLOEXEC, 3), ::fcntl(start->outputFd, F_DUPFD_CLOEXEC, 3),
+        ::fcntl(start->errorFd, F_DUPFD_CLOEXEC, 3) };
+    for (int target = 0; target < 3; ++target) {
+        if (channels[target] < 0 || ::dup2(channels[target], target) < 0)
+            fail();
+    }
     ::execve(start->executable, start->argv, start->envp);
     fail();
     return 127;

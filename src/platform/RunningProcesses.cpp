@@ -70,6 +70,31 @@ QString nameOf(qint64 pid)
     return QString::fromUtf8(command);
 }
 
+qint64 startTimeOf(qint64 pid)
+{
+    if (pid <= 0)
+        return 0;
+    const QByteArray stat = readProcFile(pid, "stat");
+    const char state = stateOf(stat);
+    if (state == 0 || state == 'Z' || state == 'X')
+        return 0;
+    // The fields after the command name, from the state (field 3) on.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    constexpr qsizetype kStartTimeField = 22 - 3;
+    return fields.size() > kStartTimeField ? fields.at(kStartTimeField).toLongLong() : 0;
+}
+
+qint64 bytesReadBy(qint64 pid)
+{
+    if (pid <= 0)
+        return -1;
+    for (const QByteArray& line : readProcFile(pid, "io").split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 QList<Entry> list()
 {
     QList<Entry> entries;

@@ -30,4 +30,14 @@ QString nameOf(qint64 pid);
 // as in program names). The walk stops at the first match.
 bool anyNamed(const QString& name);
 
+// When process `pid` started, in the kernel's clock ticks since boot (field
+// 22 of /proc/<pid>/stat): with the pid it names one process, as a pid alone
+// may be taken by another process later. 0 when it does not run (or is a
+// zombie).
+qint64 startTimeOf(qint64 pid);
+
+// The bytes process `pid` has read so far, from files, pipes and sockets
+// ("rchar" of /proc/<pid>/io); -1 when that cannot be read.
+qint64 bytesReadBy(qint64 pid);
+
 } // namespace RunningProcesses

@@ -17,6 +17,7 @@
 // ignored (through the document's index, core/KeyTextStore.h).
 
 #include "core/KeyTextStore.h"
+#include "core/PresetEntryTable.h"
 #include "model/FieldList.h"
 #include "model/batchObject.h"
 
@@ -28,7 +29,7 @@ namespace PresetReading {
 
 // The largest preset file the program reads or copies into its presets; the
 // presets it writes itself take some 16 KB.
-inline constexpr qint64 kMaxPresetBytes = 1024 * 1024;
+inline constexpr qint64 kMaxPresetBytes = PresetEntryTable::kMaxPresetBytes;
 // The message for a preset file larger than that.
 QString tooLargeMessage(const QString& fileName);
 

@@ -10,7 +10,8 @@ namespace PresetWriting {
 
 QString entry(const QString& key, const QString& value, const QString& index)
 {
-    return QStringLiteral("<key>") + key + index + u' ' + value + QStringLiteral("</key><false/>") + kLineEnd;
+    return QStringLiteral("<key>") + key + index + u' ' + KeyTextStore::escapeValue(value)
+        + QStringLiteral("</key><false/>") + kLineEnd;
 }
 
 QString decimal(qint64 value) { return QString::number(value); }

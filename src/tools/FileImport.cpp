@@ -7,6 +7,7 @@
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
+#include "core/UnattendedRun.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
@@ -613,9 +614,19 @@ void FileImport::finishRun()
             paths << file.path();
         ApplicationLog::addEntry(refusal, QStringLiteral("Files not imported :\n") + paths.join(u'\n') + u'\n');
         notices << refusal;
+        if (UnattendedRun::active()) {
+            for (const QString& path : paths)
+                UnattendedRun::noteFailure(path, refusal);
+        }
     }
     if (const QString unreadable = unreadableFilesNotice(m_unreadable); !unreadable.isEmpty())
         notices << unreadable;
+    if (UnattendedRun::active()) {
+        for (const FileRef& file : m_unreadable)
+            UnattendedRun::noteFailure(file.path(), QStringLiteral("The file could not be read."));
+        // The end of the unattended run names them all at once.
+        notices.clear();
+    }
     const QString notice = notices.join(QStringLiteral("\n\n"));
     m_unreadable.clear();
     const bool userAtTheWindow = main.shown() && !m_request.fromWatchFolder;

@@ -41,6 +41,7 @@
 
 #include "core/FFmpegCapabilities.h"
 #include "core/NewBatchItem.h"
+#include "core/Preferences.h"
 #include "forms/kit/Timer.h"
 #include "model/batchObject.h"
 
@@ -94,6 +95,12 @@ public:
 
     // The items the last finished run added, in order.
     const QList<BatchItem>& lastRunItems() const { return m_lastRunItems; }
+    // Whether the last run was to start its items once they were added.
+    bool lastRunStartsItems() const
+    {
+        return Preferences::shared().PrefStartEncodingAfterAddingFiles || m_request.startAfterDroplet
+            || m_request.startAfterDropzone;
+    }
 
     // Whether a file is passed over by every run (and can only join an item
     // as its sidecar subtitle).

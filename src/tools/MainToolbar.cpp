@@ -1,6 +1,7 @@
 #include "tools/MainToolbar.h"
 
 #include "codecsetup/setCodecWindows.h"
+#include "core/ApplicationLog.h"
 #include "core/FFmpegCapabilities.h"
 #include "core/Functions.h"
 #include "core/MainWindowState.h"
@@ -19,6 +20,7 @@
 #include "forms/tools/WindowIMT.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "forms/tools/WindowMTI.h"
+#include "forms/tools/WindowMakeISO.h"
 #include "forms/tools/WindowMerging.h"
 #include "forms/tools/WindowSheetCreator.h"
 #include "forms/tools/WindowVMAF.h"
@@ -66,8 +68,20 @@ namespace {
     }
 
     // After a whole-batch tool window was shown: only the views and the other
-    // windows stay at hand until the tool window lets go.
-    void lockToolbar() { mainWindow().ToolbarFadeIn(1, true); }
+    // windows stay at hand until the tool window lets go. A window that
+    // cannot show would never let go: nothing is held for it.
+    void lockToolbarFor(FormWindow& window)
+    {
+        if (window.canShow()) {
+            mainWindow().ToolbarFadeIn(1, true);
+            return;
+        }
+        window.hide();
+        Properties::isMakeISOorMerging = false;
+        ApplicationLog::addEntry(QStringLiteral("The window \"%1\" cannot be shown.").arg(window.className()));
+        mainWindow().ToolbarFadeIn(0, true);
+        mainWindow().updateStatusDisplay();
+    }
 
     // The runners of the items that are converting now.
     std::vector<FFmpegEngine*> runningRunners()
@@ -136,7 +150,7 @@ namespace {
         window.MergingCopySubtitles.setVisible(true);
         window.MergingCopyAllStreams.setVisible(true);
         window.show();
-        lockToolbar();
+        lockToolbarFor(window);
     }
 
     void createDVDISO()
@@ -145,7 +159,7 @@ namespace {
             return;
         Functions::createDVDISO();
         if (Properties::isMakeISOorMerging)
-            lockToolbar();
+            lockToolbarFor(FormWindow::instance<WindowMakeISO>());
     }
 
     void movieToImages()

@@ -1,11 +1,11 @@
 #include "tools/OpenDocuments.h"
 
 #include "core/ApplicationLog.h"
-#include "core/BuiltInPresets.h"
 #include "core/DropletRequest.h"
 #include "core/Functions.h"
-#include "core/KeyTextStore.h"
+#include "core/PresetEntryTable.h"
 #include "core/TextRules.h"
+#include "core/UnattendedRun.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/settings/SettingsWindows.h"
 #include "forms/tools/WindowIntroduction.h"
@@ -45,20 +45,41 @@ namespace {
             return;
         g_watchInstalled = true;
         quitWatch().setChangeHandler([] {
-            if (!g_quitWhenDone || FileImport::shared().isRunning() || Functions::checkIfEncodingANDCue())
+            if (!g_quitWhenDone || FileImport::shared().isRunning() || Functions::checkIfEncodingANDCue()
+                || !Properties::globalFolderItem.isEmpty())
                 return;
             quitWatch().setRunMode(TimerMode::Off);
             g_quitWhenDone = false;
+            // The log, the notification and the exit status tell what failed.
+            UnattendedRun::finish();
             mainWindow().Close();
         });
         QObject::connect(&FileImport::shared(), &FileImport::runFinished, [] {
             if (!g_quitWhenDone || FileImport::shared().isRunning())
                 return;
+            // Items that wait for the user (no auto start, or pictures)
+            // bring the window back; otherwise the program ends once the
+            // work is done, also when everything was refused.
+            const QList<BatchItem> items = FileImport::shared().lastRunItems();
             bool working = Functions::checkIfEncodingANDCue();
-            for (const BatchItem& item : FileImport::shared().lastRunItems())
+            for (const BatchItem& item : items)
                 working = working || item->currentStatus() != batchObject::kStatusIdle || item->isConverting();
-            if (!working) {
+            if (!working && !items.isEmpty()) {
+                if (FileImport::shared().lastRunStartsItems()) {
+                    // Items that were to start and did not: nobody is there
+                    // to start them.
+                    for (const BatchItem& item : items) {
+                        const batchObject::RunSnapshot run = item->runSnapshot();
+                        if (!run.IsConverted)
+                            UnattendedRun::noteFailure(item->sourcePath.path(),
+                                run.StatusText.isEmpty() ? QStringLiteral("The item could not be started.")
+                                                         : run.StatusText);
+                    }
+                    quitWatch().setRunMode(TimerMode::Multiple);
+                    return;
+                }
                 g_quitWhenDone = false;
+                UnattendedRun::finish();
                 mainWindow().show();
                 return;
             }
@@ -104,40 +125,25 @@ namespace {
             && DropletRequest::outputFolderOf(*one) == DropletRequest::outputFolderOf(*other);
     }
 
-    // The hidden window of a droplet whose documents are not imported comes
-    // back, so the program never stays hidden and idle.
-    void showWindowOfHiddenDroplet()
+    // Documents of a hidden droplet that are not imported: each is a failure
+    // of the unattended run, which ends once nothing else is left to do.
+    void refuseDocumentsOfHiddenDroplet(const QList<FileRef>& documents, const QString& reason)
     {
-        if (g_quitWhenDone) {
-            g_quitWhenDone = false;
-            mainWindow().show();
-        }
+        if (!g_quitWhenDone)
+            return;
+        for (const FileRef& document : documents)
+            UnattendedRun::noteFailure(document.path(), reason);
+        quitWatch().setRunMode(TimerMode::Multiple);
     }
 
     // Makes the droplet's preset (a built-in preset's name or a user preset
     // beside the preferences) the current preset. False, with a log entry,
     // when there is no such preset.
-    bool selectDropletPreset(const QString& preset)
+    bool selectDropletPreset(const QString& preset, QString* refusal)
     {
-        const QString container = BuiltInPresets::containerOf(preset);
-        if (!container.isEmpty()) {
-            Properties::WatchFolderEncodeContainer = container;
-            Properties::WatchFolderEncodepreset = preset;
-            Properties::WatchFolderEncodepresetName = preset;
-            Properties::WatchFolderEncodeLoadMethode = 1;
-        } else {
-            Properties::WatchFolderEncodeLoadMethode = 0;
-            QFile file(Paths::applicationDataFolder() + u'/' + preset + QStringLiteral(".prf"));
-            if (preset.contains(u'/') || !file.open(QIODevice::ReadOnly)) {
-                ApplicationLog::addEntry(QStringLiteral("Droplet preset not found, files not imported : ") + preset);
-                return false;
-            }
-            const QString text = QString::fromUtf8(file.readAll());
-            Properties::WatchFolderEncodepreset = KeyTextStore::getKeyString(text, QStringLiteral("EncodePreset "));
-            Properties::WatchFolderEncodepresetName
-                = KeyTextStore::getKeyString(text, QStringLiteral("EncodePresetName "));
-            Properties::WatchFolderEncodeContainer
-                = KeyTextStore::getKeyString(text, QStringLiteral("EncodeContainer "));
+        if (!PresetEntryTable::resolvePresetEntry(preset, refusal)) {
+            ApplicationLog::addEntry(QStringLiteral("Droplet preset not found, files not imported : ") + preset);
+            return false;
         }
         Properties::CurrentEncodeContainer = Properties::WatchFolderEncodeContainer;
         Properties::CurrentEncodepreset = Properties::WatchFolderEncodepreset;
@@ -172,8 +178,9 @@ namespace {
         for (const FileRef& document : documents)
             files += filesOf(document);
         if (request) {
-            if (!selectDropletPreset(request->fields.preset)) {
-                showWindowOfHiddenDroplet();
+            QString refusal;
+            if (!selectDropletPreset(request->fields.preset, &refusal)) {
+                refuseDocumentsOfHiddenDroplet(documents, refusal);
                 return;
             }
             Properties::addFromDroplet = true;
@@ -190,6 +197,13 @@ namespace {
 } // namespace
 
 bool quitsWhenDone() { return g_quitWhenDone; }
+
+void reset()
+{
+    quitWatch().setRunMode(TimerMode::Off);
+    g_quitWhenDone = false;
+    waitingRequests().clear();
+}
 
 Timer& OpenDocumentTimer()
 {
@@ -220,9 +234,11 @@ void Event_OpenDocument(const QString& path)
         Properties::globalArguments = request.fields.preset;
         if (request.fields.hideWindow) {
             // The program quits when the work is done; the preference of
-            // what to do after finishing stays as the user set it.
+            // what to do after finishing stays as the user set it. Nobody
+            // watches meanwhile: nothing may wait for an answer.
             mainWindow().hide();
             g_quitWhenDone = true;
+            UnattendedRun::begin();
         }
         Properties::globalFolderItem.append(FileRef(request.sourcePath));
         // The request keeps its own preset, switches and folder, whatever
@@ -240,8 +256,13 @@ void OpenDocumentTimer_Action()
     if (Properties::FFmpegPath.isAbsent()) {
         WindowIntroduction& intro = FormWindow::instance<WindowIntroduction>();
         intro.PagePanelIntroduction.setPanelIndex(1);
+        if (g_quitWhenDone) {
+            refuseDocumentsOfHiddenDroplet(std::exchange(Properties::globalFolderItem, {}),
+                QStringLiteral("No ffmpeg program is set up."));
+            waitingRequests().clear();
+            return;
+        }
         intro.show();
-        showWindowOfHiddenDroplet();
         return;
     }
     const QList<FileRef> documents = std::exchange(Properties::globalFolderItem, {});

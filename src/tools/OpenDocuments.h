@@ -38,4 +38,7 @@ void OpenDocumentTimer_Action();
 // items of its import are converted (without changing the preferences).
 bool quitsWhenDone();
 
+// Back to the program's start: no hidden run is followed (tests).
+void reset();
+
 } // namespace OpenDocuments

@@ -3,6 +3,8 @@
 
 #include "app/KivosetApplication.h"
 #include "app/SingleInstance.h"
+#include "forms/kit/DialogService.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "tools/Functions_Import.h"
 #include "platform/Paths.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -49,6 +52,35 @@ TEST(KivosetApplicationTest, OpensTheMainWindowAndKeepsFileArgumentsAsRequests)
     }
     EXPECT_EQ(KivosetApplication::instance(), nullptr);
     EXPECT_EQ(&DialogService::current(), before);
+    Paths::setApplicationDataFolderOverride(QString());
+}
+
+// With the main window hidden (as a hidden droplet's is), a message that is
+// closed is the last window to close: the program runs on, and ends only
+// when it is told to.
+TEST(KivosetApplicationTest, ClosingAMessageWithTheWindowHiddenDoesNotEndTheProgram)
+{
+    Paths::setApplicationDataFolderOverride(TestSupport::testFolder(QStringLiteral("appdata-hidden")));
+    {
+        KivosetApplication app({ "kivoset" });
+        app.start();
+        ASSERT_NE(app.mainWindow(), nullptr);
+        app.mainWindow()->form().hide();
+        QTimer::singleShot(100, [] { DialogService::message(QStringLiteral("A message nobody waits for.")); });
+        // The message is modal: it is closed from inside its own loop.
+        QTimer closer;
+        closer.setInterval(100);
+        QObject::connect(&closer, &QTimer::timeout, [&closer] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+                closer.stop();
+            }
+        });
+        closer.start();
+        QTimer::singleShot(3000, [] { QCoreApplication::exit(42); });
+        EXPECT_EQ(QApplication::exec(), 42);
+        EXPECT_FALSE(closer.isActive()) << "the message was shown and closed";
+    }
     Paths::setApplicationDataFolderOverride(QString());
 }
 
@@ -98,6 +130,8 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
     Paths::setTemporaryRootOverride(root);
     const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", root.toUtf8());
+    // The lock that decides is in the user's data folder, which both share.
+    Paths::setApplicationDataFolderOverride(root + QStringLiteral("/Kivoset"));
     QStringList received;
     {
         QObject owner;
@@ -108,6 +142,7 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("TMPDIR", root);
         env.insert("XDG_RUNTIME_DIR", root);
+        env.insert("XDG_DATA_HOME", root);
         second.setProcessEnvironment(env);
         second.setWorkingDirectory(root);
         const QString hostile = QStringLiteral("/media/a \"b\" $(touch x).mkv +-+MP3 [.mp3]+-+0+-+1+-+°°°tmp+-+0");
@@ -123,12 +158,62 @@ TEST(KivosetApplicationTest, ASecondStartHandsItsDocumentsToTheFirst)
     EXPECT_FALSE(SingleInstance::forwardToRunningInstance({ QStringLiteral("/a.mov") }, 1000));
     // The socket is in the runtime folder, with the display in its name.
     EXPECT_TRUE(SingleInstance::serverName().startsWith(root + QStringLiteral("/kivoset-")));
-    EXPECT_EQ(SingleInstance::lockFilePath(), SingleInstance::serverName() + QStringLiteral(".lock"));
+    EXPECT_EQ(SingleInstance::lockFilePath(), root + QStringLiteral("/Kivoset/Kivoset.lock"));
     if (runtimeBefore.isNull())
         qunsetenv("XDG_RUNTIME_DIR");
     else
         qputenv("XDG_RUNTIME_DIR", runtimeBefore);
     Paths::setTemporaryRootOverride(QString());
+    Paths::setApplicationDataFolderOverride(QString());
+}
+
+// A later start gives up, with its reason, when the running program does not
+// take its documents within the time limit (here it never answers: its event
+// loop does not run), or at once when the running program could not listen.
+TEST(KivosetApplicationTest, ALaterStartGivesUpOnAProgramItCannotReach)
+{
+    QTemporaryDir shortRoot(QDir::tempPath() + QStringLiteral("/kv-XXXXXX"));
+    ASSERT_TRUE(shortRoot.isValid());
+    const QString root = shortRoot.path();
+    Paths::setApplicationDataFolderOverride(root + QStringLiteral("/Kivoset"));
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", root.toUtf8());
+    {
+        QObject owner;
+        ASSERT_TRUE(SingleInstance::listen(&owner, [](const QStringList&) { }));
+        EXPECT_EQ(SingleInstance::recordedHolder().pid, QCoreApplication::applicationPid());
+        EXPECT_EQ(SingleInstance::recordedHolder().server, SingleInstance::serverName());
+
+        QObject later;
+        QString message;
+        EXPECT_EQ(SingleInstance::becomeRunningProgram(
+                      &later, { QStringLiteral("/a.mov") }, [](const QStringList&) { }, &message, 1500),
+            SingleInstance::Start::GaveUp);
+        EXPECT_TRUE(message.contains(QStringLiteral("did not answer"))) << message.toStdString();
+    }
+    // A socket path the system cannot take (longer than 107 bytes).
+    const QString deep = root + u'/' + QString(120, u'r');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    qputenv("XDG_RUNTIME_DIR", deep.toUtf8());
+    {
+        QObject owner;
+        ASSERT_TRUE(SingleInstance::listen(&owner, [](const QStringList&) { }));
+        EXPECT_TRUE(SingleInstance::recordedHolder().unreachable);
+        QObject later;
+        QString message;
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_EQ(SingleInstance::becomeRunningProgram(
+                      &later, { QStringLiteral("/a.mov") }, [](const QStringList&) { }, &message, 60000),
+            SingleInstance::Start::GaveUp);
+        EXPECT_LT(waited.elapsed(), 30000);
+        EXPECT_TRUE(message.contains(QStringLiteral("cannot take files"))) << message.toStdString();
+    }
+    if (runtimeBefore.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+    Paths::setApplicationDataFolderOverride(QString());
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -68,16 +69,54 @@ protected:
     }
 
     // A start of the program with `documents` as its arguments.
-    QProcess& start(const QStringList& documents)
+    QProcess& start(const QStringList& documents) { return start(documents, environment()); }
+    QProcess& start(const QStringList& documents, const QProcessEnvironment& env)
     {
         m_programs.push_back(std::make_unique<QProcess>());
         QProcess& program = *m_programs.back();
-        program.setProcessEnvironment(environment());
+        program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.setWorkingDirectory(path(QStringLiteral("clips")));
         program.start(kProgram, documents);
         EXPECT_TRUE(program.waitForStarted(30000));
         return program;
+    }
+
+    // The socket the running program recorded in its lock file once it
+    // listens; empty when it does not within a minute.
+    QString waitForListeningSocket(QProcess& program)
+    {
+        QString socket;
+        TestSupport::waitFor(
+            [&] {
+                QFile lock(path(QStringLiteral("data/Kivoset/Kivoset.lock")));
+                if (!lock.open(QIODevice::ReadOnly))
+                    return program.state() == QProcess::NotRunning;
+                const QList<QByteArray> lines = lock.readAll().split('\n');
+                if (lines.size() > 1 && lines.at(1).startsWith("socket "))
+                    socket = QString::fromUtf8(lines.at(1).mid(7));
+                return !socket.isEmpty() && QFileInfo::exists(socket);
+            },
+            60000);
+        return socket;
+    }
+
+    // True once `program` has set up its handler of termination signals.
+    static bool handlesTermination(QProcess& program)
+    {
+        const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+        return TestSupport::waitFor(
+            [&] {
+                QFile file(status);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                for (const QByteArray& line : file.readAll().split('\n')) {
+                    if (line.startsWith("SigCgt:"))
+                        return bool((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1);
+                }
+                return false;
+            },
+            30000);
     }
 
     static bool ends(QProcess& program, int timeoutMs = 180000)
@@ -171,16 +210,9 @@ TEST_F(RealProgram, LaterStartsWaitForTheRunningProgram)
     const QString outB = folder(QStringLiteral("out b"));
 
     QProcess& first = start({});
-    QString lock;
-    ASSERT_TRUE(TestSupport::waitFor(
-        [&] {
-            const QStringList locks = QDir(path(QStringLiteral("run"))).entryList({ "kivoset-*.lock" }, QDir::Files);
-            lock = locks.isEmpty() ? QString() : path(QStringLiteral("run/")) + locks.first();
-            return !lock.isEmpty() && QFileInfo(lock.chopped(5)).exists();
-        },
-        60000))
-        << first.readAll().toStdString();
-    const QString socket = lock.chopped(5);
+    const QString socket = waitForListeningSocket(first);
+    ASSERT_FALSE(socket.isEmpty()) << first.readAll().toStdString();
+    EXPECT_TRUE(socket.startsWith(path(QStringLiteral("run/kivoset-")))) << socket.toStdString();
     const QFileInfo socketBefore(socket);
 
     // The running program stops answering (as it did while its main thread
@@ -269,7 +301,8 @@ TEST_F(RealProgram, NameAtTheLengthLimitIsConverted)
 }
 
 // An unreadable file in a hidden, auto-starting drop stops nothing: the
-// readable file is converted and the program quits by itself.
+// readable file is converted and the program quits by itself, its exit
+// status saying that a file failed.
 TEST_F(RealProgram, UnreadableFileInAHiddenDropStopsNothing)
 {
     const QString good = clip(QStringLiteral("clips/good.mp4"));
@@ -282,7 +315,7 @@ TEST_F(RealProgram, UnreadableFileInAHiddenDropStopsNothing)
     QProcess& program = start({ request(broken, QStringLiteral("MOV Container [.mov]"), out),
         request(good, QStringLiteral("MOV Container [.mov]"), out) });
     ASSERT_TRUE(ends(program)) << program.readAll().toStdString();
-    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.exitCode(), 1);
     EXPECT_EQ(filesIn(out), QStringList { "good.mov" });
 }
 
@@ -330,6 +363,230 @@ TEST_F(RealProgram, KilledProgramLeavesNoEncodeAndTheNextStartCleansUp)
         << filesIn(out).join(u',').toStdString();
     next.terminate();
     EXPECT_TRUE(ends(next, 30000));
+}
+
+// One running program per user: a start on another display, or without a
+// runtime folder, hands its documents to the running program instead of
+// starting a second one, whose clean-up would take the running program's
+// outputs for leftovers of a crash and delete them.
+TEST_F(RealProgram, AStartOnAnotherDisplayHandsOverToTheRunningProgram)
+{
+    const QString longClip = clip(QStringLiteral("clips/long.mp4"), 20, QStringLiteral("640x480"));
+    const QString shortClip = clip(QStringLiteral("clips/short.mp4"));
+    const QString out = folder(QStringLiteral("display out"));
+    QProcessEnvironment firstDisplay = environment();
+    firstDisplay.insert(QStringLiteral("DISPLAY"), QStringLiteral(":71"));
+    QProcess& first = start({ request(longClip, QStringLiteral("MOV Container [.mov]"), out, false) }, firstDisplay);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return ffmpegWriting(out) >= 1 && !filesIn(out).isEmpty(); }, 120000))
+        << first.readAll().toStdString();
+
+    QProcessEnvironment otherDisplay = environment();
+    otherDisplay.insert(QStringLiteral("DISPLAY"), QStringLiteral(":72"));
+    otherDisplay.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcess& second = start({ request(shortClip, QStringLiteral("MP4 Container [.mp4]"), out, false) }, otherDisplay);
+    ASSERT_TRUE(ends(second, 60000)) << second.readAll().toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
+
+    // The running program converts both; the long output was never removed.
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return filesIn(out).size() == 2 && ffmpegWriting(m_root->path()) == 0; }, 180000))
+        << filesIn(out).join(u',').toStdString();
+    EXPECT_EQ(filesIn(out), (QStringList { "long.mov", "short.mp4" }));
+    EXPECT_NEAR(probe(out + QStringLiteral("/long.mov")).duration, 20.0, 0.5);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.terminate();
+    EXPECT_TRUE(ends(first, 30000));
+}
+
+// A running program that cannot listen (its socket path is longer than the
+// system takes) says so in its lock file: a later start gives up at once
+// with a message instead of waiting for ever. A start that waits for a
+// program that does not answer ends on a termination signal.
+TEST_F(RealProgram, LaterStartsGiveUpOrEndWhenTheRunningProgramCannotBeReached)
+{
+    const QString deep = path(QStringLiteral("run/") + QString(110, u'd'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    QProcessEnvironment longRuntime = environment();
+    longRuntime.insert(QStringLiteral("XDG_RUNTIME_DIR"), deep);
+    QProcess& first = start({}, longRuntime);
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] {
+            QFile lock(path(QStringLiteral("data/Kivoset/Kivoset.lock")));
+            return lock.open(QIODevice::ReadOnly) && lock.readAll().contains("unreachable");
+        },
+        60000))
+        << first.readAll().toStdString();
+    QProcess& second = start({ request(clip(QStringLiteral("clips/a.mp4")), QStringLiteral("MOV Container [.mov]"),
+                                 folder(QStringLiteral("unreached")), false) },
+        longRuntime);
+    ASSERT_TRUE(ends(second, 30000));
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAll().contains("cannot take files from later starts"));
+    first.terminate();
+    ASSERT_TRUE(ends(first, 30000));
+
+    // A running program that does not answer (held with SIGSTOP).
+    QProcess& running = start({});
+    ASSERT_FALSE(waitForListeningSocket(running).isEmpty()) << running.readAll().toStdString();
+    ::kill(pid_t(running.processId()), SIGSTOP);
+    QProcess& waiting = start({});
+    ASSERT_TRUE(handlesTermination(waiting));
+    EXPECT_FALSE(waiting.waitForFinished(1000));
+    waiting.terminate();
+    EXPECT_TRUE(ends(waiting, 10000));
+    EXPECT_EQ(waiting.exitCode(), 128 + SIGTERM);
+    ::kill(pid_t(running.processId()), SIGCONT);
+    running.terminate();
+    EXPECT_TRUE(ends(running, 30000));
+}
+
+namespace {
+
+// The streams of a file as "type:codec" pairs, as ffprobe names them.
+QStringList streamsOf(const QString& file)
+{
+    return TestSupport::runProgram(QStringLiteral("ffprobe"),
+        { "-v", "error", "-show_entries", "stream=codec_type,codec_name", "-of", "csv=p=0:nk=1", file })
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+// A built-in preset file, changed by `edit`, saved as a user preset.
+void writeUserPreset(const QString& folder, const QString& fileName, const QString& builtIn,
+    const std::function<void(QByteArray&)>& edit = {})
+{
+    QFile source(QStringLiteral(KIVOSET_BINARY_DIR "/share/kivoset/Presets/") + builtIn + QStringLiteral(".prf"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    if (edit)
+        edit(text);
+    QDir().mkpath(folder);
+    QFile file(folder + u'/' + fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+// Every preset of the container menu works by its name in a droplet, as do
+// the older droplets' "[.dv]" names and user presets that were copied and
+// renamed (found by their file name, or by the name inside them that older
+// droplets hold).
+TEST_F(RealProgram, DropletsNameAnyPresetOfTheMenu)
+{
+    const QString source = clip(QStringLiteral("clips/any.mp4"));
+    const QString data = folder(QStringLiteral("data/Kivoset"));
+    writeUserPreset(data, QStringLiteral("My Copy.prf"), QStringLiteral("MP4 Container [.mp4]"));
+    writeUserPreset(data, QStringLiteral("Renamed.prf"), QStringLiteral("MATROSKA Container [.mkv]"),
+        [](QByteArray& text) {
+            text.replace("<key>EncodePresetName MATROSKA Container [.mkv]</key>", "<key>EncodePresetName Old Name</key>");
+        });
+    const struct {
+        const char* preset;
+        const char* file;
+        const char* videoCodec; // empty: no video stream
+    } cases[] = {
+        { "Whatsapp [.mp4]", "any.mp4", "h264" },
+        { "DV PAL [.dv]", "any.mov", "dvvideo" },
+        { "XDCAM HD 422 [.mxf]", "any.mxf", "mpeg2video" },
+        { "Animated PNG [.apng]", "any.apng", "apng" },
+        { "WMA2 [.wma]", "any.wma", "" },
+        { "My Copy", "any.mp4", "h264" },
+        { "Old Name", "any.mkv", "h264" },
+    };
+    QStringList requests;
+    for (const auto& c : cases)
+        requests << request(source, QString::fromUtf8(c.preset), folder(QStringLiteral("out/") + QLatin1String(c.preset)));
+    QProcess& program = start(requests);
+    ASSERT_TRUE(ends(program, 300000)) << program.readAll().toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        const QString out = path(QStringLiteral("out/") + QLatin1String(c.preset));
+        ASSERT_EQ(filesIn(out), QStringList { QString::fromLatin1(c.file) });
+        const QStringList streams = streamsOf(out + u'/' + QLatin1String(c.file));
+        if (*c.videoCodec)
+            EXPECT_TRUE(streams.join(u' ').contains(QStringLiteral("%1,video").arg(QLatin1String(c.videoCodec))))
+                << streams.join(u' ').toStdString();
+        else
+            EXPECT_FALSE(streams.join(u' ').contains(QStringLiteral("video"))) << streams.join(u' ').toStdString();
+    }
+}
+
+// Unattended work waits for nobody: a hidden droplet whose preset cannot be
+// used (no such preset, a file that is no preset) ends by itself with a
+// failure status and a log line that says why; a preset that brings its own
+// ffmpeg options converts without a message that would wait for an answer.
+TEST_F(RealProgram, AHiddenDropletNeverWaitsAndSaysWhatFailed)
+{
+    const QString source = clip(QStringLiteral("clips/unattended.mp4"));
+    const QString data = folder(QStringLiteral("data/Kivoset"));
+    writeUserPreset(data, QStringLiteral("Own Options.prf"), QStringLiteral("MOV Container [.mov]"),
+        [](QByteArray& text) {
+            text.replace("<key>VideoUserEncodeOptions </key>", "<key>VideoUserEncodeOptions -g 12</key>");
+            ASSERT_TRUE(text.contains("-g 12"));
+        });
+    {
+        QFile empty(data + QStringLiteral("/Empty.prf"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    writeUserPreset(data, QStringLiteral("Huge.prf"), QStringLiteral("MOV Container [.mov]"),
+        [](QByteArray& text) { text.append(QByteArray(1100 * 1024, ' ')); });
+    writeUserPreset(data, QStringLiteral("Unclosed.prf"), QStringLiteral("MOV Container [.mov]"),
+        [](QByteArray& text) { text.truncate(text.indexOf("<key>VideoStreamsCount")); });
+    writeUserPreset(data, QStringLiteral("Long Codec.prf"), QStringLiteral("MOV Container [.mov]"),
+        [](QByteArray& text) {
+            text.replace("<key>VideoCodec0 ", "<key>VideoCodec0 " + QByteArray(100 * 1024, 'x'));
+        });
+    const struct {
+        const char* preset;
+        bool converts;
+    } cases[] = {
+        { "Own Options", true },
+        { "No Such Preset", false },
+        { "Empty", false },
+        { "Huge", false },
+        { "Unclosed", false },
+        { "Long Codec", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        const QString out = folder(QStringLiteral("unattended/") + QLatin1String(c.preset));
+        QProcess& program = start({ request(source, QString::fromUtf8(c.preset), out) });
+        ASSERT_TRUE(ends(program, 120000)) << program.readAll().toStdString();
+        EXPECT_EQ(program.exitCode(), c.converts ? 0 : 1);
+        EXPECT_EQ(filesIn(out).size(), c.converts ? 1 : 0) << filesIn(out).join(u',').toStdString();
+        QFile log(data + QStringLiteral("/Kivoset5Log.log"));
+        if (!c.converts) {
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(log.readAll());
+            EXPECT_TRUE(text.contains(QStringLiteral("Not converted : ") + source)) << text.toStdString();
+        }
+    }
+}
+
+// A hidden droplet whose encode fails (here the disk takes no more than a
+// few kilobytes) ends with a failure status; the log names the file and
+// ffmpeg's reason.
+TEST_F(RealProgram, AFailedEncodeOfAHiddenDropletIsLoggedWithItsReason)
+{
+    if (!TestSupport::haveProgram(QStringLiteral("prlimit")))
+        GTEST_SKIP() << "prlimit is not installed";
+    const QString source = clip(QStringLiteral("clips/full.mp4"), 2, QStringLiteral("640x480"));
+    const QString out = folder(QStringLiteral("full out"));
+    m_programs.push_back(std::make_unique<QProcess>());
+    QProcess& program = *m_programs.back();
+    program.setProcessEnvironment(environment());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral("prlimit"),
+        { QStringLiteral("--fsize=60000"), kProgram, request(source, QStringLiteral("MOV Container [.mov]"), out) });
+    ASSERT_TRUE(ends(program, 120000)) << program.readAll().toStdString();
+    EXPECT_EQ(program.exitCode(), 1) << program.readAll().toStdString();
+    QFile log(path(QStringLiteral("data/Kivoset/Kivoset5Log.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const qsizetype at = text.indexOf(QStringLiteral("Not converted : ") + source + QStringLiteral(" --- "));
+    ASSERT_GE(at, 0) << text.toStdString();
+    EXPECT_GT(text.mid(at).section(u'\n', 0, 0).size(), (QStringLiteral("Not converted : ") + source).size() + 8);
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // Droplet requests: the tail a droplet adds to every dropped file, and what
 // the program reads back from a request.
 
-#include "core/BuiltInPresets.h"
 #include "core/DropletRequest.h"
+#include "core/PresetEntryTable.h"
 
+#include "platform/Paths.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -93,32 +95,49 @@ TEST(DropletRequest, BlanksAroundTheNameGoOnlyWhenThatNameDoesNotExist)
     }
 }
 
-TEST(BuiltInPresets, NamesSelectTheirContainer)
+// Every built-in preset of the menu is a row, with its installed preset
+// file; the names older droplets hold still find theirs.
+TEST(PresetEntryTable, NamesSelectTheirContainerAndInstalledPreset)
 {
-    QStringList names = BuiltInPresets::names();
-    EXPECT_EQ(names.size(), 95); // the 94 of the preset menu and "WMA2 [.wma]"
+    QStringList names = PresetEntryTable::names();
     EXPECT_EQ(names.removeDuplicates(), 0);
+    for (const PresetEntryTable::Row& row : PresetEntryTable::rows()) {
+        SCOPED_TRACE(row.entryText.toStdString());
+        EXPECT_TRUE(QFileInfo(Paths::resourcesFolder() + QStringLiteral("/Presets/") + row.presetName
+            + QStringLiteral(".prf"))
+                        .isFile());
+        EXPECT_FALSE(row.containerKey.isEmpty());
+    }
     const struct {
         const char* name;
         const char* container;
+        const char* entry; // the row found; empty: none
     } cases[] = {
-        { "MP4 Container [.mp4]", "MP4" },
-        { "mp4 container [.MP4]", "MP4" },
-        { "H265 Main Profile [.mp4]", "MP4" },
-        { "DNxHR 444 [.mov]", "MOV" },
-        { "matroska container [.mkv]", "MKV" },
-        { "XDCAM HD 35 [.mxf]", "MXF" },
-        { "WMV2 [.wmv]", "ASF" },
-        { "OGG [.ogg]", "OGG" },
-        { "ALAC [.m4a]", "ALAC" },
-        { "WMA2 [.wma]", "WMA2" },
-        { "My own preset", "" },
-        { "MP4 Container", "" },
+        { "MP4 Container [.mp4]", "MP4", "MP4 Container [.mp4]" },
+        { "mp4 container [.MP4]", "MP4", "MP4 Container [.mp4]" },
+        { "Whatsapp [.mp4]", "MP4", "Whatsapp [.mp4]" },
+        { "iPhone15 [.mp4]", "MP4", "iPhone15 [.mp4]" },
+        { "DV PAL [.mov]", "MOV", "DV PAL [.mov]" },
+        { "DV PAL [.dv]", "MOV", "DV PAL [.mov]" },
+        { "dv ntsc [.DV]", "MOV", "DV NTSC [.mov]" },
+        { "XDCAM HD 422 [.mxf]", "MXF", "XDCAM HD 422 [.mxf]" },
+        { "Animated PNG [.apng]", "APNG", "Animated PNG [.apng]" },
+        { "Animated AVIF [.avif]", "AVIF", "Animated AVIF [.avif]" },
+        { "matroska container [.mkv]", "MKV", "MATROSKA Container [.mkv]" },
+        { "WMV2 [.wmv]", "ASF", "WMV2 [.wmv]" },
+        { "ALAC [.m4a]", "ALAC", "ALAC [.m4a]" },
+        { "WMA2 [.wma]", "WMA2", "WMA2 [.wma]" },
+        { "My own preset", "", "" },
+        { "MP4 Container", "", "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BuiltInPresets::containerOf(QString::fromUtf8(c.name)), QString::fromLatin1(c.container));
+        EXPECT_EQ(PresetEntryTable::containerOf(QString::fromUtf8(c.name)), QString::fromLatin1(c.container));
+        const PresetEntryTable::Row* row = PresetEntryTable::find(QString::fromUtf8(c.name));
+        EXPECT_EQ(row ? row->entryText : QString(), QString::fromLatin1(c.entry));
     }
+    // The Droplet Creator's list: no name without a preset.
+    EXPECT_FALSE(names.contains(QStringLiteral("DV PAL [.dv]")));
 }
 
 } // namespace

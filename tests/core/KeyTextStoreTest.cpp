@@ -220,3 +220,34 @@ TEST(KeyTextStore, ValuesThatRunOnAreLimitedInAll)
     // The first ones are read whole.
     EXPECT_EQ(Document(text).getKeyString(u"AudioStreamsCount ").size(), text.size() - 23);
 }
+
+// Texts holding what a reader ends a value on come back whole, through every
+// way of reading; an older file, written without escapes, reads as written.
+TEST(KeyTextStore, ValuesComeBackWholeWhateverTheyHold)
+{
+    const QString escape(QChar(0xFDD0));
+    const QString values[] = {
+        QStringLiteral("Holiday </b> 2024"),
+        QStringLiteral("a < b"),
+        QStringLiteral("two lines\r<key>Forged x</key><false/>\rafter"),
+        QStringLiteral("ends in <"),
+        escape + QStringLiteral("l and ") + escape + escape + QStringLiteral("m"),
+    };
+    for (const QString& value : values) {
+        SCOPED_TRACE(value.toStdString());
+        Writer w;
+        w.addText(QStringLiteral("EncodeTitle"), value, QStringLiteral("0"));
+        w.addBoolean(QStringLiteral("Next"), false);
+        const QString text = w.finish();
+        EXPECT_EQ(getKeyString(text, QStringLiteral("EncodeTitle0 ")), value);
+        const Document doc(text);
+        EXPECT_EQ(doc.valueAt(doc.entryValueStart(u"EncodeTitle0"), u"</"), value);
+        Document cut(text);
+        QString read;
+        ASSERT_TRUE(cut.cutReadFrom(u"EncodeTitle0 ", 13, &read));
+        EXPECT_EQ(read, value);
+    }
+    // A file of an older version holds values as they were typed.
+    const QString old = document({ line(QStringLiteral("EncodeTitle0 Holiday &lt; 2024 ml")) });
+    EXPECT_EQ(getKeyString(old, QStringLiteral("EncodeTitle0 ")), QStringLiteral("Holiday &lt; 2024 ml"));
+}

@@ -246,7 +246,7 @@ TEST_F(PreferencesFileTest, EveryEntryRoundTrips)
         case FieldType::Text:
             row.set(p,
                 name.contains(QLatin1String("Thumbnail")) ? QStringLiteral("640px")
-                                                          : QStringLiteral("text of ") + name);
+                                                          : QStringLiteral("text </b> of ") + name);
             break;
         case FieldType::Colour:
             row.set(p, QVariant::fromValue(Colour { colour += 0x010203 }));
@@ -602,6 +602,13 @@ TEST_F(PreferencesFileTest, OutputFolder)
     EXPECT_EQ(Properties::OutputPath.path(), Paths::moviesFolder());
     EXPECT_EQ(Preferences::shared().PrefOutputFolder, QDir::toNativeSeparators(Paths::moviesFolder()));
     EXPECT_TRUE(Preferences::shared().PrefPlayNotification);
+    // The stand-in is not saved as the user's choice; a folder the user
+    // picks then is.
+    ASSERT_TRUE(PreferencesFile::Preferences_Save());
+    EXPECT_TRUE(QString::fromUtf8(readBytes(prefsPath())).contains(QStringLiteral("outputPath ") + m_base + "/gone"));
+    Properties::OutputPath = FileRef(folder);
+    ASSERT_TRUE(PreferencesFile::Preferences_Save());
+    EXPECT_TRUE(QString::fromUtf8(readBytes(prefsPath())).contains(QStringLiteral("My\\ Movies")));
 }
 
 TEST_F(PreferencesFileTest, LoadRunsTheEffectsOfChangedPopups)

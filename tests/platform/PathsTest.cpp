@@ -184,24 +184,24 @@ TEST_F(PathsTest, UnsafeTemporaryFolderIsNeverUsed)
     }
 }
 
-TEST_F(PathsTest, MoviesFallsBackToDesktopThenHome)
+// The Movies folder is the XDG videos folder (the user-dirs file, else
+// ~/Videos), made when it is missing; never the Desktop or the home folder
+// in its place.
+TEST_F(PathsTest, MoviesIsTheVideosFolderMadeWhenMissing)
 {
     const QString home = m_base + QStringLiteral("/home");
     writeUserDirs(QStringLiteral(
         "XDG_VIDEOS_DIR=\"$HOME/Filme\"\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_MUSIC_DIR=\"$HOME/Musik\"\n"));
-    EXPECT_EQ(Paths::moviesFolder(), home) << "neither folder exists yet";
-
     QDir().mkpath(home + QStringLiteral("/Schreibtisch"));
-    EXPECT_EQ(Paths::moviesFolder(), home + QStringLiteral("/Schreibtisch"));
+    EXPECT_EQ(Paths::moviesFolder(), home + QStringLiteral("/Filme")) << "not there yet";
+    EXPECT_TRUE(QFileInfo(home + QStringLiteral("/Filme")).isDir());
     EXPECT_EQ(Paths::desktopFolder(), home + QStringLiteral("/Schreibtisch"));
-
-    QDir().mkpath(home + QStringLiteral("/Filme"));
-    EXPECT_EQ(Paths::moviesFolder(), home + QStringLiteral("/Filme"));
     EXPECT_EQ(Paths::musicFolder(), home + QStringLiteral("/Musik"));
 
-    // A videos folder switched off (set to the home folder) counts as absent.
-    writeUserDirs(QStringLiteral("XDG_VIDEOS_DIR=\"$HOME/\"\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"));
-    EXPECT_EQ(Paths::moviesFolder(), home + QStringLiteral("/Schreibtisch"));
+    // Without an entry: ~/Videos.
+    writeUserDirs(QStringLiteral("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"));
+    EXPECT_EQ(Paths::moviesFolder(), home + QStringLiteral("/Videos"));
+    EXPECT_TRUE(QFileInfo(home + QStringLiteral("/Videos")).isDir());
 }
 
 TEST_F(PathsTest, ResourcesFolderIsFoundBesideTheProgram)

@@ -16,6 +16,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 #include <pthread.h>
 #include <thread>
 
@@ -448,4 +451,74 @@ TEST_F(ProcessTest, ProgramsStartWithDefaultSignalsAndEndWithKivoset)
         ::kill(pid_t(pid.toLongLong()), SIGKILL); // whatever happened, nothing stays
     }
     EXPECT_FALSE(child.output.contains(QStringLiteral("Failure"))) << child.output.toStdString();
+}
+
+namespace {
+
+// Closes descriptors `count` from 0 on for its life (as when Kivoset is
+// started without them), keeping copies to put back.
+struct ClosedStandardChannels {
+    explicit ClosedStandardChannels(int count)
+    {
+        for (int fd = 0; fd < count; ++fd) {
+            saved.push_back(::fcntl(fd, F_DUPFD_CLOEXEC, 10));
+            ::close(fd);
+        }
+    }
+    ~ClosedStandardChannels()
+    {
+        for (int fd = 0; fd < int(saved.size()); ++fd) {
+            ::dup2(saved[fd], fd);
+            ::close(saved[fd]);
+        }
+    }
+    std::vector<int> saved;
+};
+
+} // namespace
+
+// Kivoset started without standard input (or output) gets its own pipes on
+// those descriptors; the programs it starts still have theirs.
+TEST_F(ProcessTest, ProgramsKeepTheirChannelsWhenKivosetHasNone)
+{
+    const struct {
+        const char* name;
+        int closed;
+        Process::Input input;
+        QByteArray written;
+    } cases[] = {
+        { "no input, piped", 1, Process::Input::Pipe, "through the pipe\n" },
+        { "no input, empty", 1, Process::Input::None, {} },
+        { "no input or output, piped", 2, Process::Input::Pipe, "through the pipe\n" },
+        { "no input or output, empty", 2, Process::Input::None, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The descriptors stay closed for the whole run, as they would in
+        // the program; what it did is judged once they are back.
+        bool started = false;
+        bool finished = false;
+        int exitCode = -1;
+        QByteArray output;
+        QString error;
+        {
+            ClosedStandardChannels closed(c.closed);
+            Process process;
+            started = process.start(Command { QStringLiteral("cat"), QString() }, Process::Output::Merged, c.input);
+            error = process.errorText();
+            if (started) {
+                if (c.input == Process::Input::Pipe) {
+                    process.write(c.written);
+                    process.closeInput();
+                }
+                finished = process.waitForFinished(30000);
+                exitCode = process.exitCode();
+                output = process.readOutput().toUtf8();
+            }
+        }
+        ASSERT_TRUE(started) << error.toStdString();
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(output, c.written);
+    }
 }

@@ -176,12 +176,12 @@ TEST_F(FilterPresetSection, TheEntriesOfEachGroupAsExactText)
             },
             lines({ "FilterfadeIn0 2.5", "FilterfadeOut0 NaN", "FilterFadeAlpha0 -3", "FilterAudiofadeIn0 0.1",
                 "FilterAudiofadeOut0 0" }) },
-        { "texts stand unchanged, angle brackets, ampersands and blanks included",
+        { "texts stand unchanged, ampersands and blanks included; a \"<\" is escaped",
             [](FilterObject& f) {
                 f.DrawTextText = QStringLiteral("a <b> & c ");
                 f.DrawTextFont = QString();
             },
-            lines({ "filteredgeDetectmode0 0", "filterDrawTextText0 a <b> & c ", "filterdrawTextFont0 ",
+            lines({ "filteredgeDetectmode0 0", "filterDrawTextText0 a \uFDD0lb> & c ", "filterdrawTextFont0 ",
                 "filterdrawTextSize0 ", "filterdrawTextColorRed0 255" }) },
         { "a curves file stands between the curves preset and the histogram",
             [](FilterObject& f) { f.CurvesASVFile = FileRef(QStringLiteral("/media/curves one.acv")); },

@@ -271,8 +271,9 @@ TEST_F(PresetSave, TrimmingOnSplitsItsMarkerAndWritesTheFiveTimes)
     item->EncodeTrimmingStop = QStringLiteral("00:00:09");
     item->EncodeMetadataObjects.front()->Title = QStringLiteral("a </key> b");
     const QString text = Functions::userPresetText(0);
-    EXPECT_TRUE(text.contains("<key>AllwaySetEncodeandTagDate 0</key><false/>\r<key>MetadataTitle a </key> b</key>"
-                              "<false/>\r<key>MetadataAlbum </key><false/>\r"));
+    // The "<" of a value is escaped, so that readers do not end it there.
+    EXPECT_TRUE(text.contains(QStringLiteral("<key>AllwaySetEncodeandTagDate 0</key><false/>\r<key>MetadataTitle a ")
+        + QChar(0xFDD0) + QStringLiteral("l/key> b</key><false/>\r<key>MetadataAlbum </key><false/>\r")));
     EXPECT_TRUE(text.contains("<key>MetadataRemove 0</key><false/>\r<key>encodeTrimming 1</key>\r <false/>\r"
                               "<key>EncodeTrimmingStart 00:00:01</key><false/>\r"
                               "<key>EncodeTrimmingStop 00:00:09</key><false/>\r"
@@ -308,6 +309,9 @@ TEST_F(PresetSave, AFullySetItemComesBackThroughSaveAndLoad)
         filter->filterKind = QStringLiteral("Audio");
         filter->filterType = QStringLiteral("Earwax");
     }
+    // Texts holding what a reader ends a value on.
+    saved->EncodeMetadataObjects.front()->Album = QStringLiteral("Holiday </b> 2024");
+    saved->EncodeMetadataObjects.front()->Comment = QStringLiteral("one\r<key>MetadataAlbum forged</key> <");
     saved->EncodeTrimmingStart = QStringLiteral("00:00:01");
     saved->EncodeTrimmingStop = QStringLiteral("00:01:05");
     saved->EncodeTrimmingLength = QStringLiteral("00:01:04");

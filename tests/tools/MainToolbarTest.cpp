@@ -408,6 +408,36 @@ TEST_F(Toolbar, EachToolRefusesWithItsOwnMessageAndReleasesTheToolbar)
     }
 }
 
+// A whole-batch tool whose window cannot show (the GUI has no view for it)
+// leaves nothing disabled: the toolbar, the tools and the views stay at hand.
+TEST_F(Toolbar, AToolWindowThatCannotShowLeavesNothingDisabled)
+{
+    FormWindow::setViewMaker([](FormWindow&) { return false; });
+    const struct {
+        const char* name;
+        std::function<void()> click;
+    } cases[] = {
+        { "merge popup", [] { PopupAction(1); } },
+        { "merge button", [] { ButtonAction(QStringLiteral("Merge")); } },
+        { "DVD ISO popup", [] { PopupAction(2); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties::batchList.clear();
+        addItems(2);
+        Properties::selectedBatch = 0;
+        main().ToolbarFadeIn(0, true);
+        c.click();
+        EXPECT_FALSE(Properties::isMakeISOorMerging);
+        EXPECT_FALSE(FormWindow::hasInstance<WindowMerging>() && FormWindow::instance<WindowMerging>().shown());
+        EXPECT_FALSE(FormWindow::hasInstance<WindowMakeISO>() && FormWindow::instance<WindowMakeISO>().shown());
+        for (const char* label : { "Add", "Remove", "Convert", "Tools" })
+            EXPECT_TRUE(enabled(label)) << label;
+        EXPECT_TRUE(main().SearchFieldEnabled);
+    }
+    FormWindow::setViewMaker({});
+}
+
 TEST_F(Toolbar, ToolsWaitForEncodesAndTheButtonsForImports)
 {
     addItems(2);

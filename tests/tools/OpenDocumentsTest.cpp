@@ -2,6 +2,7 @@
 
 #include "core/DropletRequest.h"
 #include "core/Preferences.h"
+#include "core/UnattendedRun.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "model/Properties.h"
@@ -178,7 +179,7 @@ TEST_F(OpenDocumentRequests, UserPresetsByTheirFile)
     QFile preset(Paths::applicationDataFolder() + QStringLiteral("/My Preset.prf"));
     ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
     preset.write("<key>EncodeContainer MKV</key><false/>\n<key>EncodePreset MATROSKA Container [.mkv]</key><false/>\n"
-                 "<key>EncodePresetName My Preset</key><false/>\n");
+                 "<key>EncodePresetName My Preset</key><false/>\n</dict>\n</plist>\n");
     preset.close();
     OpenDocuments::Event_OpenDocument(request(clipAt(QStringLiteral("u.mp4")), QStringLiteral("My Preset")));
     fireTimer();
@@ -219,7 +220,10 @@ TEST_F(OpenDocumentRequests, WithoutFFmpegTheDocumentsWait)
     EXPECT_EQ(Properties::batchList.first()->sourcePath.path(), first);
 }
 
-TEST_F(OpenDocumentRequests, HiddenDropletShowsTheWindowAgainWhenNothingWasImported)
+// Nobody watches a hidden droplet: when nothing could be imported the
+// window stays hidden, nothing is asked, and the file is a failure of the
+// unattended run, which then ends.
+TEST_F(OpenDocumentRequests, HiddenDropletThatImportsNothingNotesTheFailure)
 {
     main().show();
     DropletRequest::Fields fields;
@@ -239,11 +243,15 @@ TEST_F(OpenDocumentRequests, HiddenDropletShowsTheWindowAgainWhenNothingWasImpor
     EXPECT_EQ(Preferences::shared().PrefAfterFinished, Preferences().PrefAfterFinished);
     NotificationsRecorder notifications;
     fireTimer();
-    EXPECT_TRUE(main().shown());
-    EXPECT_FALSE(OpenDocuments::quitsWhenDone());
-    // Nobody was at the window: the notice is a notification, not a question.
+    EXPECT_FALSE(main().shown());
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(notifications.posts, QStringList { "Kivoset | 1 file could not be read: broken.mov | " });
+    EXPECT_EQ(UnattendedRun::failures(), QStringList { broken });
+    // One notification names what failed, at the end of the run.
+    EXPECT_TRUE(notifications.posts.isEmpty());
+    EXPECT_TRUE(UnattendedRun::finish());
+    EXPECT_EQ(notifications.posts, QStringList { "Kivoset | Not converted: " + broken + " | " });
+    OpenDocuments::reset();
+    UnattendedRun::reset();
 }
 
 } // namespace

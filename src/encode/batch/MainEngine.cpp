@@ -181,6 +181,8 @@ void MainEngine::TimerAction()
 
     // A hidden terminal window gets the output when the job ends.
     mirrorShownTerminal();
+    if (!m_listedOutput.isEmpty())
+        OutputsBeingWritten::refresh(m_listedOutput);
 
     // The runner publishes one outcome, so an error is never seen as ready.
     // A stop request ends the job at once, also while the runner's thread

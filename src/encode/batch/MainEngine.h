@@ -248,6 +248,9 @@ private:
     void successPictures();
     // The success outcome's steps after the pictures.
     void successClosing();
+    // The output leaves the list of outputs being written (see
+    // OutputsBeingWritten): its job has ended.
+    void releaseListedOutput();
     // Shows the advice for the known ffmpeg failures that have a remedy.
     void showErrorAdvice(const QString& terminalOutput);
 

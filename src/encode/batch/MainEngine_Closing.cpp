@@ -4,7 +4,6 @@
 
 #include "core/ApplicationLog.h"
 #include "core/Functions.h"
-#include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegEngine.h"
@@ -177,8 +176,7 @@ void MainEngine::closingStep(int step, JobEnd end)
         break;
     case 17:
         m_running = false;
-        if (!m_listedOutput.isEmpty())
-            OutputsBeingWritten::remove(std::exchange(m_listedOutput, QString()));
+        releaseListedOutput();
         // The engine goes with the item's last reference to it, after this
         // tick.
         if (m_item->Engine.get() == this)

@@ -9,6 +9,7 @@
 
 #include "core/ApplicationLog.h"
 #include "core/Functions.h"
+#include "core/OutputsBeingWritten.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "model/Properties.h"
 #include "platform/ProcessRunner.h"
@@ -122,16 +123,21 @@ void MainEngine::addCoverArt(std::function<void()> next)
         Command mux;
         mux.program = ffmpeg;
         mux.arguments = ShellWords::join(arguments);
+        // The new file is incomplete until it has replaced the output.
+        OutputsBeingWritten::add(muxed.path());
         ProcessRunner::runAsync(mux, this, [output, muxed, next](const ProcessRunner::RunResult& result) {
+            OutputsBeingWritten::refresh(muxed.path());
             const bool written = result.succeeded() && QFileInfo(muxed.path()).size() > 0;
             if (written
                 && std::rename(QFile::encodeName(muxed.path()).constData(), QFile::encodeName(output.path()).constData())
                     == 0) {
+                OutputsBeingWritten::remove(muxed.path());
                 next();
                 return;
             }
             if (result.started && !result.output.contains(QStringLiteral("already exists")))
                 QFile::remove(muxed.path());
+            OutputsBeingWritten::remove(muxed.path());
             logFailure(output,
                 !result.started       ? result.error
                     : written         ? QStringLiteral("the new file could not replace it.")

@@ -5,6 +5,7 @@
 
 #include "core/ApplicationLog.h"
 #include "core/Functions.h"
+#include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/kit/FormWindow.h"
@@ -44,6 +45,8 @@ void MainEngine::TimerActionITM()
     if (m_ended || !m_item || !m_runner)
         return;
     mirrorShownTerminal();
+    if (!m_listedOutput.isEmpty())
+        OutputsBeingWritten::refresh(m_listedOutput);
     if (m_runner->hasError())
         itmErrorOutcome();
     else if (m_runner->isReady())
@@ -76,6 +79,7 @@ void MainEngine::itmSuccessOutcome()
 {
     m_ended = true;
     closingSteps(JobEnd::Success, { 1, 2 });
+    releaseListedOutput();
     // A movie made of pictures never counts as converted: the mark keeps the
     // false the start gave it.
     m_item->withRunLock([](batchObject& it) {

@@ -3,9 +3,12 @@
 
 #include "encode/batch/MainEngine.h"
 
+#include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
+#include "core/UnattendedRun.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/kit/DialogService.h"
+#include "forms/main/BatchListCells.h"
 #include "forms/tools/WindowFFmpegLog.h"
 #include "platform/DockTile.h"
 #include "platform/SystemActions.h"
@@ -74,8 +77,14 @@ void MainEngine::errorOutcome()
     closingSteps(JobEnd::Error, { 1, 2 });
     const QString terminalOutput = m_item->terminalOutput();
     showErrorAdvice(terminalOutput);
-    WindowFFmpegLog::showNew(terminalOutput, FFmpegEngine::FFmpegErrorLinePosition(terminalOutput));
+    if (!UnattendedRun::active())
+        WindowFFmpegLog::showNew(terminalOutput, FFmpegEngine::FFmpegErrorLinePosition(terminalOutput));
     closingSteps(JobEnd::Error, { 3, 4, 5, 6, 7 });
+    // Nobody watches an unattended run: the log says why, and its end
+    // names the file.
+    if (UnattendedRun::active())
+        UnattendedRun::noteFailure(m_item->sourcePath.path(),
+            BatchListCells::errorLineOf(terminalOutput, FFmpegEngine::FFmpegErrorLinePosition(terminalOutput)));
     if (Preferences::shared().PrefDeleteTargetFileafterError && outputIsThisRuns())
         DeleteDestination(m_item->outputFile);
     closingSteps(JobEnd::Error, { 8, 10, 11, 12, 13, 14, 9, 16, 17 });
@@ -85,6 +94,9 @@ void MainEngine::successOutcome()
 {
     m_ended = true;
     closingSteps(JobEnd::Success, { 2 });
+    // ffmpeg has ended well and its output was checked: the output is
+    // complete, whatever becomes of the finishing steps.
+    releaseListedOutput();
     // The cover art goes first; then the pictures of the output.
     addCoverArt([this] { successPictures(); });
 }
@@ -157,4 +169,10 @@ void MainEngine::cancelAfterRunner()
     if (Preferences::shared().PrefDeleteTargetFile && outputIsThisRuns())
         DeleteDestination(m_item->outputFile);
     closingSteps(JobEnd::Cancel, { 8, 9, 10, 11, 12, 14, 13, 15, 16, 17 });
+}
+
+void MainEngine::releaseListedOutput()
+{
+    if (!m_listedOutput.isEmpty())
+        OutputsBeingWritten::remove(std::exchange(m_listedOutput, QString()));
 }

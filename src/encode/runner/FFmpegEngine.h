@@ -167,6 +167,15 @@ public:
     // never followed). True when nothing of it is left.
     static bool Deletefolder(const QString& path);
 
+    // ---- Runs that stop making progress ----
+    // An encode whose ffmpeg neither reads input nor moves its counters
+    // (frame, size, time of its status lines) nor grows its output for this
+    // long is stopped and fails; previews and measuring runs are not
+    // watched. 120 seconds; tests shorten it.
+    static constexpr int kStallLimitMs = 120000;
+    static int stallLimitMs();
+    static void setStallLimitMs(int limitMs);
+
 protected:
     void run() override; // the thread body
 

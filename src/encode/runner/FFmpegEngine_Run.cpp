@@ -5,9 +5,15 @@
 
 #include "encode/runner/FFmpegStatus.h"
 #include "platform/Process.h"
+#include "platform/RunningProcesses.h"
 #include "platform/ShellWords.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -36,7 +42,59 @@ QString withoutPaths(QString printed, const QStringList& paths)
     return printed;
 }
 
+std::atomic<int> stallLimit { FFmpegEngine::kStallLimitMs };
+
+// Whether an ffmpeg run still makes progress: it reads input (a reverse
+// filter reads everything before its counters move), its status line's
+// counters move, or its output grows.
+class ProgressWatch {
+public:
+    ProgressWatch(qint64 pid, QString outputFile)
+        : m_pid(pid)
+        , m_outputFile(std::move(outputFile))
+    {
+        m_sinceProgress.start();
+    }
+
+    // Looks at what ffmpeg printed since the last look; true once nothing
+    // has moved for the limit.
+    bool stalled(QStringView printed)
+    {
+        static const QRegularExpression counter(QStringLiteral("(frame|size|time)=\\s*(\\S+)"));
+        QString counters = m_counters;
+        for (const QRegularExpressionMatch& match : counter.globalMatch(printed)) {
+            const QString name = match.captured(1);
+            const qsizetype at = counters.indexOf(name + u'=');
+            if (at >= 0)
+                counters.remove(at, counters.indexOf(u';', at) - at + 1);
+            counters += name + u'=' + match.captured(2) + u';';
+        }
+        const qint64 read = RunningProcesses::bytesReadBy(m_pid);
+        const qint64 written = m_outputFile.isEmpty() ? -1 : QFileInfo(m_outputFile).size();
+        if (counters != m_counters || read != m_read || written != m_written) {
+            m_counters = counters;
+            m_read = read;
+            m_written = written;
+            m_sinceProgress.start();
+            return false;
+        }
+        return m_sinceProgress.elapsed() >= stallLimit.load();
+    }
+
+private:
+    qint64 m_pid;
+    QString m_outputFile;
+    QString m_counters;
+    qint64 m_read = -1;
+    qint64 m_written = -1;
+    QElapsedTimer m_sinceProgress;
+};
+
 } // namespace
+
+int FFmpegEngine::stallLimitMs() { return stallLimit.load(); }
+
+void FFmpegEngine::setStallLimitMs(int limitMs) { stallLimit.store(limitMs); }
 
 bool FFmpegEngine::startProcess(const QString& arguments, QString* error)
 {
@@ -174,11 +232,22 @@ FFmpegEngine::RunResult FFmpegEngine::runFFmpeg(const QString& arguments, const 
     };
 
     bool stopped = false;
+    bool stalled = false;
+    // Previews wait for their player; measuring runs are passes of their own.
+    std::optional<ProgressWatch> watch;
+    if (!preview && !options.measuring)
+        watch.emplace(m_process->processGroup(), options.outputFile);
     for (;;) {
-        take(m_process->readOutput(), false);
+        const QString printed = m_process->readOutput();
+        take(printed, false);
         if (stopRequested()) {
             QuitFFmpegPID();
             stopped = true;
+            break;
+        }
+        if (watch && m_process->isRunning() && watch->stalled(printed)) {
+            QuitFFmpegPID();
+            stalled = true;
             break;
         }
         if (!m_process->isRunning())
@@ -208,7 +277,11 @@ FFmpegEngine::RunResult FFmpegEngine::runFFmpeg(const QString& arguments, const 
     }
     // One verdict: the known error texts in what ffmpeg printed choose the
     // failure shown; then a stop; then ffmpeg's own exit and its output file.
-    if (FFmpegErrorChecking(withoutPaths(m_printed, m_pathsInLines))) {
+    if (stalled) {
+        result.reason = QStringLiteral("ffmpeg made no progress for %1 seconds (it read and wrote nothing) and was "
+                                       "stopped.")
+                            .arg(stallLimit.load() / 1000);
+    } else if (FFmpegErrorChecking(withoutPaths(m_printed, m_pathsInLines))) {
         result.outcome = Outcome::Failed;
     } else if (stopped || stopRequested()) {
         result.outcome = Outcome::Stopped;

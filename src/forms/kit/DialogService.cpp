@@ -1,5 +1,8 @@
 #include "forms/kit/DialogService.h"
 
+#include "core/ApplicationLog.h"
+#include "core/UnattendedRun.h"
+
 #include <QDebug>
 
 namespace {
@@ -23,6 +26,29 @@ FallbackDialogService& fallback()
     return service;
 }
 
+// Used while an unattended run goes on (core/UnattendedRun.h): nobody is
+// there to answer, so nothing waits; what would have been said is logged.
+class UnattendedDialogService final : public DialogService {
+public:
+    void showMessage(const QString& text) override
+    {
+        ApplicationLog::addEntry(QStringLiteral("Message (no window while working unattended) : ") + text);
+    }
+    DialogButton showDialog(const MessageDialogRequest& request) override
+    {
+        showMessage(request.explanation.isEmpty() ? request.message
+                                                  : request.message + QStringLiteral("\n") + request.explanation);
+        return request.cancelVisible ? DialogButton::Cancel : DialogButton::Action;
+    }
+    QStringList chooseFiles(const FileChooserRequest&) override { return {}; }
+};
+
+UnattendedDialogService& unattended()
+{
+    static UnattendedDialogService service;
+    return service;
+}
+
 DialogService* installed = nullptr;
 
 } // namespace
@@ -33,7 +59,12 @@ DialogService::~DialogService()
         installed = nullptr;
 }
 
-DialogService& DialogService::current() { return installed ? *installed : fallback(); }
+DialogService& DialogService::current()
+{
+    if (UnattendedRun::active())
+        return unattended();
+    return installed ? *installed : fallback();
+}
 
 DialogService* DialogService::install(DialogService* service)
 {

@@ -4,7 +4,9 @@
 // one dialog service installed at the time. The GUI installs one that shows
 // them modally; tests install one that answers from a script and records
 // what was asked. With none installed, messages go to the log output and
-// every question is answered as if the user cancelled it.
+// every question is answered as if the user cancelled it. While an
+// unattended run goes on (core/UnattendedRun.h) nothing shows: messages go to
+// the application log and questions are answered the same way.
 
 #include "core/TrialCompile.h"
 #include "model/FieldTypes.h"
@@ -121,7 +123,8 @@ public:
         return std::nullopt;
     }
 
-    // The service installed now (never null).
+    // The service in use now (never null): the installed one, but while an
+    // unattended run goes on, the one that only logs.
     static DialogService& current();
     // Installs `service` (null for the fallback) and returns the one it
     // replaces; the caller keeps ownership of both.

@@ -37,13 +37,15 @@ void FormWindow::show()
     if (!m_viewMade && viewMaker()) {
         m_viewMade = true;
         const ViewMaker maker = viewMaker();
-        maker(*this);
+        m_hasView = maker(*this);
     }
     m_shown = true;
     notify(FormWindowChange::Shown);
 }
 
 void FormWindow::setViewMaker(ViewMaker maker) { viewMaker() = std::move(maker); }
+
+bool FormWindow::canShow() const { return !viewMaker() || !m_viewMade || m_hasView; }
 
 void FormWindow::hide()
 {

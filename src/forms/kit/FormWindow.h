@@ -88,9 +88,15 @@ public:
     static void destroyAllInstances();
 
     // The GUI's maker of views: called once per window, when it is first
-    // shown, before it counts as shown. Without one, windows stay headless.
-    using ViewMaker = std::function<void(FormWindow&)>;
+    // shown, before it counts as shown; true when it made a view. Without
+    // one, windows stay headless.
+    using ViewMaker = std::function<bool(FormWindow&)>;
     static void setViewMaker(ViewMaker maker);
+    // Whether the window reaches the user when shown: always without a GUI
+    // (headless, tests), else once its view was made. A window of the GUI
+    // that has no view (yet) cannot show; whoever showed it must not leave
+    // the rest of the program waiting for it.
+    bool canShow() const;
 
 protected:
     // Runs once when the shared instance has been made, after its
@@ -119,6 +125,7 @@ private:
     std::optional<QPoint> m_rememberedPlace;
     bool m_shown = false;
     bool m_viewMade = false;
+    bool m_hasView = false;
     std::vector<Control*> m_controls;
     ObserverList<FormWindowChange> m_observers;
 };

@@ -1,8 +1,8 @@
 #include "forms/tools/WindowDropletCreator.h"
 
 #include "core/AtomicFile.h"
-#include "core/BuiltInPresets.h"
 #include "core/DropletRequest.h"
+#include "core/PresetEntryTable.h"
 #include "forms/kit/DialogService.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -77,7 +77,7 @@ WindowDropletCreator::WindowDropletCreator()
 
 void WindowDropletCreator::reset()
 {
-    QStringList presets = BuiltInPresets::names();
+    QStringList presets = PresetEntryTable::names();
     const QStringList user = QDir(Paths::applicationDataFolder())
                                  .entryList({ QStringLiteral("*.prf") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : user)

@@ -27,14 +27,14 @@ namespace {
         return *table;
     }
 
-    void makeView(FormWindow& form)
+    bool makeView(FormWindow& form)
     {
         const auto it = makers().constFind(form.className());
         if (it == makers().constEnd())
-            return;
+            return false;
         QWidget* view = (*it)(form);
         if (!view)
-            return;
+            return false;
         // A window that floats is a tool window of the program, kept above
         // the main window; its other hints stay as its maker set them.
         if (view->isWindow() && WindowLevels::floatsAboveMainWindow(form.className()))
@@ -47,6 +47,7 @@ namespace {
             if (QWidget* v = views().take(&form))
                 v->deleteLater();
         });
+        return true;
     }
 
 } // namespace

@@ -2,6 +2,7 @@
 // a thumbnail picture, a contact sheet and an embedded cover picture, made
 // with the real ffmpeg on small lavfi clips and judged with Qt and ffprobe.
 
+#include "core/OutputsBeingWritten.h"
 #include "core/Preferences.h"
 #include "encode/batch/MainEngine.h"
 #include "forms/tools/TerminalWindow.h"
@@ -466,7 +467,26 @@ TEST_F(OutputExtras, ASuccessfulRunGetsItsCoverThenItsThumbnailAndSheet)
     engine->batchNumber = 0;
     item->Engine = ObjectRef::adopt(engine);
     engine->Initialize();
-    ASSERT_TRUE(TestSupport::waitFor([&] { return item->Engine.isAbsent(); }, 60000));
+    // The list of outputs being written (what the next start removes after
+    // a kill): the output while ffmpeg writes it, then no more once ffmpeg
+    // has ended well; the cover's working copy while it is written.
+    EXPECT_EQ(OutputsBeingWritten::list(), QStringList { output });
+    const QString coverCopy = m_folder + QStringLiteral("/tmpdone.mp4");
+    bool coverCopyListed = false;
+    bool outputListedWithCoverCopy = false;
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] {
+            const QStringList listed = OutputsBeingWritten::list();
+            if (listed.contains(coverCopy)) {
+                coverCopyListed = true;
+                outputListedWithCoverCopy = outputListedWithCoverCopy || listed.contains(output);
+            }
+            return item->Engine.isAbsent();
+        },
+        60000));
+    EXPECT_TRUE(coverCopyListed);
+    EXPECT_FALSE(outputListedWithCoverCopy);
+    EXPECT_TRUE(OutputsBeingWritten::list().isEmpty());
 
     const batchObject::RunSnapshot run = item->runSnapshot();
     EXPECT_EQ(run.status, batchObject::kStatusIdle);

@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -434,3 +435,51 @@ TEST_F(FFmpegRun, StandInProgramFeedsStatusLines)
 }
 
 } // namespace
+
+namespace {
+
+// Shortens the limit of runs without progress for one test.
+struct ShortStallLimit {
+    explicit ShortStallLimit(int ms) { FFmpegEngine::setStallLimitMs(ms); }
+    ~ShortStallLimit() { FFmpegEngine::setStallLimitMs(FFmpegEngine::kStallLimitMs); }
+};
+
+} // namespace
+
+// A run whose ffmpeg makes no progress (here it waits for ever on a pipe
+// that nobody writes) is stopped and fails once the limit has passed; runs
+// that read input without moving their counters (a reverse filter reads all
+// first) or move them slowly are not.
+TEST_F(FFmpegRun, ARunWithoutProgressFailsAfterTheLimit)
+{
+    const QString dense = TestSupport::makeMedia(QStringLiteral("runner-dense.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=6", "-c:v", "mpeg4", "-q:v", "1" });
+    ASSERT_FALSE(dense.isEmpty());
+    const QString fifo = folder + QStringLiteral("/nobody writes");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const ShortStallLimit limit(3000);
+    const struct {
+        const char* name;
+        QString line;
+        Outcome outcome;
+    } cases[] = {
+        { "waits on a pipe", QStringLiteral(" -f mpegts -i ") + ShellWords::escape(fifo) + QStringLiteral(" -y OUT"),
+            Outcome::Failed },
+        { "reverse filter reading at real speed",
+            QStringLiteral(" -re -i ") + ShellWords::escape(dense) + QStringLiteral(" -vf reverse -c:v mpeg4 -y OUT"),
+            Outcome::Succeeded },
+        { "slow encode", QStringLiteral(" -re -f lavfi -i testsrc2=size=160x120:rate=25:duration=6 -c:v mpeg4 -y OUT"),
+            Outcome::Succeeded },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(output());
+        const BatchItem item = makeItem(c.line, QStringLiteral("00:00:06.00"));
+        auto engine = start(item);
+        const Watched w = watch(*engine, item, {}, 120000);
+        EXPECT_EQ(w.outcome, c.outcome) << item->terminalOutput().toStdString();
+        EXPECT_EQ(item->terminalOutput().contains(QStringLiteral("made no progress")), c.outcome == Outcome::Failed);
+        EXPECT_FALSE(processLeft(*engine));
+        Properties::batchList.clear();
+    }
+}

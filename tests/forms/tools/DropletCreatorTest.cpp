@@ -2,6 +2,7 @@
 // and script it writes, run with a hostile file name.
 
 #include "core/DropletRequest.h"
+#include "core/PresetEntryTable.h"
 #include "forms/tools/WindowDropletCreator.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -43,6 +44,35 @@ protected:
     QString m_folder;
     QString m_desktop;
 };
+
+// The creator offers exactly the presets that exist: the built-in presets
+// with a preset installed (the DV presets as "[.mov]"), then the user's.
+TEST_F(DropletCreator, OffersExactlyThePresetsThatExist)
+{
+    const QString appData = Paths::applicationDataFolder();
+    QFile mine(appData + QStringLiteral("/Mine.prf"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.close();
+    WindowDropletCreator& w = creator();
+    w.Open();
+    QStringList offered;
+    for (int row = 0; row < w.PresetMenu.rowCount(); ++row)
+        offered << w.PresetMenu.rowText(row);
+    EXPECT_EQ(offered.last(), QStringLiteral("Mine"));
+    for (const QString& name : offered.mid(0, offered.size() - 1)) {
+        SCOPED_TRACE(name.toStdString());
+        const PresetEntryTable::Row* row = PresetEntryTable::find(name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->entryText, name);
+        EXPECT_TRUE(QFileInfo(Paths::resourcesFolder() + QStringLiteral("/Presets/") + row->presetName
+            + QStringLiteral(".prf"))
+                        .isFile());
+    }
+    for (const char* name : { "DV PAL [.mov]", "DV NTSC [.mov]", "Whatsapp [.mp4]", "Animated PNG [.apng]" })
+        EXPECT_TRUE(offered.contains(QLatin1String(name))) << name;
+    for (const char* name : { "DV PAL [.dv]", "DV NTSC [.dv]", "iPhone7Plus [.mp4]" })
+        EXPECT_FALSE(offered.contains(QLatin1String(name))) << name;
+}
 
 TEST_F(DropletCreator, ControlsAndTheTail)
 {

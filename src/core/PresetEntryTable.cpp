@@ -151,10 +151,10 @@ namespace {
     QList<Row> makeRows()
     {
         QList<Row> made;
-        for (const RowSpec& spec : kRows) {
-            const QString entry = QString::fromLatin1(spec.entryText);
-            made.append({ entry, QString::fromLatin1(spec.containerKey),
-                spec.presetName ? QString::fromLatin1(spec.presetName) : entry });
+        for (const RowSpec& rowSpec : kRows) {
+            const QString entry = QString::fromLatin1(rowSpec.entryText);
+            made.append({ entry, QString::fromLatin1(rowSpec.containerKey),
+                rowSpec.presetName ? QString::fromLatin1(rowSpec.presetName) : entry });
         }
         return made;
     }

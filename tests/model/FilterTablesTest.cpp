@@ -111,9 +111,9 @@ TEST(FilterTables, ColourAndTextTables)
     EXPECT_EQ(kImageFxStepOrder.front(), ImageFxStep::ColourSpace);
     EXPECT_EQ(kImageFxStepOrder[10], ImageFxStep::BlackLevel);
     EXPECT_EQ(kImageFxStepOrder.back(), ImageFxStep::Straightening);
-    EXPECT_EQ(kPixelFormats.size(), 73u);
-    EXPECT_STREQ(kPixelFormats[19], "YUV4444p10le");
-    EXPECT_STREQ(kPixelFormats[72], "XYZ12be");
+    EXPECT_EQ(kPixelFormats.size(), 72u);
+    EXPECT_STREQ(kPixelFormats[19], "ARGB");
+    EXPECT_STREQ(kPixelFormats.back(), "XYZ12be");
     EXPECT_EQ(kDrawTextFonts.size(), 12u);
     EXPECT_STREQ(kDrawTextFonts[0], "Arial Unicode");
 }

@@ -56,7 +56,7 @@ template <> struct CopyOf<AdvancedObject> {
 };
 template <> struct CopyOf<FilterObject> {
     static auto copy(const FilterObject& s) { return cloneFilterObject(s); }
-    static constexpr int kCarried = 497;
+    static constexpr int kCarried = 498;
     static QStringList leftBehind() { return { "CropBottom", "CropLeft", "CropRight", "CropTop" }; }
 };
 

@@ -194,9 +194,9 @@ template <class T, size_t N> void expectPresetKeys(const PresetKey (&table)[N])
 TEST(FilterObject, DeclaresEveryFieldWithItsType)
 {
     const auto counts = FieldListChecks::countByType<FilterObject>();
-    EXPECT_EQ(FilterObject::fields().size(), 501u);
+    EXPECT_EQ(FilterObject::fields().size(), 502u);
     EXPECT_EQ(counts.at(FieldType::Integer), 353);
-    EXPECT_EQ(counts.at(FieldType::Boolean), 65);
+    EXPECT_EQ(counts.at(FieldType::Boolean), 66);
     EXPECT_EQ(counts.at(FieldType::Text), 58);
     EXPECT_EQ(counts.at(FieldType::FileRef), 12);
     EXPECT_EQ(counts.at(FieldType::Colour), 6);

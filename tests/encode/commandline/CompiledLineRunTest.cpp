@@ -121,10 +121,11 @@ TEST_F(CompiledLineRunTest, MapsTwoOfThreeAudioStreamsWritesMetadataAndTrims)
                     .contains(QStringLiteral("-map_channel")))
             continue; // this ffmpeg no longer has -map_channel
         const QString line = compiledLine(lastIndex(), QStringLiteral(" -c:v mpeg4"), QStringLiteral(" -c:a aac"));
-        // The trimming start seeks in the input, the length limits the output.
+        // The trimming start seeks in the input; the stretch from the start
+        // frame to the stop frame (0.48 s to 1 s) limits the output.
         EXPECT_TRUE(line.startsWith(QStringLiteral(" -probesize 50M -analyzeduration 100M -ss 00:00:00.48 -i ")))
             << line.toStdString();
-        EXPECT_TRUE(line.contains(QStringLiteral(" -t 00:00:01.00 -y "))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral(" -t 00:00:00.52 -y "))) << line.toStdString();
         const QString output = item.outputFile.path();
         const ProcessRunner::RunResult run = runFfmpeg(line);
         ASSERT_TRUE(run.succeeded()) << line.toStdString() << "\n" << run.output.toStdString();
@@ -142,8 +143,8 @@ TEST_F(CompiledLineRunTest, MapsTwoOfThreeAudioStreamsWritesMetadataAndTrims)
         const QJsonObject tags = format.value(QStringLiteral("tags")).toObject();
         EXPECT_EQ(tags.value(QStringLiteral("title")).toString(), metadata.Title);
         EXPECT_EQ(tags.value(QStringLiteral("comment")).toString(), metadata.Comment);
-        // From 0.48 s for 1 s.
-        EXPECT_NEAR(format.value(QStringLiteral("duration")).toString().toDouble(), 1.0, 0.12);
+        // From 0.48 s to 1 s.
+        EXPECT_NEAR(format.value(QStringLiteral("duration")).toString().toDouble(), 0.52, 0.12);
         EXPECT_EQ(EncodeFunctions::TrimSSValue, QStringLiteral(" -ss 00:00:00.48"));
     }
 }

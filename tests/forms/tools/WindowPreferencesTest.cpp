@@ -2,6 +2,7 @@
 // the preferences file, what its buttons and popups do, the preset manager,
 // the sidebar and the reset.
 
+#include "core/KeyTextStore.h"
 #include "core/MainWindowState.h"
 #include "core/MediaProbe.h"
 #include "core/Preferences.h"
@@ -218,7 +219,11 @@ TEST_F(WindowPreferencesTest, EveryControlRoundTripsThroughThePreferencesFile)
     const QString file = readAll(PreferencesFile::filePath());
     for (const Row& r : rows) {
         SCOPED_TRACE(r.control);
-        EXPECT_TRUE(file.contains(QStringLiteral("<key>%1</key>").arg(QLatin1String(r.entry))));
+        // The entry as the store writes it: its value escaped.
+        const QString entry = QLatin1String(r.entry);
+        const qsizetype blank = entry.indexOf(QLatin1Char(' '));
+        const QString stored = blank < 0 ? entry : entry.left(blank + 1) + KeyTextStore::escapeValue(entry.mid(blank + 1));
+        EXPECT_TRUE(file.contains(QStringLiteral("<key>%1</key>").arg(stored)));
     }
 
     restart();

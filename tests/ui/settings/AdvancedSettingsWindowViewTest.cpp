@@ -134,6 +134,13 @@ TEST_P(AdvancedSettingsWindowViewTest, EveryPageShowsWhollyInItsScrollArea)
             SCOPED_TRACE(row.name().toStdString());
             auto* widget = page->findChild<QWidget*>(row.name());
             ASSERT_TRUE(widget);
+            // Switches for encoders this ffmpeg lacks (VideoToolbox,
+            // CoreAudio) are hidden by their form; every other row shows.
+            const Control* control = form.FormWindow::control(row.name());
+            if (control && !control->visible()) {
+                EXPECT_FALSE(widget->isVisible());
+                continue;
+            }
             EXPECT_TRUE(widget->isVisible());
             const QRect onPage(widget->mapTo(page, QPoint(0, 0)), widget->size());
             EXPECT_TRUE(QRect(0, 0, scroll->viewport()->width(), page->height()).contains(onPage))

@@ -134,6 +134,7 @@ void fill(const Row& row)
     if (row.enableBitrate)
         window.Convert_AudioBitrate.setEnabled(true);
     load(window.Convert_AudioChannels, *row.channels, row.channelRow);
+    window.offerEncoderRows();
 }
 
 bool apply(const std::vector<Row>& table, const QString& videoCodecKey)

@@ -72,6 +72,7 @@ namespace {
             window.Convert_AudioBitrate.setEnabled(true);
         window.Convert_AudioChannels.setRows(format.channels);
         window.Convert_AudioChannels.setSelectedRowIndex(format.channelRow);
+        window.offerEncoderRows();
         return true;
     }
 

@@ -83,6 +83,14 @@ namespace {
 
 namespace {
 
+    // Whether the menu shows a row of `text`: the rows the new codec's
+    // encoder does not take are hidden.
+    bool offered(const PopupMenu& menu, const QString& text)
+    {
+        const int row = menu.findRow(text);
+        return row >= 0 && menu.rowVisible(row);
+    }
+
     // The video codec rows of the containers whose lists need no test mode.
     struct CodecList {
         const char16_t* containerKey;
@@ -369,9 +377,9 @@ namespace {
                 const Audio& was = audio[i];
                 const bool shown = Integer(i) == Properties::selectedAudioStream;
                 // The lists the set-up filled are the new codec's choices.
-                if (!was.sampelrate.isEmpty() && audioWindow.Convert_AudioSampleRate.findRow(was.sampelrate) >= 0)
+                if (!was.sampelrate.isEmpty() && offered(audioWindow.Convert_AudioSampleRate, was.sampelrate))
                     a->sampelrate = was.sampelrate;
-                if (!was.channels.isEmpty() && audioWindow.Convert_AudioChannels.findRow(was.channels) >= 0)
+                if (!was.channels.isEmpty() && offered(audioWindow.Convert_AudioChannels, was.channels))
                     a->channels = was.channels;
                 if (!was.bitrate.isEmpty() && ModelTables::audioTakesBitrate(a->codec))
                     a->bitrate = was.bitrate;

@@ -217,6 +217,18 @@ std::optional<bool> hasFilter(const QString& name);
 // encoder or filter.
 std::shared_ptr<const OptionTable> encoderOptions(const QString& encoder);
 std::shared_ptr<const OptionTable> filterOptions(const QString& filter);
+
+// What an encoder takes of rates, pixel formats and channels, by the name
+// its help is asked under (the first word of a -c value, any letter case;
+// RealAudio 1.0's "ra_144" is asked as "real_144"). Empty, and 0 channels,
+// where its help says nothing or no program answers: the choice stays open.
+// ffmpeg's own Vorbis encoder takes stereo at most, which its help leaves out.
+struct EncoderLimits {
+    QList<int> sampleRates;
+    QStringList pixelFormats;
+    int mostChannels = 0;
+};
+EncoderLimits encoderLimits(const QString& encoder);
 // The options every output file and stream takes: the program's own, the
 // generic codec, format, scaler and resampler options and those of the
 // muxers.

@@ -319,6 +319,24 @@ std::shared_ptr<const OptionTable> encoderOptions(const QString& encoder)
     return options(state, state.encoderOptions, state.encoders, "encoder", encoder);
 }
 
+EncoderLimits encoderLimits(const QString& encoder)
+{
+    QString name = encoder.trimmed().section(u' ', 0, 0).toLower();
+    if (name == u"ra_144")
+        name = QStringLiteral("real_144");
+    EncoderLimits limits;
+    if (name.isEmpty() || name == u"copy")
+        return limits;
+    if (const auto options = encoderOptions(name)) {
+        limits.sampleRates = options->sampleRates;
+        limits.pixelFormats = options->pixelFormats;
+        limits.mostChannels = options->mostChannels;
+    }
+    if (name == u"vorbis")
+        limits.mostChannels = 2;
+    return limits;
+}
+
 std::shared_ptr<const OptionTable> filterOptions(const QString& filter)
 {
     QMutexLocker locker(&learntLock());

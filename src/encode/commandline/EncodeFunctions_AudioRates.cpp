@@ -69,23 +69,18 @@ namespace {
         return bitrate;
     }
 
-    // The ffmpeg encoder of the stream, by the name its help is asked under
-    // (RealAudio 1.0 is written by its codec's name "ra_144").
-    QString encoderName(const AudioStream& s)
-    {
-        const QString name = s.encoder.section(u' ', 0, 0).toLower();
-        return name == u"ra_144" ? QStringLiteral("real_144") : name;
-    }
+    // The ffmpeg encoder of the stream, as the log names it.
+    QString encoderName(const AudioStream& s) { return s.encoder.section(u' ', 0, 0).toLower(); }
 
     // `rate` where the stream's encoder takes it, else the nearest rate it
     // takes, with a log line.
     QString encoderSampleRate(const AudioStream& s, const QString& rate)
     {
-        const auto options = FFmpegCapabilities::encoderOptions(encoderName(s));
+        const QList<int> rates = FFmpegCapabilities::encoderLimits(s.encoder).sampleRates;
         const int wanted = int(numberValue(rate));
-        if (!options || options->sampleRates.isEmpty() || wanted <= 0 || options->sampleRates.contains(wanted))
+        if (rates.isEmpty() || wanted <= 0 || rates.contains(wanted))
             return rate;
-        const int nearest = FFmpegCapabilities::nearestSampleRate(options->sampleRates, wanted);
+        const int nearest = FFmpegCapabilities::nearestSampleRate(rates, wanted);
         ApplicationLog::addEntry(
             QStringLiteral("Audio stream %1: %2 Hz becomes %3 Hz, the nearest rate the %4 encoder takes")
                 .arg(s.index + 1)
@@ -96,15 +91,7 @@ namespace {
     }
 
     // The most channels the stream's encoder takes; 0 when it does not say.
-    int encoderMostChannels(const AudioStream& s)
-    {
-        const QString encoder = encoderName(s);
-        // ffmpeg's own Vorbis encoder lists no layouts but takes only stereo.
-        if (encoder == u"vorbis")
-            return 2;
-        const auto options = FFmpegCapabilities::encoderOptions(encoder);
-        return options ? options->mostChannels : 0;
-    }
+    int encoderMostChannels(const AudioStream& s) { return FFmpegCapabilities::encoderLimits(s.encoder).mostChannels; }
 
     // The channels of the source stream the output stream takes: one for a
     // stream that takes a single channel of it; 0 when unknown.

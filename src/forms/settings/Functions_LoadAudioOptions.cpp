@@ -38,6 +38,8 @@ bool Load_WindowAudioOptions(Integer itemIndex, Integer audioStream)
     window.Convert_AudioCodec.setSelectedRowIndex(window.Convert_AudioCodec.findRow(stream.codec));
     window.Convert_AudioChannels.setString(stream.channels);
     window.Convert_AudioSampleRate.setString(stream.sampelrate);
+    // The rows the codec's encoder takes; the stored choice shows as it is.
+    window.offerEncoderRows();
     window.Convert_AudioBitrate.setText(stream.bitrate);
 
     // The source rows: the external file's audio streams, else the source's.

@@ -50,6 +50,7 @@ bool Load_WindowVideoOptions(Integer itemIndex, Integer videoStream)
     window.Convert_ASpectratio.setSelectedRowIndex(int(v.aspectratio));
     window.Convert_ASpectratioInvert.setValue(v.arinvert);
     window.Convert_VideoPixFormat.setString(v.PixelFormat);
+    window.offerPixelFormats();
     if (v.videomode == 1)
         window.VideoMode1.setValue(true);
     else if (v.videomode == 2 || (v.videomode == 0 && (v.CRFx265 >= 1 || v.CRF >= 1)))

@@ -1,15 +1,19 @@
 #include "forms/settings/WindowAudioSettings.h"
 
+#include "core/ApplicationLog.h"
 #include "core/ChannelLayouts.h"
+#include "core/FFmpegCapabilities.h"
 #include "core/FileTypes.h"
 #include "core/MediaProbe.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/EncoderRows.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/StreamRows.h"
 #include "forms/settings/WindowAdvancedSettings.h"
+#include "model/AdvancedTables.h"
 #include "model/ModelTables.h"
 #include "model/Properties.h"
 
@@ -75,6 +79,7 @@ template <class Store> void WindowAudioSettings::storeAudio(Store store) const
 
 void WindowAudioSettings::applyCodecStates()
 {
+    offerEncoderRows();
     const bool copied = Convert_AudioCodec.SelectedRowIndex() == 0;
     for (Control* control :
         std::initializer_list<Control*> { &Convert_AudioSampleRate, &Convert_AudioBitrate, &Convert_AudioChannels,
@@ -117,6 +122,39 @@ void WindowAudioSettings::applyCodecStates()
             Convert_AudioChannels.setSelectedRowIndex(2);
         }
     }
+}
+
+void WindowAudioSettings::offerEncoderRows()
+{
+    const BatchItem item = target().item;
+    ModelTables::AudioEncoderInputs inputs;
+    inputs.libopusAvailable = Properties::libopusAvailable;
+    inputs.libvorbisAvailable = Properties::LibVorbisAvailable;
+    if (item) {
+        inputs.containerKey = item->EncodeContainer;
+        if (!item->EncodeAdvancedObject.empty()) {
+            const AdvancedObject& advanced = *item->EncodeAdvancedObject.front();
+            inputs.libopusChosen
+                = advanced.EncodeOption_AudioOpusEncoder == qint64(AdvancedTables::OpusEncoder::LibOpus);
+            inputs.libvorbisChosen
+                = advanced.EncodeOption_AudioVorbisEncoder == qint64(AdvancedTables::VorbisEncoder::LibVorbis);
+            const qint64 aac = advanced.EncodeOption_AudioAACEncoder;
+            if (aac > 0 && aac < qint64(AdvancedTables::kAacEncoders.size()))
+                inputs.aacEncoder = QLatin1String(AdvancedTables::kAacEncoders[size_t(aac)]);
+        }
+    }
+    const QString codec = Convert_AudioCodec.text();
+    const bool copied = Convert_AudioCodec.SelectedRowIndex() == 0 || codec.isEmpty();
+    const FFmpegCapabilities::EncoderLimits limits = copied
+        ? FFmpegCapabilities::EncoderLimits {}
+        : FFmpegCapabilities::encoderLimits(ModelTables::audioEncoder(codec, inputs));
+    const auto logged = [&codec](const std::optional<EncoderRows::Moved>& moved, const char* what) {
+        if (moved)
+            ApplicationLog::addEntry(QStringLiteral("Audio %1 %2 becomes %3: %4 does not take it")
+                                         .arg(QLatin1String(what), moved->from, moved->to, codec));
+    };
+    logged(EncoderRows::offerRates(Convert_AudioSampleRate, limits.sampleRates), "rate");
+    logged(EncoderRows::offerChannels(Convert_AudioChannels, limits.mostChannels), "channels");
 }
 
 void WindowAudioSettings::Convert_AudioCodec_Change()

@@ -32,6 +32,12 @@ public:
 
     std::span<const PageTable> pageTables() const override;
 
+    // Shows the rate and channel rows the chosen codec's encoder takes (the
+    // ffmpeg in use says which); a chosen row it does not take gives way to
+    // the nearest one it does, with a log line. The codec set-ups call it
+    // after they fill the lists.
+    void offerEncoderRows();
+
     // "Add External File", the file's name (or "Drag Audio File Here"; a
     // file dropped on it is taken), "C" to remove it, and its time offset in
     // milliseconds.

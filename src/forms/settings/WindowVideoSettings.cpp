@@ -1,14 +1,17 @@
 #include "forms/settings/WindowVideoSettings.h"
 
+#include "core/ApplicationLog.h"
 #include "core/FFmpegCapabilities.h"
 #include "core/Functions.h"
 #include "core/TextRules.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/kit/CodecChoices.h"
+#include "forms/settings/EncoderRows.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowSettings.h"
+#include "model/AdvancedTables.h"
 #include "model/GeneralObject.h"
 #include "model/ModelTables.h"
 #include "model/Properties.h"
@@ -125,6 +128,28 @@ void WindowVideoSettings::showCodecAvailability(const QString& storedCodec)
     LabelCodecMissing.setVisible(missing);
 }
 
+void WindowVideoSettings::offerPixelFormats()
+{
+    const QString codec = Convert_VideoCodec.text();
+    QStringList formats;
+    if (Convert_VideoCodec.SelectedRowIndex() != 0 && !codec.isEmpty()) {
+        ModelTables::VideoEncoderInputs inputs;
+        inputs.libXvidAvailable = Properties::LibXvidAvailable;
+        inputs.svtAv1Supported = Properties::Libsvtav1Support;
+        if (const BatchItem item = target().item; item && !item->EncodeAdvancedObject.empty()) {
+            const AdvancedObject& advanced = *item->EncodeAdvancedObject.front();
+            inputs.av1Encoder = advanced.EncodeOption_AV1Encoder;
+            const qint64 prores = advanced.EncodeOption_ProresEncoder;
+            if (prores >= 0 && prores < qint64(AdvancedTables::kProresEncoders.size()))
+                inputs.proresEncoder = QLatin1String(AdvancedTables::kProresEncoders[size_t(prores)]);
+        }
+        formats = FFmpegCapabilities::encoderLimits(ModelTables::videoEncoder(codec, inputs)).pixelFormats;
+    }
+    if (const auto moved = EncoderRows::offerPixelFormats(Convert_VideoPixFormat, formats))
+        ApplicationLog::addEntry(QStringLiteral("Pixel format %1 becomes %2: %3 does not take it")
+                                     .arg(moved->from, moved->to, codec));
+}
+
 void WindowVideoSettings::Convert_VideoCodec_Change()
 {
     // The enabled states follow the row whatever Properties::dontChange says.
@@ -163,6 +188,7 @@ void WindowVideoSettings::Convert_VideoCodec_Change()
         CodecChoices::applyVideoCodec(codec);
     if (VideoObject* stream = editedStream())
         stream->codec = codec;
+    offerPixelFormats();
     showCodecAvailability(codec);
     // The advanced settings that the new encoder cannot take are marked.
     FormWindow::instance<WindowAdvancedSettings>().showSettingsThatCannotApply();

@@ -104,6 +104,9 @@ public:
     // ffmpeg in use can encode: a codec the rows lack is added to them so the
     // popup shows it, with LabelCodecMissing beside it.
     void showCodecAvailability(const QString& storedCodec);
+    // Shows the pixel-format rows the chosen codec's encoder takes; a chosen
+    // row it does not take gives way to "Default", with a log line.
+    void offerPixelFormats();
 
     // The height text that a typed width gives for an aspect row (rows 0
     // and 1 leave the height: empty result and false).

@@ -5,6 +5,7 @@
 // edited (Section::Filter).
 
 #include "forms/settings/FilterValueRanges.h"
+#include "forms/settings/PageFields.h"
 #include "forms/settings/PageTable.h"
 #include "forms/settings/WindowFilterSettings.h"
 
@@ -14,23 +15,26 @@ namespace FilterPageRows {
 
 using Rows = std::span<const char16_t* const>;
 
-constexpr PageField field(const char* name) { return { Section::Filter, name }; }
+consteval PageField field(const char* name) { return PageFields::filter(name); }
 
-constexpr PageRow popup(const char16_t* control, const char16_t* caption, const char* name, Rows rows,
+// A field of the filter named at run time.
+inline PageField fieldNamed(const char* name) { return { Section::Filter, name }; }
+
+consteval PageRow popup(const char16_t* control, const char16_t* caption, const char* name, Rows rows,
     std::int64_t initialRow = 0)
 {
     return { .control = control, .kind = RowKind::Popup, .caption = caption, .field = field(name), .rows = rows,
         .range = { .initial = initialRow } };
 }
 
-constexpr PageRow combo(const char16_t* control, const char16_t* caption, const char* name, Rows rows)
+consteval PageRow combo(const char16_t* control, const char16_t* caption, const char* name, Rows rows)
 {
     return { .control = control, .kind = RowKind::Combo, .caption = caption, .field = field(name), .rows = rows };
 }
 
 // A SliderHUD from `minimum` to `maximum`, at `initial`, showing its value
 // divided by `divider`.
-constexpr PageRow slider(const char16_t* control, const char16_t* caption, const char* name, std::int64_t minimum,
+consteval PageRow slider(const char16_t* control, const char16_t* caption, const char* name, std::int64_t minimum,
     std::int64_t maximum, std::int64_t initial, std::int64_t divider = 1)
 {
     return { .control = control, .kind = RowKind::Slider, .caption = caption, .field = field(name),
@@ -38,7 +42,7 @@ constexpr PageRow slider(const char16_t* control, const char16_t* caption, const
 }
 
 // A SliderHUD over the values ffmpeg takes for the field (FilterValueRanges).
-constexpr PageRow rangedSlider(
+consteval PageRow rangedSlider(
     const char16_t* control, const char16_t* caption, const char* name, std::int64_t initial, std::int64_t divider = 1)
 {
     const RowRange range = FilterValueRanges::rowRange(name, initial, divider);
@@ -46,19 +50,19 @@ constexpr PageRow rangedSlider(
 }
 
 // A SliderHUDCenter: it shows (value - maximum / 2) / divider.
-constexpr PageRow centred(const char16_t* control, const char16_t* caption, const char* name, std::int64_t maximum,
+consteval PageRow centred(const char16_t* control, const char16_t* caption, const char* name, std::int64_t maximum,
     std::int64_t divider = 1)
 {
     return { .control = control, .kind = RowKind::SliderCenter, .caption = caption, .field = field(name),
         .range = { 0, maximum, maximum / 2, divider } };
 }
 
-constexpr PageRow check(const char16_t* control, const char16_t* caption, const char* name)
+consteval PageRow check(const char16_t* control, const char16_t* caption, const char* name)
 {
     return { .control = control, .kind = RowKind::CheckBox, .caption = caption, .field = field(name) };
 }
 
-constexpr PageRow text(const char16_t* control, const char16_t* caption, const char* name)
+consteval PageRow text(const char16_t* control, const char16_t* caption, const char* name)
 {
     return { .control = control, .kind = RowKind::Text, .caption = caption, .field = field(name) };
 }

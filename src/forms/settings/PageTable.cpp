@@ -15,12 +15,6 @@ namespace {
         return SectionFields::sectionName(field.section) + u'.' + QLatin1String(field.name ? field.name : "");
     }
 
-    bool sameField(const PageField& a, const PageField& b)
-    {
-        return a.section == b.section && a.name && b.name
-            && QLatin1String(a.name).compare(QLatin1String(b.name), Qt::CaseInsensitive) == 0;
-    }
-
 } // namespace
 
 QStringList problems(const FormWindow& window, std::span<const PageTable> tables)
@@ -48,21 +42,6 @@ QStringList problems(const FormWindow& window, std::span<const PageTable> tables
             if (row.handler && control && !control->hasChangeHandler())
                 found << page + name + QStringLiteral(": names the handler ") + QLatin1String(row.handler)
                         + QStringLiteral(", which is not wired");
-            if (row.field.isSet() && !table.edits.empty()) {
-                bool listed = false;
-                for (const PageField& edited : table.edits)
-                    listed = listed || sameField(edited, row.field);
-                if (!listed)
-                    found << page + name + QStringLiteral(": edits ") + fieldText(row.field)
-                            + QStringLiteral(", which the page does not list");
-            }
-        }
-        for (const PageField& edited : table.edits) {
-            bool edits = false;
-            for (const PageRow& row : table.rows)
-                edits = edits || sameField(edited, row.field);
-            if (!edits)
-                found << page + QStringLiteral("no row edits ") + fieldText(edited);
         }
     }
     return found;

@@ -22,9 +22,8 @@
 //         { .control = u"Convert_FilterRotateAngle", .kind = RowKind::Combo, .caption = u"Rotate Angle",
 //           .field = { Section::Filter, "RotateAngle" }, .handler = "Convert_FilterRotateAngle_Change" },
 //     };
-//     constexpr PageField kRotateFields[] { { Section::Filter, "RotateFlipHorizontal" }, ... };
 //     }
-//     const PageTable WindowFilterSettings::kRotatePage { u"Rotate", 27, 540, 190, kRotateRows, kRotateFields };
+//     const PageTable WindowFilterSettings::kRotatePage { u"Rotate", 27, 540, 190, kRotateRows };
 //
 // then list the page in the window's pageTables(). A row with a field and no
 // handler needs no code: its control stores its value into that field of the
@@ -45,7 +44,9 @@
 //   label    the label left of a control whose caption is its own (the
 //            first radio button of a line).
 //   field    the model field the control edits (Section and field name as
-//            the section's field list spells it), or none. Section::Preferences
+//            the section's field list spells it), or none. Page files spell
+//            it with PageFields (PageFields.h), so that a misspelt name does
+//            not compile; a page edits exactly its rows' fields. Section::Preferences
 //            names a field of the program's preferences, which no item holds.
 //   handler  the name of the window's method that handles the change, when
 //            the row needs more than storing (nullptr: none).
@@ -200,9 +201,6 @@ struct PageTable {
     int width = 540;
     int height = 0;
     std::span<const PageRow> rows {};
-    // The fields that the page's controls edit: each needs a row that edits
-    // it, and no row edits another. Empty: the rows' own fields.
-    std::span<const PageField> edits {};
     // Each line on its own: the label at the left over as much of the width
     // as it needs, the controls at the right edge (the preferences' pages).
     // Otherwise the labels share a column, right-aligned.
@@ -216,9 +214,7 @@ namespace PageTables {
 // What is wrong with a window's tables: duplicate control names (in one
 // window), rows that name an unknown field, input rows bound to no field,
 // handler or shown state, rows naming a handler whose control has none,
-// rows whose control is missing from the window, fields that the page
-// says its controls edit but no row edits, and rows editing a field the
-// page does not list. Empty when all is well.
+// and rows whose control is missing from the window. Empty when all is well.
 QStringList problems(const FormWindow& window, std::span<const PageTable> tables);
 
 } // namespace PageTables

@@ -1,4 +1,5 @@
 #include "forms/settings/WindowAudioSettings.h"
+#include "forms/settings/PageFields.h"
 
 #include "core/Functions.h"
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr PageField kAudio(const char* name) { return { Section::Audio, name }; }
-constexpr PageField kItem(const char* name) { return { Section::Item, name }; }
+consteval PageField kAudio(const char* name) { return PageFields::audio(name); }
+consteval PageField kItem(const char* name) { return PageFields::item(name); }
 
 constexpr const char16_t* kSyncRows[] { u"Disable", u"Only on start", u"Only on first timestamp",
     u"Match every timestamp" };
@@ -109,14 +110,9 @@ constexpr PageRow kAudioRows[] {
         .help = u"Enable this for saving every audio channel into seperate files.\n\nFor example : A movie with 5.1 "
                 u"audio results in 1 video file, and 6 audio files (left,mid,right,sideleft,sideright and sub." },
 };
-constexpr PageField kAudioEdits[] { kAudio("AudioExternalFileDisplay"), kAudio("AudioItOffset"), kAudio("streamID"),
-    kAudio("ChannelMapping"), kAudio("codec"), kAudio("sampelrate"), kAudio("bitrate"), kAudio("channels"),
-    kAudio("language"), kAudio("MetadataName"), kAudio("EncodeAudioSetAsDefault"), kAudio("EncodeAudioSaveSeperate"),
-    kItem("EncodeAudioSyncType"), kItem("EncodeAudioNormalisation"), kItem("EncodeAudioNormalisationTreshold"),
-    kItem("EncodeAudioSplitChannels") };
 
 constexpr PageTable kPages[] {
-    { .title = u"Audio options", .height = 615, .rows = kAudioRows, .edits = kAudioEdits },
+    { .title = u"Audio options", .height = 615, .rows = kAudioRows },
 };
 
 } // namespace

@@ -311,8 +311,7 @@ WindowFilterSettings::WindowFilterSettings()
             .page = page,
             .width = 540,
             .height = entry.height,
-            .rows = entry.page->rows,
-            .edits = entry.page->edits });
+            .rows = entry.page->rows });
     }
     ResizeWindow(540, 740);
     buildPages();

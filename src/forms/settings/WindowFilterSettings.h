@@ -72,11 +72,10 @@ struct LoadStatement {
     void (*special)(const FilterLoadContext& context) = nullptr;
 };
 
-// A page of the window: its rows and edited fields (PageTable.h) and the
-// loader's statements that fill it.
+// A page of the window: its rows (PageTable.h; the page edits the rows'
+// fields) and the loader's statements that fill it.
 struct FilterPage {
     std::span<const PageRow> rows {};
-    std::span<const PageField> edits {};
     std::span<const LoadStatement> load {};
 };
 

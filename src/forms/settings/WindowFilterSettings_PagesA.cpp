@@ -2,10 +2,11 @@
 // loader's statements, in its order. What a row cannot say is in
 // WindowFilterSettings_PagesAHandlers.cpp.
 #include "forms/settings/WindowFilterSettings.h"
+#include "forms/settings/PageFields.h"
 
 namespace {
 
-constexpr PageField kFilter(const char* name) { return { Section::Filter, name }; }
+consteval PageField kFilter(const char* name) { return PageFields::filter(name); }
 
 // ---- Menu rows ----
 
@@ -98,42 +99,42 @@ constexpr const char16_t* kScrollDirectionRows[] { u"Right to Left", u"Bottom to
 
 using Rows = std::span<const char16_t* const>;
 
-constexpr PageRow popup(const char16_t* control, const char16_t* caption, const char* field, Rows rows,
+consteval PageRow popup(const char16_t* control, const char16_t* caption, const char* field, Rows rows,
     std::int64_t initialRow = 0, const char* handler = nullptr)
 {
     return { .control = control, .kind = RowKind::Popup, .caption = caption,
         .field = field ? kFilter(field) : PageField {}, .handler = handler, .rows = rows,
         .range = { .initial = initialRow } };
 }
-constexpr PageRow combo(const char16_t* control, const char16_t* caption, const char* field, Rows rows)
+consteval PageRow combo(const char16_t* control, const char16_t* caption, const char* field, Rows rows)
 {
     return { .control = control, .kind = RowKind::Combo, .caption = caption, .field = kFilter(field), .rows = rows };
 }
-constexpr PageRow check(const char16_t* control, const char16_t* caption, const char* field,
+consteval PageRow check(const char16_t* control, const char16_t* caption, const char* field,
     const char* handler = nullptr)
 {
     return { .control = control, .kind = RowKind::CheckBox, .caption = caption, .field = kFilter(field),
         .handler = handler };
 }
-constexpr PageRow slider(const char16_t* control, const char16_t* caption, const char* field, std::int64_t minimum,
+consteval PageRow slider(const char16_t* control, const char16_t* caption, const char* field, std::int64_t minimum,
     std::int64_t maximum, std::int64_t initial, const char* handler = nullptr)
 {
     return { .control = control, .kind = RowKind::Slider, .caption = caption, .field = kFilter(field),
         .handler = handler, .range = { minimum, maximum, initial, 1 } };
 }
 // A centred slider from 0 to 200 that shows and stores its value minus 100.
-constexpr PageRow centred(const char16_t* control, const char16_t* caption, const char* field, const char* handler)
+consteval PageRow centred(const char16_t* control, const char16_t* caption, const char* field, const char* handler)
 {
     return { .control = control, .kind = RowKind::SliderCenter, .caption = caption, .field = kFilter(field),
         .handler = handler, .range = { 0, 200, 100, 1 } };
 }
-constexpr PageRow text(const char16_t* control, const char16_t* caption, const char* field,
+consteval PageRow text(const char16_t* control, const char16_t* caption, const char* field,
     const char* handler = nullptr)
 {
     return { .control = control, .kind = RowKind::Text, .caption = caption, .field = kFilter(field),
         .handler = handler };
 }
-constexpr PageRow swatch(
+consteval PageRow swatch(
     const char16_t* control, const char16_t* caption, const char* field, quint32 colour, const char* handler)
 {
     return { .control = control, .kind = RowKind::Colour, .caption = caption, .field = kFilter(field),
@@ -176,9 +177,6 @@ constexpr PageRow kPaddingRows[] {
     { .control = u"CanvasPaddingPreview", .kind = RowKind::Picture, .shownOnly = true, .range = { 485, 320 },
         .place = RowPlace::Wide },
 };
-constexpr PageField kPaddingEdits[] { kFilter("PadAutoto196"), kFilter("PadAutoto43"), kFilter("PadKeepAspectRatio"),
-    kFilter("PadRescaleResolution"), kFilter("PadBorderColor"), kFilter("PadCustom"), kFilter("PadTop"),
-    kFilter("PadLeft"), kFilter("PadRight"), kFilter("PadBottom") };
 constexpr LoadStatement kPaddingLoad[] {
     { u"Convert_FilterAutoPad169", "PadAutoto196", LoadForm::Check },
     { u"Convert_FilterAutoPad43", "PadAutoto43", LoadForm::Check },
@@ -200,8 +198,6 @@ constexpr PageRow kTelecineRows[] {
     popup(u"Convert_FilterTelecineCombdbg", u"Force Fieldmatch", "TelecineCombdbg", kTelecineCombdbgRows),
     check(u"Convert_FilterTelecineDecimate", u"Drop duplicated frames at regular intervals", "TelecineDecimate"),
 };
-constexpr PageField kTelecineEdits[] { kFilter("TelecineOrder"), kFilter("TelecineMode"), kFilter("TelecineField"),
-    kFilter("TelecineCombMatch"), kFilter("TelecineCombdbg"), kFilter("TelecineDecimate") };
 constexpr LoadStatement kTelecineLoad[] {
     { u"Convert_FilterTelecineOrder", "TelecineOrder", LoadForm::Index },
     { u"Convert_FilterTelecineMode", "TelecineMode", LoadForm::Index },
@@ -216,7 +212,6 @@ constexpr PageRow kYadifRows[] {
     popup(u"Convert_FilterYadifparity", u"Yadif parity", "Yadifparity", kYadifParityRows),
     popup(u"Convert_FilterYadifAuto", u"Yadif auto", "YadifAuto", kYadifAutoRows),
 };
-constexpr PageField kYadifEdits[] { kFilter("YadifMode"), kFilter("Yadifparity"), kFilter("YadifAuto") };
 constexpr LoadStatement kYadifLoad[] {
     { u"Convert_FilterYadifMode", "YadifMode", LoadForm::Index },
     { u"Convert_FilterYadifparity", "Yadifparity", LoadForm::Index },
@@ -230,8 +225,6 @@ constexpr PageRow kKerndeintRows[] {
     check(u"Convert_FilterKerndeintsharp", u"Enable additional sharpening", "Kerndeintsharp"),
     check(u"Convert_FilterKerndeinttwosharp", u"Enable twoway sharpening", "Kerndeinttwosharp"),
 };
-constexpr PageField kKerndeintEdits[] { kFilter("Kerndeintthres"), kFilter("Kerndeintmap"), kFilter("Kerndeintorder"),
-    kFilter("Kerndeintsharp"), kFilter("Kerndeinttwosharp") };
 constexpr LoadStatement kKerndeintLoad[] {
     { u"Convert_FilterKerndeintthres", "Kerndeintthres", LoadForm::Slider },
     { u"Convert_FilterKerndeintmap", "Kerndeintmap", LoadForm::Check },
@@ -245,7 +238,6 @@ constexpr PageRow kTInterlaceRows[] {
     check(u"Convert_FilterTInterlacedLowPass", u"Enable vertical low-pass filtering in the filter",
         "TInterlacedLowPass"),
 };
-constexpr PageField kTInterlaceEdits[] { kFilter("TInterlacedMode"), kFilter("TInterlacedLowPass") };
 constexpr LoadStatement kTInterlaceLoad[] {
     { u"Convert_FilterTInterlacedMode", "TInterlacedMode", LoadForm::Index },
     { u"Convert_FilterTInterlacedLowPass", "TInterlacedLowPass", LoadForm::Check },
@@ -259,8 +251,6 @@ constexpr PageRow kInterleaveRows[] {
     check(u"Convert_FilterILChroma_swap", u"Swap Chroma Fields", "ILChroma_swap"),
     check(u"Convert_FilterILAlpha_swap", u"Swap Alpha Fields", "ILAlpha_swap"),
 };
-constexpr PageField kInterleaveEdits[] { kFilter("ILluma_mode"), kFilter("ILChroma_mode"), kFilter("ILAlpha_mode"),
-    kFilter("ILluma_swap"), kFilter("ILChroma_swap"), kFilter("ILAlpha_swap") };
 constexpr LoadStatement kInterleaveLoad[] {
     { u"Convert_FilterILluma_mode", "ILluma_mode", LoadForm::Index },
     { u"Convert_FilterILChroma_mode", "ILChroma_mode", LoadForm::Index },
@@ -274,7 +264,6 @@ constexpr PageRow kDctDenoiseRows[] {
     slider(u"Convert_FilterdctdnoizSigma", u"Noise Sigma Constant", "dctdnoizSigma", 0, 100, 0),
     popup(u"Convert_FilterdctdnoizOverlap", u"Overlapping Pixels(16x16block)", "dctdnoizOverlap", kOverlapRows, 15),
 };
-constexpr PageField kDctDenoiseEdits[] { kFilter("dctdnoizSigma"), kFilter("dctdnoizOverlap") };
 constexpr LoadStatement kDctDenoiseLoad[] {
     { u"Convert_FilterdctdnoizSigma", "dctdnoizSigma", LoadForm::Slider },
     { u"Convert_FilterdctdnoizOverlap", "dctdnoizOverlap", LoadForm::Index },
@@ -296,10 +285,6 @@ constexpr PageRow kScaleRows[] {
     popup(u"Convert_FilterScaleforceOriginalAspectRatio", u"De/Increasing output video",
         "ScaleforceOriginalAspectRatio", kScaleAspectRows),
 };
-constexpr PageField kScaleEdits[] { kFilter("ScaleWidth"), kFilter("ScaleHeight"), kFilter("ScaleKeepAspectRatio"),
-    kFilter("ScaleDither"), kFilter("ScaleInterlacingMode"), kFilter("ScaleInColorMatrix"),
-    kFilter("ScaleOutColorMatrix"), kFilter("ScaleInRange"), kFilter("ScaleOutRange"),
-    kFilter("ScaleforceOriginalAspectRatio") };
 constexpr LoadStatement kScaleLoad[] {
     { u"Convert_FilterScaleWidth", "ScaleWidth", LoadForm::NumberText },
     { u"Convert_FilterScaleHeight", "ScaleHeight", LoadForm::NumberText },
@@ -327,10 +312,6 @@ constexpr PageRow kTimecodeRows[] {
     swatch(u"Convert_FilterRenderTimecodeColor", u"Color", "RenderTimecodeFontColor", 0xFFFFFF,
         "Convert_FilterRenderTimecodeColor_MouseUp"),
 };
-constexpr PageField kTimecodeEdits[] { kFilter("RenderTimecodeReal"), kFilter("RenderTimecodeCustom"),
-    kFilter("RenderTimecodeType"), kFilter("RenderTimeCodeStart"), kFilter("RenderTimecodeFrameNumber"),
-    kFilter("RenderTimecodeFrameType"), kFilter("RenderTimecodePos"), kFilter("RenderTimecodeFontSize"),
-    kFilter("RenderTimecodeOpacity"), kFilter("RenderTimecodeFontColor") };
 constexpr LoadStatement kTimecodeLoad[] {
     { u"Convert_FilterRenderTimecodeType", "RenderTimecodeType", LoadForm::Index },
     { u"Convert_FilterRenderTimeCodeStart", "RenderTimeCodeStart", LoadForm::Text },
@@ -364,9 +345,6 @@ constexpr PageRow kColourBalanceRows[] {
     centred(u"Convert_FilterColorBalanceBH", u"Adjust Blue (brightest pixels)", "ColorBalanceBH",
         "Convert_FilterColorBalanceBH_valueChanged"),
 };
-constexpr PageField kColourBalanceEdits[] { kFilter("ColorBalanceRS"), kFilter("ColorBalanceGS"),
-    kFilter("ColorBalanceBS"), kFilter("ColorBalanceRM"), kFilter("ColorBalanceGM"), kFilter("ColorBalanceBM"),
-    kFilter("ColorBalanceRH"), kFilter("ColorBalanceGH"), kFilter("ColorBalanceBH") };
 constexpr LoadStatement kColourBalanceLoad[] {
     { u"Convert_FilterColorBalanceRS", "ColorBalanceRS", LoadForm::Slider, 100 },
     { u"Convert_FilterColorBalanceGS", "ColorBalanceGS", LoadForm::Slider, 100 },
@@ -384,7 +362,6 @@ constexpr PageRow kColourMatrixRows[] {
     popup(u"Convert_FilterColorMatrixDestination", u"Destination Color Matrix", "ColorMatrixDestination",
         kColourMatrixNames),
 };
-constexpr PageField kColourMatrixEdits[] { kFilter("ColorMatrixSource"), kFilter("ColorMatrixDestination") };
 constexpr LoadStatement kColourMatrixLoad[] {
     { u"Convert_FilterColorMatrixSource", "ColorMatrixSource", LoadForm::Index },
     { u"Convert_FilterColorMatrixDestination", "ColorMatrixDestination", LoadForm::Index },
@@ -393,7 +370,6 @@ constexpr LoadStatement kColourMatrixLoad[] {
 constexpr PageRow kDejudderPageRows[] {
     popup(u"Convert_FilterDejudder", u"Specify Length", "Dejudder", kDejudderRows),
 };
-constexpr PageField kDejudderEdits[] { kFilter("Dejudder") };
 constexpr LoadStatement kDejudderLoad[] {
     { u"Convert_FilterDejudder", "Dejudder", LoadForm::Index },
 };
@@ -402,7 +378,6 @@ constexpr PageRow kTempoRows[] {
     slider(u"Convert_FilterATempo", u"Adjust Audio Tempo", "Atempo", 50, 500, 100,
         "Convert_FilterATempo_valueChanged"),
 };
-constexpr PageField kTempoEdits[] { kFilter("Atempo") };
 constexpr LoadStatement kTempoLoad[] {
     { u"Convert_FilterATempo", "Atempo", LoadForm::Slider },
 };
@@ -410,7 +385,6 @@ constexpr LoadStatement kTempoLoad[] {
 constexpr PageRow kEarwaxRows[] {
     check(u"Convert_FilterEarwax", u"Make audio easier to listen to on headphones", "Earwax"),
 };
-constexpr PageField kEarwaxEdits[] { kFilter("Earwax") };
 constexpr LoadStatement kEarwaxLoad[] {
     { u"Convert_FilterEarwax", "Earwax", LoadForm::Check },
 };
@@ -420,7 +394,6 @@ constexpr PageRow kVideoFadeRows[] {
     combo(u"Convert_FilterFadeOut", u"Video Fade Out", "FadeOut", kFadeLengthRows),
     slider(u"VideoFilterFadeAlpha", u"Video Fade Alpha", "FadeAlpha", 0, 100, 0),
 };
-constexpr PageField kVideoFadeEdits[] { kFilter("FadeIn"), kFilter("FadeOut"), kFilter("FadeAlpha") };
 constexpr LoadStatement kVideoFadeLoad[] {
     { u"Convert_FilterFadeIn", "FadeIn", LoadForm::RealText },
     { u"Convert_FilterFadeOut", "FadeOut", LoadForm::RealText },
@@ -431,7 +404,6 @@ constexpr PageRow kAudioFadeRows[] {
     combo(u"Convert_FilterAudioFadeIn", u"Audio Fade In", "AudioFadeIn", kFadeLengthRows),
     combo(u"Convert_FilterAudioFadeOut", u"Audio Fade Out", "AudioFadeOut", kFadeLengthRows),
 };
-constexpr PageField kAudioFadeEdits[] { kFilter("AudioFadeIn"), kFilter("AudioFadeOut") };
 constexpr LoadStatement kAudioFadeLoad[] {
     { u"Convert_FilterAudioFadeIn", "AudioFadeIn", LoadForm::RealText },
     { u"Convert_FilterAudioFadeOut", "AudioFadeOut", LoadForm::RealText },
@@ -445,9 +417,6 @@ constexpr PageRow kBoxBlurRows[] {
     slider(u"Convert_FilterBoxBlurAlphaRadius", u"Alpha Radius", "BoxBlurAlphaRadius", 0, 20, 2),
     slider(u"Convert_FilterBoxBlurAlphaPower", u"Alpha Power", "BoxBlurAlphaPower", 0, 10, 0),
 };
-constexpr PageField kBoxBlurEdits[] { kFilter("BoxBlurLumaRadius"), kFilter("BoxBlurLumaPower"),
-    kFilter("BoxBlurChromaRadius"), kFilter("BoxBlurChromaPower"), kFilter("BoxBlurAlphaRadius"),
-    kFilter("BoxBlurAlphaPower") };
 constexpr LoadStatement kBoxBlurLoad[] {
     { u"Convert_FilterBoxBlurLumaRadius", "BoxBlurLumaRadius", LoadForm::Slider },
     { u"Convert_FilterBoxBlurLumaPower", "BoxBlurLumaPower", LoadForm::Slider },
@@ -465,8 +434,6 @@ constexpr PageRow kRotateRows[] {
     check(u"Convert_FilterRotateBilinearInterpolation", u"Enable bilinear interpolation",
         "RotateBilinearInterpolation"),
 };
-constexpr PageField kRotateEdits[] { kFilter("RotateFlipHorizontal"), kFilter("RotateFlipVertical"),
-    kFilter("RotateTurn"), kFilter("RotateAngle"), kFilter("RotateBilinearInterpolation") };
 constexpr LoadStatement kRotateLoad[] {
     { u"Convert_FilterRotateAngle", "RotateAngle", LoadForm::NumberText },
     { u"Convert_FilterRotateFlipHorizontal", "RotateFlipHorizontal", LoadForm::Check },
@@ -480,7 +447,6 @@ constexpr PageRow kVolumeRows[] {
     beside(popup(u"Convert_FilterVolumeDB", nullptr, "Volumedb", kVolumeUnitRows)),
     check(u"Convert_FilterVolumeClipping", u"Prevent clipping by limiting the gain applied", "VolumeClipping"),
 };
-constexpr PageField kVolumeEdits[] { kFilter("Volume"), kFilter("Volumedb"), kFilter("VolumeClipping") };
 constexpr LoadStatement kVolumeLoad[] {
     { u"Convert_FilterVolume", "Volume", LoadForm::Slider, 100 },
     { u"Convert_FilterVolumeDB", "Volumedb", LoadForm::Index },
@@ -494,7 +460,6 @@ constexpr PageRow kMcDeintRows[] {
     // Shown only when the ffmpeg in use lacks the filter.
     { .control = u"LabelMCDeintMissing", .kind = RowKind::Label, .place = RowPlace::Wide },
 };
-constexpr PageField kMcDeintEdits[] { kFilter("MCDeintMode"), kFilter("MCDeintParity"), kFilter("MCDeintQP") };
 constexpr LoadStatement kMcDeintLoad[] {
     { u"Convert_FilterMCDeintMode", "MCDeintMode", LoadForm::Index },
     { u"Convert_FilterMCDeintParity", "MCDeintParity", LoadForm::Index },
@@ -508,7 +473,6 @@ constexpr PageRow kBs2bRows[] {
     slider(u"Convert_Filterbs2bFcut", u"Cut frequency (in Hz)", "bs2bFcut", 0, 1000, 100),
     slider(u"Convert_Filterbs2bFeed", u"Feed level (in Hz)", "bs2bFeed", 0, 100, 20),
 };
-constexpr PageField kBs2bEdits[] { kFilter("bs2bProfile"), kFilter("bs2bFcut"), kFilter("bs2bFeed") };
 constexpr LoadStatement kBs2bLoad[] {
     { u"Convert_Filterbs2bProfile", "bs2bProfile", LoadForm::Index },
     { u"Convert_Filterbs2bFcut", "bs2bFcut", LoadForm::Slider },
@@ -520,7 +484,6 @@ constexpr PageRow kElbgRows[] {
     slider(u"Convert_Filterelbgsteps", u"Max iterations for mapping", "elbgSteps", 0, 20, 1),
     slider(u"Convert_FilterelbgSeed", u"Random Seed", "elbgSeed", -1, 20, -1),
 };
-constexpr PageField kElbgEdits[] { kFilter("elbgLength"), kFilter("elbgSteps"), kFilter("elbgSeed") };
 constexpr LoadStatement kElbgLoad[] {
     { u"Convert_FilterelbgLength", "elbgLength", LoadForm::Slider },
     { u"Convert_Filterelbgsteps", "elbgSteps", LoadForm::Slider },
@@ -532,8 +495,6 @@ constexpr PageRow kEdgeDetectRows[] {
     slider(u"Convert_FilterEdgeDetectHigh", u"High Threshold", "EdgeDetectHigh", 0, 100, 0),
     popup(u"Convert_FilterEdgeDetectMode", u"Mode", "EdgeDetectMode", kEdgeModeRows),
 };
-constexpr PageField kEdgeDetectEdits[] { kFilter("EdgeDetectLow"), kFilter("EdgeDetectHigh"),
-    kFilter("EdgeDetectMode") };
 constexpr LoadStatement kEdgeDetectLoad[] {
     { u"Convert_FilterEdgeDetectLow", "EdgeDetectLow", LoadForm::Slider },
     { u"Convert_FilterEdgeDetectHigh", "EdgeDetectHigh", LoadForm::Slider },
@@ -570,12 +531,6 @@ constexpr PageRow kDrawTextRows[] {
     text(u"Convert_FilterDrawTextDelay", u"Delay time (seconds)", "DrawTextDelay"),
     beside(text(u"Convert_FilterDrawTextShowTime", u"Show time (seconds)", "DrawTextShowTime")),
 };
-constexpr PageField kDrawTextEdits[] { kFilter("DrawTextsetText"), kFilter("DrawTextText"), kFilter("DrawTextAlpha"),
-    kFilter("DrawTextFont"), kFilter("DrawTextSize"), kFilter("DrawTextColor"), kFilter("DrawTextBoxBorderW"),
-    kFilter("DrawTextShadowX"), kFilter("DrawTextShadowY"), kFilter("DrawTextShadowColor"), kFilter("DrawTextBox"),
-    kFilter("DrawTextBoxColor"), kFilter("DrawTextPosX"), kFilter("DrawTextPosXSet"), kFilter("DrawTextPosY"),
-    kFilter("DrawTextPosYSet"), kFilter("DrawTextScrolling"), kFilter("DrawTextScrollingDirection"),
-    kFilter("DrawTextScrollSpeed"), kFilter("DrawTextTimed"), kFilter("DrawTextDelay"), kFilter("DrawTextShowTime") };
 constexpr LoadStatement kDrawTextLoad[] {
     { u"Convert_FilterDrawTextText", "DrawTextText", LoadForm::Text },
     { u"Convert_FilterDrawTextFont", "DrawTextFont", LoadForm::RowText },
@@ -603,27 +558,27 @@ constexpr LoadStatement kDrawTextLoad[] {
 
 } // namespace
 
-const FilterPage WindowFilterSettings::kPagePadding { kPaddingRows, kPaddingEdits, kPaddingLoad };
-const FilterPage WindowFilterSettings::kPageTelecine { kTelecineRows, kTelecineEdits, kTelecineLoad };
-const FilterPage WindowFilterSettings::kPageYadif { kYadifRows, kYadifEdits, kYadifLoad };
-const FilterPage WindowFilterSettings::kPageKernelDeinterlacing { kKerndeintRows, kKerndeintEdits, kKerndeintLoad };
-const FilterPage WindowFilterSettings::kPageTemporalFieldInterlacing { kTInterlaceRows, kTInterlaceEdits, kTInterlaceLoad };
-const FilterPage WindowFilterSettings::kPageDeinterleaveFields { kInterleaveRows, kInterleaveEdits, kInterleaveLoad };
-const FilterPage WindowFilterSettings::kPageDenoiseFrames2dDct { kDctDenoiseRows, kDctDenoiseEdits, kDctDenoiseLoad };
-const FilterPage WindowFilterSettings::kPageScale { kScaleRows, kScaleEdits, kScaleLoad };
-const FilterPage WindowFilterSettings::kPageRenderTimecode { kTimecodeRows, kTimecodeEdits, kTimecodeLoad };
-const FilterPage WindowFilterSettings::kPageColorBalance { kColourBalanceRows, kColourBalanceEdits, kColourBalanceLoad };
-const FilterPage WindowFilterSettings::kPageConvertColorMatrix { kColourMatrixRows, kColourMatrixEdits, kColourMatrixLoad };
-const FilterPage WindowFilterSettings::kPageDejudder { kDejudderPageRows, kDejudderEdits, kDejudderLoad };
-const FilterPage WindowFilterSettings::kPageAudioTempo { kTempoRows, kTempoEdits, kTempoLoad };
-const FilterPage WindowFilterSettings::kPageEarwax { kEarwaxRows, kEarwaxEdits, kEarwaxLoad };
-const FilterPage WindowFilterSettings::kPageVideoFadeInOut { kVideoFadeRows, kVideoFadeEdits, kVideoFadeLoad };
-const FilterPage WindowFilterSettings::kPageAudioFadeInFadeOut { kAudioFadeRows, kAudioFadeEdits, kAudioFadeLoad };
-const FilterPage WindowFilterSettings::kPageBoxblur { kBoxBlurRows, kBoxBlurEdits, kBoxBlurLoad };
-const FilterPage WindowFilterSettings::kPageRotate { kRotateRows, kRotateEdits, kRotateLoad };
-const FilterPage WindowFilterSettings::kPageAdjustVolume { kVolumeRows, kVolumeEdits, kVolumeLoad };
-const FilterPage WindowFilterSettings::kPageMotionCompensationDeinterlacing { kMcDeintRows, kMcDeintEdits, kMcDeintLoad };
-const FilterPage WindowFilterSettings::kPageBauerStereoToBinaural { kBs2bRows, kBs2bEdits, kBs2bLoad };
-const FilterPage WindowFilterSettings::kPageEnhancedLbg { kElbgRows, kElbgEdits, kElbgLoad };
-const FilterPage WindowFilterSettings::kPageEdgeDetect { kEdgeDetectRows, kEdgeDetectEdits, kEdgeDetectLoad };
-const FilterPage WindowFilterSettings::kPageDrawText { kDrawTextRows, kDrawTextEdits, kDrawTextLoad };
+const FilterPage WindowFilterSettings::kPagePadding { kPaddingRows, kPaddingLoad };
+const FilterPage WindowFilterSettings::kPageTelecine { kTelecineRows, kTelecineLoad };
+const FilterPage WindowFilterSettings::kPageYadif { kYadifRows, kYadifLoad };
+const FilterPage WindowFilterSettings::kPageKernelDeinterlacing { kKerndeintRows, kKerndeintLoad };
+const FilterPage WindowFilterSettings::kPageTemporalFieldInterlacing { kTInterlaceRows, kTInterlaceLoad };
+const FilterPage WindowFilterSettings::kPageDeinterleaveFields { kInterleaveRows, kInterleaveLoad };
+const FilterPage WindowFilterSettings::kPageDenoiseFrames2dDct { kDctDenoiseRows, kDctDenoiseLoad };
+const FilterPage WindowFilterSettings::kPageScale { kScaleRows, kScaleLoad };
+const FilterPage WindowFilterSettings::kPageRenderTimecode { kTimecodeRows, kTimecodeLoad };
+const FilterPage WindowFilterSettings::kPageColorBalance { kColourBalanceRows, kColourBalanceLoad };
+const FilterPage WindowFilterSettings::kPageConvertColorMatrix { kColourMatrixRows, kColourMatrixLoad };
+const FilterPage WindowFilterSettings::kPageDejudder { kDejudderPageRows, kDejudderLoad };
+const FilterPage WindowFilterSettings::kPageAudioTempo { kTempoRows, kTempoLoad };
+const FilterPage WindowFilterSettings::kPageEarwax { kEarwaxRows, kEarwaxLoad };
+const FilterPage WindowFilterSettings::kPageVideoFadeInOut { kVideoFadeRows, kVideoFadeLoad };
+const FilterPage WindowFilterSettings::kPageAudioFadeInFadeOut { kAudioFadeRows, kAudioFadeLoad };
+const FilterPage WindowFilterSettings::kPageBoxblur { kBoxBlurRows, kBoxBlurLoad };
+const FilterPage WindowFilterSettings::kPageRotate { kRotateRows, kRotateLoad };
+const FilterPage WindowFilterSettings::kPageAdjustVolume { kVolumeRows, kVolumeLoad };
+const FilterPage WindowFilterSettings::kPageMotionCompensationDeinterlacing { kMcDeintRows, kMcDeintLoad };
+const FilterPage WindowFilterSettings::kPageBauerStereoToBinaural { kBs2bRows, kBs2bLoad };
+const FilterPage WindowFilterSettings::kPageEnhancedLbg { kElbgRows, kElbgLoad };
+const FilterPage WindowFilterSettings::kPageEdgeDetect { kEdgeDetectRows, kEdgeDetectLoad };
+const FilterPage WindowFilterSettings::kPageDrawText { kDrawTextRows, kDrawTextLoad };

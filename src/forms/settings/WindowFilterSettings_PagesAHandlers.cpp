@@ -2,6 +2,7 @@
 // cannot say (WindowFilterSettings_PagesA.cpp holds the rows and the
 // loader's statements).
 #include "forms/settings/WindowFilterSettings.h"
+#include "forms/settings/PageFields.h"
 
 #include "core/TextRules.h"
 #include "forms/kit/CheckBox.h"
@@ -29,7 +30,7 @@ namespace {
 
 using Window = WindowFilterSettings;
 
-constexpr PageField kFilter(const char* name) { return { Section::Filter, name }; }
+consteval PageField kFilter(const char* name) { return PageFields::filter(name); }
 
 template <class T> T& the(const Window& window, const char* name)
 {
@@ -41,7 +42,7 @@ template <class T> T& the(const Window& window, const char* name)
 // written (the effects that follow a write then do not run either).
 bool store(const Window& window, const char* field, const QVariant& value)
 {
-    return !Properties::dontChange && window.storeField(kFilter(field), value);
+    return !Properties::dontChange && window.storeField(PageField { Section::Filter, field }, value);
 }
 
 // ---- Padding ----

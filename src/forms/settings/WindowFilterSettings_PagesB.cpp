@@ -1,4 +1,5 @@
 #include "forms/settings/WindowFilterSettings.h"
+#include "forms/settings/PageFields.h"
 
 #include "core/FileTypes.h"
 #include "forms/kit/DialogService.h"
@@ -21,12 +22,12 @@
 
 namespace {
 
-constexpr PageField kFilter(const char* name) { return { Section::Filter, name }; }
+consteval PageField kFilter(const char* name) { return PageFields::filter(name); }
 
 const QString kStereoInput = QStringLiteral("Convert_Filterstereo3dInputFormat");
 const QString kStereoOutput = QStringLiteral("Convert_Filterstereo3dOutputFormat");
 const QString kStereoNote = QStringLiteral("Convert_Filterstereo3dHdmiNote");
-constexpr PageField kMeta(const char* name) { return { Section::Metadata, name }; }
+consteval PageField kMeta(const char* name) { return PageFields::metadata(name); }
 
 // ---- Color Curves (34) ----
 constexpr const char16_t* kCurvesPresetRows[] { u"None", u"Color_negative", u"Cross_process", u"Darker",
@@ -46,7 +47,6 @@ constexpr PageRow kCurvesRows[] {
     // stored file's name again.
     { .control = u"Convert_FilterCurvesASVFile", .kind = RowKind::Text, .shownOnly = true, .place = RowPlace::Beside },
 };
-constexpr PageField kCurvesEdits[] { kFilter("CurvesPreset") };
 
 // ---- Histeq (35), W3FDIF (36), Vignette (37) ----
 constexpr const char16_t* kAntibandingRows[] { u"None", u"Weak", u"Strong" };
@@ -67,8 +67,6 @@ constexpr PageRow kHisteqRows[] {
         .field = kFilter("HisteqAntibanding"),
         .rows = kAntibandingRows },
 };
-constexpr PageField kHisteqEdits[] { kFilter("HisteqStrength"), kFilter("HisteqIntensity"),
-    kFilter("HisteqAntibanding") };
 
 constexpr const char16_t* kW3fdifFilterRows[] { u"Complex", u"Simple" };
 constexpr const char16_t* kW3fdifDeintRows[] { u"All", u"Interlaced" };
@@ -84,7 +82,6 @@ constexpr PageRow kW3fdifRows[] {
         .field = kFilter("w3fdifDeint"),
         .rows = kW3fdifDeintRows },
 };
-constexpr PageField kW3fdifEdits[] { kFilter("w3fdifFilter"), kFilter("w3fdifDeint") };
 
 constexpr const char16_t* kVignetteModeRows[] { u"Forward", u"Backward" };
 constexpr const char16_t* kVignetteEvalRows[] { u"Init", u"Frame" };
@@ -115,8 +112,6 @@ constexpr PageRow kVignetteRows[] {
         .caption = u"Set Dithering to reduce Circular Banding Effects",
         .field = kFilter("VignetteDither") },
 };
-constexpr PageField kVignetteEdits[] { kFilter("VignetteAngle"), kFilter("VignetteMode"), kFilter("VignetteEval"),
-    kFilter("VignetteAspect"), kFilter("VignetteDither") };
 
 // ---- Metadata (38) ----
 // A tag row: the key-name field and, beside it, the value field.
@@ -161,13 +156,6 @@ constexpr PageRow kMetadataRows[] {
         .field = kMeta("ServiceProvider") },
 };
 #undef KIVOSET_TAG_ROWS_
-constexpr PageField kMetadataEdits[] { kMeta("Copy"), kMeta("Remove"), kMeta("TitleKeyName"), kMeta("Title"),
-    kMeta("AlbumKeyName"), kMeta("Album"), kMeta("AuthorKeyName"), kMeta("Author"), kMeta("ComposerKeyName"),
-    kMeta("Composer"), kMeta("DateKeyName"), kMeta("Date"), kMeta("GenreKeyName"), kMeta("Genre"),
-    kMeta("LanguageKeyName"), kMeta("Language"), kMeta("CopyrightKeyName"), kMeta("Copyright"),
-    kMeta("DescriptionKeyName"), kMeta("Description"), kMeta("CommentKeyName"), kMeta("Comment"),
-    kMeta("TracknumberKeyName"), kMeta("Tracknumber"), kMeta("ShowKeyName"), kMeta("Show"), kMeta("EpisodeIDKeyName"),
-    kMeta("EpisodeID"), kMeta("ServiceName"), kMeta("ServiceProvider") };
 
 // The key-name fields: control, field, and the key a new item shows.
 struct KeyNameRow {
@@ -224,9 +212,6 @@ constexpr PageRow kUnsharpRows[] {
         .field = kFilter("UnsharpenChromaAmount"),
         .range = FilterValueRanges::rowRange("UnsharpenChromaAmount", 25, 10) },
 };
-constexpr PageField kUnsharpEdits[] { kFilter("Unsharpenlumamsizex"), kFilter("Unsharpenlumamsizey"),
-    kFilter("UnsharpenLumaAmount"), kFilter("UnsharpenChromamsizex"), kFilter("UnsharpenChromamsizey"),
-    kFilter("UnsharpenChromaAmount") };
 
 constexpr PageRow kHqdn3dRows[] {
     { .control = u"Convert_Filterhqdn3dLumaSpatial",
@@ -250,8 +235,6 @@ constexpr PageRow kHqdn3dRows[] {
         .field = kFilter("hqdn3dchromatmp"),
         .range = { 0, 20, 4, 1 } },
 };
-constexpr PageField kHqdn3dEdits[] { kFilter("hqdn3dLumaSpatial"), kFilter("hqdn3dChromaSpatial"),
-    kFilter("hqdn3dLumatmp"), kFilter("hqdn3dchromatmp") };
 
 constexpr PageRow kOwDenoiseRows[] {
     { .control = u"Convert_FilterOwDenoiseDepth",
@@ -270,8 +253,6 @@ constexpr PageRow kOwDenoiseRows[] {
         .field = kFilter("OwDenoiseChromaStrength"),
         .range = { 0, 1000, 1, 1 } },
 };
-constexpr PageField kOwDenoiseEdits[] { kFilter("OwDenoiseDepth"), kFilter("OwDenoiseLumaStrength"),
-    kFilter("OwDenoiseChromaStrength") };
 
 // ---- Set PTS (42), Fieldorder (43) ----
 constexpr const char16_t* kSetPtsRows[] { u"0.25*PTS  [Time Lapse x4]", u"2.0*PTS  [Slow down x2]",
@@ -283,7 +264,6 @@ constexpr PageRow kSetPtsRows_[] {
         .field = kFilter("SetPTSValue"),
         .rows = kSetPtsRows },
 };
-constexpr PageField kSetPtsEdits[] { kFilter("SetPTSValue") };
 
 constexpr const char16_t* kFieldOrderRows[] { u"Top Field First", u"Bottom Field First" };
 constexpr PageRow kFieldOrderRows_[] {
@@ -293,7 +273,6 @@ constexpr PageRow kFieldOrderRows_[] {
         .field = kFilter("FieldOrder"),
         .rows = kFieldOrderRows },
 };
-constexpr PageField kFieldOrderEdits[] { kFilter("FieldOrder") };
 
 // ---- FramePack (44), Stereo3D (45) ----
 constexpr const char16_t* kFramePackFormatRows[] { u"Views are next to each other", u"Views are on top of each other",
@@ -318,7 +297,6 @@ constexpr PageRow kFramePackRows[] {
         .field = kFilter("FramePackFormat"),
         .rows = kFramePackFormatRows },
 };
-constexpr PageField kFramePackEdits[] { kFilter("FramePackFormat") };
 
 #define KIVOSET_STEREO_SHARED_ROWS_                                                                                    \
     u"Side by side parallel (left eye left, right eye right)",                                                         \
@@ -374,7 +352,6 @@ constexpr PageRow kStereo3dRows[] {
         .caption = WindowFilterSettings::kHdmiViewsNote,
         .place = RowPlace::Wide },
 };
-constexpr PageField kStereo3dEdits[] { kFilter("Stereo3dInputFormat"), kFilter("Stereo3dOutputFormat") };
 
 // ---- Delogo (46): built with the window, shown by no filter (the logo
 // window edits the delogo filter) ----
@@ -401,8 +378,6 @@ constexpr PageRow kDelogoRows[] {
         .caption = u"Show green rectangle",
         .field = kFilter("DelogoShow") },
 };
-constexpr PageField kDelogoEdits[] { kFilter("DelogoTop"), kFilter("DelogoLeft"), kFilter("DelogoWidth"),
-    kFilter("DelogoHeight"), kFilter("DelogoShow") };
 
 // ---- EQ (47), Smart Blur (48): most of these fields hold the slider's
 // value less 100 ----
@@ -432,8 +407,6 @@ constexpr PageRow kEqRows[] {
         .handler = "Convert_FilterEQGamma_valueChanged",
         .range = { 0, 1000, 10, 100 } },
 };
-constexpr PageField kEqEdits[] { kFilter("EQContrast"), kFilter("EQBrightness"), kFilter("EQSaturation"),
-    kFilter("EQGamma") };
 
 constexpr PageRow kSmartBlurRows[] {
     { .control = u"Convert_FilterSmartBlurLumaRadius",
@@ -471,9 +444,6 @@ constexpr PageRow kSmartBlurRows[] {
         .field = kFilter("SmartblurChromaThreshold"),
         .range = { 0, 60, 30, 1 } },
 };
-constexpr PageField kSmartBlurEdits[] { kFilter("SmartblurLumaRadius"), kFilter("SmartblurLumaStrength"),
-    kFilter("SmartblurLumaThreshold"), kFilter("SmartblurChromaRadius"), kFilter("SmartblurChromaStrength"),
-    kFilter("SmartblurChromaThreshold") };
 
 // The sliders whose field holds the slider's value less 100.
 constexpr const char16_t* kShiftedSliders[] { u"Convert_FilterEQContrast", u"Convert_FilterEQBrightness",
@@ -533,25 +503,24 @@ MetadataObject* editedMetadata()
 
 } // namespace
 
-const FilterPage WindowFilterSettings::kPageColorCurves { kCurvesRows, kCurvesEdits, kCurvesLoad };
-const FilterPage WindowFilterSettings::kPageColorHistogramEq { kHisteqRows, kHisteqEdits, kHisteqLoad };
-const FilterPage WindowFilterSettings::kPageW3fDeinterlacingFilter { kW3fdifRows, kW3fdifEdits, kW3fdifLoad };
-const FilterPage WindowFilterSettings::kPageVignette { kVignetteRows, kVignetteEdits, kVignetteLoad };
+const FilterPage WindowFilterSettings::kPageColorCurves { kCurvesRows, kCurvesLoad };
+const FilterPage WindowFilterSettings::kPageColorHistogramEq { kHisteqRows, kHisteqLoad };
+const FilterPage WindowFilterSettings::kPageW3fDeinterlacingFilter { kW3fdifRows, kW3fdifLoad };
+const FilterPage WindowFilterSettings::kPageVignette { kVignetteRows, kVignetteLoad };
 // Filled by its own loader (Functions::Load_WindowMetadataOptions).
-const FilterPage WindowFilterSettings::kPageMetadata { kMetadataRows, kMetadataEdits };
-const FilterPage WindowFilterSettings::kPageUnSharpen { kUnsharpRows, kUnsharpEdits, kUnsharpLoad };
-const FilterPage WindowFilterSettings::kPageDenoise3D { kHqdn3dRows, kHqdn3dEdits, kHqdn3dLoad };
-const FilterPage WindowFilterSettings::kPageOvercomplWaveletDenoiser { kOwDenoiseRows, kOwDenoiseEdits,
-    kOwDenoiseLoad };
-const FilterPage WindowFilterSettings::kPageSetVideoPts { kSetPtsRows_, kSetPtsEdits, kSetPtsLoad };
-const FilterPage WindowFilterSettings::kPageFieldorder { kFieldOrderRows_, kFieldOrderEdits, kFieldOrderLoad };
-const FilterPage WindowFilterSettings::kPageFramePack3D { kFramePackRows, kFramePackEdits, kFramePackLoad };
-const FilterPage WindowFilterSettings::kPageConvertStereo3D { kStereo3dRows, kStereo3dEdits, kStereo3dLoad };
+const FilterPage WindowFilterSettings::kPageMetadata { kMetadataRows };
+const FilterPage WindowFilterSettings::kPageUnSharpen { kUnsharpRows, kUnsharpLoad };
+const FilterPage WindowFilterSettings::kPageDenoise3D { kHqdn3dRows, kHqdn3dLoad };
+const FilterPage WindowFilterSettings::kPageOvercomplWaveletDenoiser { kOwDenoiseRows, kOwDenoiseLoad };
+const FilterPage WindowFilterSettings::kPageSetVideoPts { kSetPtsRows_, kSetPtsLoad };
+const FilterPage WindowFilterSettings::kPageFieldorder { kFieldOrderRows_, kFieldOrderLoad };
+const FilterPage WindowFilterSettings::kPageFramePack3D { kFramePackRows, kFramePackLoad };
+const FilterPage WindowFilterSettings::kPageConvertStereo3D { kStereo3dRows, kStereo3dLoad };
 // Built with the window; the logo-removal editor edits the delogo filter, so
 // the loader leaves this page alone.
-const FilterPage WindowFilterSettings::kPageDelogo { kDelogoRows, kDelogoEdits };
-const FilterPage WindowFilterSettings::kPageColorEqAdjustment { kEqRows, kEqEdits, kEqLoad };
-const FilterPage WindowFilterSettings::kPageSmartBlur { kSmartBlurRows, kSmartBlurEdits, kSmartBlurLoad };
+const FilterPage WindowFilterSettings::kPageDelogo { kDelogoRows };
+const FilterPage WindowFilterSettings::kPageColorEqAdjustment { kEqRows, kEqLoad };
+const FilterPage WindowFilterSettings::kPageSmartBlur { kSmartBlurRows, kSmartBlurLoad };
 
 void WindowFilterSettings::wirePagesB()
 {
@@ -576,7 +545,7 @@ void WindowFilterSettings::Convert_Filterstereo3dFormat_Change(const char* name,
 {
     showStereo3dNote();
     if (!Properties::dontChange)
-        storeField(kFilter(name), Integer(control<PopupMenu>(popup)->SelectedRowIndex()));
+        storeField(PageField { Section::Filter, name }, Integer(control<PopupMenu>(popup)->SelectedRowIndex()));
 }
 
 void WindowFilterSettings::showStereo3dNote()
@@ -595,7 +564,7 @@ bool WindowFilterSettings::loadMetadataPage()
     DontChangeGuard guard;
     loadPage(PageTable { .rows = kMetadataRows });
     for (const KeyNameRow& key : kKeyNames) {
-        const QVariant name = fieldValue(kMeta(key.field));
+        const QVariant name = fieldValue(PageField { Section::Metadata, key.field });
         control<TextField>(QString::fromUtf16(key.control))->setText(name.toString());
     }
     return true;
@@ -617,10 +586,10 @@ void WindowFilterSettings::metadataKeyNameChanged(TextField& field, const char* 
     // sign or a line break in the key would move the split.
     if (key.contains(u'=') || key.contains(u'\n') || key.contains(u'\r')) {
         DialogService::message(QStringLiteral("A metadata key cannot contain \"=\" or a line break."));
-        field.setText(fieldValue(kMeta(keyField)).toString());
+        field.setText(fieldValue(PageField { Section::Metadata, keyField }).toString());
         return;
     }
-    storeField(kMeta(keyField), key);
+    storeField(PageField { Section::Metadata, keyField }, key);
 }
 
 void WindowFilterSettings::PushButton6_Pressed()

@@ -1,4 +1,5 @@
 #include "forms/settings/WindowFilterSettings.h"
+#include "forms/settings/PageFields.h"
 
 #include "core/FileTypes.h"
 #include "core/StreamLine.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr PageField kFilter(const char* name) { return { Section::Filter, name }; }
+consteval PageField kFilter(const char* name) { return PageFields::filter(name); }
 
 // ---- Resample (49) ----
 constexpr const char16_t* kDitherMethodRows[] { u"Default", u"Rectangular Dither", u"Triangular Dither",
@@ -90,10 +91,6 @@ constexpr PageRow kResampleRows[] {
         .caption = u"Prevents clipping when rematrixing",
         .field = kFilter("AResamplerRematrixMaxval") },
 };
-constexpr PageField kResampleEdits[] { kFilter("AResampleDitherMethod"), kFilter("AResampleDitherScale"),
-    kFilter("AResampleFilterType"), kFilter("AResampleFilterScale"), kFilter("AResampleDitherSamples"),
-    kFilter("AResamplePhaseShift"), kFilter("AResampleCutoff"), kFilter("AResampleAsync"),
-    kFilter("AResampleLinInterpolation"), kFilter("AResamplerRematrixMaxval") };
 
 // ---- Video Stabilization (50) ----
 constexpr const char16_t* kOptalgoRows[] { u"Gaussian kernel low-pass filter on camera motion",
@@ -206,11 +203,6 @@ constexpr PageRow kVidStabRows[] {
         .caption = u"Enable virtual tripod mode",
         .field = kFilter("VidStabVirtualTripod") },
 };
-constexpr PageField kVidStabEdits[] { kFilter("VidStabShakiness"), kFilter("VidStabAccuracy"),
-    kFilter("VidStabStepsize"), kFilter("VidStabMincontrast"), kFilter("VidStabTripod"), kFilter("VidStabSmoothing"),
-    kFilter("VidStabMaxshift"), kFilter("VidStabMaxangle"), kFilter("VidStabOptalgo"), kFilter("VidStabCrop"),
-    kFilter("VidStabZoom"), kFilter("VidStabZoomspeed"), kFilter("VidStabOptZoom"), kFilter("VidStabInterpol"),
-    kFilter("VidStabInvert"), kFilter("VidStabRelative"), kFilter("VidStabVirtualTripod") };
 
 // ---- HQX (51), Time Trimmer (52) ----
 constexpr const char16_t* kHqxRows[] { u"Scale HQ 2x", u"Scale HQ 3x", u"Scale HQ 4x" };
@@ -222,7 +214,6 @@ constexpr PageRow kHqxRows_[] {
         .rows = kHqxRows,
         .range = { 0, 0, 1, 1 } },
 };
-constexpr PageField kHqxEdits[] { kFilter("hqxScale") };
 
 constexpr const char16_t* kCutSecondsRows[] { u"5", u"10", u"15", u"20", u"25", u"30", u"35", u"40", u"45", u"50",
     u"55", u"60" };
@@ -238,7 +229,6 @@ constexpr PageRow kTimeTrimmerRows[] {
         .field = kFilter("CutTimerEnd"),
         .rows = kCutSecondsRows },
 };
-constexpr PageField kTimeTrimmerEdits[] { kFilter("CutTimerStart"), kFilter("CutTimerEnd") };
 
 // ---- Dynamic Normalizer (53) ----
 constexpr PageRow kDynaudnormRows[] {
@@ -304,9 +294,6 @@ constexpr PageRow kDynaudnormRows[] {
         .caption = u"Enable alternative boundary mode",
         .field = kFilter("DynaudnormB") },
 };
-constexpr PageField kDynaudnormEdits[] { kFilter("DynaudnormF"), kFilter("DynaudnormG"), kFilter("DynaudnormP"),
-    kFilter("DynaudnormM"), kFilter("DynaudnormR"), kFilter("DynaudnormS"), kFilter("DynaudnormN"),
-    kFilter("DynaudnormB") };
 
 // ---- Deshake (54) ----
 constexpr const char16_t* kDeshakeEdgeRows[] { u"Fill zeroes at blank locations", u"Original image at blank locations",
@@ -367,9 +354,6 @@ constexpr PageRow kDeshakeRows[] {
         .range = { 0, 0, 1, 1 },
         .help = u"Specify the search strategy" },
 };
-constexpr PageField kDeshakeEdits[] { kFilter("DeShakeTop"), kFilter("DeShakeLeft"), kFilter("DeShakeWidth"),
-    kFilter("DeShakeHeight"), kFilter("DeShakeBlockSize"), kFilter("DeShakeContrast"), kFilter("DeShakeEdge"),
-    kFilter("DeShakeSearch") };
 
 // ---- Frame Rate (by Interpolating) (55), Framestep (56) ----
 constexpr const char16_t* kFpsRows[] { u"12fps", u"15fps", u"20fps", u"23.976fps NTSC", u"25fps PAL", u"29.97fps NTSC",
@@ -407,8 +391,6 @@ constexpr PageRow kFramerateRows[] {
         .caption = u"Enable Scene Change Detection",
         .field = kFilter("FramerateSceneChange") },
 };
-constexpr PageField kFramerateEdits[] { kFilter("FramerateFPS"), kFilter("FramerateInterpStart"),
-    kFilter("FramerateInterpEnd"), kFilter("FramerateScene"), kFilter("FramerateSceneChange") };
 
 constexpr const char16_t* kFramestepRows[] { u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10", u"20", u"30",
     u"40", u"50", u"60", u"70", u"80", u"90", u"100", u"200", u"300", u"400", u"500", u"600", u"700", u"800", u"900",
@@ -421,7 +403,6 @@ constexpr PageRow kFramestepRows_[] {
         .rows = kFramestepRows,
         .help = u"Select one frame every N-th frame" },
 };
-constexpr PageField kFramestepEdits[] { kFilter("FramestepStep") };
 
 // ---- LUT 3D (57) ----
 constexpr const char16_t* kLutModeRows[] { u"Use values from the nearest defined point.",
@@ -439,7 +420,6 @@ constexpr PageRow kLut3dRows[] {
         .rows = kLutModeRows,
         .range = { 0, 0, 1, 1 } },
 };
-constexpr PageField kLut3dEdits[] { kFilter("LUT3DMode") };
 
 // ---- Ad.Temp.Averaging Denoiser (58), Gradfun (59) ----
 constexpr PageRow kAtadenoiseRows[] {
@@ -478,8 +458,6 @@ constexpr PageRow kAtadenoiseRows[] {
         .field = kFilter("atadenoiseS"),
         .range = { 5, 129, 33, 1 } },
 };
-constexpr PageField kAtadenoiseEdits[] { kFilter("atadenoiseA1"), kFilter("atadenoiseB1"), kFilter("atadenoiseA2"),
-    kFilter("atadenoiseB2"), kFilter("atadenoiseA3"), kFilter("atadenoiseB3"), kFilter("atadenoiseS") };
 
 constexpr PageRow kGradfunRows[] {
     { .control = u"Convert_FilterGradfunStrength",
@@ -493,7 +471,6 @@ constexpr PageRow kGradfunRows[] {
         .field = kFilter("GradfunRadius"),
         .range = FilterValueRanges::rowRange("GradfunRadius", 1600, 100) },
 };
-constexpr PageField kGradfunEdits[] { kFilter("GradfunStrength"), kFilter("GradfunRadius") };
 
 // ---- Set SAR (60), Set DAR (61) ----
 constexpr const char16_t* kSarRows[] { u"1:1", u"8:9", u"32:27", u"16:15", u"64:45", u"10:11", u"40:33", u"12:11",
@@ -507,7 +484,6 @@ constexpr PageRow kSetSarRows[] {
         .field = kFilter("SetSAR"),
         .rows = kSarRows },
 };
-constexpr PageField kSetSarEdits[] { kFilter("SetSAR") };
 constexpr PageRow kSetDarRows[] {
     { .control = u"Convert_FilterSetDAR",
         .kind = RowKind::Combo,
@@ -515,7 +491,6 @@ constexpr PageRow kSetDarRows[] {
         .field = kFilter("SetDAR"),
         .rows = kDarRows },
 };
-constexpr PageField kSetDarEdits[] { kFilter("SetDAR") };
 
 // ---- Channel Mapping (62) ----
 constexpr const char16_t* kChannelLayoutRows[] { u"Mono", u"Stereo", u"2.1", u"3.0", u"3.0 (back)", u"4.0", u"Quad",
@@ -570,9 +545,6 @@ constexpr PageRow kChannelMapRows[] {
     { .control = u"LabelBL", .kind = RowKind::Label, .caption = u"Back Left", .place = RowPlace::Wide },
     { .control = u"LabelBR", .kind = RowKind::Label, .caption = u"Back Right", .place = RowPlace::Beside },
 };
-constexpr PageField kChannelMapEdits[] { kFilter("ChannelMappingLayout"), kFilter("ChannelMappingFL"),
-    kFilter("ChannelMappingFC"), kFilter("ChannelMappingFR"), kFilter("ChannelMappingML"), kFilter("ChannelMappingMC"),
-    kFilter("ChannelMappingMR"), kFilter("ChannelMappingBL"), kFilter("ChannelMappingBR") };
 
 // The eight positions: popup, label, field.
 struct ChannelPosition {
@@ -643,8 +615,6 @@ constexpr PageRow kBackgroundBlurRows[] {
         .field = kFilter("BlurBackgroundBlurStrength"),
         .range = { 1, 100, 40, 1 } },
 };
-constexpr PageField kBackgroundBlurEdits[] { kFilter("BlurBackgroundOrientation"),
-    kFilter("BlurBackgroundBlurStrength") };
 
 constexpr const char16_t* kFirstFieldRows[] { u"Top Field first", u"Bottom Field first" };
 constexpr const char16_t* kPatternRows[] { u"23" };
@@ -669,8 +639,6 @@ constexpr PageRow kDetelecineRows[] {
         .rows = kPatternRows,
         .help = u"A string of numbers representing the pulldown pattern you wish to apply. The default value is 23" },
 };
-constexpr PageField kDetelecineEdits[] { kFilter("DeTelecineFirstField"), kFilter("DeTelecineStartFrame"),
-    kFilter("DeTelecinePatern") };
 
 // ---- Frame Rate Motion Interpolation (65) ----
 constexpr const char16_t* kMiModeRows[] { u"Duplicate previous or next frame for interpolating new ones",
@@ -743,10 +711,6 @@ constexpr PageRow kMInterpolateRows[] {
         .field = kFilter("minterpolatescdthreshold"),
         .range = { 0, 50, 5, 1 } },
 };
-constexpr PageField kMInterpolateEdits[] { kFilter("minterpolateFPS"), kFilter("minterpolatemimode"),
-    kFilter("minterpolatemcmode"), kFilter("minterpolatememode"), kFilter("minterpolatememe"),
-    kFilter("minterpolatembsize"), kFilter("minterpolatesearchparam"), kFilter("minterpolatevsmbc"),
-    kFilter("minterpolatescd"), kFilter("minterpolatescdthreshold") };
 // The controls that matter only for motion compensated interpolation.
 constexpr const char16_t* kMotionCompensationControls[] { u"Convert_FilterMInterpolatemcmode",
     u"Convert_FilterMInterpolatememode", u"Convert_FilterMInterpolateme", u"Convert_FilterMInterpolatembsize",
@@ -815,9 +779,6 @@ constexpr PageRow kAudioMergeRows[] {
 };
 #undef KIVOSET_FILE_ROWS_
 #undef KIVOSET_STREAM_ROWS_
-constexpr PageField kAudioMergeEdits[] { kFilter("AmergeMode"), kFilter("AmergeLayOut"), kFilter("AMerge0"),
-    kFilter("AMerge1"), kFilter("AMerge2"), kFilter("Amerge3"), kFilter("Amerge4"), kFilter("Amerge5"),
-    kFilter("Amerge6"), kFilter("Amerge7"), kFilter("AmergeLayOut2") };
 
 // One embedded-stream input: its popup, the label that names its channel,
 // its row field and the text field that keeps the chosen stream's line.
@@ -929,27 +890,24 @@ constexpr LoadStatement kAudioMergeLoad[] { { .special = loadAudioMerge } };
 
 } // namespace
 
-const FilterPage WindowFilterSettings::kPageResample { kResampleRows, kResampleEdits, kResampleLoad };
-const FilterPage WindowFilterSettings::kPageVideoStabilization { kVidStabRows, kVidStabEdits, kVidStabLoad };
-const FilterPage WindowFilterSettings::kPageHqMagnification { kHqxRows_, kHqxEdits, kHqxLoad };
-const FilterPage WindowFilterSettings::kPageTimeTrimmer { kTimeTrimmerRows, kTimeTrimmerEdits, kTimeTrimmerLoad };
-const FilterPage WindowFilterSettings::kPageDynamicNormalizer { kDynaudnormRows, kDynaudnormEdits, kDynaudnormLoad };
-const FilterPage WindowFilterSettings::kPageDeshake { kDeshakeRows, kDeshakeEdits, kDeshakeLoad };
-const FilterPage WindowFilterSettings::kPageFrameRateInterpolating { kFramerateRows, kFramerateEdits, kFramerateLoad };
-const FilterPage WindowFilterSettings::kPageFramestep { kFramestepRows_, kFramestepEdits, kFramestepLoad };
-const FilterPage WindowFilterSettings::kPageLut3D { kLut3dRows, kLut3dEdits, kLut3dLoad };
-const FilterPage WindowFilterSettings::kPageAdTempAveragingDenoiser { kAtadenoiseRows, kAtadenoiseEdits,
-    kAtadenoiseLoad };
-const FilterPage WindowFilterSettings::kPageGradfun { kGradfunRows, kGradfunEdits, kGradfunLoad };
-const FilterPage WindowFilterSettings::kPageSetSar { kSetSarRows, kSetSarEdits, kSetSarLoad };
-const FilterPage WindowFilterSettings::kPageSetDar { kSetDarRows, kSetDarEdits, kSetDarLoad };
-const FilterPage WindowFilterSettings::kPageChannelMapping { kChannelMapRows, kChannelMapEdits, kChannelMapLoad };
-const FilterPage WindowFilterSettings::kPageBackgroundBlur { kBackgroundBlurRows, kBackgroundBlurEdits,
-    kBackgroundBlurLoad };
-const FilterPage WindowFilterSettings::kPageDetelecine { kDetelecineRows, kDetelecineEdits, kDetelecineLoad };
-const FilterPage WindowFilterSettings::kPageFrameRateMotionInterpolation { kMInterpolateRows, kMInterpolateEdits,
-    kMInterpolateLoad };
-const FilterPage WindowFilterSettings::kPageAudioMerge { kAudioMergeRows, kAudioMergeEdits, kAudioMergeLoad };
+const FilterPage WindowFilterSettings::kPageResample { kResampleRows, kResampleLoad };
+const FilterPage WindowFilterSettings::kPageVideoStabilization { kVidStabRows, kVidStabLoad };
+const FilterPage WindowFilterSettings::kPageHqMagnification { kHqxRows_, kHqxLoad };
+const FilterPage WindowFilterSettings::kPageTimeTrimmer { kTimeTrimmerRows, kTimeTrimmerLoad };
+const FilterPage WindowFilterSettings::kPageDynamicNormalizer { kDynaudnormRows, kDynaudnormLoad };
+const FilterPage WindowFilterSettings::kPageDeshake { kDeshakeRows, kDeshakeLoad };
+const FilterPage WindowFilterSettings::kPageFrameRateInterpolating { kFramerateRows, kFramerateLoad };
+const FilterPage WindowFilterSettings::kPageFramestep { kFramestepRows_, kFramestepLoad };
+const FilterPage WindowFilterSettings::kPageLut3D { kLut3dRows, kLut3dLoad };
+const FilterPage WindowFilterSettings::kPageAdTempAveragingDenoiser { kAtadenoiseRows, kAtadenoiseLoad };
+const FilterPage WindowFilterSettings::kPageGradfun { kGradfunRows, kGradfunLoad };
+const FilterPage WindowFilterSettings::kPageSetSar { kSetSarRows, kSetSarLoad };
+const FilterPage WindowFilterSettings::kPageSetDar { kSetDarRows, kSetDarLoad };
+const FilterPage WindowFilterSettings::kPageChannelMapping { kChannelMapRows, kChannelMapLoad };
+const FilterPage WindowFilterSettings::kPageBackgroundBlur { kBackgroundBlurRows, kBackgroundBlurLoad };
+const FilterPage WindowFilterSettings::kPageDetelecine { kDetelecineRows, kDetelecineLoad };
+const FilterPage WindowFilterSettings::kPageFrameRateMotionInterpolation { kMInterpolateRows, kMInterpolateLoad };
+const FilterPage WindowFilterSettings::kPageAudioMerge { kAudioMergeRows, kAudioMergeLoad };
 
 void WindowFilterSettings::wirePagesC()
 {
@@ -1018,7 +976,7 @@ void WindowFilterSettings::Convert_FilterChannelMapLayout_Change()
     // Back to the rows the filter holds; a row the refilled list lacks
     // leaves that popup without a selection.
     for (const ChannelPosition& position : kPositions) {
-        const QVariant stored = fieldValue(kFilter(position.field));
+        const QVariant stored = fieldValue(PageField { Section::Filter, position.field });
         if (stored.isValid())
             control<PopupMenu>(QString::fromUtf16(position.popup))->setSelectedRowIndex(stored.toInt());
     }

@@ -74,23 +74,15 @@ constexpr PageRow kColourSpaceRows[] {
     popup(u"Convert_FilterColorSpaceDither", u"Dithering mode", "ColorSpaceDither", kDitherRows),
     popup(u"Convert_FilterColorSpaceWPadapt", u"Whitepoint adaptation mode", "ColorSpaceWPadapt", kWhitepointRows),
 };
-constexpr PageField kColourSpaceEdits[] { field("ColorSpaceInAll"), field("ColorSpaceOutAll"),
-    field("ColorspaceInputColorSpace"), field("ColorSpaceInputtransfer"), field("ColorSpaceInPrimaries"),
-    field("ColorSpaceInRange"), field("ColorspaceOutputColorSpace"), field("ColorSpaceoutputtransfer"),
-    field("ColorSpaceOutPrimaries"), field("ColorSpaceOutRange"), field("ColorSpaceOutFormat"),
-    field("ColorSpaceFast"), field("ColorSpaceDither"), field("ColorSpaceWPadapt") };
 
 // Reverse, timestamps, pixel format, field (68 to 72).
 constexpr PageRow kVideoReverseRows[] { check(u"Convert_FilterVideoReverse", u"Reverse Video", "VideoReverse") };
-constexpr PageField kVideoReverseEdits[] { field("VideoReverse") };
 constexpr PageRow kAudioReverseRows[] { check(u"Convert_FilterAudioReverse", u"Reverse Audio", "AudioReverse") };
-constexpr PageField kAudioReverseEdits[] { field("AudioReverse") };
 
 constexpr const char16_t* kTimestampRows[] { u"0.25*PTS  [Time Lapse x4]", u"2.0*PTS  [Slow down x2]",
     u"N/(25*TB)  [Fixed rate of 25 FPS]", u"PTS-STARTPTS " };
 constexpr PageRow kSetAudioPtsRows[] {
     combo(u"Convert_FilterASetPTSValue", u"PTS Expression", "aSetPTSValue", kTimestampRows) };
-constexpr PageField kSetAudioPtsEdits[] { field("aSetPTSValue") };
 
 // Row 19 offers YUYV422, the packed 4:2:2 format beside UYVY422.
 constexpr const char16_t* kPixelFormatRows[] { u"YUV410p", u"YUV411p", u"YUV420p", u"YUV422p", u"YUV422p10le",
@@ -105,11 +97,9 @@ constexpr const char16_t* kPixelFormatRows[] { u"YUV410p", u"YUV411p", u"YUV420p
     u"RGBA64be", u"RGBA64le", u"BGRA64be", u"BGRA64le ", u"XYZ12le", u"XYZ12be" };
 constexpr PageRow kPixelFormatRowsOfPage[] {
     popup(u"Convert_FilterFormat", u"Pixel Format", "FormatPixelFormat", kPixelFormatRows, 1) };
-constexpr PageField kPixelFormatEdits[] { field("FormatPixelFormat") };
 
 constexpr const char16_t* kFieldRows[] { u"Top", u"Bottom" };
 constexpr PageRow kExtractFieldRows[] { popup(u"Convert_FilterField", u"Field Extract", "Field", kFieldRows, 1) };
-constexpr PageField kExtractFieldEdits[] { field("Field") };
 
 // Deblock (73).
 constexpr const char16_t* kDeblockTypeRows[] { u"Weak", u"Strong" };
@@ -121,9 +111,6 @@ constexpr PageRow kDeblockRows[] {
     slider(u"Convert_FilterdeBlockGammaThreshold", u"Gamma Threshold", "deblockGammaThreshold", 0, 1000, 5, 1000),
     slider(u"Convert_FilterdeBlockDeltaThreshold", u"Delta Threshold", "deblockDeltaThreshold", 0, 1000, 5, 1000),
 };
-constexpr PageField kDeblockEdits[] { field("deblockfiltertype"), field("deblockBlockSize"),
-    field("deblockAlphaThreshold"), field("deblockBetaThreshold"), field("deblockGammaThreshold"),
-    field("deblockDeltaThreshold") };
 
 // Black frames (74): ffmpeg's blackdetect takes a pixel threshold from 0 to 1.
 constexpr const char16_t* kBlackModeRows[] { u"Remove Start and End black frames", u"Remove Start black frames Only",
@@ -136,8 +123,6 @@ constexpr PageRow kBlackDetectRows[] {
         100),
     slider(u"Convert_FilterBlackDetectFrameCount", u"Frames to Scan", "BlackDetectFramesCount", 0, 1000, 150),
 };
-constexpr PageField kBlackDetectEdits[] { field("blackdetectMode"), field("BlackDetectPixThreshold"),
-    field("BlackDetectPicThreshold"), field("BlackDetectFramesCount") };
 
 // NL-means (75) and normalize (76).
 constexpr PageRow kNlMeansRows[] {
@@ -145,16 +130,12 @@ constexpr PageRow kNlMeansRows[] {
     slider(u"Convert_FilterNLmeansPatchsize", u"Patch size", "NLMeansPatchsize", 0, 99, 7),
     slider(u"Convert_FilterNLmeansResearchsize", u"Research size", "NLMeansResearchsize", 0, 99, 15),
 };
-constexpr PageField kNlMeansEdits[] { field("NLMeansDenoising"), field("NLMeansPatchsize"),
-    field("NLMeansResearchsize") };
 
 constexpr PageRow kNormalizeRows[] {
     slider(u"Convert_FilterNormalizeSmoothing", u"Frames to use for smoothing", "NormalizeSmoothing", 0, 100, 0),
     slider(u"Convert_FilterNormalizeIndependence", u"Independence Ratio", "NormalizeRatio", 0, 100, 0, 100),
     slider(u"Convert_FilterNormalizeStrength", u"Strength", "NormalizeStrength", 0, 100, 0, 100),
 };
-constexpr PageField kNormalizeEdits[] { field("NormalizeSmoothing"), field("NormalizeRatio"),
-    field("NormalizeStrength") };
 
 // Tone map (7), deflicker (6), vibrance (5).
 constexpr const char16_t* kToneMapRows[] { u"None", u"Clip", u"Linear", u"Gamma", u"Reinhard", u"Hable",
@@ -166,8 +147,6 @@ constexpr PageRow kToneMapPageRows[] {
     slider(u"Convert_FilterToneMapDesaturation", u"Desaturation", "TonemapDesaturation", 0, 1000, 200, 100),
     slider(u"Convert_FilterToneMapPeak", u"Override signal peak", "TonemapPeak", 0, 1000, 100, 100),
 };
-constexpr PageField kToneMapEdits[] { field("TonemapType"), field("TonemapTune"), field("TonemapDesaturation"),
-    field("TonemapPeak") };
 
 constexpr const char16_t* kAveragingRows[] { u"Arithmetic mean", u"Geometric mean", u"Harmonic mean",
     u"Quadratic mean", u"Cubic mean", u"Power mean", u"Median" };
@@ -175,7 +154,6 @@ constexpr PageRow kDeflickerRows[] {
     slider(u"Convert_FilterDeflickerSize", u"Size map algorithm", "DeflickerSize", 2, 129, 5),
     popup(u"Convert_FilterDeflickerMode", u"Averaging mode", "DeflickerMode", kAveragingRows),
 };
-constexpr PageField kDeflickerEdits[] { field("DeflickerSize"), field("DeflickerMode") };
 
 constexpr PageRow kVibranceRows[] {
     centred(u"Convert_FilterVibranceIntensity", u"Strength", "vibranceIntencity", 400, 100),
@@ -184,8 +162,6 @@ constexpr PageRow kVibranceRows[] {
     centred(u"Convert_FilterVibrancebbal", u"Blue Balance", "vibrancebbal", 2000, 100),
     check(u"Convert_FilterVibranceAlternate", u"Alternate colors", "VibranceAlternate"),
 };
-constexpr PageField kVibranceEdits[] { field("vibranceIntencity"), field("vibrancerbal"), field("vibrancegbal"),
-    field("vibrancebbal"), field("VibranceAlternate") };
 
 // Pad frames (4).
 constexpr const char16_t* kFrameKindRows[] { u"Add", u"Clone" };
@@ -200,8 +176,6 @@ constexpr PageRow kPadFramesRows[] {
         "Convert_FiltertPadAutoAudio_ValueChanged"),
     note(u"Convert_FiltertPadAutoAudioNote", WindowFilterSettings::kNoFrameRateNote),
 };
-constexpr PageField kPadFramesEdits[] { field("tPadStartFrames"), field("tPadKindFramesStart"),
-    field("tPadEndFrames"), field("tPadKindFramesEnd"), field("tPadColor"), field("tPadAutoPadAudio") };
 
 // Vague denoiser (3), bwdif (2), remove grain (1).
 constexpr const char16_t* kThresholdingRows[] { u"Hard", u"Soft", u"Garrote" };
@@ -214,8 +188,6 @@ constexpr PageRow kVagueDenoiserRows[] {
     popup(u"Convert_FiltertVaguedenoiserPlanes", u"List of the planes to process", "VaguedenoiserPlanes",
         kPlanesRows),
 };
-constexpr PageField kVagueDenoiserEdits[] { field("VaguedenoiserThreshold"), field("VaguedenoiserMethode"),
-    field("VaguedenoiserNsteps"), field("VaguedenoiserPercent"), field("VaguedenoiserPlanes") };
 
 constexpr const char16_t* kBwdifModeRows[] { u"Output one frame for each frame", u"Output one frame for each field" };
 constexpr const char16_t* kBwdifParityRows[] { u"Assume the top field is first", u"Assume the bottom field is first",
@@ -227,7 +199,6 @@ constexpr PageRow kBwdifRows[] {
     popup(u"Convert_FilterbwdifParity", u"Picture Field Parity", "bwdifParity", kBwdifParityRows),
     popup(u"Convert_FilterbwdifDeint", u"Specify frames to deinterlace", "bwdifdeint", kBwdifDeintRows),
 };
-constexpr PageField kBwdifEdits[] { field("bwdifMode"), field("bwdifParity"), field("bwdifdeint") };
 
 constexpr const char16_t* kRemoveGrainRows[] { u"Leave input plane unchanged",
     u"Clips the pixel with the minimum and maximum of the 8 neighbour pixels",
@@ -257,8 +228,6 @@ constexpr PageRow kRemoveGrainPageRows[] {
     popup(u"Convert_FilterRemovegrainMode3", u"Mode for the third plane", "removegrainMode3", kRemoveGrainRows),
     popup(u"Convert_FilterRemovegrainMode4", u"Mode for the fourth plane", "removegrainMode4", kRemoveGrainRows),
 };
-constexpr PageField kRemoveGrainEdits[] { field("removegrainMode1"), field("removegrainMode2"),
-    field("removegrainMode3"), field("removegrainMode4") };
 
 // NNEDI (77).
 constexpr const char16_t* kNnediDeintRows[] { u"All", u"Interlaced" };
@@ -285,8 +254,6 @@ constexpr PageRow kNnediRows[] {
     popup(u"Convert_FilterNnediEtype", u"Set of Weights", "NnediEtype", kNnediWeightRows),
     popup(u"Convert_FilterNnediPscrn", u"Prescreener", "NnediPscrn", kNnediPrescreenerRows),
 };
-constexpr PageField kNnediEdits[] { field("NnediDeint"), field("NnediField"), field("NnediNsize"), field("NnediNNS"),
-    field("NnediQual"), field("NnediEtype"), field("NnediPscrn") };
 
 // Audio delay (78).
 constexpr const char16_t* kDelayHelp = u"Delays in milliseconds";
@@ -300,14 +267,11 @@ constexpr PageRow kAudioDelayRows[] {
     withHelp(text(u"Convert_FilterAdelayCh7", u"Channel 7", "ADelayCh7"), kDelayHelp),
     check(u"Convert_FilterAdelayAll", u"Use last set delay for all remaining channels", "ADelayAll"),
 };
-constexpr PageField kAudioDelayEdits[] { field("ADelayCh1"), field("ADelayCh2"), field("ADelayCh3"),
-    field("ADelayCh4"), field("ADelayCh5"), field("ADelayCh6"), field("ADelayCh7"), field("ADelayAll") };
 
 // Loudness (79, 80), declick (81), exciter (82).
 constexpr const char16_t* kLufsRows[] { u"-14 LUFS", u"-16 LUFS", u"-18 LUFS", u"-23 LUFS (EBU R128)",
     u"-24 LUFS (ATSC A/85)" };
 constexpr PageRow kEbuR128Rows[] { popup(u"Convert_FilterEBUR128", u"LUFS Target", "EBUR128", kLufsRows) };
-constexpr PageField kEbuR128Edits[] { field("EBUR128") };
 
 constexpr const char16_t* kPassRows[] { u"Single Pass", u"Dual Pass" };
 constexpr PageRow kLoudNormRows[] {
@@ -318,8 +282,6 @@ constexpr PageRow kLoudNormRows[] {
     check(u"Convert_FilterLoudnormLinear", u"Normalize by linearly scaling the source audio", "LoudNormLinear"),
     check(u"Convert_FilterLoudnormDualMono", u"Treat mono input files as \"dual-mono\"", "LoudNormDualMono"),
 };
-constexpr PageField kLoudNormEdits[] { field("LoudNormMode"), field("LoudNormI"), field("LoudNormLRA"),
-    field("LoudNormTP"), field("LoudNormLinear"), field("LoudNormDualMono") };
 
 constexpr PageRow kDeclickRows[] {
     slider(u"Convert_FilteradeclickWindow", u"Window size", "ADeclickWindow", 10, 100, 55),
@@ -328,8 +290,6 @@ constexpr PageRow kDeclickRows[] {
     slider(u"Convert_FilteradeclickThreshold", u"Threshold", "ADeclickThreshold", 1, 100, 2),
     slider(u"Convert_FilteradeclickBurst", u"Burst fusion", "ADeclickBurst", 0, 10, 2),
 };
-constexpr PageField kDeclickEdits[] { field("ADeclickWindow"), field("ADeclickOverlap"), field("ADeclickArorder"),
-    field("ADeclickThreshold"), field("ADeclickBurst") };
 
 constexpr PageRow kExciterRows[] {
     slider(u"Convert_FilteraexciterLevelin", u"Input Level", "aExciterLevelin", 0, 64, 1),
@@ -341,8 +301,6 @@ constexpr PageRow kExciterRows[] {
     slider(u"Convert_FilteraexciterFreq", u"Lower frequency limit", "aExciterFreq", 200, 1200, 750),
     rangedSlider(u"Convert_FilteraexciterCeil", u"Upper frequency limit", "aExciterCeil", 1000),
 };
-constexpr PageField kExciterEdits[] { field("aExciterLevelin"), field("aExciterLevelOut"), field("aExciterAmount"),
-    field("aExciterDrive"), field("aExciterBlend"), field("aExciterFreq"), field("aExciterCeil") };
 
 // The loader's statements of a page: its rows in order, then what the rows
 // cannot say.
@@ -367,29 +325,29 @@ constexpr LoadStatement kNnediLoad[] { { .special = &loadWeightsName },
 
 } // namespace
 
-const FilterPage WindowFilterSettings::kPageColorSpace { kColourSpaceRows, kColourSpaceEdits, kColourSpaceLoad };
-const FilterPage WindowFilterSettings::kPageVideoReverse { kVideoReverseRows, kVideoReverseEdits, FilterPageRows::kLoadRows<kVideoReverseRows> };
-const FilterPage WindowFilterSettings::kPageAudioReverse { kAudioReverseRows, kAudioReverseEdits, FilterPageRows::kLoadRows<kAudioReverseRows> };
-const FilterPage WindowFilterSettings::kPageSetAudioPts { kSetAudioPtsRows, kSetAudioPtsEdits, FilterPageRows::kLoadRows<kSetAudioPtsRows> };
-const FilterPage WindowFilterSettings::kPagePixelFormat { kPixelFormatRowsOfPage, kPixelFormatEdits, FilterPageRows::kLoadRows<kPixelFormatRowsOfPage> };
-const FilterPage WindowFilterSettings::kPageExtractField { kExtractFieldRows, kExtractFieldEdits, FilterPageRows::kLoadRows<kExtractFieldRows> };
-const FilterPage WindowFilterSettings::kPageDeblock { kDeblockRows, kDeblockEdits, FilterPageRows::kLoadRows<kDeblockRows> };
-const FilterPage WindowFilterSettings::kPageBlackframeDetection { kBlackDetectRows, kBlackDetectEdits, FilterPageRows::kLoadRows<kBlackDetectRows> };
-const FilterPage WindowFilterSettings::kPageDenoiseNLMeans { kNlMeansRows, kNlMeansEdits, FilterPageRows::kLoadRows<kNlMeansRows> };
-const FilterPage WindowFilterSettings::kPageNormalize { kNormalizeRows, kNormalizeEdits, FilterPageRows::kLoadRows<kNormalizeRows> };
-const FilterPage WindowFilterSettings::kPageTonemap { kToneMapPageRows, kToneMapEdits, kToneMapLoad };
-const FilterPage WindowFilterSettings::kPageDeflicker { kDeflickerRows, kDeflickerEdits, FilterPageRows::kLoadRows<kDeflickerRows> };
-const FilterPage WindowFilterSettings::kPageVibrance { kVibranceRows, kVibranceEdits, FilterPageRows::kLoadRows<kVibranceRows> };
-const FilterPage WindowFilterSettings::kPagePadFrames { kPadFramesRows, kPadFramesEdits, kPadFramesLoad };
-const FilterPage WindowFilterSettings::kPageVaguedenoiser { kVagueDenoiserRows, kVagueDenoiserEdits, FilterPageRows::kLoadRows<kVagueDenoiserRows> };
-const FilterPage WindowFilterSettings::kPageBobWeaverDeinterlacing { kBwdifRows, kBwdifEdits, FilterPageRows::kLoadRows<kBwdifRows> };
-const FilterPage WindowFilterSettings::kPageRemoveGrain { kRemoveGrainPageRows, kRemoveGrainEdits, FilterPageRows::kLoadRows<kRemoveGrainPageRows> };
-const FilterPage WindowFilterSettings::kPageDeinterlaceNeuralNetwork { kNnediRows, kNnediEdits, kNnediLoad };
-const FilterPage WindowFilterSettings::kPageAudioDelay { kAudioDelayRows, kAudioDelayEdits, FilterPageRows::kLoadRows<kAudioDelayRows> };
-const FilterPage WindowFilterSettings::kPageEbuR128 { kEbuR128Rows, kEbuR128Edits, FilterPageRows::kLoadRows<kEbuR128Rows> };
-const FilterPage WindowFilterSettings::kPageLoudnessNormalization { kLoudNormRows, kLoudNormEdits, FilterPageRows::kLoadRows<kLoudNormRows> };
-const FilterPage WindowFilterSettings::kPageDeclick { kDeclickRows, kDeclickEdits, FilterPageRows::kLoadRows<kDeclickRows> };
-const FilterPage WindowFilterSettings::kPageExciter { kExciterRows, kExciterEdits, FilterPageRows::kLoadRows<kExciterRows> };
+const FilterPage WindowFilterSettings::kPageColorSpace { kColourSpaceRows, kColourSpaceLoad };
+const FilterPage WindowFilterSettings::kPageVideoReverse { kVideoReverseRows, FilterPageRows::kLoadRows<kVideoReverseRows> };
+const FilterPage WindowFilterSettings::kPageAudioReverse { kAudioReverseRows, FilterPageRows::kLoadRows<kAudioReverseRows> };
+const FilterPage WindowFilterSettings::kPageSetAudioPts { kSetAudioPtsRows, FilterPageRows::kLoadRows<kSetAudioPtsRows> };
+const FilterPage WindowFilterSettings::kPagePixelFormat { kPixelFormatRowsOfPage, FilterPageRows::kLoadRows<kPixelFormatRowsOfPage> };
+const FilterPage WindowFilterSettings::kPageExtractField { kExtractFieldRows, FilterPageRows::kLoadRows<kExtractFieldRows> };
+const FilterPage WindowFilterSettings::kPageDeblock { kDeblockRows, FilterPageRows::kLoadRows<kDeblockRows> };
+const FilterPage WindowFilterSettings::kPageBlackframeDetection { kBlackDetectRows, FilterPageRows::kLoadRows<kBlackDetectRows> };
+const FilterPage WindowFilterSettings::kPageDenoiseNLMeans { kNlMeansRows, FilterPageRows::kLoadRows<kNlMeansRows> };
+const FilterPage WindowFilterSettings::kPageNormalize { kNormalizeRows, FilterPageRows::kLoadRows<kNormalizeRows> };
+const FilterPage WindowFilterSettings::kPageTonemap { kToneMapPageRows, kToneMapLoad };
+const FilterPage WindowFilterSettings::kPageDeflicker { kDeflickerRows, FilterPageRows::kLoadRows<kDeflickerRows> };
+const FilterPage WindowFilterSettings::kPageVibrance { kVibranceRows, FilterPageRows::kLoadRows<kVibranceRows> };
+const FilterPage WindowFilterSettings::kPagePadFrames { kPadFramesRows, kPadFramesLoad };
+const FilterPage WindowFilterSettings::kPageVaguedenoiser { kVagueDenoiserRows, FilterPageRows::kLoadRows<kVagueDenoiserRows> };
+const FilterPage WindowFilterSettings::kPageBobWeaverDeinterlacing { kBwdifRows, FilterPageRows::kLoadRows<kBwdifRows> };
+const FilterPage WindowFilterSettings::kPageRemoveGrain { kRemoveGrainPageRows, FilterPageRows::kLoadRows<kRemoveGrainPageRows> };
+const FilterPage WindowFilterSettings::kPageDeinterlaceNeuralNetwork { kNnediRows, kNnediLoad };
+const FilterPage WindowFilterSettings::kPageAudioDelay { kAudioDelayRows, FilterPageRows::kLoadRows<kAudioDelayRows> };
+const FilterPage WindowFilterSettings::kPageEbuR128 { kEbuR128Rows, FilterPageRows::kLoadRows<kEbuR128Rows> };
+const FilterPage WindowFilterSettings::kPageLoudnessNormalization { kLoudNormRows, FilterPageRows::kLoadRows<kLoudNormRows> };
+const FilterPage WindowFilterSettings::kPageDeclick { kDeclickRows, FilterPageRows::kLoadRows<kDeclickRows> };
+const FilterPage WindowFilterSettings::kPageExciter { kExciterRows, FilterPageRows::kLoadRows<kExciterRows> };
 
 
 namespace {
@@ -501,7 +459,7 @@ void WindowFilterSettings::PushButton1_Pressed()
 void WindowFilterSettings::storeCentred(const QString& slider, const char* name, Integer offset)
 {
     if (!Properties::dontChange)
-        storeField(field(name), control<SliderControl>(slider)->value() - offset);
+        storeField(fieldNamed(name), control<SliderControl>(slider)->value() - offset);
 }
 
 void WindowFilterSettings::showZimgNotes()

@@ -23,8 +23,6 @@ constexpr PageRow kMpDecimateRows[] {
     slider(u"Convert_FiltermpdecimateFrac", u"Frac Threshold", "mpdecimateFrac", 0, 100, 33, 100),
     check(u"Convert_FilterMPDecimatePTS", u"Fix Timestamps for smooth playback", "mpdecimatePTS"),
 };
-constexpr PageField kMpDecimateEdits[] { field("mpdecimateMax"), field("mpdecimateHi"), field("mpdecimateLo"),
-    field("mpdecimateFrac"), field("mpdecimatePTS") };
 
 constexpr const char16_t* kEstimationRows[] { u"Basic", u"Final" };
 constexpr PageRow kBm3dRows[] {
@@ -39,9 +37,6 @@ constexpr PageRow kBm3dRows[] {
     popup(u"Convert_Filterbm3dEstim", u"Filtering estimation mode", "bm3dEstim", kEstimationRows),
     check(u"Convert_Filterbm3dRef", u"Use 2nd stream for block matching", "bm3dRef"),
 };
-constexpr PageField kBm3dEdits[] { field("bm3dSigma"), field("bm3dBlock"), field("bm3dBstep"), field("bm3dGroup"),
-    field("bm3dRange"), field("bm3dMstep"), field("bm3dThmse"), field("bm3dHdthr"), field("bm3dEstim"),
-    field("bm3dRef") };
 
 // 360-degree video (85).
 constexpr const char16_t* kProjectionRows[] { u"Equirectangular", u"Cubemap with 3x2 layout",
@@ -70,10 +65,6 @@ constexpr PageRow kV360Rows[] {
     check(u"Convert_Filterv360Outtrans", u"Output video is transposed", "v360Outtrans"),
     check(u"Convert_Filterv360Alphamask", u"Build mask in alpha plane", "v360Alphamask"),
 };
-constexpr PageField kV360Edits[] { field("v360Input"), field("v360Output"), field("v360Interp"),
-    field("v360Instereo"), field("v360Outstereo"), field("v360Yaw"), field("v360Pitch"), field("v360Roll"),
-    field("v360RoOrder"), field("v360FlipH"), field("v360FlipV"), field("v360FlipD"), field("v360Intrans"),
-    field("v360Outtrans"), field("v360Alphamask") };
 
 // Zscale (86). Its controls carry the tone map's names; they edit the
 // Zscale fields.
@@ -110,10 +101,6 @@ constexpr PageRow kZscaleRows[] {
     popup(u"Convert_FilterToneMapChromal", u"Output Chroma Location", "ZscaleChromal", kZChromaRows),
     popup(u"Convert_FilterToneMapChromalin", u"Input Chroma location", "ZscaleChromalin", kZChromaRows),
 };
-constexpr PageField kZscaleEdits[] { field("ZscaleWidth"), field("ZscaleHeight"), field("ZscaleDither"),
-    field("ZscaleFilter"), field("ZscaleRange"), field("ZscalePrimaries"), field("ZscaleTransfer"),
-    field("ZscaleMatrix"), field("ZscaleRangeIn"), field("ZscalePrimariesIn"), field("ZscaleTransferIn"),
-    field("ZscaleMatrixIn"), field("ZscaleChromal"), field("ZscaleChromalin") };
 
 // Decimate (87), telecine (88), frame rate (89), negate (90), set-params (91).
 constexpr PageRow kDecimateRows[] {
@@ -123,8 +110,6 @@ constexpr PageRow kDecimateRows[] {
     slider(u"Convert_FilterDecimateScthresh", u"Scene change threshold", "decimatescthresh", 0, 100, 11),
     check(u"Convert_FilterDecimateChroma", u"Chroma is not considered in the metric calculations", "decimatechroma"),
 };
-constexpr PageField kDecimateEdits[] { field("decimatecycle"), field("decimatedupthresh"), field("decimatescthresh"),
-    field("decimatechroma") };
 
 constexpr const char16_t* kFirstFieldRows[] { u"Top field first", u"Bottom field first" };
 constexpr const char16_t* kPatternRows[] { u"32222 (27.5p)", u"23 (classic)", u"2332 (preferred)", u"33 (20p)",
@@ -134,18 +119,15 @@ constexpr PageRow kTelecineRows[] {
     popup(u"Convert_FilterTelecine2Field", u"First Field", "Telecine2Field", kFirstFieldRows),
     combo(u"Convert_FilterTelecine2Pattern", u"Pattern", "Telecine2Pattern", kPatternRows),
 };
-constexpr PageField kTelecineEdits[] { field("Telecine2Field"), field("Telecine2Pattern") };
 
 constexpr const char16_t* kRateRows[] { u"12fps", u"15fps", u"20fps", u"23.976fps NTSC", u"25fps PAL",
     u"29.97fps NTSC", u"50fps", u"59.94fps", u"24fps" };
 constexpr PageRow kFpsRows[] { combo(u"Convert_FilterFPS", u"FPS", "FPS", kRateRows) };
-constexpr PageField kFpsEdits[] { field("FPS") };
 
 // The field holds the row, so the control offers rows only: a typed text
 // would have no row to store.
 constexpr const char16_t* kNegateRows[] { u"All", u"Y", u"U", u"V", u"A", u"R", u"G", u"B" };
 constexpr PageRow kNegateRowsOfPage[] { popup(u"Convert_FilterNegate", u"Negate/Invert", "Negate", kNegateRows) };
-constexpr PageField kNegateEdits[] { field("Negate") };
 
 constexpr const char16_t* kFieldModeRows[] { u"Auto", u"Bottom-field-first", u"Top-field-first", u"Progressive" };
 constexpr const char16_t* kSetRangeRows[] { u"Auto", u"Unspecified color range", u"Limited (tv, mpeg) range",
@@ -171,9 +153,6 @@ constexpr PageRow kSetParamsRows[] {
     popup(u"Convert_FilterSetParamsChromeLocation", u"Chroma location", "SetParamsChromeLocation", kSetChromaRows),
     popup(u"Convert_FilterSetParamsAlphaMode", u"Alpha mode", "SetParamsAlphaMode", kAlphaModeRows),
 };
-constexpr PageField kSetParamsEdits[] { field("SetParamsFieldMode"), field("SetParamsRange"),
-    field("SetParamsColorprimaries"), field("SetParamsColorTransfer"), field("SetParamsColorspace"),
-    field("SetParamsChromeLocation"), field("SetParamsAlphaMode") };
 
 // Video noise (0), photosensitivity (8), DC shift (23).
 constexpr PageRow kNoiseRows[] {
@@ -184,8 +163,6 @@ constexpr PageRow kNoiseRows[] {
     check(u"Convert_FiltertNoiseTemp", u"Temporal noise (noise pattern changes between frames)", "NoiseTemp"),
     check(u"Convert_FiltertNoiseUniform", u"Uniform noise (gaussian otherwise)", "NoiseUniform"),
 };
-constexpr PageField kNoiseEdits[] { field("NoiseAllSeed"), field("NoiseAllStrength"), field("NoiseAveraged"),
-    field("NoiseMix"), field("NoiseTemp"), field("NoiseUniform") };
 
 constexpr PageRow kPhotosensitivityRows[] {
     rangedSlider(u"Convert_FilterPhotosensitivityFrames", u"Frames to use when filtering", "photosensitivityFrames", 0),
@@ -194,14 +171,11 @@ constexpr PageRow kPhotosensitivityRows[] {
     slider(
         u"Convert_FilterPhotosensitivitySkip", u"Skip Pixels when sampling frames", "photosensitivitySkip", 1, 1024, 1),
 };
-constexpr PageField kPhotosensitivityEdits[] { field("photosensitivityFrames"), field("photosensitivityTreshold"),
-    field("photosensitivitySkip") };
 
 constexpr PageRow kDcShiftRows[] {
     centred(u"Convert_FilterADCShift", u"DC shift", "ADCShift", 200, 100),
     slider(u"Convert_FilterADCLimiter", u"Limiter gain ", "ADCLimiter", 0, 100, 5, 100),
 };
-constexpr PageField kDcShiftEdits[] { field("ADCShift"), field("ADCLimiter") };
 
 void loadZimgNotes(const FilterLoadContext& context) { context.window.showZimgNotes(); }
 constexpr LoadStatement kZscaleLoad[] { { .special = &FilterPageRows::loadRowsOf<kZscaleRows> },
@@ -213,18 +187,18 @@ const QString kRoll = QStringLiteral("Convert_Filterv360Roll");
 
 } // namespace
 
-const FilterPage WindowFilterSettings::kPageVideoNoise { kNoiseRows, kNoiseEdits, FilterPageRows::kLoadRows<kNoiseRows> };
-const FilterPage WindowFilterSettings::kPagePhotosensitivity { kPhotosensitivityRows, kPhotosensitivityEdits, FilterPageRows::kLoadRows<kPhotosensitivityRows> };
-const FilterPage WindowFilterSettings::kPageDcShift { kDcShiftRows, kDcShiftEdits, FilterPageRows::kLoadRows<kDcShiftRows> };
-const FilterPage WindowFilterSettings::kPageMpDecimate { kMpDecimateRows, kMpDecimateEdits, FilterPageRows::kLoadRows<kMpDecimateRows> };
-const FilterPage WindowFilterSettings::kPageBlockMatchingDenoiser { kBm3dRows, kBm3dEdits, FilterPageRows::kLoadRows<kBm3dRows> };
-const FilterPage WindowFilterSettings::kPageConvert360Video { kV360Rows, kV360Edits, FilterPageRows::kLoadRows<kV360Rows> };
-const FilterPage WindowFilterSettings::kPageZscale { kZscaleRows, kZscaleEdits, kZscaleLoad };
-const FilterPage WindowFilterSettings::kPageDecimate { kDecimateRows, kDecimateEdits, FilterPageRows::kLoadRows<kDecimateRows> };
-const FilterPage WindowFilterSettings::kPageTelecine2 { kTelecineRows, kTelecineEdits, FilterPageRows::kLoadRows<kTelecineRows> };
-const FilterPage WindowFilterSettings::kPageFps { kFpsRows, kFpsEdits, FilterPageRows::kLoadRows<kFpsRows> };
-const FilterPage WindowFilterSettings::kPageNegate { kNegateRowsOfPage, kNegateEdits, FilterPageRows::kLoadRows<kNegateRowsOfPage> };
-const FilterPage WindowFilterSettings::kPageSetParams { kSetParamsRows, kSetParamsEdits, FilterPageRows::kLoadRows<kSetParamsRows> };
+const FilterPage WindowFilterSettings::kPageVideoNoise { kNoiseRows, FilterPageRows::kLoadRows<kNoiseRows> };
+const FilterPage WindowFilterSettings::kPagePhotosensitivity { kPhotosensitivityRows, FilterPageRows::kLoadRows<kPhotosensitivityRows> };
+const FilterPage WindowFilterSettings::kPageDcShift { kDcShiftRows, FilterPageRows::kLoadRows<kDcShiftRows> };
+const FilterPage WindowFilterSettings::kPageMpDecimate { kMpDecimateRows, FilterPageRows::kLoadRows<kMpDecimateRows> };
+const FilterPage WindowFilterSettings::kPageBlockMatchingDenoiser { kBm3dRows, FilterPageRows::kLoadRows<kBm3dRows> };
+const FilterPage WindowFilterSettings::kPageConvert360Video { kV360Rows, FilterPageRows::kLoadRows<kV360Rows> };
+const FilterPage WindowFilterSettings::kPageZscale { kZscaleRows, kZscaleLoad };
+const FilterPage WindowFilterSettings::kPageDecimate { kDecimateRows, FilterPageRows::kLoadRows<kDecimateRows> };
+const FilterPage WindowFilterSettings::kPageTelecine2 { kTelecineRows, FilterPageRows::kLoadRows<kTelecineRows> };
+const FilterPage WindowFilterSettings::kPageFps { kFpsRows, FilterPageRows::kLoadRows<kFpsRows> };
+const FilterPage WindowFilterSettings::kPageNegate { kNegateRowsOfPage, FilterPageRows::kLoadRows<kNegateRowsOfPage> };
+const FilterPage WindowFilterSettings::kPageSetParams { kSetParamsRows, FilterPageRows::kLoadRows<kSetParamsRows> };
 
 
 void WindowFilterSettings::wirePagesE()

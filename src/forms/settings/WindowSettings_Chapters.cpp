@@ -4,6 +4,7 @@
 // (ffmpeg's ffmetadata text in the temporary folder), never in the item.
 
 #include "forms/settings/WindowSettings.h"
+#include "forms/settings/PageFields.h"
 
 #include "core/ChapterMetadata.h"
 #include "core/Functions.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr PageField kChapters(const char* name) { return { Section::Chapters, name }; }
+consteval PageField kChapters(const char* name) { return PageFields::chapters(name); }
 
 constexpr const char16_t* kIntervalRows[] { u"None", u"Every minute", u"Every 5 minutes", u"Every 10 minutes",
     u"Every 15 minutes", u"Every 30 minutes" };
@@ -71,8 +72,6 @@ constexpr PageRow kChaptersRows[] {
         .handler = "PushButton10_Pressed",
         .divider = true },
 };
-constexpr PageField kChaptersEdits[] { kChapters("ChaptersNotCopyChapters"), kChapters("ChaptersEncodeSelectedChapter"),
-    kChapters("ChaptersSelected"), kChapters("ChaptersCreateChapterMarkers") };
 
 // The item's play time (hh:mm:ss.ss) as a chapter time (hh:mm:ss.sss).
 QString durationText(const batchObject& item) { return item.PlayTime + u'0'; }
@@ -99,7 +98,6 @@ constinit const PageTable WindowSettings::kChaptersTable {
     .page = WindowSettings::kChaptersPage,
     .height = 520,
     .rows = kChaptersRows,
-    .edits = kChaptersEdits,
 };
 
 void WindowSettings::wireChaptersPage()

@@ -4,6 +4,7 @@
 // settings window.
 
 #include "forms/settings/WindowSettings.h"
+#include "forms/settings/PageFields.h"
 
 #include "core/Functions.h"
 #include "core/TextRules.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr PageField kGeneral(const char* name) { return { Section::General, name }; }
+consteval PageField kGeneral(const char* name) { return PageFields::general(name); }
 
 constexpr const char16_t* kPassRows[] { u"1 Pass encoding", u"2 Pass encoding", u"3 Pass encoding" };
 constexpr const char16_t* kStrictRows[] { u"Normal",
@@ -171,15 +172,6 @@ constexpr PageRow kGeneralRows[] {
         .field = kGeneral("EncodeOption_ExcludeOptions"),
         .rows = kExcludeRows },
 };
-constexpr PageField kGeneralEdits[] { kGeneral("EncodeOption_XPassEncoding"), { Section::Item, "EncodeFileExtension" },
-    kGeneral("EncodeOption_ForceQTCompatible"), kGeneral("EncodeOption_ForceKeyFramesChapter"),
-    kGeneral("EncodeOption_AllwayAllStream"), kGeneral("EncodeOption_CopyAllDataStreams"),
-    kGeneral("EncodeOption_FinishShortestStream"), kGeneral("EncodeOption_Strict"),
-    kGeneral("EncodeOption_AlwaysSetEncodeandTagDate"), kGeneral("EncodeOption_FOURCC"), kGeneral("EncodeOption_Brand"),
-    kGeneral("EncodeOption_TargetFileSize"), kGeneral("EncodeOption_TargetType"),
-    kGeneral("EncodeOptionMaxMuxingQueueSize"), kGeneral("EncodeOption_CustomEncodeoptions"),
-    kGeneral("EncodeOption_Customdecodeoptions"), kGeneral("EncodeOption_CustomFilteroptions"),
-    kGeneral("EncodeOption_ExcludeOptions") };
 
 // The size text of an item ("1.50 GB") in megabytes, as a plain number.
 QString megabytesOf(const QString& sizeText)
@@ -230,7 +222,6 @@ constinit const PageTable WindowSettings::kGeneralTable {
     .page = WindowSettings::kGeneralPage,
     .height = 640,
     .rows = kGeneralRows,
-    .edits = kGeneralEdits,
 };
 
 void WindowSettings::wireGeneralPage()

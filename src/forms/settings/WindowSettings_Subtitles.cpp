@@ -4,6 +4,7 @@
 // Properties::selectedSubtitleStream of the selected item.
 
 #include "forms/settings/WindowSettings.h"
+#include "forms/settings/PageFields.h"
 
 #include "core/Functions.h"
 #include "core/Preferences.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr PageField kSubtitle(const char* name) { return { Section::Subtitle, name }; }
+consteval PageField kSubtitle(const char* name) { return PageFields::subtitle(name); }
 
 const QStringList& charsetRows() { return Preferences::subsCharsetEncodings(); }
 const QStringList& languageRows() { return Functions::languageList(); }
@@ -92,10 +93,6 @@ constexpr PageRow kSoftRows[] {
         .field = kSubtitle("ForcedSubsOnly"),
         .help = u"Only decode the subtitles streams marked as Forced." },
 };
-constexpr PageField kSoftEdits[] { kSubtitle("SoftCopyEmbededSubtitleStream"), kSubtitle("StreamCopy"),
-    kSubtitle("SoftUseExternalFile"), kSubtitle("ExternalSoftSubtitleFile"), kSubtitle("SubtitleOffset"),
-    kSubtitle("FixDuration"), kSubtitle("ExternalSubtitleCharEncoding"), kSubtitle("StreamName"),
-    kSubtitle("StreamLangauge"), kSubtitle("setasdefault"), kSubtitle("setasforced"), kSubtitle("ForcedSubsOnly") };
 
 // --- Burnt-in subtitle page ----------------------------------------------
 
@@ -195,13 +192,6 @@ constexpr PageRow kHardRows[] {
         .rows = kChainRows,
         .divider = true },
 };
-constexpr PageField kHardEdits[] { kSubtitle("HardburningUseExternalFile"),
-    kSubtitle("ExternalHardburningSubtitleFile"), kSubtitle("CharsetEncoding"),
-    kSubtitle("HardburningUseEmbededStream"), kSubtitle("StreamHardBurnStreamID"), kSubtitle("HardburningScaler"),
-    kSubtitle("HardburnForceStyle"), kSubtitle("HardburnForceFont"), kSubtitle("HardburnForceSize"),
-    kSubtitle("HardburnForceColor"), kSubtitle("HardburningForceBackground"), kSubtitle("HardburnForceOutlineColor"),
-    kSubtitle("HardburnForceTransparency"), kSubtitle("HardburnForceAlignment"),
-    { Section::General, "HardburnChainPosition" } };
 
 QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
@@ -212,7 +202,6 @@ constinit const PageTable WindowSettings::kSoftSubtitleTable {
     .page = WindowSettings::kSoftSubtitlePage,
     .height = 475,
     .rows = kSoftRows,
-    .edits = kSoftEdits,
 };
 
 constinit const PageTable WindowSettings::kHardSubtitleTable {
@@ -220,7 +209,6 @@ constinit const PageTable WindowSettings::kHardSubtitleTable {
     .page = WindowSettings::kHardSubtitlePage,
     .height = 605,
     .rows = kHardRows,
-    .edits = kHardEdits,
 };
 
 SubtitleObject* WindowSettings::editedSubtitle()

@@ -1,4 +1,5 @@
 #include "forms/settings/WindowVideoSettings.h"
+#include "forms/settings/PageFields.h"
 
 // The video settings window's one page. The codec set-ups fill the codec,
 // size, frame-rate and bitrate rows and the loader the source-stream rows;
@@ -6,8 +7,8 @@
 
 namespace {
 
-constexpr PageField kVideo(const char* name) { return { Section::Video, name }; }
-constexpr PageField kGeneral(const char* name) { return { Section::General, name }; }
+consteval PageField kVideo(const char* name) { return PageFields::video(name); }
+consteval PageField kGeneral(const char* name) { return PageFields::general(name); }
 
 constexpr const char16_t* kAspectRows[] { u"Auto", u"Original", u"1:1", u"3:2", u"2.20:1", u"1.37:1", u"2.35:1",
     u"2.40:1", u"1.78:1", u"1.85:1", u"16:9", u"4:3", u"16:10", u"5:4" };
@@ -210,15 +211,9 @@ constexpr PageRow kVideoRows[] {
         .help = u"If the audio stream is longer, it will loop the video until the audio stream is finished.\nMake sure "
                 u"you also enable 'Finish encoding when the shortest input streams end' (General Options)" },
 };
-constexpr PageField kVideoEdits[] { kVideo("SelectedstreamID"), kVideo("codec"), kVideo("resolution"),
-    kVideo("resolutionX"), kVideo("resolutionY"), kVideo("fps"), kVideo("aspectratio"), kVideo("arinvert"),
-    kVideo("PixelFormat"), kVideo("videomode"), kVideo("videoquality"), kVideo("CRF"), kVideo("CRFx265"),
-    kVideo("bitratePreset"), kVideo("bitrateManual"), kVideo("bufsize"), kVideo("Maxrate"), kVideo("FPSMode"),
-    kVideo("VideoRotation"), kGeneral("EncodeOption_SetRotationMetadata"), kGeneral("EncodeOption_MetadataRotate"),
-    kVideo("CBRMode"), kVideo("ForceFrameRate"), kVideo("DoNotScaleUpResolution"), kVideo("LoopVideo") };
 
 constexpr PageTable kPages[] {
-    { .title = u"Video options", .height = 780, .rows = kVideoRows, .edits = kVideoEdits },
+    { .title = u"Video options", .height = 780, .rows = kVideoRows },
 };
 
 } // namespace

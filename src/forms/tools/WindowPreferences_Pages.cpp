@@ -1,4 +1,5 @@
 #include "forms/tools/WindowPreferences.h"
+#include "forms/settings/PageFields.h"
 
 #include "core/Preferences.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr PageField kPref(const char* name) { return { Section::Preferences, name }; }
+consteval PageField kPref(const char* name) { return PageFields::preferences(name); }
 
 // ---- General ---------------------------------------------------------------
 
@@ -133,14 +134,6 @@ constexpr PageRow kGeneralRows[] {
         .caption = u"Hide Preview Window border",
         .field = kPref("PrefSwitchShowPreviewBorder") },
 };
-constexpr PageField kGeneralEdits[] { kPref("RadioButtonAppearanceLight"), kPref("RadioButtonAppearanceDark"),
-    kPref("PrefBatchColorSet"), kPref("PrefMaxBatchThreads"), kPref("PrefCoreSelecting"), kPref("PrefNotifications"),
-    kPref("PrefUpdateFrequency"), kPref("PrefShowDockIconProgress"), kPref("PrefSCloseSettingsWindowWhenConverting"),
-    kPref("PrefStartEncodingAfterAddingFiles"), kPref("PrefStartEncodingSystemsleeps"), kPref("PrefOpenOptionWindow"),
-    kPref("PrefShowPassthruWizard"), kPref("PrefEditMessageMetadataRotate"), kPref("PrefHideScreenshot"),
-    kPref("PrefSwitchtoBatchView"), kPref("PrefShowExtendendInfo"), kPref("PrefClearLogAfterQuitting"),
-    kPref("PrefPreviewPlayer"), kPref("Prefffplaysettings"), kPref("PrefffPlayWidth"),
-    kPref("PrefSwitchShowPreviewBorder") };
 
 // ---- Converting --------------------------------------------------------------
 
@@ -290,15 +283,6 @@ constexpr PageRow kConvertingRows[] {
         .field = kPref("PrefCreateThumbnailSheet"),
         .place = RowPlace::Beside },
 };
-constexpr PageField kConvertingEdits[] { kPref("PrefOutputFolder"), kPref("PrefAskForFileName"),
-    kPref("PrefOutputFolderSameAsSource"), kPref("PrefOverwriteFiles"), kPref("PrefUseSubFolder"),
-    kPref("PrefSubFolderName"), kPref("PrefDeleteTargetFile"), kPref("PrefDeleteTargetFileafterError"),
-    kPref("PrefKeepDate"), kPref("PrefPrefixText"), kPref("PrefPrefix"), kPref("PrefSuffixText"), kPref("PrefSuffix"),
-    kPref("PrefEditCommandLine"), kPref("PrefAutoShowFFmpegLog"), kPref("PrefProbeSize"),
-    kPref("PrefAnalyzeduration"), kPref("PrefDVDRegion"), kPref("PrefSubsCharsetEncoding"),
-    kPref("PrefSubsAutoAdding"), kPref("PrefAfterFinished"), kPref("PrefAddToiTunes"), kPref("PrefPlayNotification"),
-    kPref("PrefSendtoTrash"), kPref("PrefCreateThumbnailWidth"), kPref("PrefCreateThumbnailHeight"),
-    kPref("PrefCreateThumbnail"), kPref("PrefCreateThumbnailSheet") };
 
 // ---- Preset Manager ----------------------------------------------------------
 
@@ -322,14 +306,12 @@ constexpr PageTable kPages[] {
         .width = 536,
         .height = WindowPreferences::kHeight,
         .rows = kGeneralRows,
-        .edits = kGeneralEdits,
         .controlsRight = true },
     { .title = u"Converting",
         .page = WindowPreferences::kConvertingPage,
         .width = 536,
         .height = WindowPreferences::kHeight,
         .rows = kConvertingRows,
-        .edits = kConvertingEdits,
         .controlsRight = true },
     { .title = u"Preset Manager",
         .page = WindowPreferences::kPresetManagerPage,

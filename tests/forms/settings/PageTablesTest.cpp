@@ -47,11 +47,7 @@ constexpr PageRow kFixtureRows[] {
         .caption = u"Aspect",
         .field = { Section::Filter, "SetDAR" } },
 };
-constexpr PageField kFixtureEdits[] { { Section::Filter, "RotateFlipHorizontal" }, { Section::Filter, "RotateTurn" },
-    { Section::Filter, "RotateAngle" }, { Section::Filter, "BoxBlurLumaRadius" }, { Section::Filter, "SetDAR" } };
-constexpr PageTable kFixturePages[] {
-    { .title = u"Rotate", .page = 0, .height = 190, .rows = kFixtureRows, .edits = kFixtureEdits }
-};
+constexpr PageTable kFixturePages[] { { .title = u"Rotate", .page = 0, .height = 190, .rows = kFixtureRows } };
 
 class FixtureWindow : public SettingsWindow {
 public:
@@ -73,8 +69,9 @@ constexpr PageRow kFaultyRows[] {
         .field = { Section::Filter, "BoxBlurLumaRadiuss" } },
     { .control = u"Convert_FilterSetDAR", .kind = RowKind::Text, .handler = "Convert_FilterSetDAR_TextChanged" },
 };
-constexpr PageField kFaultyEdits[] { { Section::Filter, "RotateTurn" }, { Section::Filter, "RotateFlipVertical" } };
-constexpr PageTable kFaultyPages[] { { .title = u"Faulty", .page = 0, .rows = kFaultyRows, .edits = kFaultyEdits } };
+// The unknown field is spelt as a name known only at run time would be
+// (PageFields would not compile it).
+constexpr PageTable kFaultyPages[] { { .title = u"Faulty", .page = 0, .rows = kFaultyRows } };
 
 class FaultyWindow : public SettingsWindow {
 public:
@@ -138,11 +135,8 @@ TEST_F(PageTablesTest, TheChecksNameEachFault)
         "FaultyWindow page 0 (Faulty): Convert_FilterRotateAngle: bound to no field and no handler",
         "FaultyWindow page 0 (Faulty): Convert_FilterBoxBlurLumaRadius: edits an unknown field "
         "FilterObject.BoxBlurLumaRadiuss",
-        "FaultyWindow page 0 (Faulty): Convert_FilterBoxBlurLumaRadius: edits FilterObject.BoxBlurLumaRadiuss, which "
-        "the page does not list",
         "FaultyWindow page 0 (Faulty): Convert_FilterSetDAR: names the handler Convert_FilterSetDAR_TextChanged, "
         "which is not wired",
-        "FaultyWindow page 0 (Faulty): no row edits FilterObject.RotateFlipVertical",
     };
     EXPECT_EQ(found, expected);
 

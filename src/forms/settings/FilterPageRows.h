@@ -57,6 +57,14 @@ consteval PageRow centred(const char16_t* control, const char16_t* caption, cons
         .range = { 0, maximum, maximum / 2, divider } };
 }
 
+// A centred slider whose field holds what it shows: its value less half its
+// range.
+consteval PageRow storedAsShown(PageRow row)
+{
+    row.load = { .transform = LoadTransform::Offset, .offset = row.range.maximum / 2 };
+    return row;
+}
+
 consteval PageRow check(const char16_t* control, const char16_t* caption, const char* name)
 {
     return { .control = control, .kind = RowKind::CheckBox, .caption = caption, .field = field(name) };
@@ -94,8 +102,7 @@ constexpr PageRow withHelp(PageRow row, const char16_t* help)
 }
 
 // Sets every row of `rows` that edits a field from the loaded filter, in
-// the rows' order and by the load form of the row's kind; a centred slider
-// with a handler holds its field plus half its range.
+// the rows' order, as each row shows its field (SettingsWindow::loadRow).
 void loadRows(std::span<const PageRow> rows, const FilterLoadContext& context);
 
 template <const auto& Rows> void loadRowsOf(const FilterLoadContext& context) { loadRows(Rows, context); }

@@ -20,10 +20,6 @@ namespace FilterPageSteps {
 // chain (SettingsWindow::target()), or none when it names no filter.
 FilterObject* editedFilter();
 
-// Wires the control of `control` to store its value plus `shift` into
-// `field` of the edited element, unless Properties::dontChange is set.
-void storeShifted(SettingsWindow& window, const char16_t* control, const PageField& field, Integer shift);
-
 // A load statement that fills the rows of a page bound to a field without a
 // handler, as the page stores them; rows with a handler load through
 // statements of their own.

@@ -65,10 +65,12 @@
 //   place    NewLine (a line of its own, caption in the label column),
 //            Beside (right of the previous row's control, same line),
 //            Wide (a line of its own over the whole width, no label column).
-//   load     for a window whose loader walks the rows of all its pages in
-//            an order of its own (the advanced settings window): the row's
-//            place in that order and how the field becomes the control's
-//            value, see RowLoad. Other windows leave it empty.
+//   load     how the field becomes the control's value and back (RowLoad:
+//            e.g. a centred slider whose field holds its value less 100),
+//            in every window (SettingsWindow::shownValue / fieldValueFor);
+//            and, for a window whose loader walks the rows of all its pages
+//            in an order of its own (the advanced settings window), the
+//            row's place in that order.
 //   backdrop the name of a plain popup drawn as the box behind a text
 //            field (the field draws no frame of its own); it holds no rows
 //            and stores nothing.

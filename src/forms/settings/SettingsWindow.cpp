@@ -22,6 +22,8 @@
 #include "forms/settings/SectionFields.h"
 #include "model/Properties.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
@@ -255,28 +257,102 @@ void SettingsWindow::wireWriteThrough(Control& control, const PageRow& row)
 {
     if (!row.field.isSet() || row.handler || row.shownOnly || control.hasChangeHandler())
         return;
-    const PageField field = row.field;
-    const RowKind kind = row.kind;
-    const FieldType type = SectionFields::typeOf(field);
-    control.setChangeHandler([this, &control, field, kind, type] {
+    const PageRow* bound = &row; // rows are constant tables: the pointer lasts
+    const FieldType type = SectionFields::typeOf(row.field);
+    control.setChangeHandler([this, &control, bound, type] {
         if (Properties::dontChange)
             return;
-        storeField(field, valueOf(control, kind, type));
+        storeField(bound->field, fieldValueFor(*bound, valueOf(control, bound->kind, type)));
     });
 }
 
-void SettingsWindow::loadPage(const PageTable& table)
+void SettingsWindow::loadPage(const PageTable& table, bool handledRowsToo)
 {
     DontChangeGuard guard;
     retarget();
     for (const PageRow& row : table.rows) {
-        if (!row.field.isSet() || row.handler)
+        if (!row.field.isSet() || row.shownOnly || (row.handler && !handledRowsToo))
             continue;
-        const QVariant value = fieldValue(row.field);
-        Control* control = FormWindow::control(row.name());
-        if (value.isValid() && control)
-            assign(*control, row.kind, value);
+        loadRow(row, fieldValue(row.field));
     }
+}
+
+void SettingsWindow::loadRow(const PageRow& row, const QVariant& stored)
+{
+    Control* control = FormWindow::control(row.name());
+    if (stored.isValid() && control)
+        assign(*control, row.kind, shownValue(row, stored));
+}
+
+const PageRow* SettingsWindow::pageRow(const QString& control) const
+{
+    for (const PageTable& table : pageTables()) {
+        for (const PageRow& row : table.rows) {
+            if (row.name() == control)
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool SettingsWindow::storeRow(const QString& control) const
+{
+    const PageRow* row = pageRow(control);
+    const Control* shown = FormWindow::control(control);
+    if (Properties::dontChange || !row || !shown || !row->field.isSet())
+        return false;
+    return storeField(row->field, fieldValueFor(*row, valueOf(*shown, row->kind, SectionFields::typeOf(row->field))));
+}
+
+namespace {
+
+bool isSlider(RowKind kind) { return kind == RowKind::Slider || kind == RowKind::SliderCenter; }
+
+} // namespace
+
+QVariant SettingsWindow::shownValue(const PageRow& row, const QVariant& stored)
+{
+    switch (row.load.transform) {
+    case LoadTransform::AsStored:
+    case LoadTransform::DefaultIfEmpty:
+        if (isSlider(row.kind))
+            return QVariant::fromValue(Integer(stored.toLongLong()));
+        return stored;
+    case LoadTransform::Times100:
+        return QVariant::fromValue(Integer(qRound64(stored.toDouble() * 100.0)));
+    case LoadTransform::Truncated:
+        return QVariant::fromValue(Integer(stored.toDouble()));
+    case LoadTransform::Offset:
+        return QVariant::fromValue(Integer(stored.toLongLong() + row.load.offset));
+    case LoadTransform::DecimalText:
+        if (stored.typeId() == QMetaType::Double)
+            return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return QString::number(stored.toLongLong());
+    case LoadTransform::RowByText:
+        return stored.toString();
+    }
+    return stored;
+}
+
+QVariant SettingsWindow::fieldValueFor(const PageRow& row, const QVariant& value)
+{
+    const FieldType type = SectionFields::typeOf(row.field);
+    switch (row.load.transform) {
+    case LoadTransform::Times100:
+        return Double(value.toLongLong()) / 100.0;
+    case LoadTransform::Truncated:
+        return Double(value.toLongLong());
+    case LoadTransform::Offset:
+        return QVariant::fromValue(Integer(value.toLongLong() - row.load.offset));
+    case LoadTransform::AsStored:
+    case LoadTransform::DecimalText:
+    case LoadTransform::DefaultIfEmpty:
+    case LoadTransform::RowByText:
+        break;
+    }
+    if (type == FieldType::Double && isSlider(row.kind))
+        return Double(value.toLongLong());
+    return value;
 }
 
 QVariant SettingsWindow::valueOf(const Control& control, RowKind kind, FieldType type)

@@ -82,8 +82,21 @@ public:
 
     // Fills the field-bound rows of a page from the selected item with
     // Properties::dontChange set (restored on every way out). Rows with a
-    // handler transform their value: their loaders set them.
-    void loadPage(const PageTable& table);
+    // handler are left to their loaders, unless `handledRowsToo`.
+    void loadPage(const PageTable& table, bool handledRowsToo = false);
+
+    // The one way a field's value reaches a row's control and back: the row's
+    // load transform (RowLoad: a centred slider's stored shift, a decimal
+    // held times 100, ...) both ways.
+    static QVariant shownValue(const PageRow& row, const QVariant& stored);
+    static QVariant fieldValueFor(const PageRow& row, const QVariant& shown);
+    // Sets the row's control (when the window has it) to show `stored`.
+    void loadRow(const PageRow& row, const QVariant& stored);
+    // The row of the window's tables whose control is `control`, or null.
+    const PageRow* pageRow(const QString& control) const;
+    // Stores what the row's control holds into the row's field, as the row
+    // transforms it, unless Properties::dontChange is set; whether it stored.
+    bool storeRow(const QString& control) const;
 
     // The frame's keys: Escape released closes (hides) the window, and the
     // keyboard goes back to the batch list; every key that reaches the

@@ -284,54 +284,9 @@ void WindowAdvancedSettings::rowChanged(Control& control, const PageRow& row, co
         showSettingsThatCannotApply();
 }
 
-QVariant WindowAdvancedSettings::shownValue(const PageRow& row, const QVariant& stored)
-{
-    switch (row.load.transform) {
-    case LoadTransform::AsStored:
-    case LoadTransform::DefaultIfEmpty:
-        if (isSlider(row.kind))
-            return QVariant::fromValue(Integer(stored.toLongLong()));
-        return stored;
-    case LoadTransform::Times100:
-        return QVariant::fromValue(Integer(qRound64(stored.toDouble() * 100.0)));
-    case LoadTransform::Truncated:
-        return QVariant::fromValue(Integer(stored.toDouble()));
-    case LoadTransform::Offset:
-        return QVariant::fromValue(Integer(stored.toLongLong() + row.load.offset));
-    case LoadTransform::DecimalText:
-        if (stored.typeId() == QMetaType::Double)
-            return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
-        return QString::number(stored.toLongLong());
-    case LoadTransform::RowByText:
-        return stored.toString();
-    }
-    return stored;
-}
-
 QVariant WindowAdvancedSettings::storedValue(const PageRow& row, const Control& control)
 {
     return fieldValueFor(row, valueOf(control, row.kind, SectionFields::typeOf(row.field)));
-}
-
-QVariant WindowAdvancedSettings::fieldValueFor(const PageRow& row, const QVariant& value)
-{
-    const FieldType type = SectionFields::typeOf(row.field);
-    switch (row.load.transform) {
-    case LoadTransform::Times100:
-        return Double(value.toLongLong()) / 100.0;
-    case LoadTransform::Truncated:
-        return Double(value.toLongLong());
-    case LoadTransform::Offset:
-        return QVariant::fromValue(Integer(value.toLongLong() - row.load.offset));
-    case LoadTransform::AsStored:
-    case LoadTransform::DecimalText:
-    case LoadTransform::DefaultIfEmpty:
-    case LoadTransform::RowByText:
-        break;
-    }
-    if (type == FieldType::Double && isSlider(row.kind))
-        return Double(value.toLongLong());
-    return value;
 }
 
 const std::vector<const PageRow*>& WindowAdvancedSettings::loadOrder()

@@ -123,13 +123,9 @@ public:
     static void loadRow(Control& control, const PageRow& row, batchObject& item);
     // The loaded rows in load order.
     static const std::vector<const PageRow*>& loadOrder();
-    // The value a row's control shows for `stored` (the field's value), and
-    // the field's value for what the control holds: the row's transform both
-    // ways.
-    static QVariant shownValue(const PageRow& row, const QVariant& stored);
+    // The field's value for what the row's control holds (the row's
+    // transform: SettingsWindow::fieldValueFor).
     static QVariant storedValue(const PageRow& row, const Control& control);
-    // The field's value for a value of the row's control (as valueOf gives it).
-    static QVariant fieldValueFor(const PageRow& row, const QVariant& shown);
 
     // What is wrong with the table beyond what every page table is checked
     // for (PageTables::problems): see advanced/AdvancedPage.h. Empty when

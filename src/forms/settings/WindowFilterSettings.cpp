@@ -258,8 +258,10 @@ void runStatement(WindowFilterSettings& window, const LoadStatement& statement, 
             popup->setSelectedRowIndex(int(value.toLongLong()));
         break;
     case LoadForm::Slider:
-        if (auto* slider = dynamic_cast<SliderControl*>(control))
-            slider->setValue(value.toLongLong() + statement.offset);
+        if (const PageRow* row = window.pageRow(QString::fromUtf16(statement.control)))
+            window.loadRow(*row, value);
+        else if (auto* slider = dynamic_cast<SliderControl*>(control))
+            slider->setValue(value.toLongLong());
         break;
     case LoadForm::Check:
         if (auto* check = dynamic_cast<CheckBox*>(control))

@@ -12,15 +12,16 @@
 //     // WindowFilterSettings_PagesA.cpp
 //     namespace {
 //     constexpr PageRow kRotateRows[] { ... };            // as PageTable.h tells
-//     constexpr PageField kRotateFields[] { ... };
 //     constexpr LoadStatement kRotateLoad[] {           // the loader's statements, in their order
 //         { u"Convert_FilterRotateFlipHorizontal", "RotateFlipHorizontal", LoadForm::Check },
 //         { u"Convert_FilterRotateTurn", "RotateTurn", LoadForm::Index },
-//         { u"Convert_FilterBalanceShadowsRed", "BalanceShadowsRed", LoadForm::Slider, 100 },
+//         { u"Convert_FilterBalanceShadowsRed", "BalanceShadowsRed", LoadForm::Slider }, // as its row shifts it
 //         { .special = loadSomethingOdd },              // a statement no form says
 //     };
 //     }
-//     const FilterPage WindowFilterSettings::kPageRotate { kRotateRows, kRotateFields, kRotateLoad };
+//     const FilterPage WindowFilterSettings::kPageRotate { kRotateRows, kRotateLoad };
+//
+// A page whose rows say everything loads with FilterPageRows::kLoadRows.
 //
 // The page's number, title and height come from the window's page list
 // (WindowFilterSettings.cpp); the loader runs the pages' statements in the
@@ -67,8 +68,6 @@ struct LoadStatement {
     const char16_t* control = nullptr;
     const char* field = nullptr;
     LoadForm form = LoadForm::Index;
-    // Slider form: added to the stored value (a centred slider shows 0 at +100).
-    int offset = 0;
     void (*special)(const FilterLoadContext& context) = nullptr;
 };
 
@@ -231,8 +230,6 @@ private:
     // and the page's rows of the fields that changed follow.
     void keepFieldsInStep(const PageTable& page);
     // A centred slider whose field holds its value less `offset` (the
-    // number it shows).
-    void storeCentred(const QString& slider, const char* field, Integer offset);
 
     std::vector<PageTable> m_pageTables;
     std::unique_ptr<PaddingPreview> m_paddingPreview;

@@ -126,7 +126,7 @@ consteval PageRow slider(const char16_t* control, const char16_t* caption, const
 consteval PageRow centred(const char16_t* control, const char16_t* caption, const char* field, const char* handler)
 {
     return { .control = control, .kind = RowKind::SliderCenter, .caption = caption, .field = kFilter(field),
-        .handler = handler, .range = { 0, 200, 100, 1 } };
+        .handler = handler, .range = { 0, 200, 100, 1 }, .load = { .transform = LoadTransform::Offset, .offset = 100 } };
 }
 consteval PageRow text(const char16_t* control, const char16_t* caption, const char* field,
     const char* handler = nullptr)
@@ -346,15 +346,15 @@ constexpr PageRow kColourBalanceRows[] {
         "Convert_FilterColorBalanceBH_valueChanged"),
 };
 constexpr LoadStatement kColourBalanceLoad[] {
-    { u"Convert_FilterColorBalanceRS", "ColorBalanceRS", LoadForm::Slider, 100 },
-    { u"Convert_FilterColorBalanceGS", "ColorBalanceGS", LoadForm::Slider, 100 },
-    { u"Convert_FilterColorBalanceBS", "ColorBalanceBS", LoadForm::Slider, 100 },
-    { u"Convert_FilterColorBalanceRM", "ColorBalanceRM", LoadForm::Slider, 100 },
-    { u"Convert_FilterColorBalanceGM", "ColorBalanceGM", LoadForm::Slider, 100 },
-    { u"Convert_FilterColorBalanceBM", "ColorBalanceBM", LoadForm::Slider, 100 },
-    { u"Convert_FilterColorBalanceRH", "ColorBalanceRH", LoadForm::Slider, 100 },
-    { u"Convert_FilterColorBalanceGH", "ColorBalanceGH", LoadForm::Slider, 100 },
-    { u"Convert_FilterColorBalanceBH", "ColorBalanceBH", LoadForm::Slider, 100 },
+    { u"Convert_FilterColorBalanceRS", "ColorBalanceRS", LoadForm::Slider },
+    { u"Convert_FilterColorBalanceGS", "ColorBalanceGS", LoadForm::Slider },
+    { u"Convert_FilterColorBalanceBS", "ColorBalanceBS", LoadForm::Slider },
+    { u"Convert_FilterColorBalanceRM", "ColorBalanceRM", LoadForm::Slider },
+    { u"Convert_FilterColorBalanceGM", "ColorBalanceGM", LoadForm::Slider },
+    { u"Convert_FilterColorBalanceBM", "ColorBalanceBM", LoadForm::Slider },
+    { u"Convert_FilterColorBalanceRH", "ColorBalanceRH", LoadForm::Slider },
+    { u"Convert_FilterColorBalanceGH", "ColorBalanceGH", LoadForm::Slider },
+    { u"Convert_FilterColorBalanceBH", "ColorBalanceBH", LoadForm::Slider },
 };
 
 constexpr PageRow kColourMatrixRows[] {
@@ -448,7 +448,7 @@ constexpr PageRow kVolumeRows[] {
     check(u"Convert_FilterVolumeClipping", u"Prevent clipping by limiting the gain applied", "VolumeClipping"),
 };
 constexpr LoadStatement kVolumeLoad[] {
-    { u"Convert_FilterVolume", "Volume", LoadForm::Slider, 100 },
+    { u"Convert_FilterVolume", "Volume", LoadForm::Slider },
     { u"Convert_FilterVolumeDB", "Volumedb", LoadForm::Index },
     { u"Convert_FilterVolumeClipping", "VolumeClipping", LoadForm::Check },
 };

@@ -166,11 +166,8 @@ void timecodeTypeChanged(Window& window)
 
 // ---- Sliders whose handlers do more than store ----
 
-// A centred slider from 0 to 200 stores its value minus 100.
-void centredChanged(Window& window, const char* control, const char* field)
-{
-    store(window, field, the<SliderHUDCenter>(window, control).value() - 100);
-}
+// A centred slider stores its value as its row shifts it.
+void centredChanged(Window& window, const char* control) { window.storeRow(QLatin1String(control)); }
 
 // A slider that shows its value divided by `divider`, set before the write
 // so that also a value the loader sets is shown so.
@@ -289,7 +286,7 @@ void WindowFilterSettings::wirePagesA()
              std::pair { "Convert_FilterColorBalanceBH", "ColorBalanceBH" },
              std::pair { "Convert_FilterVolume", "Volume" },
          })
-        wire(control, [this, control, field] { centredChanged(*this, control, field); });
+        wire(control, [this, control] { centredChanged(*this, control); });
 
     wire("Convert_FilterATempo", [this] { dividedChanged(*this, "Convert_FilterATempo", 100, "Atempo"); });
     wire("Convert_FilterDrawTextBoxScrollSpeed",

@@ -387,25 +387,29 @@ constexpr PageRow kEqRows[] {
         .caption = u"Contrast",
         .field = kFilter("EQContrast"),
         .handler = "Convert_FilterEQContrast_valueChanged",
-        .range = { 0, 400, 300, 100 } },
+        .range = { 0, 400, 300, 100 },
+        .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterEQBrightness",
         .kind = RowKind::SliderCenter,
         .caption = u"Brightness",
         .field = kFilter("EQBrightness"),
         .handler = "Convert_FilterEQBrightness_valueChanged",
-        .range = { 0, 200, 100, 100 } },
+        .range = { 0, 200, 100, 100 },
+        .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterEQSaturation",
         .kind = RowKind::Slider,
         .caption = u"Saturation",
         .field = kFilter("EQSaturation"),
         .handler = "Convert_FilterEQSaturation_valueChanged",
-        .range = { 0, 300, 100, 100 } },
+        .range = { 0, 300, 100, 100 },
+        .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterEQGamma",
         .kind = RowKind::Slider,
         .caption = u"Gamma",
         .field = kFilter("EQGamma"),
         .handler = "Convert_FilterEQGamma_valueChanged",
-        .range = { 0, 1000, 10, 100 } },
+        .range = { 0, 1000, 10, 100 },
+        .load = { .transform = LoadTransform::Offset, .offset = 100 } },
 };
 
 constexpr PageRow kSmartBlurRows[] {
@@ -414,13 +418,15 @@ constexpr PageRow kSmartBlurRows[] {
         .caption = u"Luma Radius",
         .field = kFilter("SmartblurLumaRadius"),
         .handler = "Convert_FilterSmartBlurLumaRadius_valueChanged",
-        .range = { 10, 500, 100, 100 } },
+        .range = { 10, 500, 100, 100 },
+        .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterSmartBlurLumaStrength",
         .kind = RowKind::SliderCenter,
         .caption = u"Luma Strength",
         .field = kFilter("SmartblurLumaStrength"),
         .handler = "Convert_FilterSmartBlurLumaStrength_valueChanged",
-        .range = { 0, 200, 100, 100 } },
+        .range = { 0, 200, 100, 100 },
+        .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterSmartBlurLumaThreshold",
         .kind = RowKind::SliderCenter,
         .caption = u"Luma Threshold",
@@ -431,13 +437,15 @@ constexpr PageRow kSmartBlurRows[] {
         .caption = u"Chroma Radius",
         .field = kFilter("SmartblurChromaRadius"),
         .handler = "Convert_FilterSmartBlurChromaRadius_valueChanged",
-        .range = { 10, 500, 100, 100 } },
+        .range = { 10, 500, 100, 100 },
+        .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterSmartBlurChromaStrength",
         .kind = RowKind::SliderCenter,
         .caption = u"Chroma Strength",
         .field = kFilter("SmartblurChromaStrength"),
         .handler = "Convert_FilterSmartBlurChromaStrength_valueChanged",
-        .range = { 0, 200, 100, 100 } },
+        .range = { 0, 200, 100, 100 },
+        .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterSmartBlurChromaThreshold",
         .kind = RowKind::SliderCenter,
         .caption = u"Chroma Threshold",
@@ -450,10 +458,6 @@ constexpr const char16_t* kShiftedSliders[] { u"Convert_FilterEQContrast", u"Con
     u"Convert_FilterEQSaturation", u"Convert_FilterEQGamma", u"Convert_FilterSmartBlurLumaRadius",
     u"Convert_FilterSmartBlurLumaStrength", u"Convert_FilterSmartBlurChromaRadius",
     u"Convert_FilterSmartBlurChromaStrength" };
-constexpr PageField kShiftedFields[] { kFilter("EQContrast"), kFilter("EQBrightness"), kFilter("EQSaturation"),
-    kFilter("EQGamma"), kFilter("SmartblurLumaRadius"), kFilter("SmartblurLumaStrength"),
-    kFilter("SmartblurChromaRadius"), kFilter("SmartblurChromaStrength") };
-constexpr Integer kSliderShift = -100;
 
 using FilterPageSteps::loadBoundRows;
 
@@ -485,15 +489,15 @@ constexpr LoadStatement kStereo3dLoad[] {
     { .special = loadStereo3dNote },
 };
 // The slider shows the field plus 100.
-constexpr LoadStatement kEqLoad[] { { u"Convert_FilterEQContrast", "EQContrast", LoadForm::Slider, 100 },
-    { u"Convert_FilterEQBrightness", "EQBrightness", LoadForm::Slider, 100 },
-    { u"Convert_FilterEQSaturation", "EQSaturation", LoadForm::Slider, 100 },
-    { u"Convert_FilterEQGamma", "EQGamma", LoadForm::Slider, 100 } };
+constexpr LoadStatement kEqLoad[] { { u"Convert_FilterEQContrast", "EQContrast", LoadForm::Slider },
+    { u"Convert_FilterEQBrightness", "EQBrightness", LoadForm::Slider },
+    { u"Convert_FilterEQSaturation", "EQSaturation", LoadForm::Slider },
+    { u"Convert_FilterEQGamma", "EQGamma", LoadForm::Slider } };
 constexpr LoadStatement kSmartBlurLoad[] { { .special = loadBoundRows<kSmartBlurRows> },
-    { u"Convert_FilterSmartBlurLumaRadius", "SmartblurLumaRadius", LoadForm::Slider, 100 },
-    { u"Convert_FilterSmartBlurLumaStrength", "SmartblurLumaStrength", LoadForm::Slider, 100 },
-    { u"Convert_FilterSmartBlurChromaRadius", "SmartblurChromaRadius", LoadForm::Slider, 100 },
-    { u"Convert_FilterSmartBlurChromaStrength", "SmartblurChromaStrength", LoadForm::Slider, 100 } };
+    { u"Convert_FilterSmartBlurLumaRadius", "SmartblurLumaRadius", LoadForm::Slider },
+    { u"Convert_FilterSmartBlurLumaStrength", "SmartblurLumaStrength", LoadForm::Slider },
+    { u"Convert_FilterSmartBlurChromaRadius", "SmartblurChromaRadius", LoadForm::Slider },
+    { u"Convert_FilterSmartBlurChromaStrength", "SmartblurChromaStrength", LoadForm::Slider } };
 
 MetadataObject* editedMetadata()
 {
@@ -524,8 +528,10 @@ const FilterPage WindowFilterSettings::kPageSmartBlur { kSmartBlurRows, kSmartBl
 
 void WindowFilterSettings::wirePagesB()
 {
-    for (std::size_t i = 0; i < std::size(kShiftedSliders); ++i)
-        FilterPageSteps::storeShifted(*this, kShiftedSliders[i], kShiftedFields[i], kSliderShift);
+    for (const char16_t* slider : kShiftedSliders) {
+        const QString name = QString::fromUtf16(slider);
+        control<Control>(name)->setChangeHandler([this, name] { storeRow(name); });
+    }
     control<PushButton>(QStringLiteral("PushButton6"))->setChangeHandler([this] { PushButton6_Pressed(); });
     control<PushButton>(QStringLiteral("PushButton8"))->setChangeHandler([this] { PushButton8_Pressed(); });
     control<PushButton>(QStringLiteral("PushButton9"))->setChangeHandler([this] { PushButton9_Pressed(); });

@@ -296,7 +296,7 @@ constexpr PageRow kExciterRows[] {
     slider(u"Convert_FilteraexciterLevelOut", u"Output Level", "aExciterLevelOut", 0, 64, 1),
     slider(u"Convert_FilteraexciterAmount", u"Amount of harmonics added", "aExciterAmount", 0, 64, 1),
     rangedSlider(u"Convert_FilteraexciterDrive", u"Amount of newly created harmonics", "aExciterDrive", 85, 10),
-    handled(centred(u"Convert_FilteraexciterBlend", u"Octave of newly created harmonics", "aExciterBlend", 20),
+    handled(storedAsShown(centred(u"Convert_FilteraexciterBlend", u"Octave of newly created harmonics", "aExciterBlend", 20)),
         "Convert_FilteraexciterBlend_valueChanged"),
     slider(u"Convert_FilteraexciterFreq", u"Lower frequency limit", "aExciterFreq", 200, 1200, 750),
     rangedSlider(u"Convert_FilteraexciterCeil", u"Upper frequency limit", "aExciterCeil", 1000),
@@ -456,11 +456,6 @@ void WindowFilterSettings::PushButton1_Pressed()
         control<TextField>(kWeightsText)->setText(file.name());
 }
 
-void WindowFilterSettings::storeCentred(const QString& slider, const char* name, Integer offset)
-{
-    if (!Properties::dontChange)
-        storeField(fieldNamed(name), control<SliderControl>(slider)->value() - offset);
-}
 
 void WindowFilterSettings::showZimgNotes()
 {
@@ -468,4 +463,4 @@ void WindowFilterSettings::showZimgNotes()
     control<Label>(QStringLiteral("Convert_FilterZscaleZimgNote"))->setVisible(!Properties::zscalesupport);
 }
 
-void WindowFilterSettings::Convert_FilteraexciterBlend_valueChanged() { storeCentred(kBlend, "aExciterBlend", 10); }
+void WindowFilterSettings::Convert_FilteraexciterBlend_valueChanged() { storeRow(kBlend); }

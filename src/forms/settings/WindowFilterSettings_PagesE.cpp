@@ -54,9 +54,9 @@ constexpr PageRow kV360Rows[] {
     popup(u"Convert_Filterv360Interp", u"Interpolation method", "v360Interp", kInterpolationRows),
     popup(u"Convert_Filterv360Instereo", u"Input stereo format", "v360Instereo", kStereoRows),
     popup(u"Convert_Filterv360Outstereo", u"Output stereo format", "v360Outstereo", kStereoRows),
-    handled(centred(u"Convert_Filterv360Yaw", u"Yaw", "v360Yaw", 360), "Convert_Filterv360Yaw_valueChanged"),
-    handled(centred(u"Convert_Filterv360Pitch", u"Pitch", "v360Pitch", 360), "Convert_Filterv360Pitch_valueChanged"),
-    handled(centred(u"Convert_Filterv360Roll", u"Roll", "v360Roll", 360), "Convert_Filterv360Roll_valueChanged"),
+    handled(storedAsShown(centred(u"Convert_Filterv360Yaw", u"Yaw", "v360Yaw", 360)), "Convert_Filterv360Yaw_valueChanged"),
+    handled(storedAsShown(centred(u"Convert_Filterv360Pitch", u"Pitch", "v360Pitch", 360)), "Convert_Filterv360Pitch_valueChanged"),
+    handled(storedAsShown(centred(u"Convert_Filterv360Roll", u"Roll", "v360Roll", 360)), "Convert_Filterv360Roll_valueChanged"),
     popup(u"Convert_Filterv360RoOrder", u"Rotation order", "v360RoOrder", kRotationOrderRows),
     check(u"Convert_Filterv360FlipH", u"Flip the output video horizontally", "v360FlipH"),
     check(u"Convert_Filterv360FlipV", u"Flip the output video vertically", "v360FlipV"),
@@ -212,44 +212,14 @@ void WindowFilterSettings::wirePagesE()
 }
 
 // The rotations are held as the angle the slider shows, -180 to 180.
-void WindowFilterSettings::Convert_Filterv360Yaw_valueChanged() { storeCentred(kYaw, "v360Yaw", 180); }
-void WindowFilterSettings::Convert_Filterv360Pitch_valueChanged() { storeCentred(kPitch, "v360Pitch", 180); }
-void WindowFilterSettings::Convert_Filterv360Roll_valueChanged() { storeCentred(kRoll, "v360Roll", 180); }
+void WindowFilterSettings::Convert_Filterv360Yaw_valueChanged() { storeRow(kYaw); }
+void WindowFilterSettings::Convert_Filterv360Pitch_valueChanged() { storeRow(kPitch); }
+void WindowFilterSettings::Convert_Filterv360Roll_valueChanged() { storeRow(kRoll); }
 
 void FilterPageRows::loadRows(std::span<const PageRow> rows, const FilterLoadContext& context)
 {
-    std::vector<LoadStatement> statements;
     for (const PageRow& row : rows) {
-        if (!row.field.isSet() || row.shownOnly)
-            continue;
-        const bool text = SectionFields::typeOf(row.field) == FieldType::Text;
-        LoadStatement statement { .control = row.control, .field = row.field.name };
-        switch (row.kind) {
-        case RowKind::Popup:
-            statement.form = text ? LoadForm::RowText : LoadForm::Index;
-            break;
-        case RowKind::Combo:
-            statement.form = LoadForm::Text;
-            break;
-        case RowKind::Text:
-            statement.form = text ? LoadForm::Text : LoadForm::NumberText;
-            break;
-        case RowKind::CheckBox:
-            statement.form = LoadForm::Check;
-            break;
-        case RowKind::Slider:
-        case RowKind::SliderCenter:
-            statement.form = LoadForm::Slider;
-            if (row.kind == RowKind::SliderCenter && row.handler)
-                statement.offset = int(row.range.maximum / 2);
-            break;
-        case RowKind::Colour:
-            statement.form = LoadForm::Colour;
-            break;
-        default:
-            continue;
-        }
-        statements.push_back(statement);
+        if (row.field.isSet() && !row.shownOnly)
+            context.window.loadRow(row, SectionFields::get(context.item, row.field, context.filterIndex));
     }
-    context.window.loadStatements(statements, context);
 }

@@ -311,7 +311,9 @@ TEST_F(FilterWindowFrameTest, EachLoadFormShowsTheStoredField)
     });
     const LoadStatement statements[] {
         { u"TestPopup", "RotateTurn", LoadForm::Index },
-        { u"TestSlider", "EQContrast", LoadForm::Slider, 100 },
+        { u"TestSlider", "RotateTurn", LoadForm::Slider },
+        // A control of a page row shows the field as its row shifts it.
+        { u"Convert_FilterEQContrast", "EQContrast", LoadForm::Slider },
         { u"TestCheck", "RotateFlipHorizontal", LoadForm::Check },
         { u"TestNumber", "ScaleWidth", LoadForm::NumberText },
         { u"TestReal", "FadeIn", LoadForm::RealText },
@@ -329,8 +331,9 @@ TEST_F(FilterWindowFrameTest, EachLoadFormShowsTheStoredField)
         window.loadStatements(statements, { window, *item, *filter, 0 });
     }
     EXPECT_EQ(popup.SelectedRowIndex(), 2);
-    EXPECT_EQ(slider.value(), 60);
+    EXPECT_EQ(slider.value(), 2) << "a slider of no row shows the field as stored";
     EXPECT_EQ(sliderChanges, 1);
+    EXPECT_EQ(window.control<SliderControl>(QStringLiteral("Convert_FilterEQContrast"))->value(), 60);
     EXPECT_TRUE(check.value());
     EXPECT_EQ(number.text(), "-720");
     EXPECT_EQ(real.text(), "2.5");

@@ -36,6 +36,7 @@
 // to the item happens only outside a load, so that the windows show what
 // the item holds.
 
+#include "forms/settings/PageFields.h"
 #include "forms/settings/PageTable.h"
 
 #include <span>
@@ -54,8 +55,8 @@ struct AdvancedPage {
 };
 
 // Shorthands for the rows' fields.
-constexpr PageField kAdvanced(const char* name) { return { Section::Advanced, name }; }
-constexpr PageField kGeneralOption(const char* name) { return { Section::General, name }; }
+consteval PageField kAdvanced(const char* name) { return PageFields::advanced(name); }
+consteval PageField kGeneralOption(const char* name) { return PageFields::general(name); }
 
 // The pages, by the container's page index 0 to 22 (the window's page
 // selector numbers its rows differently; WindowAdvancedSettings maps them).

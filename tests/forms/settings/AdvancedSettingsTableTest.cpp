@@ -189,7 +189,7 @@ TEST_F(AdvancedSettingsTableTest, EveryRowGoesFromItsFieldToItsControlAndBack)
         const RoundTrip trip = roundTripFor(*row, *control);
         for (const Partner& partner : kPartners) {
             if (row->name() == QString::fromUtf16(partner.control))
-                setField(PageRow { .field = kAdvanced(partner.field) }, partner.value);
+                setField(PageRow { .field = PageField { Section::Advanced, partner.field } }, partner.value);
         }
         setField(*row, trip.stored);
         ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));

@@ -843,9 +843,14 @@ TEST_F(Import, FilesArrivingDuringARunWaitForTheNext)
               Functions::AddFiles();
           });
     ScriptedDialogService dialogs; // a chooser opened now would fail the test
-    importFiles(files);
-    ASSERT_TRUE(TestSupport::waitFor([] { return Properties::batchList.size() == 4; }, 120000));
-    ASSERT_TRUE(waitForRuns());
+    Properties::bestanden.clear();
+    for (const QString& p : files)
+        Properties::bestanden.append(FileRef(p));
+    Functions::ProcesDroppedFiles();
+    // The late file's run starts as the first one ends, so "no run" alone
+    // can be seen between the two: wait for the four items and no run.
+    ASSERT_TRUE(TestSupport::waitFor(
+        [] { return Properties::batchList.size() == 4 && !FileImport::shared().isRunning(); }, 120000));
     QObject::disconnect(connection);
     EXPECT_EQ(sources(), files + QStringList { late });
 }

@@ -137,9 +137,13 @@ namespace {
             }
             if (form.CheckBoxHideBounderies.value())
                 return;
-            painter.setPen(QPen(QColor(255, 210, 0), 1));
+            // A dark line under a light one reads on any picture.
             painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(QColor(0, 0, 0, 200), 3));
             painter.drawRect(area.adjusted(0, 0, -1, -1));
+            painter.setPen(QPen(QColor(255, 210, 0), 1));
+            painter.drawRect(area.adjusted(0, 0, -1, -1));
+            painter.setPen(QPen(Qt::black, 1));
             painter.setBrush(QColor(255, 210, 0));
             for (const RectEditor::Grip grip : { RectEditor::Grip::TopLeft, RectEditor::Grip::TopRight,
                      RectEditor::Grip::BottomLeft, RectEditor::Grip::BottomRight })
@@ -210,11 +214,11 @@ namespace {
             auto* slider = new QSlider(Qt::Horizontal, panel);
             slider->setObjectName(form.SliderTransparancy.name());
             auto* value = new QLabel(panel);
+            value->setFixedWidth(104);
             FormBinding::bind(form.SliderTransparancy, slider, value);
             auto* row = new QHBoxLayout;
-            row->addWidget(new QLabel(QStringLiteral("Transparency"), panel));
-            row->addWidget(slider, 1);
             row->addWidget(value);
+            row->addWidget(slider, 1);
             column->addLayout(row);
         }
         auto* grid = new QGridLayout;

@@ -261,4 +261,45 @@ TEST_F(EditorWindowsTest, TheFrameComesFromFfmpegForTheItemAskedFor)
     InstalledFFmpeg::drop();
 }
 
+TEST_F(EditorWindowsTest, AMovieOverlayTakesItsFirstFrameAndComesBackFromItsFile)
+{
+    if (!InstalledFFmpeg::use())
+        GTEST_SKIP() << "no ffmpeg";
+    const QString clip = TestSupport::makeMedia(QStringLiteral("editors_background.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-pix_fmt", "yuv420p" });
+    const QString movie = TestSupport::makeMedia(QStringLiteral("editors_overlay.mov"),
+        { "-f", "lavfi", "-i", "testsrc=size=80x60:rate=25:duration=1", "-pix_fmt", "yuv420p" });
+    ASSERT_FALSE(clip.isEmpty() || movie.isEmpty());
+    const BatchItem item = addItem(QStringLiteral("Overlay"), clip);
+    auto& window = FormWindow::instance<WindowOverlay>();
+    window.setCanvasWidth(640);
+    window.Initialise();
+    ASSERT_TRUE(TestSupport::waitFor([&window] { return !window.MovieImage.isNull() && !window.frameRunning(); },
+        60000));
+    ScriptedDialogService dialogs;
+    dialogs.answerFile(movie);
+    window.Button2.press();
+    ASSERT_TRUE(TestSupport::waitFor([&window] { return window.area.exists(); }, 60000));
+    EXPECT_EQ(window.LabelFileType.text(), QStringLiteral("File type : Movie"));
+    EXPECT_EQ(window.OriginalOverlayImage.size(), QSize(80, 60));
+    EXPECT_EQ(window.area.area(), QRect(240, 180, 160, 120));
+    FilterObject& filter = filterOf(item);
+    EXPECT_EQ(filter.WatermarkFile.path(), movie);
+    EXPECT_EQ(filter.WatermarkFileDisplay, QStringLiteral("editors_overlay.mov"));
+    window.TextFieldOffsetX.type(QStringLiteral("30"));
+    EXPECT_EQ(filter.WatermarkXOffset, QStringLiteral("30"));
+
+    // As a preset brings it back: the file without its picture. The window
+    // reads the file again and places it from the stored numbers.
+    filter.WatermarkOverlayPicture = QVariant();
+    FormWindow::destroyAllInstances();
+    auto& again = FormWindow::instance<WindowOverlay>();
+    again.setCanvasWidth(640);
+    again.Initialise();
+    ASSERT_TRUE(TestSupport::waitFor([&again] { return again.area.exists(); }, 60000));
+    EXPECT_EQ(again.area.area(), QRect(60, 180, 160, 120));
+    EXPECT_EQ(again.TextFieldPath.text(), movie);
+    InstalledFFmpeg::drop();
+}
+
 } // namespace

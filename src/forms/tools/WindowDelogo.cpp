@@ -83,10 +83,13 @@ void WindowDelogo::fillFromFilter()
 void WindowDelogo::LoadOverlay()
 {
     const FilterObject* filter = editedFilter();
-    // An area the item holds: its width and height are set. (A filter read
-    // from a preset has no picture; its numbers are the area.)
+    // An area the item holds: one placed here (its picture), or numbers the
+    // user chose (a filter read from a preset has no picture). A filter just
+    // added from the menu holds only start values: no area until one is
+    // added.
     const bool hasArea = filter && TextRules::numberValue(filter->DelogoWidth) > 0
-        && TextRules::numberValue(filter->DelogoHeight) > 0;
+        && TextRules::numberValue(filter->DelogoHeight) > 0
+        && (!filter->DelogoPicture.value<QImage>().isNull() || !filter->EditorUnused);
     if (!hasArea) {
         OriginalOverlayImage = QImage();
         OverlayImage = QImage();

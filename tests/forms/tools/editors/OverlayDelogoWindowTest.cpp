@@ -185,18 +185,25 @@ TEST_F(EditorWindowsTest, TheTimeSliderKeepsTheFramesTimeThroughItsTimeCode)
     EXPECT_EQ(RectEditorWindow::timeCodeOf(100, 30000.0 / 1001.0), QStringLiteral("3.33366666666667"));
     EXPECT_NEAR(RectEditorWindow::timeCodeOf(100, 30000.0 / 1001.0).toDouble(), 3.33367, 5e-6);
     EXPECT_EQ(RectEditorWindow::timeCodeOf(50, 25), QStringLiteral("2"));
+    // An item without a frame rate is timed at the slider's assumed rate.
+    EXPECT_EQ(RectEditorWindow::timeCodeOf(10, 0), QStringLiteral("0.4"));
     EXPECT_EQ(RectEditorWindow::frameFilters(QStringLiteral("interlaced")), QStringLiteral("yadif=0:0:0,scale=iw*sar:ih"));
     EXPECT_EQ(RectEditorWindow::frameFilters(QString()), QStringLiteral("scale=iw*sar:ih"));
 }
 
 TEST_F(EditorWindowsTest, DelogoAreaAddsRemovesAndReloads)
 {
+    // As the filter menu adds it: start values, no choice yet.
     const BatchItem item = addItem(QStringLiteral("Delogo"));
+    filterOf(item).DelogoWidth = QStringLiteral("100");
+    filterOf(item).DelogoHeight = QStringLiteral("100");
+    filterOf(item).EditorUnused = true;
     auto& window = FormWindow::instance<WindowDelogo>();
     window.Initialise();
     window.setBackgroundFrame(frame(1920, 1080));
     ASSERT_EQ(window.MovieImage.size(), QSize(729, 410));
     EXPECT_FALSE(window.area.exists());
+    EXPECT_FALSE(window.ButtonRemove.visible());
 
     window.Button3.press();
     EXPECT_EQ(window.area.area(), QRect(327, 167, 75, 75));
@@ -219,13 +226,21 @@ TEST_F(EditorWindowsTest, DelogoAreaAddsRemovesAndReloads)
     EXPECT_EQ(filter.DelogoWidth, QStringLiteral("198"));
     EXPECT_EQ(filter.DelogoHeight, QStringLiteral("198"));
 
+    // From a preset: the numbers without the picture.
+    filter.DelogoPicture = QVariant();
+    FormWindow::destroyAllInstances();
+    auto& fromPreset = FormWindow::instance<WindowDelogo>();
+    fromPreset.Initialise();
+    fromPreset.setBackgroundFrame(frame(1920, 1080));
+    EXPECT_TRUE(fromPreset.area.exists());
+
     // Removed: no area, nothing to remove in the encode; a new one at once.
-    again.ButtonRemove.press();
-    EXPECT_FALSE(again.area.exists());
+    fromPreset.ButtonRemove.press();
+    EXPECT_FALSE(fromPreset.area.exists());
     EXPECT_EQ(filter.DelogoWidth, QStringLiteral("0"));
     EXPECT_EQ(filter.DelogoHeight, QStringLiteral("0"));
     EXPECT_EQ(filter.DelogoLeft, QStringLiteral("0"));
-    again.Button3.press();
+    fromPreset.Button3.press();
     EXPECT_EQ(filter.DelogoWidth, QStringLiteral("198"));
     EXPECT_EQ(filter.DelogoLeft, QStringLiteral("861"));
 }

@@ -43,9 +43,7 @@ constexpr MatrixRow kMatrixRows[] = {
 WindowColorAdjustments::WindowColorAdjustments()
     : FormWindow(QStringLiteral("WindowColorAdjustments"))
     , m_baseFrame(Paths::temporaryFolder()
-          + QStringLiteral("/coloradjustment-%1-%2.bmp")
-                .arg(QCoreApplication::applicationPid())
-                .arg(++g_windowNumber))
+          + QStringLiteral("/coloradjustment-%1-%2.bmp").arg(QCoreApplication::applicationPid()).arg(++g_windowNumber))
 {
     setTitle(QStringLiteral("Color Adjustments"));
     ResizeWindow(1222, 875);
@@ -66,8 +64,7 @@ WindowColorAdjustments::WindowColorAdjustments()
         { &ImageBrightness, 0, 200, 100, "Exposure", 29, [](FilterObject& f, qint64 v) { f.ImageFXBrightness = v; } },
         { &ImageContrast, 0, 200, 100, "Contrast", 55,
             [](FilterObject& f, qint64 v) { f.ImageFXContrast = double(v); } },
-        { &ImageSaturation, 0, 200, 100, "Saturation", 80,
-            [](FilterObject& f, qint64 v) { f.ImageFXSaturation = v; } },
+        { &ImageSaturation, 0, 200, 100, "Saturation", 80, [](FilterObject& f, qint64 v) { f.ImageFXSaturation = v; } },
         { &ImageGamma, 0, 200, 100, "Gamma", 105, [](FilterObject& f, qint64 v) { f.ImageFXGamma = v; } },
         { &ImageVibrance, 0, 400, 200, "Vibrance", 130, [](FilterObject& f, qint64 v) { f.ImageFXVibrance = v; } },
         { &ImageShadows, 0, 200, 100, "Shadows", 155, [](FilterObject& f, qint64 v) { f.ImageFXShadows = v; } },
@@ -138,9 +135,8 @@ WindowColorAdjustments::WindowColorAdjustments()
         [this] { storeIfChanging([this](FilterObject& f) { f.ImageFXColorLUT = PopupMenuLUTS.text(); }); });
 
     PopupMenuCurvesEditor.setBounds(1007, 331, 153, 20);
-    PopupMenuCurvesEditor.setRows(
-        { QStringLiteral("Luminance"), QStringLiteral("RGB"), QStringLiteral("Red"), QStringLiteral("Green"),
-            QStringLiteral("Blue") });
+    PopupMenuCurvesEditor.setRows({ QStringLiteral("Luminance"), QStringLiteral("RGB"), QStringLiteral("Red"),
+        QStringLiteral("Green"), QStringLiteral("Blue") });
     PopupMenuCurvesEditor.setSelectedRowIndex(1);
     PopupMenuCurvesEditor.setChangeHandler([this] {
         myCanvasCurvesEditor1.selectedChannel = PopupMenuCurvesEditor.SelectedRowIndex();
@@ -327,8 +323,7 @@ ColourPreviewChain::Values WindowColorAdjustments::snapshot() const
     if (const FilterObject* filter = editedFilter()) {
         values.colourSpaceIn = filter->ImageFXColorSpaceIn;
         values.colourSpaceOut = filter->ImageFXColorSpaceOut;
-        if (!filter->ImageFXColorLUT.isEmpty()
-            && !TextRules::equals(filter->ImageFXColorLUT, u"Disable"))
+        if (!filter->ImageFXColorLUT.isEmpty() && !TextRules::equals(filter->ImageFXColorLUT, u"Disable"))
             values.lutFile = Paths::lutsFolder() + QLatin1Char('/') + filter->ImageFXColorLUT + QStringLiteral(".cube");
     }
     values.savedCurves = myCanvasCurvesEditor1.SavedCurveString;

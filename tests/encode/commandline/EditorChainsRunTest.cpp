@@ -41,8 +41,8 @@ protected:
         const QString path = folder + QStringLiteral("/src/") + name;
         int code = -1;
         TestSupport::runProgram(QStringLiteral("ffmpeg"),
-            { "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", source, "-t", "1", "-c:v", "ffv1",
-                "-pix_fmt", "yuv444p", "-y", path },
+            { "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", source, "-t", "1", "-c:v", "ffv1", "-pix_fmt",
+                "yuv444p", "-y", path },
             &code);
         return code == 0 ? path : QString();
     }
@@ -135,8 +135,8 @@ TEST_F(EditorChainsRun, ATransparentPngAtBottomRightLandsWhereFfmpegPutsIt)
     auto& window = FormWindow::instance<WindowOverlay>();
     window.setCanvasWidth(640);
     window.Initialise();
-    ASSERT_TRUE(TestSupport::waitFor([&window] { return !window.MovieImage.isNull() && !window.frameRunning(); },
-        60000))
+    ASSERT_TRUE(
+        TestSupport::waitFor([&window] { return !window.MovieImage.isNull() && !window.frameRunning(); }, 60000))
         << window.frameError().toStdString();
     ScriptedDialogService dialogs;
     dialogs.answerFile(logoPath);
@@ -158,8 +158,9 @@ TEST_F(EditorChainsRun, ATransparentPngAtBottomRightLandsWhereFfmpegPutsIt)
     EXPECT_TRUE(near(out.pixel(290, 205), QColor(255, 0, 0))) << line.toStdString(); // the opaque half
     EXPECT_TRUE(near(out.pixel(290, 222), QColor(0, 0, 255))) << line.toStdString(); // the see-through half
     EXPECT_TRUE(near(out.pixel(20, 20), QColor(0, 0, 255)));
-    const QImage own = ffmpegsOwn({ "-i", source, "-i", logoPath, "-filter_complex", "[0:v][1:v]overlay=x=W-w-10:y=H-h-10" },
-        QStringLiteral("overlay"));
+    const QImage own
+        = ffmpegsOwn({ "-i", source, "-i", logoPath, "-filter_complex", "[0:v][1:v]overlay=x=W-w-10:y=H-h-10" },
+            QStringLiteral("overlay"));
     EXPECT_LE(largestDifference(out, own, out.rect(), false), 2) << line.toStdString();
 }
 
@@ -172,8 +173,8 @@ TEST_F(EditorChainsRun, TheLogoAreaIsRemovedAndTheRestStays)
     auto& window = FormWindow::instance<WindowDelogo>();
     window.setCanvasWidth(640);
     window.Initialise();
-    ASSERT_TRUE(TestSupport::waitFor([&window] { return !window.MovieImage.isNull() && !window.frameRunning(); },
-        60000))
+    ASSERT_TRUE(
+        TestSupport::waitFor([&window] { return !window.MovieImage.isNull() && !window.frameRunning(); }, 60000))
         << window.frameError().toStdString();
     window.Button3.press();
     ASSERT_TRUE(window.area.exists());
@@ -246,7 +247,8 @@ TEST_F(EditorChainsRun, ContrastSaturationAndALutMoveTheMeanColour)
         { "contrast slider up: the brightness towards the middle",
             [](WindowColorAdjustments& w) { w.ImageContrast.setValue(160); },
             [&original](const std::array<double, 3>& c) {
-                const auto luma = [](const std::array<double, 3>& m) { return 0.299 * m[0] + 0.587 * m[1] + 0.114 * m[2]; };
+                const auto luma
+                    = [](const std::array<double, 3>& m) { return 0.299 * m[0] + 0.587 * m[1] + 0.114 * m[2]; };
                 EXPECT_LT(std::abs(luma(c) - 128), std::abs(luma(original) - 128) - 5);
                 EXPECT_LT(c[0], original[0] - 5);
                 EXPECT_LT(c[2], original[2] - 5);
@@ -267,9 +269,9 @@ TEST_F(EditorChainsRun, ContrastSaturationAndALutMoveTheMeanColour)
         ASSERT_FALSE(out.isNull()) << line.toStdString();
         c.check(mean(out));
         if (item.EncodeFilterObjects.front()->ImageFXColorLUT != QStringLiteral("Disable")) {
-            const QImage own = ffmpegsOwn({ "-i", source, "-vf",
-                                              QStringLiteral("lut3d=file=") + Paths::lutsFolder()
-                                                  + QStringLiteral("/NightFromDay.cube") },
+            const QImage own = ffmpegsOwn(
+                { "-i", source, "-vf",
+                    QStringLiteral("lut3d=file=") + Paths::lutsFolder() + QStringLiteral("/NightFromDay.cube") },
                 QStringLiteral("lut"));
             const auto lut = mean(own);
             const auto got = mean(out);

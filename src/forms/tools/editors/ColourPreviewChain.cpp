@@ -70,17 +70,21 @@ QString chain(const Values& v)
             + QStringLiteral(" 0.5/0.5 0.73/0.73 0.868/0.868 1/1'");
     if (v.black < 100) {
         const QString x = number((100 - v.black) / 200.0);
-        text += QStringLiteral(",colorlevels=rimin=") + x + QStringLiteral(":gimin=") + x + QStringLiteral(":bimin=") + x;
+        text += QStringLiteral(",colorlevels=rimin=") + x + QStringLiteral(":gimin=") + x + QStringLiteral(":bimin=")
+            + x;
     } else if (v.black > 100) {
         const QString x = number((v.black - 100) / 200.0);
-        text += QStringLiteral(",colorlevels=romin=") + x + QStringLiteral(":gomin=") + x + QStringLiteral(":bomin=") + x;
+        text += QStringLiteral(",colorlevels=romin=") + x + QStringLiteral(":gomin=") + x + QStringLiteral(":bomin=")
+            + x;
     }
     if (v.white < 100) {
         const QString x = number(1 + (v.white - 100) / 200.0);
-        text += QStringLiteral(",colorlevels=romax=") + x + QStringLiteral(":gomax=") + x + QStringLiteral(":bomax=") + x;
+        text += QStringLiteral(",colorlevels=romax=") + x + QStringLiteral(":gomax=") + x + QStringLiteral(":bomax=")
+            + x;
     } else if (v.white > 100) {
         const QString x = number(1 - (v.white - 100) / 200.0);
-        text += QStringLiteral(",colorlevels=rimax=") + x + QStringLiteral(":gimax=") + x + QStringLiteral(":bimax=") + x;
+        text += QStringLiteral(",colorlevels=rimax=") + x + QStringLiteral(":gimax=") + x + QStringLiteral(":bimax=")
+            + x;
     }
     const QString r = number((v.red - 100) / 100.0);
     const QString g = number((v.green - 100) / 100.0);

@@ -36,8 +36,8 @@ RectEditor::Source RectEditor::toSource(const QRect& area, QSize original, QSize
     return { rounded(area.x() * rx), rounded(area.y() * ry), rounded(area.width() * rx), rounded(area.height() * ry) };
 }
 
-RectEditor::Offsets RectEditor::offsets(int position, const QRect& area, bool dragging, int canvasWidth, QSize shown,
-    QSize original, QSize overlay)
+RectEditor::Offsets RectEditor::offsets(
+    int position, const QRect& area, bool dragging, int canvasWidth, QSize shown, QSize original, QSize overlay)
 {
     Offsets result;
     if (original.isEmpty() || shown.isEmpty() || position < 0 || position > 4)

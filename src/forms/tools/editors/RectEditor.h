@@ -59,15 +59,15 @@ public:
         std::optional<qint64> x;
         std::optional<qint64> y;
     };
-    static Offsets offsets(int position, const QRect& area, bool dragging, int canvasWidth, QSize shown,
-        QSize original, QSize overlay);
+    static Offsets offsets(
+        int position, const QRect& area, bool dragging, int canvasWidth, QSize shown, QSize original, QSize overlay);
 
     // Where an area of `sizeSource` source pixels shows for the reference
     // point `position`: `left`/`top` are the stored left and top in source
     // pixels, `x`/`y` the stored offsets. The size is scaled per axis and
     // truncated; nothing is clamped.
-    static QRect placed(int position, QSize sizeSource, double left, double top, double x, double y, QSize shown,
-        QSize original);
+    static QRect placed(
+        int position, QSize sizeSource, double left, double top, double x, double y, QSize shown, QSize original);
 
     // ---- The area and its handles ----
 

@@ -42,9 +42,8 @@ RectEditorWindow::RectEditorWindow(const QString& className)
     ContainerSlider4.mFFmpegPath = QStringLiteral("ffmpeg");
     ContainerSlider4.TimeChanged = [this] { ContainerSlider4_TimeChanged(); };
     ContainerSlider4.MouseRelease = [this] { ContainerSlider4_MouseRelease(); };
-    for (TextField* field :
-        { &Convert_FilterOverlayHeight, &Convert_FilterOverlayWidth, &Convert_FilterOverlayLeft,
-            &Convert_FilterOverlayTop }) {
+    for (TextField* field : { &Convert_FilterOverlayHeight, &Convert_FilterOverlayWidth, &Convert_FilterOverlayLeft,
+             &Convert_FilterOverlayTop }) {
         field->setText(QStringLiteral("0"));
         field->setReadOnly(true);
         field->setVisible(false);
@@ -116,8 +115,8 @@ bool RectEditorWindow::getOverlayMovieImage()
         return false;
     const double seconds = timeCode.isEmpty() ? 0.0 : TextRules::numberValue(timeCode);
     ++m_framesAsked;
-    m_frames.request({ Properties::FFmpegPath.path(), ticket.item->sourcePath.path(), seconds,
-                         frameFilters(ticket.item->ScanType) },
+    m_frames.request(
+        { Properties::FFmpegPath.path(), ticket.item->sourcePath.path(), seconds, frameFilters(ticket.item->ScanType) },
         [this, ticket](const FrameRequest::Frame& frame) {
             // A frame asked for another target never shows here.
             if (!m_target.isCurrent(ticket))
@@ -294,14 +293,14 @@ void RectEditorWindow::updateDisplayOverlay()
 {
     if (OriginalOverlayImage.isNull() || MovieImage.isNull() || OriginalBackgroundImage.isNull())
         return;
-    const QSize sizeSource(int(std::trunc(numberIn(Convert_FilterOverlayWidth))),
-        int(std::trunc(numberIn(Convert_FilterOverlayHeight))));
+    const QSize sizeSource(
+        int(std::trunc(numberIn(Convert_FilterOverlayWidth))), int(std::trunc(numberIn(Convert_FilterOverlayHeight))));
     const FilterObject* filter = editedFilter();
     const double x = filter ? TextRules::numberValue(storedOffsetX(*filter)) : 0;
     const double y = filter ? TextRules::numberValue(storedOffsetY(*filter)) : 0;
-    const QRect shown = RectEditor::placed(PopupMenuPosition.SelectedRowIndex(), sizeSource,
-        numberIn(Convert_FilterOverlayLeft), numberIn(Convert_FilterOverlayTop), x, y, MovieImage.size(),
-        OriginalBackgroundImage.size());
+    const QRect shown
+        = RectEditor::placed(PopupMenuPosition.SelectedRowIndex(), sizeSource, numberIn(Convert_FilterOverlayLeft),
+            numberIn(Convert_FilterOverlayTop), x, y, MovieImage.size(), OriginalBackgroundImage.size());
     OverlayImage = shown.isEmpty()
         ? QImage()
         : OriginalOverlayImage.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -349,9 +348,9 @@ void RectEditorWindow::placeArea(const QRect& shownRect)
 
 void RectEditorWindow::enableAreaControls(bool enabled)
 {
-    for (Control* control : std::initializer_list<Control*> { &SliderTransparancy, &PopupMenuPosition,
-             &TextFieldOffsetX, &TextFieldOffsetY, &CheckBoxScale, &CheckBoxHideBounderies, &CheckBoxHideRaster,
-             &PopupMenuRasterSize })
+    for (Control* control :
+        std::initializer_list<Control*> { &SliderTransparancy, &PopupMenuPosition, &TextFieldOffsetX, &TextFieldOffsetY,
+            &CheckBoxScale, &CheckBoxHideBounderies, &CheckBoxHideRaster, &PopupMenuRasterSize })
         control->setEnabled(enabled);
     ButtonRemove.setVisible(enabled);
 }

@@ -284,7 +284,7 @@ namespace {
         left->setContentsMargins(11, 0, 0, 0);
         left->addWidget(new DisplayCanvas(form, overlay != nullptr, window), 1);
         auto* slider = new ContainerSliderView(form.ContainerSlider4, window);
-        new ControlBinding(form.ContainerSlider4, { slider }, [](ControlChange) { });
+        new ControlBinding(form.ContainerSlider4, { slider }, [](ControlChange) {});
         left->addWidget(slider);
         row->addLayout(left, 1);
         auto* line = new QFrame(window);

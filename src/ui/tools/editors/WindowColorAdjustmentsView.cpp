@@ -90,7 +90,7 @@ namespace {
         left->setContentsMargins(11, 0, 0, 0);
         left->addWidget(new PreviewCanvas(form, window), 1);
         auto* slider = new ContainerSliderView(form.ContainerSlider2, window);
-        new ControlBinding(form.ContainerSlider2, { slider }, [](ControlChange) { });
+        new ControlBinding(form.ContainerSlider2, { slider }, [](ControlChange) {});
         left->addWidget(slider);
         row->addLayout(left, 1);
         auto* line = new QFrame(window);
@@ -136,10 +136,10 @@ namespace {
             FormBinding::bind(control, widget);
             return widget;
         };
-        for (SliderControl* control : std::initializer_list<SliderControl*> { &form.ImageBrightness,
-                 &form.ImageContrast, &form.ImageSaturation, &form.ImageGamma, &form.ImageVibrance, &form.ImageShadows,
-                 &form.ImageBlack, &form.ImageWhite, &form.ImageTemperature, &form.ImageColorLevelR,
-                 &form.ImageColorLevelG, &form.ImageColorLevelB })
+        for (SliderControl* control :
+            std::initializer_list<SliderControl*> { &form.ImageBrightness, &form.ImageContrast, &form.ImageSaturation,
+                &form.ImageGamma, &form.ImageVibrance, &form.ImageShadows, &form.ImageBlack, &form.ImageWhite,
+                &form.ImageTemperature, &form.ImageColorLevelR, &form.ImageColorLevelG, &form.ImageColorLevelB })
             addSlider(*control);
 
         // The tone curves with their channel popup and the button that

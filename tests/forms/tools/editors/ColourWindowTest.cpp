@@ -41,14 +41,19 @@ TEST(ColourPreviewChain, EachStepAsTheSliderSays)
         { "noise 37", [](Values& v) { v.noise = 37; }, QStringLiteral(",noise=c0s=37:allf=t,"), false },
         { "shadows 50", [](Values& v) { v.shadows = 50; },
             QStringLiteral(",curves=master='0/0 0.35/0.25 0.5/0.5 0.610/0.610 0.73/0.73 0.868/0.868 1/1',"), false },
-        { "black 40 and white 160", [](Values& v) { v.black = 40; v.white = 160; },
+        { "black 40 and white 160",
+            [](Values& v) {
+                v.black = 40;
+                v.white = 160;
+            },
             QStringLiteral(",colorlevels=rimin=0.3:gimin=0.3:bimin=0.3,colorlevels=rimax=0.7:gimax=0.7:bimax=0.7,"),
             false },
-        { "colour spaces on a 641 x 361 preview", [](Values& v) {
-             v.colourSpaceIn = 5;
-             v.colourSpaceOut = 8;
-             v.previewSize = { 641, 361 };
-         },
+        { "colour spaces on a 641 x 361 preview",
+            [](Values& v) {
+                v.colourSpaceIn = 5;
+                v.colourSpaceOut = 8;
+                v.previewSize = { 641, 361 };
+            },
             QStringLiteral("scale=642:362:sws_flags=bilinear:sws_dither=none,colorspace=iall=bt709:all=bt2020,eq="),
             false },
         { "one colour space alone does nothing", [](Values& v) { v.colourSpaceIn = 5; },
@@ -56,15 +61,17 @@ TEST(ColourPreviewChain, EachStepAsTheSliderSays)
         { "a lookup table with a path that means something to the graph",
             [](Values& v) { v.lutFile = QStringLiteral("/opt/Joe's kit, v2/a.cube"); },
             QStringLiteral("lut3d=file=/opt/Joe\\\\\\'s kit\\, v2/a.cube,eq=contrast=1"), false },
-        { "curves only with a saved text", [](Values& v) {
-             v.savedCurves = QString();
-             v.curvesCommand = QStringLiteral(",curves=r='0/0 1/1'");
-         },
+        { "curves only with a saved text",
+            [](Values& v) {
+                v.savedCurves = QString();
+                v.curvesCommand = QStringLiteral(",curves=r='0/0 1/1'");
+            },
             QStringLiteral("eq=contrast=1,exposure=0") + balance, true },
-        { "rotation 75 on 320 x 240", [](Values& v) {
-             v.rotate = 75;
-             v.originalSize = { 320, 240 };
-         },
+        { "rotation 75 on 320 x 240",
+            [](Values& v) {
+                v.rotate = 75;
+                v.originalSize = { 320, 240 };
+            },
             QStringLiteral(",rotate=-2.5*PI/180:ow=iw*"), false },
     };
     for (const Case& c : cases) {
@@ -183,8 +190,8 @@ TEST_F(ColourWindowTest, FfmpegRendersThePreviewOfTheNewestValues)
     window.Initialise();
     // The source's colour space is recognised and stored.
     EXPECT_EQ(item->EncodeFilterObjects.front()->ImageFXColorSpaceIn, 5);
-    ASSERT_TRUE(TestSupport::waitFor([&window] { return !window.previewPic.isNull() && !window.previewBusy(); },
-        60000));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&window] { return !window.previewPic.isNull() && !window.previewBusy(); }, 60000));
     EXPECT_EQ(window.originalPic.size(), QSize(160, 120));
     EXPECT_EQ(window.previewPic.size(), QSize(160, 120));
     EXPECT_EQ(window.timeCode, QStringLiteral("0.04"));

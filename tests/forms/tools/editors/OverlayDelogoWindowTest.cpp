@@ -165,8 +165,8 @@ TEST_F(EditorWindowsTest, OverlayFilesThatCannotBeReadLeaveTheItemAsItWas)
     // as wide as the frame.
     dialogs.answerFile(pictureFile(QStringLiteral("big.png"), { 640, 320 }));
     window.Button2.press();
-    EXPECT_EQ(dialogs.messages().last(),
-        QStringLiteral("Warning!\n\nThe selected image size is bigger than the movie."));
+    EXPECT_EQ(
+        dialogs.messages().last(), QStringLiteral("Warning!\n\nThe selected image size is bigger than the movie."));
     EXPECT_TRUE(filterOf(item).WatermarkRescale);
     EXPECT_EQ(window.area.area().width(), window.MovieImage.width() / 2);
 
@@ -187,7 +187,8 @@ TEST_F(EditorWindowsTest, TheTimeSliderKeepsTheFramesTimeThroughItsTimeCode)
     EXPECT_EQ(RectEditorWindow::timeCodeOf(50, 25), QStringLiteral("2"));
     // An item without a frame rate is timed at the slider's assumed rate.
     EXPECT_EQ(RectEditorWindow::timeCodeOf(10, 0), QStringLiteral("0.4"));
-    EXPECT_EQ(RectEditorWindow::frameFilters(QStringLiteral("interlaced")), QStringLiteral("yadif=0:0:0,scale=iw*sar:ih"));
+    EXPECT_EQ(
+        RectEditorWindow::frameFilters(QStringLiteral("interlaced")), QStringLiteral("yadif=0:0:0,scale=iw*sar:ih"));
     EXPECT_EQ(RectEditorWindow::frameFilters(QString()), QStringLiteral("scale=iw*sar:ih"));
 }
 
@@ -289,8 +290,8 @@ TEST_F(EditorWindowsTest, AMovieOverlayTakesItsFirstFrameAndComesBackFromItsFile
     auto& window = FormWindow::instance<WindowOverlay>();
     window.setCanvasWidth(640);
     window.Initialise();
-    ASSERT_TRUE(TestSupport::waitFor([&window] { return !window.MovieImage.isNull() && !window.frameRunning(); },
-        60000));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&window] { return !window.MovieImage.isNull() && !window.frameRunning(); }, 60000));
     ScriptedDialogService dialogs;
     dialogs.answerFile(movie);
     window.Button2.press();

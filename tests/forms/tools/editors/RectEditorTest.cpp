@@ -23,7 +23,7 @@ TEST(RectEditorGeometry, TheFrameTakesTheCanvasWidthAndAnEvenHeight)
         { "PAL 16:15 in square pixels: 546.75 truncated", { 768, 576 }, 729, { 729, 546 } },
         { "HD on the canvas of the offsets", { 1920, 1080 }, 960, { 960, 540 } },
         { "HD on the design canvas", { 1920, 1080 }, 729, { 729, 410 } },
-        { "no frame", { 0, 0 }, 729, { } },
+        { "no frame", { 0, 0 }, 729, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,10 +130,8 @@ TEST_F(RectEditorDrag, CornersResizeAndStopAtTheFrame)
         { "bottom right outwards", { 295, 145 }, { { 401, 201 } }, { 100, 50, 306, 156 }, { 150, 75, 459, 234 } },
         { "bottom right past the right edge", { 295, 145 }, { { 401, 201 }, { 700, 201 } }, { 100, 50, 540, 156 },
             { 150, 75, 810, 234 } },
-        { "top left past the top left corner", { 105, 55 }, { { -20, -30 } }, { 0, 0, 300, 150 },
-            { 0, 0, 450, 225 } },
-        { "bottom left past the bottom", { 105, 143 }, { { 105, 405 } }, { 100, 50, 200, 310 },
-            { 150, 75, 300, 465 } },
+        { "top left past the top left corner", { 105, 55 }, { { -20, -30 } }, { 0, 0, 300, 150 }, { 0, 0, 450, 225 } },
+        { "bottom left past the bottom", { 105, 143 }, { { 105, 405 } }, { 100, 50, 200, 310 }, { 150, 75, 300, 465 } },
         { "top left across the opposite corner", { 100, 50 }, { { 400, 300 } }, { 288, 138, 124, 174 }, {} },
     };
     for (const Case& c : cases) {

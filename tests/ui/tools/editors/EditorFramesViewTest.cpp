@@ -83,8 +83,8 @@ TEST_P(EditorFramesViewTest, OverlayAndLogoOnARealFrame)
     ASSERT_TRUE(view);
     QCoreApplication::processEvents();
     overlay.Initialise();
-    ASSERT_TRUE(TestSupport::waitFor([&overlay] { return !overlay.MovieImage.isNull() && !overlay.frameRunning(); },
-        60000));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&overlay] { return !overlay.MovieImage.isNull() && !overlay.frameRunning(); }, 60000));
     auto* canvas = view->findChild<QWidget*>(QStringLiteral("CanvasDisplay"));
     ASSERT_TRUE(canvas);
     EXPECT_EQ(overlay.MovieImage.width(), canvas->width());
@@ -108,8 +108,8 @@ TEST_P(EditorFramesViewTest, OverlayAndLogoOnARealFrame)
     const int top = (canvas->height() - overlay.canvasHeight()) / 2;
     const QPoint grip = before.center() + QPoint(0, top);
     QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
-    QMouseEvent move(QEvent::MouseMove, grip + QPoint(60, 40), canvas->mapToGlobal(grip + QPoint(60, 40)),
-        Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, grip + QPoint(60, 40), canvas->mapToGlobal(grip + QPoint(60, 40)), Qt::NoButton,
+        Qt::LeftButton, {});
     QApplication::sendEvent(canvas, &move);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + QPoint(60, 40));
     EXPECT_EQ(overlay.area.area(), before.translated(60, 40));
@@ -126,8 +126,8 @@ TEST_P(EditorFramesViewTest, OverlayAndLogoOnARealFrame)
     ASSERT_TRUE(delogoView);
     QCoreApplication::processEvents();
     delogo.Initialise();
-    ASSERT_TRUE(TestSupport::waitFor([&delogo] { return !delogo.MovieImage.isNull() && !delogo.frameRunning(); },
-        60000));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&delogo] { return !delogo.MovieImage.isNull() && !delogo.frameRunning(); }, 60000));
     delogo.Button3.press();
     EXPECT_TRUE(delogo.area.exists());
     EXPECT_FALSE(logoItem->EncodeFilterObjects.front()->DelogoWidth.isEmpty());
@@ -148,8 +148,8 @@ TEST_P(EditorFramesViewTest, ColourPreviewFromFfmpeg)
     window->Initialise();
     window->ImageSaturation.setValue(180);
     window->ImageContrast.setValue(70);
-    ASSERT_TRUE(TestSupport::waitFor([window] { return !window->previewPic.isNull() && !window->previewBusy(); },
-        60000));
+    ASSERT_TRUE(
+        TestSupport::waitFor([window] { return !window->previewPic.isNull() && !window->previewBusy(); }, 60000));
     auto* canvas = view->findChild<QWidget*>(QStringLiteral("CanvasPreview"));
     ASSERT_TRUE(canvas);
     EXPECT_EQ(window->previewPic.width(), canvas->width());

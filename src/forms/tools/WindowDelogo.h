@@ -1,21 +1,48 @@
 #pragma once
 
-// The logo-removal window, as far as a preview of it goes: its "Preview" button reads
-// "Stop" while its preview starts or runs, and the preview then starts at the
-// position of its timeline.
+// The logo-removal editor: the area of the frame that the item's delogo
+// filter removes, placed and dragged over a still frame of the source on the
+// same rectangle editor as the overlay's. Its Left and Top fields and the
+// area's width and height reach the filter's DelogoLeft, DelogoTop,
+// DelogoWidth and DelogoHeight; the controls of the overlay editor it does
+// not show exist but stay hidden.
+//
+// Its "Preview" button reads "Stop" while its preview starts or runs, and the
+// preview then starts at the position of its timeline.
 
-#include "forms/kit/FormWindow.h"
-#include "forms/kit/PushButton.h"
+#include "forms/tools/editors/RectEditorWindow.h"
 
-class WindowDelogo : public FormWindow {
+class WindowDelogo : public RectEditorWindow {
 public:
     WindowDelogo();
 
-    // Prepares the editor for the selected item's filter.
-    void Initialise() { }
+    // Prepares the editor for the selected item's selected filter: controls
+    // as without an area, the filter's values, the frame (the area is loaded
+    // once it is there) and the time slider.
+    void Initialise();
 
-    PushButton ButtonPreview { this, QStringLiteral("ButtonPreview") };
+    Label Label10 { this, QStringLiteral("Label10") };
+    Label Label8 { this, QStringLiteral("Label8") };
+    Label Label12 { this, QStringLiteral("Label12") };
+    PushButton Button2 { this, QStringLiteral("Button2") };
+    PushButton Button3 { this, QStringLiteral("Button3") };
 
-    // The position of the timeline in seconds, as decimal text.
-    QString timeCode;
+    // Places a new 200 x 200 area, centred (or from the hidden fields with
+    // `useFieldValues`).
+    void AddRectangle(bool useFieldValues);
+    void Button3_Pressed() { AddRectangle(false); }
+    void ButtonRemove_Pressed();
+
+protected:
+    void storeWidth(FilterObject& filter, const QString& text) override;
+    void storeHeight(FilterObject& filter, const QString& text) override;
+    void storeOffsetX(FilterObject& filter, const QString& text) override;
+    void storeOffsetY(FilterObject& filter, const QString& text) override;
+    QString storedOffsetX(const FilterObject& filter) const override;
+    QString storedOffsetY(const FilterObject& filter) const override;
+    void LoadOverlay() override;
+    bool closeRequested(bool appQuitting) override;
+
+private:
+    void fillFromFilter();
 };

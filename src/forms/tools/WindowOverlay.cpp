@@ -1,9 +1,333 @@
 #include "forms/tools/WindowOverlay.h"
 
+#include "core/TextRules.h"
+#include "forms/kit/DialogService.h"
+#include "forms/main/FormFunctions.h"
+#include "model/FilterObject.h"
+#include "model/Properties.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+const QString kMovieList = QStringLiteral("MP4;MOV;MKV;AVI;MPEG;TS;WMV;MXF;FLV;MPG;VOB;GIF");
+const QString kImageList = QStringLiteral("BMP;PNG;JPG;JPEG");
+
+bool inList(const QString& list, const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return !suffix.isEmpty() && list.split(u';').contains(suffix, Qt::CaseInsensitive);
+}
+
+} // namespace
+
 WindowOverlay::WindowOverlay()
-    : FormWindow(QStringLiteral("WindowOverlay"))
+    : RectEditorWindow(QStringLiteral("WindowOverlay"))
 {
     setTitle(QStringLiteral("Overlay"));
-    ResizeWindow(984, 700);
-    ButtonPreview.setCaption(QStringLiteral("Preview"));
+    LabelTitle.setText(QStringLiteral("Overlay"));
+    Label10.setText(QStringLiteral("New Size"));
+    Label8.setText(QStringLiteral("Offset Y"));
+    Label12.setText(QStringLiteral("Offset X"));
+    CheckBoxLoop.setCaption(QStringLiteral("Loop"));
+    CheckBoxLoop.setEnabled(false);
+    CheckBoxKeepAspectRatio.setCaption(QStringLiteral("Keep Aspect Ratio"));
+    CheckBoxKeepAspectRatio.setEnabled(false);
+    ButtonRemove.setCaption(QStringLiteral("Remove overlay"));
+    Button2.setCaption(QStringLiteral("Add Image/Movie"));
+    SliderTransparancy.open();
+
+    SliderTransparancy.setChangeHandler([this] {
+        CanvasDisplay.Invalidate();
+        if (Properties::dontChange)
+            return;
+        if (FilterObject* filter = editedFilter())
+            filter->watermarkTransparency = SliderTransparancy.value();
+    });
+    CheckBoxLoop.setChangeHandler([this] {
+        if (FilterObject* filter = Properties::dontChange ? nullptr : editedFilter())
+            filter->WatermarkLoop = CheckBoxLoop.value();
+    });
+    CheckBoxKeepAspectRatio.setChangeHandler([this] {
+        if (FilterObject* filter = Properties::dontChange ? nullptr : editedFilter())
+            filter->WatermarkKeepAspectRatio = CheckBoxKeepAspectRatio.value();
+    });
+    CheckBoxScale.setChangeHandler([this] {
+        if (FilterObject* filter = Properties::dontChange ? nullptr : editedFilter())
+            filter->WatermarkRescale = CheckBoxScale.value();
+        updateNewSizeLabel();
+    });
+    PopupMenuPosition.setChangeHandler([this] { PopupMenuPosition_Change(); });
+    Button2.setChangeHandler([this] { Button2_Pressed(); });
+    ButtonRemove.setChangeHandler([this] { ButtonRemove_Pressed(); });
+    ButtonRemove.setVisible(false);
+}
+
+const QStringList& WindowOverlay::fileExtensions()
+{
+    static const QStringList extensions
+        = QStringLiteral("BMP;PNG;JPG;JPEG;MP4;MOV;MKV;AVI;MPEG;TS;WMV;MXF;FLV;MPG;VOB;GIF").toLower().split(u';');
+    return extensions;
+}
+
+bool WindowOverlay::isMovieFile(const QString& path) { return inList(kMovieList, path); }
+bool WindowOverlay::isImageFile(const QString& path) { return inList(kImageList, path); }
+
+// ---- Stores ----
+
+void WindowOverlay::storeWidth(FilterObject& filter, const QString& text) { filter.WatermarkScaleX = text; }
+void WindowOverlay::storeHeight(FilterObject& filter, const QString& text) { filter.WatermarkScaleY = text; }
+void WindowOverlay::storeOffsetX(FilterObject& filter, const QString& text) { filter.WatermarkXOffset = text; }
+void WindowOverlay::storeOffsetY(FilterObject& filter, const QString& text) { filter.WatermarkYOffset = text; }
+QString WindowOverlay::storedOffsetX(const FilterObject& filter) const { return filter.WatermarkXOffset; }
+QString WindowOverlay::storedOffsetY(const FilterObject& filter) const { return filter.WatermarkYOffset; }
+
+// ---- Opening ----
+
+void WindowOverlay::Initialise()
+{
+    setTarget(Functions::selectedItem(), Properties::selectedFilterStream);
+    killall();
+    enableAreaControls(false);
+    LabelFileType.setText(QStringLiteral("File type"));
+    LabelOriginalSize.setText(QString());
+    LabelNewSize.setText(QString());
+    fillFromFilter();
+    loadWithNextFrame();
+    getOverlayMovieImage();
+    setUpTimeline();
+}
+
+void WindowOverlay::fillFromFilter()
+{
+    const FilterObject* filter = editedFilter();
+    if (!filter)
+        return;
+    // The loader's half: the filter's values into the controls, stored
+    // nowhere.
+    DontChangeGuard guard;
+    TextFieldPath.setText(filter->WatermarkFile.isAbsent() ? QStringLiteral("N/A") : filter->WatermarkFile.path());
+    PopupMenuPosition.setSelectedRowIndex(int(std::clamp<qint64>(filter->WatermarkPosition, 0, 4)));
+    TextFieldOffsetX.setText(filter->WatermarkXOffset);
+    TextFieldOffsetY.setText(filter->WatermarkYOffset);
+    CheckBoxScale.setValue(filter->WatermarkRescale);
+    CheckBoxLoop.setValue(filter->WatermarkLoop);
+    CheckBoxKeepAspectRatio.setValue(filter->WatermarkKeepAspectRatio);
+    SliderTransparancy.setValue(filter->watermarkTransparency);
+    Convert_FilterOverlayLeft.setText(filter->WatermarkXOffset);
+    Convert_FilterOverlayTop.setText(filter->WatermarkYOffset);
+    Convert_FilterOverlayWidth.setText(filter->WatermarkScaleX);
+    Convert_FilterOverlayHeight.setText(filter->WatermarkScaleY);
+}
+
+void WindowOverlay::LoadOverlay()
+{
+    FilterObject* filter = editedFilter();
+    if (!filter || filter->WatermarkFile.isAbsent()) {
+        OriginalOverlayImage = QImage();
+        OverlayImage = QImage();
+        area.clear();
+        return;
+    }
+    const QString path = filter->WatermarkFile.path();
+    TextFieldPath.setText(path);
+    const QImage stored = filter->WatermarkOverlayPicture.value<QImage>();
+    if (stored.isNull()) {
+        // Read anew from the file, placed from the hidden fields.
+        if (isMovieFile(path))
+            AddMovieFile(path, true);
+        else if (isImageFile(path))
+            AddImageFile(path, true);
+        return;
+    }
+    OriginalOverlayImage = stored;
+    enableAreaControls(true);
+    // Sized and placed from the hidden fields; a field left at 0 takes the
+    // picture's own size.
+    if (numberIn(Convert_FilterOverlayWidth) <= 0 || numberIn(Convert_FilterOverlayHeight) <= 0) {
+        placePicture(stored, false, false);
+        return;
+    }
+    updateDisplayOverlay();
+    updateOverlay();
+    CanvasDisplay.Invalidate();
+    updateOffSet();
+}
+
+// ---- Adding and removing ----
+
+bool WindowOverlay::AddImageFile(const QString& path, bool restore)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
+        DialogService::message(QStringLiteral("Error reading the selected image file!"));
+        return false;
+    }
+    LabelFileType.setText(QStringLiteral("File type : Image"));
+    TextFieldPath.setText(path);
+    placePicture(picture.convertToFormat(QImage::Format_ARGB32), restore, false);
+    return true;
+}
+
+bool WindowOverlay::AddMovieFile(const QString& path, bool restore)
+{
+    if (Properties::FFmpegPath.isAbsent() || !QFileInfo(path).isFile()) {
+        DialogService::message(QStringLiteral("Error reading the selected movie file!"));
+        return false;
+    }
+    m_movieFrame.request({ Properties::FFmpegPath.path(), path, 0, frameFilters(QString()) },
+        [this, path, restore, wanted = item()](const FrameRequest::Frame& frame) {
+            // The window may have moved on to another item meanwhile.
+            if (item() != wanted)
+                return;
+            if (frame.image.isNull() || frame.image.width() <= 0 || frame.image.height() <= 0) {
+                DialogService::message(QStringLiteral("Error reading the selected movie file!"));
+                return;
+            }
+            LabelFileType.setText(QStringLiteral("File type : Movie"));
+            TextFieldPath.setText(path);
+            placePicture(frame.image.convertToFormat(QImage::Format_ARGB32), restore, true);
+        });
+    return true;
+}
+
+void WindowOverlay::placePicture(const QImage& picture, bool restore, bool movie)
+{
+    // No picture, no frame: nothing to place.
+    if (picture.isNull() || OriginalBackgroundImage.isNull() || MovieImage.isNull())
+        return;
+    FilterObject* filter = editedFilter();
+    area.clear();
+    OriginalOverlayImage = picture;
+    if (filter)
+        filter->WatermarkOverlayPicture = QVariant::fromValue(picture);
+    const QSize frame = OriginalBackgroundImage.size();
+    const bool oversized = frame.width() < picture.width() || frame.height() < picture.height();
+    if (oversized) {
+        DialogService::message(QStringLiteral("Warning!\n\n")
+            + (movie ? QStringLiteral("The selected movie size is bigger than the movie.")
+                     : QStringLiteral("The selected image size is bigger than the movie.")));
+        CheckBoxScale.setValue(true);
+    }
+    const double scale = double(MovieImage.width()) / frame.width();
+    const double aspect = double(picture.height()) / picture.width();
+    double w = 0;
+    double h = 0;
+    if (restore) {
+        w = numberIn(Convert_FilterOverlayWidth) * scale;
+        h = numberIn(Convert_FilterOverlayHeight) * scale;
+    } else if (movie) {
+        w = std::trunc(picture.width() * scale);
+        h = std::trunc(w * aspect);
+    } else {
+        w = picture.width() * scale;
+        h = w * aspect;
+    }
+    if (oversized) {
+        const double f = frame.width() <= picture.width() ? double(picture.width()) / frame.width() * 2
+                                                          : double(picture.height()) / frame.height() * 2;
+        w /= f;
+        h /= f;
+    }
+    const QSize size(std::max(1, int(std::trunc(w))), std::max(1, int(std::trunc(h))));
+    OverlayImage = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QRect shown(QPoint(), size);
+    if (restore)
+        shown.moveTo(int(std::trunc(numberIn(Convert_FilterOverlayLeft) * scale)),
+            int(std::trunc(numberIn(Convert_FilterOverlayTop) * scale)));
+    else
+        shown.moveTo(int(std::trunc((canvasWidth() - size.width()) * 0.5)),
+            int(std::trunc((canvasHeight() - size.height()) * 0.5)));
+    placeArea(shown);
+}
+
+void WindowOverlay::enableAreaControls(bool enabled)
+{
+    RectEditorWindow::enableAreaControls(enabled);
+    CheckBoxKeepAspectRatio.setEnabled(enabled);
+    CheckBoxLoop.setEnabled(enabled);
+}
+
+void WindowOverlay::Button2_Pressed()
+{
+    FileChooserRequest request;
+    request.kind = FileChooserKind::OpenFile;
+    request.title = QStringLiteral("Select an Image or Movie file.");
+    request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.extensions = fileExtensions();
+    const QString path = DialogService::chooseFile(request);
+    if (path.isEmpty())
+        return;
+    FilterObject* filter = editedFilter();
+    if (!filter)
+        return;
+    const bool movie = isMovieFile(path);
+    if (!movie && !isImageFile(path))
+        return;
+    // A file that cannot be read leaves the item as it was.
+    if (!movie) {
+        QImageReader reader(path);
+        if (!reader.canRead()) {
+            DialogService::message(QStringLiteral("Error reading the selected image file!"));
+            return;
+        }
+    } else if (!QFileInfo(path).isFile()) {
+        DialogService::message(QStringLiteral("Error reading the selected movie file!"));
+        return;
+    }
+    filter->WatermarkFile = path;
+    filter->WatermarkFileDisplay = QFileInfo(path).fileName();
+    filter->EditorUnused = false;
+    if (movie)
+        AddMovieFile(path, false);
+    else
+        AddImageFile(path, false);
+}
+
+void WindowOverlay::ButtonRemove_Pressed()
+{
+    if (FilterObject* filter = editedFilter()) {
+        filter->WatermarkFile = FileRef();
+        filter->WatermarkFileDisplay.clear();
+        filter->WatermarkOverlayPicture = QVariant();
+        filter->watermarkTransparency = 0;
+        filter->WatermarkXOffset = QStringLiteral("10");
+        filter->WatermarkYOffset = QStringLiteral("10");
+        filter->WatermarkPosition = 0;
+    }
+    OriginalOverlayImage = QImage();
+    OverlayImage = QImage();
+    area.clear();
+    SliderTransparancy.setValue(0);
+    enableAreaControls(false);
+    LabelOriginalSize.setText(QString());
+    LabelNewSize.setText(QString());
+    LabelFileType.setText(QStringLiteral("File type"));
+    TextFieldPath.setText(QString());
+    CanvasDisplay.Invalidate();
+}
+
+void WindowOverlay::PopupMenuPosition_Change()
+{
+    if (!OverlayImage.isNull()) {
+        updateDisplayOverlay();
+        updateOverlay();
+        updateOffSet();
+    }
+    if (FilterObject* filter = Properties::dontChange ? nullptr : editedFilter())
+        filter->WatermarkPosition = PopupMenuPosition.SelectedRowIndex();
+}
+
+bool WindowOverlay::closeRequested(bool appQuitting)
+{
+    Q_UNUSED(appQuitting);
+    // Only what the window made goes: the item keeps its filter.
+    killall();
+    return false;
 }

@@ -1,24 +1,66 @@
 #pragma once
 
-// The overlay window, as far as a preview of it goes: its "Preview" button reads
-// "Stop" while its preview starts or runs, and the preview then starts at the
-// position of its timeline.
+// The overlay editor: an image or a movie laid over the video of the item it
+// was opened for. The overlay shows as a rectangle over a still frame of the
+// source; the pointer moves it and resizes it by its corners, and the side
+// panel holds its transparency, reference point, offsets, sizes, scaling,
+// aspect ratio and loop. Every change reaches the item's overlay filter at
+// once (unless a loader fills the window); the overlay filter of the encode
+// is compiled from those fields.
+//
+// Its "Preview" button reads "Stop" while its preview starts or runs, and the
+// preview then starts at the position of its timeline.
 
-#include "forms/kit/FormWindow.h"
-#include "forms/kit/Label.h"
-#include "forms/kit/PushButton.h"
+#include "forms/tools/editors/RectEditorWindow.h"
 
-class WindowOverlay : public FormWindow {
+class WindowOverlay : public RectEditorWindow {
 public:
     WindowOverlay();
 
-    // Prepares the editor for the selected item's filter.
-    void Initialise() { }
+    // Prepares the editor for the selected item's selected filter: the
+    // controls as without an overlay, the filter's values, the frame (the
+    // overlay is placed once it is there) and the time slider.
+    void Initialise();
 
-    PushButton ButtonPreview { this, QStringLiteral("ButtonPreview") };
-    // The title strip: the caption of the filter being edited.
-    Label LabelTitle { this, QStringLiteral("LabelTitle") };
+    Label Label10 { this, QStringLiteral("Label10") };
+    Label Label8 { this, QStringLiteral("Label8") };
+    Label Label12 { this, QStringLiteral("Label12") };
+    CheckBox CheckBoxLoop { this, QStringLiteral("CheckBoxLoop") };
+    CheckBox CheckBoxKeepAspectRatio { this, QStringLiteral("CheckBoxKeepAspectRatio") };
+    PushButton Button2 { this, QStringLiteral("Button2") };
 
-    // The position of the timeline in seconds, as decimal text.
-    QString timeCode;
+    // The extensions the add button takes, and which of them are movies.
+    static const QStringList& fileExtensions();
+    static bool isMovieFile(const QString& path);
+    static bool isImageFile(const QString& path);
+
+    // Makes the picture file at `path` the overlay. `restore` places it
+    // from the hidden fields (an overlay the item already holds), otherwise
+    // centred. False, with a message and the item as it was, when the file
+    // cannot be read.
+    bool AddImageFile(const QString& path, bool restore);
+    // The same for a movie: its first frame, grabbed by ffmpeg, becomes the
+    // picture once it is there.
+    bool AddMovieFile(const QString& path, bool restore);
+
+    void Button2_Pressed();
+    void ButtonRemove_Pressed();
+
+protected:
+    void storeWidth(FilterObject& filter, const QString& text) override;
+    void storeHeight(FilterObject& filter, const QString& text) override;
+    void storeOffsetX(FilterObject& filter, const QString& text) override;
+    void storeOffsetY(FilterObject& filter, const QString& text) override;
+    QString storedOffsetX(const FilterObject& filter) const override;
+    QString storedOffsetY(const FilterObject& filter) const override;
+    void LoadOverlay() override;
+    void enableAreaControls(bool enabled) override;
+    bool closeRequested(bool appQuitting) override;
+
+private:
+    void fillFromFilter();
+    void placePicture(const QImage& picture, bool restore, bool movie);
+    void PopupMenuPosition_Change();
+
+    FrameRequest m_movieFrame;
 };

@@ -8,6 +8,8 @@
 #include "ui/kit/WindowViews.h"
 #include "ui/tools/WindowTrimmingNewView.h"
 #include "ui/tools/editors/CurvesEditorWidget.h"
+#include "ui/tools/editors/RectEditorWindowView.h"
+#include "ui/tools/editors/WindowColorAdjustmentsView.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -89,6 +91,9 @@ void registerViews()
          { "WindowCropping", "WindowOverlay", "WindowDelogo", "WindowColorAdjustments" })
         WindowViews::registerView(QLatin1String(name), &make);
     WindowTrimmingNewView::registerView();
+    // The overlay, logo and colour editors have views of their own.
+    RectEditorWindowView::registerViews();
+    WindowColorAdjustmentsView::registerView();
 }
 
 } // namespace EditorWindowViews

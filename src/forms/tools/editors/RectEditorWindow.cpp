@@ -1,0 +1,373 @@
+#include "forms/tools/editors/RectEditorWindow.h"
+
+#include "core/TextRules.h"
+#include "model/FilterObject.h"
+#include "model/Properties.h"
+#include "platform/ShellWords.h"
+
+#include <cmath>
+
+RectEditorWindow::RectEditorWindow(const QString& className)
+    : FormWindow(className)
+{
+    ResizeWindow(984, 700);
+    LabelFileType.setText(QStringLiteral("File type"));
+    TextFieldPath.setText(QStringLiteral("N/A"));
+    CheckBoxHideRaster.setCaption(QStringLiteral("Hide raster"));
+    CheckBoxHideBounderies.setCaption(QStringLiteral("Hide bounderies"));
+    CheckBoxScale.setCaption(QStringLiteral("Apply Scaling"));
+    CheckBoxScale.setEnabled(false);
+    Label11.setText(QStringLiteral("Original size"));
+    Label13.setText(QStringLiteral("Reference point"));
+    Label16.setText(QStringLiteral("Raster Size"));
+    TextFieldOffsetX.setEnabled(false);
+    TextFieldOffsetY.setEnabled(false);
+    SliderTransparancy.setMinimum(0);
+    SliderTransparancy.setMaximum(100);
+    SliderTransparancy.setValue(0);
+    SliderTransparancy.setEnabled(false);
+    SliderTransparancy.setOpenHandler([this] { SliderTransparancy.setSliderName(QStringLiteral("Transparency")); });
+    PopupMenuPosition.setRows({ QStringLiteral("Top Left"), QStringLiteral("Top right"), QStringLiteral("Middle"),
+        QStringLiteral("Bottom left"), QStringLiteral("Bottom right") });
+    PopupMenuPosition.setSelectedRowIndex(0);
+    PopupMenuPosition.setEnabled(false);
+    PopupMenuRasterSize.setRows({ QStringLiteral("3x3"), QStringLiteral("4x4") });
+    PopupMenuRasterSize.setSelectedRowIndex(0);
+    PopupMenuRasterSize.setChangeHandler([this] { CanvasDisplay.Invalidate(); });
+    CheckBoxHideRaster.setChangeHandler([this] { CanvasDisplay.Invalidate(); });
+    CheckBoxHideBounderies.setChangeHandler([this] { CanvasDisplay.Invalidate(); });
+    ButtonPreview.setCaption(QStringLiteral("Preview"));
+    ContainerSlider4.mThumbnailWidth = 60;
+    ContainerSlider4.mThumbnailHeight = 40;
+    ContainerSlider4.mFFmpegPath = QStringLiteral("ffmpeg");
+    ContainerSlider4.TimeChanged = [this] { ContainerSlider4_TimeChanged(); };
+    ContainerSlider4.MouseRelease = [this] { ContainerSlider4_MouseRelease(); };
+    for (TextField* field : { &Convert_FilterOverlayHeight, &Convert_FilterOverlayWidth, &Convert_FilterOverlayLeft,
+             &Convert_FilterOverlayTop }) {
+        field->setText(QStringLiteral("0"));
+        field->setReadOnly(true);
+        field->setVisible(false);
+    }
+    Convert_FilterOverlayWidth.setChangeHandler(
+        [this] { storeIfChanging(&RectEditorWindow::storeWidth, Convert_FilterOverlayWidth.text()); });
+    Convert_FilterOverlayHeight.setChangeHandler(
+        [this] { storeIfChanging(&RectEditorWindow::storeHeight, Convert_FilterOverlayHeight.text()); });
+    TextFieldOffsetX.setChangeHandler(
+        [this] { storeIfChanging(&RectEditorWindow::storeOffsetX, TextFieldOffsetX.text()); });
+    TextFieldOffsetY.setChangeHandler(
+        [this] { storeIfChanging(&RectEditorWindow::storeOffsetY, TextFieldOffsetY.text()); });
+    TextFieldOffsetX.setKeyUpHandler([this] { offsetKeyUp(); });
+    TextFieldOffsetY.setKeyUpHandler([this] { offsetKeyUp(); });
+}
+
+RectEditorWindow::~RectEditorWindow() = default;
+
+// ---- Target and storing ----
+
+void RectEditorWindow::setTarget(const BatchItem& item, qint64 filterIndex)
+{
+    m_target.retarget(item);
+    m_filterIndex = filterIndex;
+    m_frames.cancel();
+}
+
+FilterObject* RectEditorWindow::editedFilter() const
+{
+    const BatchItem& item = m_target.item();
+    if (!item || m_filterIndex < 0 || m_filterIndex >= qint64(item->EncodeFilterObjects.size()))
+        return nullptr;
+    return item->EncodeFilterObjects[size_t(m_filterIndex)].get();
+}
+
+void RectEditorWindow::storeIfChanging(
+    void (RectEditorWindow::*store)(FilterObject&, const QString&), const QString& text)
+{
+    if (Properties::dontChange)
+        return;
+    if (FilterObject* filter = editedFilter()) {
+        (this->*store)(*filter, text);
+        // The editor's first change makes its row count in the output.
+        filter->EditorUnused = false;
+    }
+}
+
+double RectEditorWindow::numberIn(const TextField& field) { return TextRules::numberValue(field.text()); }
+
+// ---- The frame ----
+
+QString RectEditorWindow::frameFilters(const QString& scanType)
+{
+    return TextRules::equals(scanType, u"Interlaced") ? QStringLiteral("yadif=0:0:0,scale=iw*sar:ih")
+                                                      : QStringLiteral("scale=iw*sar:ih");
+}
+
+QString RectEditorWindow::timeCodeOf(double frame, double frameRate)
+{
+    const double rate = ContainerSlider::usableFrameRate(frameRate);
+    const QString code = ContainerSlider::FramesToTime(Integer(std::trunc(frame)), rate);
+    return QString::number(ContainerSlider::TimeCodeToSeconds(code, rate), 'g', 15);
+}
+
+bool RectEditorWindow::getOverlayMovieImage()
+{
+    const EditorTarget::Ticket ticket = m_target.ticket();
+    if (!ticket.item || ticket.item->sourcePath.isAbsent() || Properties::FFmpegPath.isAbsent())
+        return false;
+    const double seconds = timeCode.isEmpty() ? 0.0 : TextRules::numberValue(timeCode);
+    ++m_framesAsked;
+    m_frames.request(
+        { Properties::FFmpegPath.path(), ticket.item->sourcePath.path(), seconds, frameFilters(ticket.item->ScanType) },
+        [this, ticket](const FrameRequest::Frame& frame) {
+            // A frame asked for another target never shows here.
+            if (!m_target.isCurrent(ticket))
+                return;
+            m_frameError = frame.error;
+            if (frame.image.isNull()) {
+                // The previous frame stays.
+                if (!OriginalBackgroundImage.isNull())
+                    setBackgroundFrame(OriginalBackgroundImage);
+                return;
+            }
+            setBackgroundFrame(frame.image.convertToFormat(QImage::Format_RGB32));
+        });
+    return true;
+}
+
+void RectEditorWindow::layoutFrame()
+{
+    if (OriginalBackgroundImage.isNull()) {
+        MovieImage = QImage();
+        return;
+    }
+    previewRatio = double(OriginalBackgroundImage.width()) / OriginalBackgroundImage.height();
+    const QSize shown = RectEditor::shownSize(OriginalBackgroundImage.size(), m_canvasWidth);
+    MovieImage = OriginalBackgroundImage.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    updateNewSizeLabel();
+}
+
+void RectEditorWindow::setBackgroundFrame(const QImage& frame)
+{
+    const QSize shownBefore = MovieImage.size();
+    OriginalBackgroundImage = frame;
+    layoutFrame();
+    donotdrawoverlayarea = false;
+    if (m_loadPending && !MovieImage.isNull()) {
+        m_loadPending = false;
+        LoadOverlay();
+    } else if (area.exists() && MovieImage.size() != shownBefore) {
+        // The canvas changed: the rectangle follows from its source pixels.
+        updateDisplayOverlay();
+        updateOverlay();
+    }
+    CanvasDisplay.Invalidate();
+}
+
+void RectEditorWindow::setCanvasWidth(int width)
+{
+    if (width <= 0 || width == m_canvasWidth)
+        return;
+    m_canvasWidth = width;
+    if (OriginalBackgroundImage.isNull())
+        return;
+    // The frame is scaled to the new width at once; the rectangle follows.
+    setBackgroundFrame(OriginalBackgroundImage);
+}
+
+void RectEditorWindow::setUpTimeline()
+{
+    const BatchItem& item = m_target.item();
+    if (!item)
+        return;
+    const double rate = ContainerSlider::usableFrameRate(TextRules::numberValue(item->VideoFPS));
+    const double frames = ContainerSlider::TimeToFrames(item->PlayTime, rate);
+    const QString path = item->sourcePath.isAbsent() ? QString() : ShellWords::escape(item->sourcePath.path());
+    ContainerSlider4.Initiate(path, Integer(std::trunc(frames)), rate, 5, 0, true);
+}
+
+void RectEditorWindow::ContainerSlider4_TimeChanged()
+{
+    timeCode = timeCodeOf(ContainerSlider4.mStartTime, ContainerSlider4.mFrameRate);
+    getOverlayMovieImage();
+    CanvasDisplay.Invalidate();
+}
+
+void RectEditorWindow::ContainerSlider4_MouseRelease()
+{
+    m_cursor = Cursor::Arrow;
+    ContainerSlider4_TimeChanged();
+}
+
+// ---- The pointer ----
+
+void RectEditorWindow::CanvasDisplay_MouseDown(QPoint point)
+{
+    area.press(point);
+    CanvasDisplay.Invalidate();
+}
+
+void RectEditorWindow::CanvasDisplay_MouseDrag(QPoint point)
+{
+    if (!area.exists())
+        return;
+    const RectEditor::Step step = area.drag(point);
+    if (!step.happened)
+        return;
+    if (step.resized) {
+        CheckBoxScale.setValue(true);
+        updateOverlay();
+    } else {
+        m_cursor = Cursor::ClosedHand;
+    }
+    const RectEditor::Source source
+        = RectEditor::toSource(area.area(), OriginalBackgroundImage.size(), MovieImage.size());
+    Convert_FilterOverlayLeft.setText(QString::number(source.left));
+    Convert_FilterOverlayTop.setText(QString::number(source.top));
+    Convert_FilterOverlayWidth.setText(QString::number(source.width));
+    Convert_FilterOverlayHeight.setText(QString::number(source.height));
+    updateOffSet();
+    updateNewSizeLabel();
+    CanvasDisplay.Invalidate();
+}
+
+void RectEditorWindow::CanvasDisplay_MouseUp(QPoint point)
+{
+    area.release(point);
+    CanvasDisplay.Invalidate();
+}
+
+void RectEditorWindow::CanvasDisplay_MouseMove(QPoint point)
+{
+    if (!area.exists())
+        return;
+    switch (area.hitTest(point)) {
+    case RectEditor::Grip::Area:
+        m_cursor = Cursor::OpenHand;
+        break;
+    case RectEditor::Grip::None:
+        m_cursor = Cursor::Arrow;
+        break;
+    default:
+        m_cursor = Cursor::FourWay;
+        break;
+    }
+}
+
+// ---- The rectangle ----
+
+void RectEditorWindow::updateOffSet()
+{
+    if (!area.exists() || MovieImage.isNull() || OriginalBackgroundImage.isNull())
+        return;
+    const QRect shown = area.area();
+    const RectEditor::Source source = RectEditor::toSource(shown, OriginalBackgroundImage.size(), MovieImage.size());
+    Convert_FilterOverlayLeft.setText(QString::number(source.left));
+    Convert_FilterOverlayTop.setText(QString::number(source.top));
+    Convert_FilterOverlayWidth.setText(QString::number(source.width));
+    Convert_FilterOverlayHeight.setText(QString::number(source.height));
+    const int position = PopupMenuPosition.SelectedRowIndex();
+    if (position < 0 || position > 4)
+        return;
+    const RectEditor::Offsets offsets = RectEditor::offsets(position, shown, area.dragging(), m_canvasWidth,
+        MovieImage.size(), OriginalBackgroundImage.size(), OverlayImage.size());
+    const FilterObject* filter = editedFilter();
+    if (position == 2 && area.dragging() && OverlayImage.isNull())
+        return;
+    const auto stored = [filter](QString (RectEditorWindow::*read)(const FilterObject&) const,
+                            const RectEditorWindow* self) { return filter ? (self->*read)(*filter) : QString(); };
+    TextFieldOffsetX.setText(offsets.x ? QString::number(*offsets.x) : stored(&RectEditorWindow::storedOffsetX, this));
+    TextFieldOffsetY.setText(offsets.y ? QString::number(*offsets.y) : stored(&RectEditorWindow::storedOffsetY, this));
+}
+
+void RectEditorWindow::updateOverlay()
+{
+    if (!area.exists())
+        return;
+    area.stopMove();
+    const QRect shown = area.area();
+    OverlayImage = OriginalOverlayImage.isNull() || shown.isEmpty()
+        ? QImage()
+        : OriginalOverlayImage.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void RectEditorWindow::updateDisplayOverlay()
+{
+    if (OriginalOverlayImage.isNull() || MovieImage.isNull() || OriginalBackgroundImage.isNull())
+        return;
+    const QSize sizeSource(
+        int(std::trunc(numberIn(Convert_FilterOverlayWidth))), int(std::trunc(numberIn(Convert_FilterOverlayHeight))));
+    const FilterObject* filter = editedFilter();
+    const double x = filter ? TextRules::numberValue(storedOffsetX(*filter)) : 0;
+    const double y = filter ? TextRules::numberValue(storedOffsetY(*filter)) : 0;
+    const QRect shown
+        = RectEditor::placed(PopupMenuPosition.SelectedRowIndex(), sizeSource, numberIn(Convert_FilterOverlayLeft),
+            numberIn(Convert_FilterOverlayTop), x, y, MovieImage.size(), OriginalBackgroundImage.size());
+    OverlayImage = shown.isEmpty()
+        ? QImage()
+        : OriginalOverlayImage.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    area.place(shown, QRect(0, 0, m_canvasWidth, canvasHeight()));
+    updateNewSizeLabel();
+    CanvasDisplay.Invalidate();
+}
+
+void RectEditorWindow::updateNewSizeLabel()
+{
+    if (OverlayImage.isNull() && OriginalOverlayImage.isNull())
+        return;
+    const QString own = QStringLiteral("%1x%2").arg(OriginalOverlayImage.width()).arg(OriginalOverlayImage.height());
+    LabelNewSize.setText(CheckBoxScale.value() ? QStringLiteral("%1x%2")
+                                                     .arg(qint64(std::trunc(numberIn(Convert_FilterOverlayWidth))))
+                                                     .arg(qint64(std::trunc(numberIn(Convert_FilterOverlayHeight))))
+                                               : own);
+    LabelOriginalSize.setText(own);
+}
+
+void RectEditorWindow::killall()
+{
+    area.clear();
+    OriginalBackgroundImage = QImage();
+    MovieImage = QImage();
+    OriginalOverlayImage = QImage();
+    OverlayImage = QImage();
+    m_frames.cancel();
+}
+
+void RectEditorWindow::placeArea(const QRect& shownRect)
+{
+    area.place(shownRect, QRect(0, 0, m_canvasWidth, canvasHeight()));
+    const RectEditor::Source source
+        = RectEditor::toSource(shownRect, OriginalBackgroundImage.size(), MovieImage.size());
+    Convert_FilterOverlayLeft.setText(QString::number(source.left));
+    Convert_FilterOverlayTop.setText(QString::number(source.top));
+    Convert_FilterOverlayWidth.setText(QString::number(source.width));
+    Convert_FilterOverlayHeight.setText(QString::number(source.height));
+    updateNewSizeLabel();
+    CanvasDisplay.Invalidate();
+    updateOffSet();
+    enableAreaControls(true);
+}
+
+void RectEditorWindow::enableAreaControls(bool enabled)
+{
+    for (Control* control :
+        std::initializer_list<Control*> { &SliderTransparancy, &PopupMenuPosition, &TextFieldOffsetX, &TextFieldOffsetY,
+            &CheckBoxScale, &CheckBoxHideBounderies, &CheckBoxHideRaster, &PopupMenuRasterSize })
+        control->setEnabled(enabled);
+    ButtonRemove.setVisible(enabled);
+}
+
+void RectEditorWindow::offsetKeyUp()
+{
+    // A typed offset moves the rectangle: the edges it measures from the
+    // left and the top become the hidden fields, the others are read from
+    // the stored offsets.
+    if (!area.exists())
+        return;
+    const int position = PopupMenuPosition.SelectedRowIndex();
+    if (position == 0 || position == 3)
+        Convert_FilterOverlayLeft.setText(TextFieldOffsetX.text());
+    if (position == 0 || position == 1)
+        Convert_FilterOverlayTop.setText(TextFieldOffsetY.text());
+    updateDisplayOverlay();
+    updateOverlay();
+    CanvasDisplay.Invalidate();
+}

@@ -7,6 +7,7 @@
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
 #include "ui/tools/WindowTrimmingNewView.h"
+#include "ui/tools/WindowPreviewView.h"
 #include "ui/tools/editors/CurvesEditorWidget.h"
 
 #include <QComboBox>
@@ -89,6 +90,7 @@ void registerViews()
          { "WindowCropping", "WindowOverlay", "WindowDelogo", "WindowColorAdjustments" })
         WindowViews::registerView(QLatin1String(name), &make);
     WindowTrimmingNewView::registerView();
+    WindowPreviewView::registerViews();
 }
 
 } // namespace EditorWindowViews

@@ -7,7 +7,9 @@
 //   of the shown frame behind the time since the first frame, over the
 //   first and the last second);
 // - no poll keeps the main thread busy over 20 ms (counter
-//   "longest_poll_ms").
+//   "longest_poll_ms"; "longest_poll_playing_ms" counts only the polls
+//   after the first frame, without the start of the preparation and of the
+//   two programs).
 
 #include "EditorMediaClip.h"
 
@@ -60,6 +62,7 @@ void BM_PreviewOfA1080pClip(benchmark::State& state)
 
     double firstFrameMs = 0;
     double longestPollMs = 0;
+    double longestPlayingPollMs = 0;
     double lagFirst = 0;
     double lagLast = 0;
     for (auto _ : state) {
@@ -75,6 +78,8 @@ void BM_PreviewOfA1080pClip(benchmark::State& state)
             poll.start();
             player.PlaybackTimer_Action();
             longestPollMs = std::max(longestPollMs, poll.nsecsElapsed() / 1e6);
+            if (firstFrameAt >= 0)
+                longestPlayingPollMs = std::max(longestPlayingPollMs, poll.nsecsElapsed() / 1e6);
             QCoreApplication::processEvents();
             if (firstFrameAt < 0 && player.picture() == WindowFFmpegPlayer::Picture::Frame) {
                 firstFrameAt = clock.nsecsElapsed() / 1e9;
@@ -104,6 +109,7 @@ void BM_PreviewOfA1080pClip(benchmark::State& state)
     }
     state.counters["first_frame_ms"] = firstFrameMs;
     state.counters["longest_poll_ms"] = longestPollMs;
+    state.counters["longest_poll_playing_ms"] = longestPlayingPollMs;
     state.counters["lag_first_s"] = lagFirst;
     state.counters["lag_last_s"] = lagLast;
     FormWindow::destroyAllInstances();

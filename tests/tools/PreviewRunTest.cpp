@@ -1,7 +1,9 @@
 // The encode preview window with the built-in player, end to end: the item's
 // compiled preview line of a two-second clip, prepared by the runner, piped
 // into the decoder and played; closing the window ends every program of it.
-// And the window's refusals and its place on the timeline.
+// An outside player is run by argv on the preview file in the temporary
+// folder and ended through its own process. And the window's refusals and
+// its place on the timeline.
 
 #include "codecsetup/setCodecWindows.h"
 #include "core/NewBatchItem.h"
@@ -15,6 +17,9 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <csignal>
 
 namespace {
 
@@ -142,4 +147,51 @@ TEST_F(PreviewRunTest, TheStartFollowsTheHandleInSecondsWithAPoint)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(WindowPreview::timeCodeText(c.frame, c.rate), c.text);
     }
+}
+
+TEST_F(PreviewRunTest, AnOutsidePlayerIsStartedByArgvAndStoppedByItsProcess)
+{
+    if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
+        GTEST_SKIP() << "ffmpeg and ffprobe are needed";
+    const QString source = TestSupport::makeMedia(QStringLiteral("preview-two-seconds.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=2", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=48000:duration=2", "-c:v", "mpeg4", "-c:a", "aac", "-shortest" });
+    ASSERT_FALSE(source.isEmpty());
+    const BatchItem item = probedItem(source);
+    // A stand-in for mpv: notes its process id and what it was given, then
+    // plays on until it is ended.
+    const QString marker = folder + QStringLiteral("/player.txt");
+    const QString mpv = TestSupport::writeScript(folder + QStringLiteral("/bin/mpv"),
+        QStringLiteral("echo $$ \"$@\" > '%1'\nexec sleep 100\n").arg(marker));
+    Properties::MPVFolder = FileRef(mpv);
+    Preferences::shared().PrefPreviewPlayer = 4; // "MPV Player"
+
+    WindowPreview& preview = FormWindow::instance<WindowPreview>();
+    preview.show();
+    preview.Initiate();
+    preview.PushButtonPreview.press();
+    EXPECT_EQ(preview.PushButtonPreview.caption(), "Stop");
+    EXPECT_TRUE(preview.ProgressBar1.visible()) << "the preview is being encoded";
+    preview.PushButtonPreview.press(); // ignored while it is encoded
+    ASSERT_TRUE(TestSupport::waitFor([&] { return QFile::exists(marker) && !preview.ProgressBar1.visible(); }, 60000));
+    TestSupport::waitFor([&] { return QFile(marker).size() > 0; }, 5000);
+    QFile noted(marker);
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    const QStringList words = QString::fromUtf8(noted.readAll()).trimmed().split(QLatin1Char(' '));
+    ASSERT_GE(words.size(), 3);
+    const pid_t pid = words.first().toInt();
+    const QString file = words.last();
+    EXPECT_EQ(words.at(1), "--loop");
+    EXPECT_TRUE(file.startsWith(Paths::temporaryFolder())) << "the preview file is not in the user's folder";
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(::kill(pid, 0), 0);
+
+    // The second press stops the player the preview started, and its file.
+    preview.PushButtonPreview.press();
+    EXPECT_EQ(preview.PushButtonPreview.caption(), "Preview");
+    EXPECT_TRUE(TestSupport::waitFor([&] { return ::kill(pid, 0) != 0; }, 10000)) << "the player still runs";
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(item->Engine.isAbsent());
+    EXPECT_FALSE(item->isPreview);
+    EXPECT_TRUE(QDir(folder + QStringLiteral("/out")).isEmpty(QDir::Files));
 }

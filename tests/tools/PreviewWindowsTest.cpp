@@ -3,6 +3,7 @@
 // another item replacing a running one, and the failures of the preparation
 // as the user sees them.
 
+#include "core/Preferences.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/support/EncodeTestFixture.h"
 #include "forms/tools/WindowCropping.h"
@@ -127,12 +128,16 @@ TEST_F(PreviewWindows, APreviewOfAnotherItemReplacesTheRunningOne)
 {
     const BatchItem first = addItem(QStringLiteral("a.mov"));
     const BatchItem second = addItem(QStringLiteral("b.mov"));
+    Preferences::shared().PrefSwitchShowPreviewBorder = false;
     player().StartPreview(0, EncodeFunctions::previewDecoderCommand());
+    EXPECT_FALSE(player().borderless);
     ASSERT_TRUE(tickUntilAFrame());
     const qint64 group = player().player()->processGroup();
     FormWindow::instance<WindowPreview>().PushButtonPreview.setCaption(QStringLiteral("Stop"));
 
+    Preferences::shared().PrefSwitchShowPreviewBorder = true;
     player().StartPreview(1, EncodeFunctions::previewDecoderCommand());
+    EXPECT_TRUE(player().borderless) << "read at every start";
     EXPECT_FALSE(Process::processGroupExists(group));
     EXPECT_FALSE(first->isPreview);
     EXPECT_EQ(first->currentStatus(), batchObject::kStatusIdle);

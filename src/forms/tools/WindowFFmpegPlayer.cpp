@@ -1,5 +1,6 @@
 #include "forms/tools/WindowFFmpegPlayer.h"
 
+#include "core/Preferences.h"
 #include "forms/kit/DialogService.h"
 #include "forms/tools/WindowColorAdjustments.h"
 #include "forms/tools/WindowCropping.h"
@@ -151,6 +152,7 @@ void WindowFFmpegPlayer::StartPreview(Integer itemIndex, const QString& decoder)
     }
     for (size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->setCaption(captions[i]);
+    borderless = Preferences::shared().PrefSwitchShowPreviewBorder;
     show();
     VideoCanvas.SetFocus();
     PlaybackTimer.setRunMode(TimerMode::Multiple);

@@ -101,6 +101,9 @@ public:
 
     Integer mBatchNumber = -1;
     QString mDecoder;
+    // Without title bar and border: the preferences' "Hide Preview Window
+    // border", read at every start.
+    bool borderless = false;
 
 protected:
     bool closeRequested(bool appQuitting) override;

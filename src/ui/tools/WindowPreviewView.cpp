@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -59,6 +60,8 @@ namespace {
         FormBinding::bind(form.PushButtonPreview, button);
         row->addWidget(button);
         layout->addLayout(row);
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        QObject::connect(escape, &QShortcut::activated, window, [&form] { form.close(); });
         return window;
     }
 
@@ -137,6 +140,15 @@ namespace {
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new VideoCanvas(form, window));
+        // The border follows the preferences at every start; the flag is set
+        // while the window is still hidden.
+        QPointer<QWidget> view(window);
+        form.addObserver([view, &form](FormWindowChange change) {
+            if (view && change == FormWindowChange::Shown && form.shown()
+                && view->windowFlags().testFlag(Qt::FramelessWindowHint) != form.borderless)
+                view->setWindowFlag(Qt::FramelessWindowHint, form.borderless);
+        });
+        window->setWindowFlag(Qt::FramelessWindowHint, form.borderless);
         return window;
     }
 

@@ -117,6 +117,7 @@ TEST(PreviewWindowView, ThePlayerShowsTheFrameFittedAndAClickStops)
     QWidget* view = shownView(QStringLiteral("WindowFFmpegPlayer"));
     ASSERT_TRUE(view);
     EXPECT_EQ(view->windowTitle(), QString::fromUtf8("FFmpeg Preview \xE2\x80\x94 Esc to stop"));
+    EXPECT_TRUE(view->windowFlags().testFlag(Qt::FramelessWindowHint)) << "\"Hide Preview Window border\" is on";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
     view->resize(800, 450);
     ASSERT_TRUE(TestSupport::waitFor(

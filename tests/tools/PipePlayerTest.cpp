@@ -44,11 +44,9 @@ QByteArray videoHeader(quint32 scale, quint32 rate)
     return chunk("strh", payload);
 }
 
-
 std::unique_ptr<FFmpegPipePlayer> makePlayer(FFmpegPipePlayer::Clock clock = {})
 {
-    return std::make_unique<FFmpegPipePlayer>(
-        std::move(clock), [] { return AudioOutput::createSilent(); });
+    return std::make_unique<FFmpegPipePlayer>(std::move(clock), [] { return AudioOutput::createSilent(); });
 }
 
 Command program(const QString& name, const QString& arguments)

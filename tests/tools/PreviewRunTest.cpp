@@ -35,13 +35,12 @@ protected:
 
     BatchItem probedItem(const QString& source)
     {
-        const NewBatchItem::SourceProbe probe
-            = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), source);
+        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), source);
         const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
         NewBatchItem::PresetSelection selection;
         selection.container = QStringLiteral("MP4");
-        const BatchItem item = NewBatchItem::makeItem(FileRef(source), reading, probe.sizeBytes,
-            probe.mediaInfoLines, selection, FileRef(folder + QStringLiteral("/out")));
+        const BatchItem item = NewBatchItem::makeItem(FileRef(source), reading, probe.sizeBytes, probe.mediaInfoLines,
+            selection, FileRef(folder + QStringLiteral("/out")));
         item->EncodeFileExtension = QStringLiteral(".mp4");
         Properties::batchList = { item };
         Properties::selectedBatch = 0;
@@ -79,7 +78,8 @@ TEST_F(PreviewRunTest, TheCompiledLinePlaysInTheBuiltInPlayerAndClosingEndsIt)
     EXPECT_TRUE(item->isPreview);
     // The preview line writes to the pipe in a streamable format and never
     // beside the user's files.
-    EXPECT_TRUE(item->encode_FFmpegCommandLine.contains(" -ss 0.2 -i ")) << item->encode_FFmpegCommandLine.toStdString();
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.contains(" -ss 0.2 -i "))
+        << item->encode_FFmpegCommandLine.toStdString();
     EXPECT_TRUE(item->encode_FFmpegCommandLine.endsWith(" -f nut pipe:1"));
 
     qint64 group = 0;
@@ -127,7 +127,8 @@ TEST_F(PreviewRunTest, ThePreviewButtonRefusesWhatCannotBePreviewed)
     EXPECT_EQ(dialogs.records().at(0).message, "No batch file selected to preview\n\nPlease select a batchfile.");
     EXPECT_EQ(dialogs.records().at(1).message, "Preview is not available when 2-pass or 3-pass encoding is enabled.");
     EXPECT_EQ(preview.PushButtonPreview.caption(), "Preview");
-    EXPECT_FALSE(FormWindow::hasInstance<WindowFFmpegPlayer>() && FormWindow::instance<WindowFFmpegPlayer>().IsPlaying());
+    EXPECT_FALSE(
+        FormWindow::hasInstance<WindowFFmpegPlayer>() && FormWindow::instance<WindowFFmpegPlayer>().IsPlaying());
 }
 
 TEST_F(PreviewRunTest, TheStartFollowsTheHandleInSecondsWithAPoint)
@@ -137,9 +138,7 @@ TEST_F(PreviewRunTest, TheStartFollowsTheHandleInSecondsWithAPoint)
         double rate;
         const char* text;
     } cases[] = {
-        { 5, 25, "0.2" },
-        { 1537.9, 25, "61.48" },
-        { 1, 29.97, "0.033367" },
+        { 5, 25, "0.2" }, { 1537.9, 25, "61.48" }, { 1, 29.97, "0.033367" },
         { 100, 23.976, "4.166834" }, // 4 s and the 4th frame of the 5th
         { 5, 0, "0.2" }, // no frame rate: timed at 25
     };
@@ -161,8 +160,8 @@ TEST_F(PreviewRunTest, AnOutsidePlayerIsStartedByArgvAndStoppedByItsProcess)
     // A stand-in for mpv: notes its process id and what it was given, then
     // plays on until it is ended.
     const QString marker = folder + QStringLiteral("/player.txt");
-    const QString mpv = TestSupport::writeScript(folder + QStringLiteral("/bin/mpv"),
-        QStringLiteral("echo $$ \"$@\" > '%1'\nexec sleep 100\n").arg(marker));
+    const QString mpv = TestSupport::writeScript(
+        folder + QStringLiteral("/bin/mpv"), QStringLiteral("echo $$ \"$@\" > '%1'\nexec sleep 100\n").arg(marker));
     Properties::MPVFolder = FileRef(mpv);
     Preferences::shared().PrefPreviewPlayer = 4; // "MPV Player"
 

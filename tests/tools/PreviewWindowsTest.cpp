@@ -69,11 +69,11 @@ protected:
     bool tickUntilAFrame()
     {
         return TestSupport::waitFor(
-            [] {
-                player().PlaybackTimer_Action();
-                return player().picture() == WindowFFmpegPlayer::Picture::Frame || !player().IsPlaying();
-            },
-            30000)
+                   [] {
+                       player().PlaybackTimer_Action();
+                       return player().picture() == WindowFFmpegPlayer::Picture::Frame || !player().IsPlaying();
+                   },
+                   30000)
             && player().IsPlaying();
     }
 

@@ -47,10 +47,7 @@ namespace {
         bool m_started = false;
     };
 
-    MainEngine* previewEngine(const BatchItem& item)
-    {
-        return item ? item->Engine.as<MainEngine>() : nullptr;
-    }
+    MainEngine* previewEngine(const BatchItem& item) { return item ? item->Engine.as<MainEngine>() : nullptr; }
 
 } // namespace
 

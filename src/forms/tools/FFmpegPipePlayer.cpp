@@ -41,7 +41,10 @@ QString newLogPath()
 
 QString FFmpegPipePlayer::launchFailedText() { return QStringLiteral("Could not launch the FFmpeg preview pipeline."); }
 QString FFmpegPipePlayer::couldNotPlayText() { return QStringLiteral("FFmpeg could not play this preview."); }
-QString FFmpegPipePlayer::timedOutText() { return QStringLiteral("FFmpeg did not produce preview media within 60 seconds."); }
+QString FFmpegPipePlayer::timedOutText()
+{
+    return QStringLiteral("FFmpeg did not produce preview media within 60 seconds.");
+}
 QString FFmpegPipePlayer::readFailedText() { return QStringLiteral("Could not read the FFmpeg preview stream: "); }
 
 FFmpegPipePlayer::FFmpegPipePlayer(Clock clock, AudioMaker audio)
@@ -131,8 +134,7 @@ void FFmpegPipePlayer::pollSteps()
         }
     }
 
-    if (!mStarted
-        && (mFrameNumber / mFrameRate >= kStartAfterSeconds || mAudioBytes > 38399 || mEOF)) {
+    if (!mStarted && (mFrameNumber / mFrameRate >= kStartAfterSeconds || mAudioBytes > 38399 || mEOF)) {
         mStarted = true;
         mEpoch = m_clock();
         if (mQueue && !mQueue->start())
@@ -148,8 +150,7 @@ void FFmpegPipePlayer::pollSteps()
     }
 
     if (mEOF && mFrames.isEmpty()) {
-        const double duration
-            = std::max(mFrameNumber / mFrameRate, double(mAudioBytes) / AudioOutput::kBytesPerSecond);
+        const double duration = std::max(mFrameNumber / mFrameRate, double(mAudioBytes) / AudioOutput::kBytesPerSecond);
         if (position >= duration) {
             // The programs have closed their output; wait for them to end.
             if (m_process->isRunning())

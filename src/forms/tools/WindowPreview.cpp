@@ -77,8 +77,8 @@ WindowPreview::WindowPreview()
 QString WindowPreview::timeCodeText(double startFrame, double frameRate)
 {
     const double rate = ContainerSlider::usableFrameRate(frameRate);
-    const double seconds
-        = ContainerSlider::TimeCodeToSeconds(ContainerSlider::FramesToTime(Integer(std::trunc(startFrame)), rate), rate);
+    const double seconds = ContainerSlider::TimeCodeToSeconds(
+        ContainerSlider::FramesToTime(Integer(std::trunc(startFrame)), rate), rate);
     QString text = QString::number(seconds, 'f', 6);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);

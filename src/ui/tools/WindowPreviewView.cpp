@@ -36,7 +36,7 @@ namespace {
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(7, 7, 7, 7);
         auto* slider = new ContainerSliderView(form.ContainerSlider5, window);
-        new ControlBinding(form.ContainerSlider5, { slider }, [](ControlChange) { });
+        new ControlBinding(form.ContainerSlider5, { slider }, [](ControlChange) {});
         layout->addWidget(slider, 1);
 
         auto* row = new QHBoxLayout;
@@ -50,7 +50,7 @@ namespace {
         busy->setRange(0, 0); // busy, without a value
         busy->setTextVisible(false);
         busy->setFixedWidth(130);
-        new ControlBinding(form.ProgressBar1, { busy }, [](ControlChange) { });
+        new ControlBinding(form.ProgressBar1, { busy }, [](ControlChange) {});
         busy->setVisible(form.ProgressBar1.visible());
         row->addWidget(busy);
         auto* button = new QPushButton(window);

@@ -6,6 +6,7 @@ set -euo pipefail
 KIVOSET_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-multimedia-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg mediainfo dvdauthor genisoimage fontconfig fonts-dejavu-core
   xvfb xauth openbox x11-utils

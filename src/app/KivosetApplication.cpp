@@ -29,6 +29,7 @@
 #include "ui/main/OptionSearchView.h"
 #include "ui/kit/TextPrinting.h"
 #include "ui/tools/EditorWindowViews.h"
+#include "encode/batch/PreviewHooks.h"
 #include "ui/tools/WindowLogView.h"
 #include "ui/settings/SettingsWindowView.h"
 #include "ui/main/MainWindow.h"
@@ -153,6 +154,7 @@ void KivosetApplication::start()
     setCodecWindows::install();
     EncodeFunctions::installSettingNotes();
     WindowCatalogue::install();
+    PreviewHooks::install();
     if (!m_mainWindow)
         m_mainWindow = std::make_unique<MainWindow>();
     RecentItems::keepIn(RecentItems::defaultFilePath());

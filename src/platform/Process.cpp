@@ -284,17 +284,34 @@ bool Process::startStages(const QList<Command>& commands, Output output, Input i
         errorPipe.close();
         between.close();
     };
+    int logFd = -1;
+    if (!m_errorLog.isEmpty()) {
+        logFd = ::open(m_errorLog.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (logFd < 0) {
+            m_error = QStringLiteral("Could not open \"%1\": %2")
+                          .arg(m_errorLog, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    }
+    const auto closeLog = [&logFd] {
+        if (logFd >= 0)
+            ::close(logFd);
+        logFd = -1;
+    };
     const bool piped = (input == Input::None || inputPipe.open()) && outputPipe.open()
-        && (output == Output::Merged || errorPipe.open()) && (commands.size() < 2 || between.open());
+        && (output == Output::Merged || logFd >= 0 || errorPipe.open())
+        && (commands.size() < 2 || between.open());
     if (!piped) {
         m_error = QStringLiteral("Could not start \"%1\": %2")
                       .arg(prepared.first().argv.first(), QString::fromLocal8Bit(std::strerror(errno)));
         closeAll();
+        closeLog();
         return false;
     }
 
-    // The error output of every program goes where the text output is read.
-    const int textFd = output == Output::Merged ? outputPipe.writeEnd : errorPipe.writeEnd;
+    // The error output of every program goes where the text output is read,
+    // or into the error log.
+    const int textFd = logFd >= 0 ? logFd : output == Output::Merged ? outputPipe.writeEnd : errorPipe.writeEnd;
     for (qsizetype i = 0; i < prepared.size(); ++i) {
         const bool firstStage = i == 0;
         const bool lastStage = i == prepared.size() - 1;
@@ -306,6 +323,7 @@ bool Process::startStages(const QList<Command>& commands, Output output, Input i
             m_error = QStringLiteral("Could not start \"%1\": %2")
                           .arg(prepared[i].argv.first(), QString::fromLocal8Bit(std::strerror(-pid)));
             closeAll();
+            closeLog();
             if (!m_stages.isEmpty()) {
                 // The first program of a pipe runs already: take it down again.
                 m_started = true;
@@ -327,6 +345,7 @@ bool Process::startStages(const QList<Command>& commands, Output output, Input i
     m_errorFd = errorPipe.readEnd;
     inputPipe.writeEnd = outputPipe.readEnd = errorPipe.readEnd = -1;
     closeAll();
+    closeLog();
     for (int fd : { m_inputFd, m_outputFd, m_errorFd }) {
         if (fd >= 0)
             setNonBlocking(fd);
@@ -334,6 +353,23 @@ bool Process::startStages(const QList<Command>& commands, Output output, Input i
     m_output = output;
     m_started = true;
     return true;
+}
+
+void Process::setErrorLog(const QString& path)
+{
+    std::lock_guard lock(m_mutex);
+    m_errorLog = path;
+}
+
+qsizetype Process::readStdoutUpTo(char* buffer, qsizetype maxBytes)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_output != Output::StdoutPaced || m_outputFd < 0)
+        return 0;
+    const ssize_t n = ::read(m_outputFd, buffer, static_cast<size_t>(maxBytes));
+    if (n == 0)
+        closeFdLocked(m_outputFd);
+    return n;
 }
 
 QString Process::errorText() const
@@ -424,7 +460,8 @@ void Process::pumpLocked()
     if (!m_started)
         return;
     flushInputLocked();
-    readChannelLocked(m_outputFd, m_output == Output::Merged);
+    if (m_output != Output::StdoutPaced)
+        readChannelLocked(m_outputFd, m_output == Output::Merged);
     readChannelLocked(m_errorFd, true);
     checkStagesLocked();
 }
@@ -500,7 +537,7 @@ bool Process::waitForFinished(int timeoutMs)
             pumpLocked();
             if (allEndedLocked())
                 return true;
-            for (int fd : { m_outputFd, m_errorFd })
+            for (int fd : { m_output == Output::StdoutPaced ? -1 : m_outputFd, m_errorFd })
                 if (fd >= 0)
                     fds.push_back({ fd, POLLIN, 0 });
             if (m_inputFd >= 0 && !m_pendingInput.isEmpty())

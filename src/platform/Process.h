@@ -40,6 +40,10 @@ public:
     enum class Output {
         Merged, // stdout and stderr together, as text
         StdoutApart, // stdout as bytes (readStdout), stderr as text (readOutput)
+        // stdout stays in its pipe until the owner reads it (readStdoutUpTo),
+        // so a program that writes faster than its owner reads waits on the
+        // full pipe; stderr as with StdoutApart, or into the error log.
+        StdoutPaced,
     };
     enum class Input {
         Pipe, // the owner writes to standard input (write, askToQuit)
@@ -59,6 +63,14 @@ public:
     // and the error output of both are read as above.
     bool start(const Command& first, const Command& second, Output output = Output::Merged, Input input = Input::Pipe);
     QString errorText() const;
+    // Before the start: the error output of every program is appended to the
+    // file at `path` (created with mode 0600 when missing) instead of being
+    // read by the owner.
+    void setErrorLog(const QString& path);
+    // With Output::StdoutPaced: reads up to `maxBytes` of stdout without
+    // waiting. The count read (more than 0); 0 at the end of the output; -1
+    // with errno set (EAGAIN or EINTR: nothing yet).
+    qsizetype readStdoutUpTo(char* buffer, qsizetype maxBytes);
 
     // Text since the last call: the merged output, or the error output when
     // stdout is kept apart. Decoded as UTF-8.
@@ -127,4 +139,5 @@ private:
     QString m_text;
     QStringDecoder m_decoder { QStringDecoder::Utf8 };
     QString m_error;
+    QString m_errorLog;
 };

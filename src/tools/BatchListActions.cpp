@@ -428,6 +428,7 @@ void StripRelease(int row, int x)
             WindowPreview& preview = FormWindow::instance<WindowPreview>();
             preview.show();
             preview.previewBatchnumber = Properties::selectedBatch;
+            preview.Initiate();
         }
         return;
     case StripTool::TargetInformation:

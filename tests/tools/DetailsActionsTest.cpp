@@ -88,9 +88,10 @@ TEST_F(DetailsActionsTest, PreviewDeletesTheOldFrameAndLoadsTheItem)
     WindowPreview& preview = FormWindow::instance<WindowPreview>();
     EXPECT_TRUE(preview.shown());
     EXPECT_EQ(preview.previewBatchnumber, 1);
-    EXPECT_EQ(preview.sourceShellPath, ShellWords::escape(item(1)->sourcePath.path()));
-    EXPECT_EQ(preview.sourceFPS, QStringLiteral("25 fps"));
-    EXPECT_EQ(preview.sourcePlayTime, QStringLiteral("00:00:10"));
+    // The timeline covers the item's source: 10 s at 25 fps.
+    EXPECT_EQ(preview.ContainerSlider5.mVideoPath, ShellWords::escape(item(1)->sourcePath.path()));
+    EXPECT_EQ(preview.ContainerSlider5.mFrameRate, 25);
+    EXPECT_EQ(preview.ContainerSlider5.mDuration, 250);
 }
 
 TEST_F(DetailsActionsTest, FFmpegLogShowsTheTerminalAlsoWhileConverting)

@@ -323,7 +323,7 @@ namespace {
             [] {
                 previewShown = [] { return shownShared<WindowPreview>(); };
             },
-            "issue 89 (encode preview)", { 0, 50, 0, 30, 0 }),
+            kBuilt, { 0, 50, 0, 30, 0 }),
         shared<WindowFFmpegPlayer>(
             u"WindowFFmpegPlayer",
             [] {
@@ -332,7 +332,7 @@ namespace {
                         FormWindow::instance<WindowFFmpegPlayer>().StopPreview();
                 };
             },
-            "issue 89 (built-in preview player)"),
+            kBuilt),
         // First run and ffmpeg programs
         shared<WindowIntroduction>(u"WindowIntroduction", introductionOpeners, kBuilt),
         shared<WindowAddFFmpeg>(u"WindowAddFFmpeg", addFFmpegOpeners, kBuilt),

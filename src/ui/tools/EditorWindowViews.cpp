@@ -7,6 +7,7 @@
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
 #include "ui/tools/WindowTrimmingNewView.h"
+#include "ui/tools/WindowPreviewView.h"
 #include "ui/tools/editors/CurvesEditorWidget.h"
 #include "ui/tools/editors/RectEditorWindowView.h"
 #include "ui/tools/editors/WindowColorAdjustmentsView.h"
@@ -94,6 +95,7 @@ void registerViews()
     // The overlay, logo and colour editors have views of their own.
     RectEditorWindowView::registerViews();
     WindowColorAdjustmentsView::registerView();
+    WindowPreviewView::registerViews();
 }
 
 } // namespace EditorWindowViews

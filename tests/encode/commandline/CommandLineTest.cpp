@@ -307,6 +307,9 @@ TEST_F(CommandLine, PreviewPlaysThroughThePipe)
     compilers.effects["audio"] = [] { AudioSeperateFileText = " -vn -y a.m4a"; };
     compilers.effects["trimming"] = [] { TrimTValue = " -t 00:00:05.00"; };
     Preferences::shared().Prefffplaysettings = 0;
+    // "Mute Audio" is ticked when the preview window is made; the audio
+    // stays here.
+    FormWindow::instance<WindowPreview>().CheckBoxMuteAudio.setValue(false);
     const QString line = build("Preview");
     EXPECT_EQ(line,
         f(" -i F/src/clip.mov -map 0:0 -map 0:1 -c:a aac -b:a 128k -c:v qtrle -pix_fmt rgb24 -s 1920x1080"

@@ -352,7 +352,7 @@ namespace {
         shared<WindowVMAF>(u"WindowVMAF", nullptr, kBuilt),
         shared<WindowCheckIntegrity>(u"WindowCheckIntegrity", nullptr, kBuilt),
         shared<WindowBitrateAnalyser>(u"WindowBitrateAnalyser", nullptr, kBuilt),
-        shared<WindowSheetCreator>(u"WindowSheetCreator", nullptr, "issue 103 (contact sheets)"),
+        shared<WindowSheetCreator>(u"WindowSheetCreator", nullptr, kBuilt),
         shared<WindowIMT>(u"WindowIMT", nullptr, "issue 104 (image sequences to movie)"),
         shared<WindowMerging>(u"WindowMerging", nullptr, "issue 104 (merging items)"),
         shared<WindowMakeISO>(u"WindowMakeISO", nullptr, "issue 104 (DVD video images)"),

@@ -10,6 +10,7 @@
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
 #include "ui/tools/MovieToImagesViews.h"
+#include "ui/tools/SheetCreatorView.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -202,6 +203,7 @@ void install()
     WindowViews::registerView(QStringLiteral("WindowFFmpegLog"), makeFFmpegLog);
     WindowViews::registerView(QStringLiteral("WindowEditMetadata"), makeEditMetadata);
     MovieToImagesViews::registerViews();
+    SheetCreatorView::registerViews();
     WindowFFMPGLineEdit::setModalPresenter([](WindowFFMPGLineEdit& editor) {
         if (!editor.shown() || !WindowViews::viewOf(editor))
             return;

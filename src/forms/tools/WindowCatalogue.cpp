@@ -353,9 +353,9 @@ namespace {
         shared<WindowCheckIntegrity>(u"WindowCheckIntegrity", nullptr, kBuilt),
         shared<WindowBitrateAnalyser>(u"WindowBitrateAnalyser", nullptr, kBuilt),
         shared<WindowSheetCreator>(u"WindowSheetCreator", nullptr, kBuilt),
-        shared<WindowIMT>(u"WindowIMT", nullptr, "issue 104 (image sequences to movie)"),
-        shared<WindowMerging>(u"WindowMerging", nullptr, "issue 104 (merging items)"),
-        shared<WindowMakeISO>(u"WindowMakeISO", nullptr, "issue 104 (DVD video images)"),
+        shared<WindowIMT>(u"WindowIMT", nullptr, kBuilt),
+        shared<WindowMerging>(u"WindowMerging", nullptr, kBuilt),
+        shared<WindowMakeISO>(u"WindowMakeISO", nullptr, kBuilt),
         shared<WindowMTI>(u"WindowMTI", nullptr, kBuilt),
         shared<WindowExtractSubtitles>(u"WindowExtractSubtitles", nullptr, kBuilt),
     };

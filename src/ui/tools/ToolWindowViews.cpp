@@ -11,6 +11,7 @@
 #include "ui/kit/WindowViews.h"
 #include "ui/tools/MovieToImagesViews.h"
 #include "ui/tools/SheetCreatorView.h"
+#include "ui/tools/JoinWindowViews.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -204,6 +205,7 @@ void install()
     WindowViews::registerView(QStringLiteral("WindowEditMetadata"), makeEditMetadata);
     MovieToImagesViews::registerViews();
     SheetCreatorView::registerViews();
+    JoinWindowViews::registerViews();
     WindowFFMPGLineEdit::setModalPresenter([](WindowFFMPGLineEdit& editor) {
         if (!editor.shown() || !WindowViews::viewOf(editor))
             return;

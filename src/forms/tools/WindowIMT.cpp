@@ -63,7 +63,8 @@ WindowIMT::WindowIMT()
     ImageSourceTransparancy.setCaption(QStringLiteral("Use transparency (webm and Prores)"));
     QStringList patterns;
     for (int digits = 1; digits <= 20; ++digits)
-        patterns << (digits <= 9 ? QStringLiteral("%0%1d").arg(digits) : QStringLiteral("%%1d").arg(digits));
+        patterns << QStringLiteral("%") + (digits <= 9 ? QStringLiteral("0") : QString()) + QString::number(digits)
+                + QStringLiteral("d");
     ImageSourceCounterFormat.setRows(patterns);
     ImageSourceCounterFormat.setVisible(false);
     imageStartButton1.setCaption(QStringLiteral("Cancel"));

@@ -133,6 +133,10 @@ void createDVDISO()
         disc.VideoDVDPALNTSC.setSelectedRowIndex(0);
     else if (region == 2)
         disc.VideoDVDPALNTSC.setSelectedRowIndex(2);
+    // The first item takes the standard the window shows, also the one it
+    // shows from the start: a VOB file without a DVD target is no DVD
+    // material for the authoring.
+    disc.VideoDVDPALNTSC_Change();
     disc.preStartFace();
 
     // The borders the disc's aspect asks for: one padding or cropping entry,

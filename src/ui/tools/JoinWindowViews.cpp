@@ -58,6 +58,15 @@ namespace {
         return label;
     }
 
+    // Buttons keep their own width whatever shows beside them.
+    QPushButton* button(PushButton& control, QWidget* parent)
+    {
+        auto* widget = bound<QPushButton>(control, parent);
+        widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        widget->setMinimumWidth(110);
+        return widget;
+    }
+
     QProgressBar* progress(ProgressBar& bar, QWidget* parent)
     {
         auto* widget = new QProgressBar(parent);
@@ -154,13 +163,14 @@ QWidget* makeMerging(FormWindow& form)
     running->addWidget(caption(w.LabelTimeElapsed, window));
     running->addWidget(progress(w.MergeProgressBar, window), 1);
     running->addWidget(caption(w.LabelTimeLeft, window, Qt::AlignLeft | Qt::AlignVCenter));
-    running->addWidget(bound<QPushButton>(w.HUDButtonStopMakeISO, window));
+    running->addWidget(button(w.HUDButtonStopMakeISO, window));
     layout->addLayout(running);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(caption(w.LabelFileSize, window, Qt::AlignCenter), 1);
-    auto* cancel = bound<QPushButton>(w.HUDButtonCancelMakeISO, window);
+    buttons->addStretch(1);
+    auto* cancel = button(w.HUDButtonCancelMakeISO, window);
     cancel->setAutoDefault(false);
-    auto* start = bound<QPushButton>(w.HUDButtonStartMakeISO, window);
+    auto* start = button(w.HUDButtonStartMakeISO, window);
     start->setDefault(true);
     buttons->addWidget(cancel);
     buttons->addWidget(start);
@@ -210,10 +220,11 @@ QWidget* makeDiscImage(FormWindow& form)
     layout->addLayout(running);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(caption(w.LabelFileSize1, window, Qt::AlignCenter), 1);
-    auto* cancel = bound<QPushButton>(w.HUDButtonCancelMakeISO1, window);
+    buttons->addStretch(1);
+    auto* cancel = button(w.HUDButtonCancelMakeISO1, window);
     cancel->setAutoDefault(false);
-    auto* stop = bound<QPushButton>(w.HUDButtonStopMakeISO1, window);
-    auto* start = bound<QPushButton>(w.HUDButtonStartMakeISO1, window);
+    auto* stop = button(w.HUDButtonStopMakeISO1, window);
+    auto* start = button(w.HUDButtonStartMakeISO1, window);
     start->setDefault(true);
     buttons->addWidget(cancel);
     buttons->addWidget(stop);

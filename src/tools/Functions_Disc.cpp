@@ -138,6 +138,7 @@ void createDVDISO()
     // material for the authoring.
     disc.VideoDVDPALNTSC_Change();
     disc.preStartFace();
+    disc.clearProgress();
 
     // The borders the disc's aspect asks for: one padding or cropping entry,
     // added when the item has none.

@@ -70,6 +70,10 @@ void WindowMakeISO::firstValues()
     VideoDVDWriting.setValue(false);
     VideoDVDRemoveVOBfiles.setValue(true);
     LabelImageFile.setText(QString());
+}
+
+void WindowMakeISO::clearProgress()
+{
     for (Label* label : { &LabelTimeElapsed1, &LabelTimeLeft1, &LabelFileSize1 })
         label->setText(QString());
     MakeIsoProgressBar.setValue(0);

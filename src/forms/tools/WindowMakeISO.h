@@ -34,6 +34,8 @@ public:
     // The faces before the start and while the job runs.
     void preStartFace();
     void runningFace();
+    // Empties the progress a finished job left (the opener's first step).
+    void clearProgress();
 
     Label Label1 { this, QStringLiteral("Label1") }; // "Create DVD ISO File"
     Label StartText3911121 { this, QStringLiteral("StartText3911121") }; // "Files to add"

@@ -430,8 +430,12 @@ QString makeSheet(const Job& job, LongRun::Work& work, Result& result)
         }
         facts.resolution.replace(facts.resolution.indexOf(u','), 1, QStringLiteral("x"));
     }
-    const qint64 seconds = durationSeconds(facts.duration);
-    const double interval = double(seconds) / g.count;
+    // The frames spread over the probed duration, so that every cell's time
+    // lies inside the file; a duration that is not known spreads them over
+    // the first second.
+    const double probed = facts.duration.trimmed().toDouble();
+    const double interval = (probed > 0 && std::isfinite(probed) ? probed : double(durationSeconds(facts.duration)))
+        / g.count;
 
     // A sheet of frames in their own shape is checked against the largest
     // side before any grab.

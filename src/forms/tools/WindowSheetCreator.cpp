@@ -331,6 +331,7 @@ bool WindowSheetCreator::CreateThumbnailSheetSolo(const FileRef& file)
     gapSize = job.settings.gapSlider - 1;
     lastProblem.clear();
     lastSheetPath.clear();
+    lastCellsDrawn = 0;
     lastOutcome = LongRun::Outcome::None;
     ProgressBarCreator.setMaximum(grid.count);
     ProgressBarCreator.setValue(0);
@@ -341,6 +342,7 @@ bool WindowSheetCreator::CreateThumbnailSheetSolo(const FileRef& file)
     m_run->start([job, result](LongRun::Work& work) { return ContactSheet::makeSheet(job, work, *result); },
         [this, result](LongRun::Outcome outcome, const QString& message) {
             m_runSheetPath = result->path;
+            lastCellsDrawn = result->cellsDrawn;
             endRun(outcome, message);
         });
     m_progressTimer = std::make_unique<Timer>(nullptr, QStringLiteral("SheetProgress"), 100, TimerMode::Off);

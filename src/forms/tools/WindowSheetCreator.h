@@ -60,6 +60,7 @@ public:
     // The last sheet made and why the last run failed (empty when it did
     // not), for the window and the tests.
     QString lastSheetPath;
+    int lastCellsDrawn = 0;
     QString lastProblem;
     LongRun::Outcome lastOutcome = LongRun::Outcome::None;
     // Repaints of the preview asked for (the view paints at its next pass).

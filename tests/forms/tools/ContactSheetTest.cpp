@@ -371,6 +371,8 @@ TEST_F(SheetWindowTest, RealSheetOfAGeneratedClip)
     ASSERT_TRUE(waitForIdle(*window));
     EXPECT_EQ(window->lastOutcome, LongRun::Outcome::Finished) << window->lastProblem.toStdString();
     EXPECT_EQ(window->ProgressBarCreator.Value(), 36);
+    // Every cell's time lies inside the clip, the last one too.
+    EXPECT_EQ(window->lastCellsDrawn, 36);
     EXPECT_TRUE(window->PushButtonCreate.visible());
     EXPECT_FALSE(window->ProgressBarCreator.visible());
     const QString sheetFile = folder + QStringLiteral("/twenty seconds_sheet.png");

@@ -179,7 +179,9 @@ void WindowIMT::initialise()
 
     const QFileInfo source(item->sourcePath.path());
     QString path;
-    if (TextRules::equals(item->ITMImportLastImageNumber, u"NA")) {
+    // No series known (the last number "NA", or no scan found one): the
+    // chosen image alone.
+    if (TextRules::equals(item->ITMImportLastImageNumber, u"NA") || item->ITMImportFirstImageNumber.isEmpty()) {
         path = source.absoluteFilePath();
     } else {
         QString prefix = source.completeBaseName();

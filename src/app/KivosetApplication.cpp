@@ -15,6 +15,7 @@
 #include "forms/tools/WindowPreferences.h"
 #include "ui/kit/WindowViews.h"
 #include "tools/DetailsActions.h"
+#include "tools/Functions_Disc.h"
 #include "tools/Functions_Import.h"
 #include "tools/Functions_ShowCodecMenu.h"
 #include "tools/OpenDocuments.h"
@@ -181,6 +182,7 @@ void KivosetApplication::start()
     Functions::installMainWindowHooks();
     DetailsActions::install();
     Functions::installCodecMenuHooks();
+    Functions::installJoinStarters();
     Event_Open();
     m_started = true;
     for (const QString& path : takePendingOpenDocuments())

@@ -2,11 +2,19 @@
 
 #include "core/Functions.h"
 #include "core/TextRules.h"
+#include "codecsetup/setCodecWindows.h"
+#include "core/Preferences.h"
+#include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/WindowSettings.h"
+#include "forms/settings/WindowVideoSettings.h"
+#include "forms/tools/WindowIMT.h"
 #include "forms/tools/WindowMakeISO.h"
 #include "forms/tools/WindowMerging.h"
+#include "model/FilterObject.h"
 #include "model/Properties.h"
+#include "presets/Functions_UserPresetsLoad.h"
 
 namespace Functions {
 
@@ -72,11 +80,21 @@ bool ScannenBatchfiles()
         return QString::fromLatin1(different);
     };
     WindowMerging& merge = FormWindow::instance<WindowMerging>();
-    merge.mergerresolutionLabel.setText(verdict(resolution, resolutionText, "Different Resolutions Found."));
-    merge.mergeFPSLabel.setText(verdict(fps, fps.reference, "Different Framerates Found."));
-    merge.mergeVideoCodecLabel.setText(verdict(videoCodec, videoCodec.reference, "Different Video Codecs Found."));
-    merge.mergeAudioCodecLabel.setText(verdict(audioCodec, audioCodec.reference, "Different Audio Codecs Found."));
+    WindowMakeISO& disc = FormWindow::instance<WindowMakeISO>();
+    const QString resolutionShown = verdict(resolution, resolutionText, "Different Resolutions Found.");
+    const QString fpsShown = verdict(fps, fps.reference, "Different Framerates Found.");
+    const QString videoShown = verdict(videoCodec, videoCodec.reference, "Different Video Codecs Found.");
+    const QString audioShown = verdict(audioCodec, audioCodec.reference, "Different Audio Codecs Found.");
+    merge.mergerresolutionLabel.setText(resolutionShown);
+    disc.mergerresolutionLabel1.setText(resolutionShown);
+    merge.mergeFPSLabel.setText(fpsShown);
+    disc.mergeFPSLabel1.setText(fpsShown);
+    merge.mergeVideoCodecLabel.setText(videoShown);
+    disc.mergeVideoCodecLabel1.setText(videoShown);
+    merge.mergeAudioCodecLabel.setText(audioShown);
+    disc.mergeAudioCodecLabel1.setText(audioShown);
     merge.mergeFilesLabel.setText(QString::number(Properties::batchList.size()));
+    disc.mergeFilesLabel1.setText(QString::number(Properties::batchList.size()));
     if (!Properties::batchList.isEmpty())
         merge.mergePresetLabel.setText(Properties::batchList.at(0)->EncodePresetName);
     merge.MergeModeOptions.setSelectedRowIndex(mismatch ? 1 : 0);
@@ -92,10 +110,77 @@ void createDVDISO()
             "No video stream found in the batch files\n\nPlease add a file with video and audio streams."));
         return;
     }
+    const BatchItem item = Properties::batchList.at(0);
+    MainWindowForm& main = FormWindow::instance<MainWindowForm>();
     Properties::selectedBatch = 0;
+    main.ClickedRow = 0;
+    main.PagePanelRight.setPanelIndex(1);
+    main.NSTableViewThick.setListIndex(0);
+    // The disc's line is the first item's, in the VOB container.
+    if (!TextRules::equals(item->EncodeContainer, u"VOB")) {
+        setCodecWindows::setWindow(QStringLiteral("VOB"), 0);
+        UserPresets_Load(QStringLiteral("VOB Container [.vob]"), 1);
+        main.populateSettingsListbox();
+    }
+    FormWindow::instance<WindowVideoSettings>().VideoBitRatePreset.setSelectedRowIndex(0);
+    FormWindow::instance<WindowSettings>().VideoFileSize.setText(QStringLiteral("4500"));
     Properties::isMakeISOorMerging = true;
-    FormWindow::instance<WindowMakeISO>().show();
+    WindowMakeISO& disc = FormWindow::instance<WindowMakeISO>();
+    disc.show();
     ScannenBatchfiles();
+    const Integer region = Preferences::shared().PrefDVDRegion;
+    if (region == 1)
+        disc.VideoDVDPALNTSC.setSelectedRowIndex(0);
+    else if (region == 2)
+        disc.VideoDVDPALNTSC.setSelectedRowIndex(2);
+    // The first item takes the standard the window shows, also the one it
+    // shows from the start: a VOB file without a DVD target is no DVD
+    // material for the authoring.
+    disc.VideoDVDPALNTSC_Change();
+    disc.preStartFace();
+    disc.clearProgress();
+
+    // The borders the disc's aspect asks for: one padding or cropping entry,
+    // added when the item has none.
+    const int borders = disc.VideoDVDBorders.SelectedRowIndex();
+    if (borders != 1 && borders != 2)
+        return;
+    const QString type = borders == 1 ? QStringLiteral("Padding") : QStringLiteral("Cropping");
+    std::shared_ptr<FilterObject> entry;
+    for (const auto& filter : item->EncodeFilterObjects) {
+        if (filter && filter->filterType.contains(type)) {
+            entry = filter;
+            break;
+        }
+    }
+    if (!entry) {
+        entry = std::make_shared<FilterObject>();
+        entry->filterKind = QStringLiteral("Video");
+        entry->filterType = type;
+        item->EncodeFilterObjects.push_back(entry);
+    }
+    const int aspect = disc.VideoDVDSARForce.SelectedRowIndex();
+    if (aspect == 0 || aspect == 1) {
+        if (borders == 1) {
+            entry->PadAutoto196 = aspect == 0;
+            entry->PadAutoto43 = aspect == 1;
+        } else {
+            entry->CropMode = aspect == 0 ? 3 : 2;
+            entry->CropSquareType = 0;
+        }
+    }
+    main.populateSettingsListbox();
+}
+
+void installJoinStarters()
+{
+    WindowIMT::startImagesToMovie = EncodeFunctions::startEncodingITM;
+    WindowMerging::startConcat = EncodeFunctions::startEncodingMergeConcat;
+    WindowMerging::startComplexFilter = EncodeFunctions::startEncodingMergeComplexFilter;
+    WindowMakeISO::startDiscImage = [](const FileRef& image) {
+        EncodeFunctions::dvdisoFileName = image;
+        EncodeFunctions::startEncodingMakeISO(0);
+    };
 }
 
 } // namespace Functions

@@ -23,4 +23,7 @@ bool ScannenBatchfiles();
 // shows.
 void createDVDISO();
 
+// Gives the images-to-movie, merge and disc-image windows their starters.
+void installJoinStarters();
+
 } // namespace Functions

@@ -541,9 +541,14 @@ TEST_F(Toolbar, ImagesToMovieOpensItsWindowForAnImageWithAVideoTarget)
     addItems(1);
     Properties::selectedBatch = 0;
     Properties::batchList.at(0)->sourcePath = FileRef(folder + QStringLiteral("/src/frame0001.PNG"));
+    // An image alone in its folder is a sequence of one.
+    QFile image(folder + QStringLiteral("/src/frame0001.PNG"));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    image.close();
     ButtonAction(QStringLiteral("Images To Movie"));
     EXPECT_TRUE(FormWindow::instance<WindowIMT>().shown());
-    EXPECT_EQ(Properties::batchList.at(0)->ITMInputFileForITM, folder + QStringLiteral("/src/frame0001.PNG"));
+    EXPECT_EQ(Properties::batchList.at(0)->ITMInputFileForITM, u'"' + folder + QStringLiteral("/src/frame%04d.png\""));
+    EXPECT_EQ(FormWindow::instance<WindowIMT>().ImageSourceStart.text(), QStringLiteral("0001"));
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
     // Without a selection nothing is read: a message instead.

@@ -6,6 +6,7 @@
 
 #include "encode/batch/MainEngine.h"
 
+#include "core/Functions.h"
 #include "core/Preferences.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/kit/DialogService.h"
@@ -84,12 +85,9 @@ void MainEngine::discSuccessOutcome()
 {
     m_ended = true;
     closingSteps(JobEnd::Success, { 1, 2 });
-    // This system has no disc-burning panel: the user is told where the
-    // image is, to burn it with a program of their own.
-    if (FormWindow::instance<WindowMakeISO>().VideoDVDWriting.value())
-        DialogService::message(QStringLiteral("Kivoset cannot burn discs on this system.\n\nThe disc image is ready "
-                                              "to be burned with a disc-burning program:\n%1")
-                                   .arg(dvdisoFileName.path()));
+    // This system has no disc-burning panel: the finished image is shown in
+    // the file manager, to be burned with a program of the user's own.
+    Functions::RevealInFinder(dvdisoFileName);
     discJobEnded(JobEnd::Success);
     reportReady(QStringLiteral("Ready processing to DVD ISO for "));
     closingStep(14, JobEnd::Success);

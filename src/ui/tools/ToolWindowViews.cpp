@@ -10,6 +10,8 @@
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
 #include "ui/tools/MovieToImagesViews.h"
+#include "ui/tools/SheetCreatorView.h"
+#include "ui/tools/JoinWindowViews.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -202,6 +204,8 @@ void install()
     WindowViews::registerView(QStringLiteral("WindowFFmpegLog"), makeFFmpegLog);
     WindowViews::registerView(QStringLiteral("WindowEditMetadata"), makeEditMetadata);
     MovieToImagesViews::registerViews();
+    SheetCreatorView::registerViews();
+    JoinWindowViews::registerViews();
     WindowFFMPGLineEdit::setModalPresenter([](WindowFFMPGLineEdit& editor) {
         if (!editor.shown() || !WindowViews::viewOf(editor))
             return;

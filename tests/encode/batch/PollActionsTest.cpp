@@ -322,12 +322,10 @@ TEST_F(PollActions, ADiscImageJobEndsThroughItsOwnPollAction)
         EXPECT_EQ(notifications.posts.size(), 1);
         EXPECT_TRUE(notifications.posts.value(0).startsWith(QStringLiteral("Ready | ")));
         EXPECT_EQ(WindowFFmpegLog::openWindows().size(), logWindowsBefore);
-        if (c.burn) {
-            ASSERT_EQ(dialogs.messages().size(), 1);
-            EXPECT_TRUE(dialogs.messages().at(0).contains(iso));
-        } else {
-            EXPECT_TRUE(dialogs.messages().isEmpty());
-        }
+        // No disc burning on this system, asked for or not: the finished
+        // image is revealed, without a message.
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_TRUE(system.calls.contains(QStringLiteral("reveal ") + iso));
     }
     qputenv("PATH", savedPath);
 }

@@ -238,6 +238,9 @@ namespace {
             window.updateDisplay(true);
         };
         showCropEditor = [] { FormWindow::instance<WindowCropping>().show(); };
+        loadCropEditor = [](const BatchItem& item, Integer filter) {
+            FormWindow::instance<WindowCropping>().loadFilter(item, filter);
+        };
     }
 
     void introductionOpeners()

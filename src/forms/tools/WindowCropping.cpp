@@ -192,6 +192,17 @@ FilterObject* WindowCropping::editedFilter() const
     return it->EncodeFilterObjects[size_t(m_filterIndex)].get();
 }
 
+FilterObject* WindowCropping::storeTarget() const
+{
+    if (Properties::dontChange)
+        return nullptr;
+    FilterObject* crop = editedFilter();
+    // The editor's first change makes the row count in the output.
+    if (crop)
+        crop->EditorUnused = false;
+    return crop;
+}
+
 int WindowCropping::modulus() const
 {
     const int value = int(TextRules::numberValue(Convert_FilterCropModulus.text()));
@@ -226,9 +237,7 @@ void WindowCropping::applyModeEnabling()
 void WindowCropping::Convert_FilterAutoCropTypes_Change()
 {
     applyModeEnabling();
-    if (Properties::dontChange)
-        return;
-    FilterObject* crop = editedFilter();
+    FilterObject* crop = storeTarget();
     if (!crop)
         return;
     crop->CropMode = mode();
@@ -238,9 +247,7 @@ void WindowCropping::Convert_FilterAutoCropTypes_Change()
 
 void WindowCropping::Convert_FilterCropModulus_Change()
 {
-    if (Properties::dontChange)
-        return;
-    FilterObject* crop = editedFilter();
+    FilterObject* crop = storeTarget();
     if (!crop)
         return;
     crop->CropModulus = modulus();
@@ -250,9 +257,7 @@ void WindowCropping::Convert_FilterCropModulus_Change()
 
 void WindowCropping::Convert_FilterSquarePixelMode_Change()
 {
-    if (Properties::dontChange)
-        return;
-    FilterObject* crop = editedFilter();
+    FilterObject* crop = storeTarget();
     if (!crop)
         return;
     crop->CropSquareType = Convert_FilterSquarePixelMode.SelectedRowIndex();
@@ -263,19 +268,19 @@ void WindowCropping::Convert_FilterSquarePixelMode_Change()
 
 void WindowCropping::Convert_FilterCropRescale_ValueChanged()
 {
-    if (FilterObject* crop = editedFilter(); crop && !Properties::dontChange)
+    if (FilterObject* crop = storeTarget())
         crop->CropRescaleResolution = Convert_FilterCropRescale.value();
 }
 
 void WindowCropping::Convert_FilterAutoCropThreshold_valueChanged()
 {
-    if (FilterObject* crop = editedFilter(); crop && !Properties::dontChange)
+    if (FilterObject* crop = storeTarget())
         crop->CropModeThreshold = Convert_FilterAutoCropThreshold.value();
 }
 
 void WindowCropping::Convert_FilterAutoCropReset_valueChanged()
 {
-    if (FilterObject* crop = editedFilter(); crop && !Properties::dontChange)
+    if (FilterObject* crop = storeTarget())
         crop->CropModeReset = Convert_FilterAutoCropReset.value();
 }
 
@@ -331,9 +336,7 @@ void WindowCropping::setEdges(const RectGeometry::Margins& margins)
 
 void WindowCropping::storeEdge(TextField& field)
 {
-    if (Properties::dontChange)
-        return;
-    FilterObject* crop = editedFilter();
+    FilterObject* crop = storeTarget();
     if (!crop)
         return;
     const double value = fieldValue(field);

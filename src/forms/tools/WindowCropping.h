@@ -105,6 +105,9 @@ public:
     Integer filterIndex() const { return m_filterIndex; }
     // The filter the window edits; none when its item no longer holds it.
     FilterObject* editedFilter() const;
+    // The edited filter when a change is to be stored (none under
+    // Properties::dontChange); it counts in the output from now on.
+    FilterObject* storeTarget() const;
 
     // ---- Frames (background; the answer lands later on the main thread) ----
     // Fetches the frame at `timeCode` (the item's cached one when it has

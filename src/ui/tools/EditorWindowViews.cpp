@@ -6,6 +6,7 @@
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/tools/WindowCroppingView.h"
 #include "ui/tools/WindowTrimmingNewView.h"
 #include "ui/tools/editors/CurvesEditorWidget.h"
 
@@ -86,9 +87,10 @@ namespace {
 void registerViews()
 {
     for (const char* name :
-         { "WindowCropping", "WindowOverlay", "WindowDelogo", "WindowColorAdjustments" })
+         { "WindowOverlay", "WindowDelogo", "WindowColorAdjustments" })
         WindowViews::registerView(QLatin1String(name), &make);
     WindowTrimmingNewView::registerView();
+    WindowCroppingView::registerView();
 }
 
 } // namespace EditorWindowViews

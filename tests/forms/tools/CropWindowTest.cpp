@@ -8,6 +8,8 @@
 #include "forms/tools/WindowCropping.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
+#include "model/GeneralObject.h"
+#include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 
 #include <QStandardPaths>
@@ -414,6 +416,7 @@ TEST_F(CropWindowTest, RealDetectionOnALetterboxedClip)
     item->VideoFPS = QStringLiteral("25");
     item->VideoResolution = QStringLiteral("720x576");
     item->VideoSARDAR = QStringLiteral("SAR 1:1 DAR 5:4");
+    window->show();
     window->Convert_FilterCropModulus.setSelectedRowIndex(4); // 16
     window->Convert_FilterAutoCropTypes.setSelectedRowIndex(0);
     EXPECT_TRUE(window->detecting());
@@ -425,6 +428,11 @@ TEST_F(CropWindowTest, RealDetectionOnALetterboxedClip)
     EXPECT_EQ(item->VideoCropTop, 72);
     EXPECT_FALSE(window->ButtonCancelDetection.visible());
     EXPECT_TRUE(window->LabelStatus.text().isEmpty());
+    // The shown window renders the cropped frame through its filter chain:
+    // the kept 5:3 picture at the canvas width.
+    ASSERT_TRUE(TestSupport::waitFor([this] { return !window->MovieImage.isNull(); }, 60000));
+    EXPECT_EQ(window->MovieImage.width(), window->canvasSize().width());
+    EXPECT_NEAR(window->MovieImage.height(), window->canvasSize().width() * 432 / 720, 2);
 
     // Cancel ends the ffmpeg at once; the margins stay.
     item->VideoFPS = QStringLiteral("100000"); // a long analysis
@@ -458,4 +466,42 @@ TEST_F(CropWindowTest, NoReportKeepsTheMargins)
     EXPECT_EQ(stored(), (Edges { 10, 0, 0, 0 }));
     EXPECT_FALSE(item->VideoCropValuesKnown);
     Properties::FFmpegPath = FileRef();
+}
+
+TEST_F(CropWindowTest, TheStripPicksTheTimeAndThePreviewButtonRefuses)
+{
+    // Frame 65 at 25 frames a second is 2 s and 15 frames: 2.6 s; a drag's
+    // fraction does not count.
+    window->ContainerSlider3.mFrameRate = 25;
+    window->ContainerSlider3.mStartTime = 65.7;
+    item->CropImage = QVariant::fromValue(QImage(8, 8, QImage::Format_RGB32));
+    window->ContainerSlider3_TimeChanged();
+    EXPECT_EQ(window->timeCode, QStringLiteral("2.6"));
+    EXPECT_TRUE(item->CropImage.value<QImage>().isNull()); // manual mode takes a fresh frame
+
+    ScriptedDialogService dialogs;
+    item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+    item->EncodeGeneralObject.front()->EncodeOption_XPassEncoding = 1;
+    EXPECT_FALSE(window->ButtonPreview_MouseDown());
+    item->EncodeGeneralObject.front()->EncodeOption_XPassEncoding = 0;
+    qint64 started = -1;
+    WindowCropping::previewStarter = [&started](qint64 index) { started = index; };
+    EXPECT_TRUE(window->ButtonPreview_MouseDown());
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(window->ButtonPreview.caption(), QStringLiteral("Stop"));
+    EXPECT_TRUE(item->isPreview);
+    WindowCropping::previewStarter = nullptr;
+    // Closing hides the window, puts the button back and keeps the state.
+    window->show();
+    window->close();
+    EXPECT_FALSE(window->shown());
+    EXPECT_EQ(window->ButtonPreview.caption(), QStringLiteral("Preview"));
+    EXPECT_EQ(window->timeCode, QStringLiteral("2.6"));
+
+    // An item that has left the list cannot be previewed.
+    Properties::batchList.clear();
+    EXPECT_FALSE(window->ButtonPreview_MouseDown());
+    EXPECT_EQ(dialogs.messages(),
+        QStringList({ QStringLiteral("Preview is not available when 2-pass or 3-pass encoding is enabled."),
+            QStringLiteral("No batch file selected to preview\n\nPlease select a batchfile.") }));
 }

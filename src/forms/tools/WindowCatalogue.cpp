@@ -229,6 +229,12 @@ namespace {
         openCropEditor = [](bool added) {
             auto& window = FormWindow::instance<WindowCropping>();
             if (added) {
+                // The item's crop row, when the window edits another.
+                const BatchItem item = Functions::selectedItem();
+                for (size_t i = 0; item && window.item() != item && i < item->EncodeFilterObjects.size(); ++i) {
+                    if (TextRules::equals(item->EncodeFilterObjects[i]->filterType, u"Cropping"))
+                        Functions::Load_WindowFilterOptions(Properties::selectedBatch, Integer(i));
+                }
                 window.updateDisplay(true);
                 window.show();
                 return;

@@ -1,5 +1,6 @@
 #include "forms/tools/WindowCropping.h"
 
+#include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
@@ -118,6 +119,16 @@ WindowCropping::WindowCropping()
     });
 
     m_frames.onShown([this](const QImage& frame, const QString&) { frameArrived(frame); });
+    // Whenever the window comes up: the Preview button is offered with the
+    // built-in pipe player only.
+    addObserver([this](FormWindowChange change) {
+        if ((change == FormWindowChange::Shown && shown()) || change == FormWindowChange::Raised) {
+            const bool pipePlayer = Preferences::shared().PrefPreviewPlayer == 0;
+            ButtonPreview.setVisible(pipePlayer);
+            if (pipePlayer)
+                ButtonPreview.setEnabled(true);
+        }
+    });
 }
 
 WindowCropping::~WindowCropping()

@@ -95,5 +95,11 @@ TEST_F(CropRunTest, APresetAndADragEncodeToTheSizeShown)
     const QString shown = window.LabelNewSize.text();
     EXPECT_EQ(shown, QStringLiteral("588x260"));
     EXPECT_EQ(encodedSize(item), shown);
+
+    // "Cropping to 4:3": the fields take the centred cut the line makes.
+    window.Convert_FilterAutoCropTypes.setSelectedRowIndex(2);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !window.detecting(); }, 60000));
+    EXPECT_EQ(window.LabelNewSize.text(), QStringLiteral("480x360")) << window.LabelStatus.text().toStdString();
+    EXPECT_EQ(encodedSize(item), QStringLiteral("480x360"));
     window.hide();
 }

@@ -98,7 +98,7 @@ double sampleAspect(const QString& sarDar)
 
 QSize analysedSize(const QString& resolution, const QString& sarDar, bool squarePixels)
 {
-    const qsizetype x = resolution.indexOf(QLatin1Char('x'));
+    const qsizetype x = resolution.indexOf(QLatin1Char('x'), 0, Qt::CaseInsensitive);
     if (x < 0)
         return {};
     qint64 width = wholeNumber(QStringView(resolution).left(x));
@@ -145,7 +145,18 @@ RectGeometry::Margins margins(const Report& report, QSize frame, int mode, int m
         break;
     }
     case To4By3:
-    case To16By9:
+    case To16By9: {
+        // The cut the compiled line makes: the widest area of the ratio
+        // that fits the frame, centred.
+        const double ratio = mode == To4By3 ? 4.0 / 3.0 : 16.0 / 9.0;
+        const int keptWidth = std::min(W, int(std::trunc(H * ratio)));
+        const int keptHeight = int(std::trunc(keptWidth / ratio));
+        out.left = (W - keptWidth) / 2;
+        out.right = W - keptWidth - out.left;
+        out.top = (H - keptHeight) / 2;
+        out.bottom = H - keptHeight - out.top;
+        break;
+    }
     case Manual:
         out = { x, y, W - (x + w), H - h - y };
         break;

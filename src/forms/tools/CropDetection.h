@@ -47,8 +47,9 @@ QSize analysedSize(const QString& resolution, const QString& sarDar, bool square
 // pixels. Mode 0 keeps the detected left and top and fits the kept area to
 // the standard aspect ratio nearest the detected one and to the modulus,
 // taking the rest from the right and bottom; mode 1 cuts the same on
-// opposite sides, keeping the picture's centre; the others keep the detected
-// borders. The kept width and height are always whole multiples of the
+// opposite sides, keeping the picture's centre; modes 2 and 3 give the
+// centred 4:3 or 16:9 cut their compiled crop makes, so the new size shown
+// is the output's; the others keep the detected borders. The kept width and height are always whole multiples of the
 // modulus (at least 2, as a 4:2:0 encoder needs), and no margin reaches
 // outside the frame.
 RectGeometry::Margins margins(const Report& report, QSize frame, int mode, int modulus);

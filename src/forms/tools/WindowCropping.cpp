@@ -118,7 +118,11 @@ WindowCropping::WindowCropping()
         m_detection.stop();
     });
 
-    m_frames.onShown([this](const QImage& frame, const QString&) { frameArrived(frame); });
+    m_frames.onShown([this](const QImage& frame, const QString& error) {
+        // Why there is no frame, in ffmpeg's first line.
+        LabelStatus.setText(frame.isNull() ? error.section(QLatin1Char('\n'), 0, 0) : QString());
+        frameArrived(frame);
+    });
     // Whenever the window comes up: the Preview button is offered with the
     // built-in pipe player only.
     addObserver([this](FormWindowChange change) {

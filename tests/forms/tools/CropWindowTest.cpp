@@ -104,13 +104,16 @@ TEST(CropDetectionTest, MarginsByModeWithTheModulus)
         // where taking 733 rows would hand the encoder an odd height).
         { "no fit in ten passes", { 1920, 1080 }, { true, 1904, 800, 8, 140 }, 0, 16, { 140, 156, 8, 8 } },
         { "optical centre", { 1920, 1080 }, { true, 1904, 800, 10, 138 }, 1, 8, { 142, 142, 10, 10 } },
-        { "as detected (4:3 mode)", { 1920, 1080 }, { true, 1904, 800, 10, 138 }, 2, 8, { 138, 142, 10, 6 } },
+        { "as detected (manual)", { 1920, 1080 }, { true, 1904, 800, 10, 138 }, 4, 8, { 138, 142, 10, 6 } },
+        // The 4:3 and 16:9 modes give the centred cut their crop makes.
+        { "4:3 cut", { 1920, 1080 }, { true, 1904, 800, 10, 138 }, 2, 8, { 0, 0, 240, 240 } },
+        { "16:9 cut of 4:3", { 1440, 1080 }, { true, 1440, 1080, 0, 0 }, 3, 8, { 135, 135, 0, 0 } },
         { "any other mode is the centre's", { 1920, 1080 }, { true, 1904, 800, 10, 138 }, 7, 8, { 142, 142, 10, 10 } },
         // A letterbox of 720x432 in 720x576 keeps exactly its picture.
         { "letterbox", { 720, 576 }, { true, 720, 432, 0, 72 }, 0, 16, { 72, 72, 0, 0 } },
         // Reports beyond the frame, or negative, are held to it.
-        { "oversized report", { 640, 360 }, { true, 700, 400, -4, -6 }, 2, 1, { 0, 0, 0, 0 } },
-        { "odd kept width", { 640, 360 }, { true, 631, 360, 4, 0 }, 2, 1, { 0, 0, 4, 6 } },
+        { "oversized report", { 640, 360 }, { true, 700, 400, -4, -6 }, 4, 1, { 0, 0, 0, 0 } },
+        { "odd kept width", { 640, 360 }, { true, 631, 360, 4, 0 }, 4, 1, { 0, 0, 4, 6 } },
     };
     for (const Case& c : cases) {
         const Margins m = CropDetection::margins(c.report, c.frame, c.mode, c.modulus);
@@ -140,7 +143,7 @@ TEST(CropDetectionTest, CommandReportAndPreviewChain)
     EXPECT_DOUBLE_EQ(CropDetection::sampleAspect(QStringLiteral("SAR   DAR 4:3")), 1.0);
     EXPECT_EQ(CropDetection::analysedSize(QStringLiteral("720x576"), QStringLiteral("SAR 64:45 DAR 16:9"), true),
         QSize(1024, 576));
-    EXPECT_EQ(CropDetection::analysedSize(QStringLiteral("720x576"), QStringLiteral("SAR 64:45 DAR 16:9"), false),
+    EXPECT_EQ(CropDetection::analysedSize(QStringLiteral("720X576"), QStringLiteral("SAR 64:45 DAR 16:9"), false),
         QSize(720, 576));
 
     // The chains as ffmpeg receives them (one argument, no shell quotes).

@@ -87,6 +87,21 @@ TEST(CropWindowView, FrameRectangleAndColumnInBothLooks)
         QTest::qWait(100);
         view->grab().toImage().save(QStringLiteral(KIVOSET_BINARY_DIR "/crop-window-%1.png")
                                         .arg(look == 0 ? QStringLiteral("light") : QStringLiteral("dark")));
+
+        // "Cropping to 4:3": the detection runs in the background, then the
+        // canvas shows ffmpeg's 4:3 cut of the frame without the rectangle.
+        auto* modes = view->findChild<QComboBox*>(QStringLiteral("Convert_FilterAutoCropTypes"));
+        ASSERT_TRUE(modes);
+        const QImage manualPicture = window.MovieImage;
+        modes->setCurrentIndex(2);
+        EXPECT_FALSE(view->findChild<QLineEdit*>(QStringLiteral("Convert_FilterCropTop"))->isEnabled());
+        ASSERT_TRUE(TestSupport::waitFor(
+            [&] { return !window.detecting() && window.MovieImage.cacheKey() != manualPicture.cacheKey(); }, 60000));
+        EXPECT_NEAR(double(window.MovieImage.width()) / window.MovieImage.height(), 4.0 / 3.0, 0.01);
+        EXPECT_EQ(window.LabelNewSize.text(), QStringLiteral("720x540"));
+        QTest::qWait(100);
+        view->grab().toImage().save(QStringLiteral(KIVOSET_BINARY_DIR "/crop-window-4by3-%1.png")
+                                        .arg(look == 0 ? QStringLiteral("light") : QStringLiteral("dark")));
         view->close();
         QCoreApplication::processEvents();
         ViewTestReset::dropWindowsAndViews();

@@ -1,5 +1,6 @@
 #include "forms/tools/CropPresets.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -99,6 +100,21 @@ RectGeometry::Margins evenKept(RectGeometry::Margins edges, QSize frame, bool ri
     };
     fix(edges.left, edges.right, frame.width(), right);
     fix(edges.top, edges.bottom, frame.height(), bottom);
+    return edges;
+}
+
+RectGeometry::Margins heldToFrame(RectGeometry::Margins edges, QSize frame)
+{
+    const auto hold = [](int& near, int& far, int size) {
+        if (size < 2) {
+            near = far = 0;
+            return;
+        }
+        near = std::clamp(near, 0, size - 2);
+        far = std::clamp(far, 0, size - 2 - near);
+    };
+    hold(edges.left, edges.right, frame.width());
+    hold(edges.top, edges.bottom, frame.height());
     return edges;
 }
 

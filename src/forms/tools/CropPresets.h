@@ -34,4 +34,8 @@ qint64 roundPixel(double value);
 // false), or gives one back when nothing is left to take.
 RectGeometry::Margins evenKept(RectGeometry::Margins edges, QSize frame, bool right = true, bool bottom = true);
 
+// `edges` held to the frame: no margin below 0, and at least 2 pixels kept
+// on each axis (what the far side gives up first).
+RectGeometry::Margins heldToFrame(RectGeometry::Margins edges, QSize frame);
+
 } // namespace CropPresets

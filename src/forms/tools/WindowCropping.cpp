@@ -170,6 +170,11 @@ bool WindowCropping::closeRequested(bool appQuitting)
 void WindowCropping::loadFilter(const BatchItem& item, Integer filter)
 {
     if (item != m_target.item()) {
+        // Nothing of the item edited before stays on the canvas.
+        OriginalMovieImage = QImage();
+        MovieImage = QImage();
+        handlesPlaced = false;
+        RecBounderies = QRect();
         m_globalKnown = false;
         m_preview.cancel();
         if (m_detectionCancel)
@@ -372,8 +377,8 @@ void WindowCropping::edgeFieldFinished(TextField& field)
     if (!OriginalMovieImage.isNull()) {
         const bool far = &field == &Convert_FilterCropRight || &field == &Convert_FilterCropBottom;
         const bool horizontal = &field == &Convert_FilterCropLeft || &field == &Convert_FilterCropRight;
-        margins = CropPresets::evenKept(margins, OriginalMovieImage.size(), horizontal ? far : true,
-            horizontal ? true : far);
+        margins = CropPresets::evenKept(CropPresets::heldToFrame(margins, OriginalMovieImage.size()),
+            OriginalMovieImage.size(), horizontal ? far : true, horizontal ? true : far);
     }
     setEdges(margins);
     updateDisplay(false);

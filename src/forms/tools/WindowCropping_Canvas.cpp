@@ -250,7 +250,8 @@ void WindowCropping::writeFieldsFromRectangle()
     // An odd kept size loses a pixel on the side that moved.
     const bool leftMoved = DraggingRect == Grab::TopLeft || DraggingRect == Grab::BottomLeft;
     const bool topMoved = DraggingRect == Grab::TopLeft || DraggingRect == Grab::TopRight;
-    setEdges(CropPresets::evenKept(margins, OriginalMovieImage.size(), !leftMoved, !topMoved));
+    setEdges(CropPresets::evenKept(
+        CropPresets::heldToFrame(margins, OriginalMovieImage.size()), OriginalMovieImage.size(), !leftMoved, !topMoved));
 }
 
 void WindowCropping::CanvasDisplay_MouseUp(int x, int y)

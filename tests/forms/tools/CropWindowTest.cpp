@@ -279,6 +279,8 @@ TEST_F(CropWindowTest, EdgeFieldsStoreWholePixelsAndKeepTheSizeEven)
     EXPECT_EQ(window->RectTL.x(), 6); // 12.9 / 2 rounds to 6
     window->Convert_FilterCropLeft.type(QStringLiteral("-7.8"));
     EXPECT_EQ(filter->CropLeft, -7);
+    window->Convert_FilterCropLeft.focusLost(); // held to the frame
+    EXPECT_EQ(filter->CropLeft, 0);
 
     // Leaving the field: its text is the whole number stored, held to the
     // frame, and an odd kept size loses one more pixel on that side.
@@ -335,6 +337,10 @@ TEST_F(CropWindowTest, DragGeometry)
         // even on the side that moved.
         { "bottom-left handle up and in", { 2, 399 }, { 102, 380 }, { 0, 26, 134, 0 } },
         { "press outside moves nothing", { 800, 500 }, { 300, 300 }, { 0, 0, 0, 0 } },
+        // The top-left handle carried past the right edge: the rectangle
+        // spans from the bottom-right handle to it, past the picture; the right
+        // edge stays 0 instead of -120.
+        { "top-left handle past the far side", { 2, 2 }, { 800, 100 }, { 132, 0, 944, 0 } },
     };
     for (const Case& c : cases) {
         SetUp();

@@ -3,6 +3,7 @@
 // known size and no ffmpeg; and the border detection with the real ffmpeg on
 // a letterboxed clip.
 
+#include "forms/kit/WindowOpeners.h"
 #include "forms/tools/CropDetection.h"
 #include "forms/tools/CropPresets.h"
 #include "forms/tools/WindowCropping.h"
@@ -513,4 +514,46 @@ TEST_F(CropWindowTest, TheStripPicksTheTimeAndThePreviewButtonRefuses)
     EXPECT_EQ(dialogs.messages(),
         QStringList({ QStringLiteral("Preview is not available when 2-pass or 3-pass encoding is enabled."),
             QStringLiteral("No batch file selected to preview\n\nPlease select a batchfile.") }));
+}
+
+// The filter loader's crop half: the ten controls show a crop row's values
+// without storing anything back; loading another kind of filter leaves the
+// crop window with its own.
+TEST_F(CropWindowTest, TheLoaderFillsTheTenControls)
+{
+    filter->CropSquareType = 1;
+    filter->CropModulus = 8;
+    filter->CropMode = 1;
+    filter->CropModeThreshold = 40;
+    filter->CropModeReset = 3;
+    filter->CropRescaleResolution = true;
+    filter->CropTop = 10;
+    filter->CropBottom = 12;
+    filter->CropLeft = 14;
+    filter->CropRight = 16;
+    auto scale = std::make_shared<FilterObject>();
+    scale->filterType = QStringLiteral("Scale");
+    item->EncodeFilterObjects.push_back(scale);
+    FormWindow::destroyAllInstances();
+    ASSERT_TRUE(WindowOpeners::loadFilter(0, 0));
+    WindowCropping& loaded = FormWindow::instance<WindowCropping>();
+    EXPECT_EQ(loaded.item(), item);
+    EXPECT_EQ(loaded.Convert_FilterSquarePixelMode.text(), QStringLiteral("Off"));
+    EXPECT_EQ(loaded.Convert_FilterCropModulus.text(), QStringLiteral("8"));
+    EXPECT_EQ(loaded.Convert_FilterAutoCropTypes.text(), QStringLiteral("Auto with preserving optical centre"));
+    EXPECT_FALSE(loaded.Convert_FilterCropTop.enabled()); // the enabling follows the loaded mode
+    EXPECT_EQ(loaded.Convert_FilterAutoCropThreshold.value(), 40);
+    EXPECT_EQ(loaded.Convert_FilterAutoCropReset.value(), 3);
+    EXPECT_TRUE(loaded.Convert_FilterCropRescale.value());
+    EXPECT_EQ(QStringList({ loaded.Convert_FilterCropTop.text(), loaded.Convert_FilterCropBottom.text(),
+                  loaded.Convert_FilterCropLeft.text(), loaded.Convert_FilterCropRight.text() }),
+        QStringList({ "10", "12", "14", "16" }));
+    EXPECT_FALSE(item->VideoCropValuesKnown);
+    // A modulus the popup does not offer leaves it as it was.
+    filter->CropModulus = 3;
+    ASSERT_TRUE(WindowOpeners::loadFilter(0, 0));
+    EXPECT_EQ(loaded.Convert_FilterCropModulus.text(), QStringLiteral("8"));
+    ASSERT_TRUE(WindowOpeners::loadFilter(0, 1));
+    EXPECT_EQ(loaded.filterIndex(), 0);
+    EXPECT_EQ(loaded.editedFilter(), filter.get());
 }

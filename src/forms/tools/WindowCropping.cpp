@@ -123,6 +123,10 @@ WindowCropping::WindowCropping()
         LabelStatus.setText(frame.isNull() ? error.section(QLatin1Char('\n'), 0, 0) : QString());
         frameArrived(frame);
     });
+    m_resizedLater.setChangeHandler([this] {
+        if (mode() != kManual && shown())
+            createCropPreview();
+    });
     // Whenever the window comes up: the Preview button is offered with the
     // built-in pipe player only.
     addObserver([this](FormWindowChange change) {

@@ -33,6 +33,7 @@
 #include "forms/kit/PushButton.h"
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/TextField.h"
+#include "forms/kit/Timer.h"
 #include "forms/tools/CropDetection.h"
 #include "forms/tools/editors/EditorFrames.h"
 #include "forms/tools/editors/EditorTarget.h"
@@ -234,4 +235,7 @@ private:
     QSize m_canvas { 731, 645 };
     Pointer m_pointer = Pointer::Arrow;
     QRect m_wholeStart; // the rectangle a whole-rectangle drag moves
+    // A resize that has come to rest renders the cropped preview anew at the
+    // canvas's new width.
+    Timer m_resizedLater { nullptr, QString(), 300, TimerMode::Off };
 };

@@ -37,9 +37,14 @@ void WindowCropping::setCanvasSize(int width, int height)
 {
     if (width <= 0 || height <= 0 || QSize(width, height) == m_canvas)
         return;
+    const bool wider = width != m_canvas.width();
     m_canvas = QSize(width, height);
     fitPicture();
     placeFromFields();
+    if (wider && mode() != CropDetection::Manual) {
+        m_resizedLater.setRunMode(TimerMode::Off);
+        m_resizedLater.setRunMode(TimerMode::Single);
+    }
 }
 
 void WindowCropping::fitPicture()

@@ -443,6 +443,11 @@ TEST_F(CropWindowTest, RealDetectionOnALetterboxedClip)
     ASSERT_TRUE(TestSupport::waitFor([this] { return !window->MovieImage.isNull(); }, 60000));
     EXPECT_EQ(window->MovieImage.width(), window->canvasSize().width());
     EXPECT_NEAR(window->MovieImage.height(), window->canvasSize().width() * 432 / 720, 2);
+    // A narrower canvas, once the resize rests: the preview again at its
+    // width, with no new detection.
+    window->setCanvasSize(600, 500);
+    EXPECT_FALSE(window->detecting());
+    EXPECT_TRUE(TestSupport::waitFor([this] { return window->MovieImage.width() == 600; }, 60000));
 
     // Cancel ends the ffmpeg at once; the margins stay.
     item->VideoFPS = QStringLiteral("100000"); // a long analysis

@@ -54,7 +54,8 @@ void BM_PlainCropdetect(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(runFFmpeg({ "-i", clip(), "-vf", "cropdetect", "-vframes", "300", "-f", "null", "-" }));
+        benchmark::DoNotOptimize(
+            runFFmpeg({ "-i", clip(), "-vf", "cropdetect", "-vframes", "300", "-f", "null", "-" }));
     }
 }
 BENCHMARK(BM_PlainCropdetect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -25,13 +25,12 @@ protected:
 
     BatchItem importClip(const QString& source)
     {
-        const NewBatchItem::SourceProbe probe
-            = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), source);
+        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), source);
         const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
         NewBatchItem::PresetSelection selection;
         selection.container = QStringLiteral("MP4");
-        const BatchItem item = NewBatchItem::makeItem(FileRef(source), reading, probe.sizeBytes,
-            probe.mediaInfoLines, selection, FileRef(folder + QStringLiteral("/out")));
+        const BatchItem item = NewBatchItem::makeItem(FileRef(source), reading, probe.sizeBytes, probe.mediaInfoLines,
+            selection, FileRef(folder + QStringLiteral("/out")));
         item->EncodeFileExtension = QStringLiteral(".mp4");
         Properties::batchList = { item };
         Properties::selectedBatch = 0;

@@ -45,8 +45,7 @@ int frameCount(const QString& videoFPS)
     return int(std::llround(rate * 10));
 }
 
-QStringList detectionArguments(
-    const QString& source, bool squarePixels, qint64 threshold, qint64 reset, int frames)
+QStringList detectionArguments(const QString& source, bool squarePixels, qint64 threshold, qint64 reset, int frames)
 {
     const QString filter = (squarePixels ? QStringLiteral("scale=iw*sar:ih,") : QString())
         + QStringLiteral("cropdetect=%1:2:%2").arg(threshold).arg(reset);

@@ -23,8 +23,7 @@ int frameCount(const QString& videoFPS);
 
 // ffmpeg's arguments for one detection of `source` (one argument each, no
 // shell): `squarePixels` stretches the frame to square pixels first.
-QStringList detectionArguments(
-    const QString& source, bool squarePixels, qint64 threshold, qint64 reset, int frames);
+QStringList detectionArguments(const QString& source, bool squarePixels, qint64 threshold, qint64 reset, int frames);
 
 // The last "crop=w:h:x:y" report of ffmpeg's log.
 struct Report {

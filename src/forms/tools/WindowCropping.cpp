@@ -60,9 +60,9 @@ WindowCropping::WindowCropping()
         { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("16") });
     Convert_FilterCropModulus.setSelectedRowIndex(0);
     Label8.setText(QStringLiteral("Modulus"));
-    Convert_FilterAutoCropTypes.setRows({ QStringLiteral("Auto cropping black borders"),
-        QStringLiteral("Auto with preserving optical centre"), QStringLiteral("Cropping to 4:3"),
-        QStringLiteral("Cropping to 16:9"), QStringLiteral("Manual cropping") });
+    Convert_FilterAutoCropTypes.setRows(
+        { QStringLiteral("Auto cropping black borders"), QStringLiteral("Auto with preserving optical centre"),
+            QStringLiteral("Cropping to 4:3"), QStringLiteral("Cropping to 16:9"), QStringLiteral("Manual cropping") });
     Convert_FilterAutoCropTypes.setSelectedRowIndex(kManual);
     Label13.setText(QStringLiteral("Cropping"));
     Label3.setText(QStringLiteral("Mode"));
@@ -402,7 +402,8 @@ bool WindowCropping::getMovieImage()
     }
     if (program().isEmpty())
         return false;
-    const QString filters = (TextRules::equals(it->ScanType, u"Interlaced") ? QStringLiteral("yadif=0:0:0,") : QString())
+    const QString filters
+        = (TextRules::equals(it->ScanType, u"Interlaced") ? QStringLiteral("yadif=0:0:0,") : QString())
         + QStringLiteral("scale=iw*sar:ih");
     return m_frames.request(program(), seconds(), filters);
 }
@@ -583,12 +584,12 @@ void WindowCropping::updateNewSizeLabel()
 {
     if (OriginalMovieImage.isNull())
         return;
-    const double width = OriginalMovieImage.width() - fieldValue(Convert_FilterCropLeft) - fieldValue(Convert_FilterCropRight);
+    const double width
+        = OriginalMovieImage.width() - fieldValue(Convert_FilterCropLeft) - fieldValue(Convert_FilterCropRight);
     const double height
         = OriginalMovieImage.height() - fieldValue(Convert_FilterCropTop) - fieldValue(Convert_FilterCropBottom);
     LabelNewSize.setText(CropDetection::sizeText(width, height));
-    LabelOriginalSize.setText(
-        QStringLiteral("%1x%2").arg(OriginalMovieImage.width()).arg(OriginalMovieImage.height()));
+    LabelOriginalSize.setText(QStringLiteral("%1x%2").arg(OriginalMovieImage.width()).arg(OriginalMovieImage.height()));
 }
 
 // ---- Frame choice and live preview ----

@@ -148,12 +148,23 @@ void WindowCropping::CanvasDisplay_MouseDrag(int x, int y)
     MousePosition = QPoint(x, y);
     QRect* D = nullptr;
     switch (DraggingRect) {
-    case Grab::TopLeft: D = &RectTL; break;
-    case Grab::TopRight: D = &RectTR; break;
-    case Grab::BottomLeft: D = &RectBL; break;
-    case Grab::BottomRight: D = &RectBR; break;
-    case Grab::Whole: D = &m_wholeStart; break;
-    case Grab::None: break;
+    case Grab::TopLeft:
+        D = &RectTL;
+        break;
+    case Grab::TopRight:
+        D = &RectTR;
+        break;
+    case Grab::BottomLeft:
+        D = &RectBL;
+        break;
+    case Grab::BottomRight:
+        D = &RectBR;
+        break;
+    case Grab::Whole:
+        D = &m_wholeStart;
+        break;
+    case Grab::None:
+        break;
     }
     if (D)
         D->moveTo(x + MouseOffset.x(), y + MouseOffset.y());
@@ -255,8 +266,8 @@ void WindowCropping::writeFieldsFromRectangle()
     // An odd kept size loses a pixel on the side that moved.
     const bool leftMoved = DraggingRect == Grab::TopLeft || DraggingRect == Grab::BottomLeft;
     const bool topMoved = DraggingRect == Grab::TopLeft || DraggingRect == Grab::TopRight;
-    setEdges(CropPresets::evenKept(
-        CropPresets::heldToFrame(margins, OriginalMovieImage.size()), OriginalMovieImage.size(), !leftMoved, !topMoved));
+    setEdges(CropPresets::evenKept(CropPresets::heldToFrame(margins, OriginalMovieImage.size()),
+        OriginalMovieImage.size(), !leftMoved, !topMoved));
 }
 
 void WindowCropping::CanvasDisplay_MouseUp(int x, int y)

@@ -124,9 +124,15 @@ namespace {
         void showPointer()
         {
             switch (m_form ? m_form->pointer() : WindowCropping::Pointer::Arrow) {
-            case WindowCropping::Pointer::Finger: setCursor(Qt::PointingHandCursor); break;
-            case WindowCropping::Pointer::OpenHand: setCursor(Qt::OpenHandCursor); break;
-            case WindowCropping::Pointer::Arrow: unsetCursor(); break;
+            case WindowCropping::Pointer::Finger:
+                setCursor(Qt::PointingHandCursor);
+                break;
+            case WindowCropping::Pointer::OpenHand:
+                setCursor(Qt::OpenHandCursor);
+                break;
+            case WindowCropping::Pointer::Arrow:
+                unsetCursor();
+                break;
             }
         }
 
@@ -207,7 +213,7 @@ namespace {
         left->addWidget(new CropCanvas(form, window), 1);
         auto* strip = new ContainerSliderView(form.ContainerSlider3, window);
         strip->setObjectName(form.ContainerSlider3.name());
-        new ControlBinding(form.ContainerSlider3, { strip }, [](ControlChange) { });
+        new ControlBinding(form.ContainerSlider3, { strip }, [](ControlChange) {});
         left->addWidget(strip);
         row->addLayout(left, 1);
 
@@ -243,7 +249,8 @@ namespace {
         side->addLayout(square);
         side->addWidget(line(form.HUDLine4, column));
         auto* edges = new QFormLayout;
-        edges->addRow(label(form.Label6, column, Qt::AlignRight | Qt::AlignVCenter), field(form.Convert_FilterCropTop, column));
+        edges->addRow(
+            label(form.Label6, column, Qt::AlignRight | Qt::AlignVCenter), field(form.Convert_FilterCropTop, column));
         edges->addRow(label(form.Label7, column, Qt::AlignRight | Qt::AlignVCenter),
             field(form.Convert_FilterCropBottom, column));
         edges->addRow(
@@ -254,7 +261,8 @@ namespace {
         side->addWidget(line(form.HUDLine5, column));
         side->addWidget(check(form.Convert_FilterCropRescale, column));
         auto* sizes = new QFormLayout;
-        sizes->addRow(label(form.Label11, column, Qt::AlignRight | Qt::AlignVCenter), label(form.LabelOriginalSize, column));
+        sizes->addRow(
+            label(form.Label11, column, Qt::AlignRight | Qt::AlignVCenter), label(form.LabelOriginalSize, column));
         sizes->addRow(label(form.Label10, column, Qt::AlignRight | Qt::AlignVCenter), label(form.LabelNewSize, column));
         side->addLayout(sizes);
         side->addWidget(line(form.HUDLine6, column));
@@ -263,8 +271,8 @@ namespace {
         side->addWidget(line(form.HUDLine8, column));
         side->addWidget(check(form.Convert_FilterCropHideRaster, column));
         auto* raster = new QFormLayout;
-        raster->addRow(label(form.Label14, column, Qt::AlignRight | Qt::AlignVCenter),
-            popup(form.PopupMenuRasterSize, column));
+        raster->addRow(
+            label(form.Label14, column, Qt::AlignRight | Qt::AlignVCenter), popup(form.PopupMenuRasterSize, column));
         side->addLayout(raster);
         side->addStretch(1);
         auto* status = label(form.LabelStatus, column);

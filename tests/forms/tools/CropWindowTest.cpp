@@ -8,8 +8,8 @@
 #include "forms/tools/CropPresets.h"
 #include "forms/tools/WindowCropping.h"
 #include "model/FilterObject.h"
-#include "model/Properties.h"
 #include "model/GeneralObject.h"
+#include "model/Properties.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 
@@ -417,8 +417,8 @@ TEST_F(CropWindowTest, RealDetectionOnALetterboxedClip)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     const QString clip = TestSupport::makeMedia(QStringLiteral("crop-letterbox-720x576.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=720x432:rate=25:duration=2", "-vf", "pad=720:576:0:72:black",
-            "-pix_fmt", "yuv420p" });
+        { "-f", "lavfi", "-i", "testsrc2=size=720x432:rate=25:duration=2", "-vf", "pad=720:576:0:72:black", "-pix_fmt",
+            "yuv420p" });
     if (program.isEmpty() || clip.isEmpty())
         GTEST_SKIP() << "no ffmpeg";
     Properties::FFmpegPath = FileRef(program);

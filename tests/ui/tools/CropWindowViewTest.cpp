@@ -74,8 +74,8 @@ TEST(CropWindowView, FrameRectangleAndColumnInBothLooks)
         const QRect handle = window.RectBR;
         const QPoint grab = handle.center();
         QTest::mousePress(canvas, Qt::LeftButton, {}, grab);
-        QMouseEvent drag(QEvent::MouseMove, QPointF(grab - QPoint(80, 20)), canvas->mapToGlobal(QPointF(grab - QPoint(80, 20))),
-            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(grab - QPoint(80, 20)),
+            canvas->mapToGlobal(QPointF(grab - QPoint(80, 20))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &drag);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, grab - QPoint(80, 20));
         EXPECT_GT(filter->CropRight, 0);

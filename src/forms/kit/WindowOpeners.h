@@ -131,6 +131,9 @@ inline Opener<void(Integer item)> editChapterList { "editChapterList" };
 inline Opener<void(bool added)> openCropEditor { "openCropEditor" };
 // The crop editor as the filter window's page selection shows it.
 inline Opener<void()> showCropEditor { "showCropEditor" };
+// The crop half of the filter loader: the crop editor edits filter `filter`
+// of `item` and shows its values (run with Properties::dontChange set).
+inline Opener<void(const BatchItem& item, Integer filter)> loadCropEditor { "loadCropEditor" };
 // The overlay editor, with `caption` as its title unless it is empty.
 inline Opener<void(const QString& caption)> openOverlayEditor { "openOverlayEditor" };
 inline Opener<void()> openDelogoEditor { "openDelogoEditor" };

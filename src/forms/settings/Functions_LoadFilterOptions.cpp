@@ -16,6 +16,18 @@ namespace {
 
     using W = WindowFilterSettings;
 
+    // The crop window's ten controls, when the loaded filter is a crop: the
+    // crop window keeps editing its own filter while another one is loaded.
+    void loadCropWindow(const FilterLoadContext& context)
+    {
+        if (!TextRules::equals(context.filter.filterType, u"Cropping"))
+            return;
+        for (const BatchItem& item : Properties::batchList) {
+            if (item.get() == &context.item)
+                WindowOpeners::loadCropEditor(item, context.filterIndex);
+        }
+    }
+
     // One step of the load: a page's statements, or another window's.
     struct FilterLoadStep {
         const FilterPage* page = nullptr;
@@ -27,6 +39,7 @@ namespace {
     constexpr FilterLoadStep kLoadSequence[] {
         // The crop window's controls, then the deinterlace, padding, scale
         // and timecode pages.
+        { nullptr, &loadCropWindow },
         { &W::kPageTelecine },
         { &W::kPagePadding },
         { &W::kPageYadif },

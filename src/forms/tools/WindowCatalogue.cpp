@@ -229,6 +229,12 @@ namespace {
         openCropEditor = [](bool added) {
             auto& window = FormWindow::instance<WindowCropping>();
             if (added) {
+                // The item's crop row, when the window edits another.
+                const BatchItem item = Functions::selectedItem();
+                for (size_t i = 0; item && window.item() != item && i < item->EncodeFilterObjects.size(); ++i) {
+                    if (TextRules::equals(item->EncodeFilterObjects[i]->filterType, u"Cropping"))
+                        Functions::Load_WindowFilterOptions(Properties::selectedBatch, Integer(i));
+                }
                 window.updateDisplay(true);
                 window.show();
                 return;
@@ -238,6 +244,9 @@ namespace {
             window.updateDisplay(true);
         };
         showCropEditor = [] { FormWindow::instance<WindowCropping>().show(); };
+        loadCropEditor = [](const BatchItem& item, Integer filter) {
+            FormWindow::instance<WindowCropping>().loadFilter(item, filter);
+        };
     }
 
     void introductionOpeners()

@@ -6,6 +6,7 @@
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/tools/WindowCroppingView.h"
 #include "ui/tools/WindowTrimmingNewView.h"
 #include "ui/tools/WindowPreviewView.h"
 #include "ui/tools/editors/CurvesEditorWidget.h"
@@ -89,13 +90,14 @@ namespace {
 void registerViews()
 {
     for (const char* name :
-         { "WindowCropping", "WindowOverlay", "WindowDelogo", "WindowColorAdjustments" })
+         { "WindowOverlay", "WindowDelogo", "WindowColorAdjustments" })
         WindowViews::registerView(QLatin1String(name), &make);
     WindowTrimmingNewView::registerView();
     // The overlay, logo and colour editors have views of their own.
     RectEditorWindowView::registerViews();
     WindowColorAdjustmentsView::registerView();
     WindowPreviewView::registerViews();
+    WindowCroppingView::registerView();
 }
 
 } // namespace EditorWindowViews

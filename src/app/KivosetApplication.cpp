@@ -36,6 +36,9 @@
 #include "ui/tools/QualityWindowViews.h"
 #include "ui/tools/ToolWindowViews.h"
 #include "ui/tools/WindowDropletCreatorView.h"
+#include "ui/tools/WindowAskDropZoneNameView.h"
+#include "ui/tools/WindowwatchFolderView.h"
+#include "tools/UnattendedSending.h"
 #include "ui/tools/WindowAboutView.h"
 #include "ui/tools/WindowAddFFmpegView.h"
 #include "ui/tools/WindowIntroductionView.h"
@@ -127,6 +130,8 @@ void KivosetApplication::stopWorkers()
 void KivosetApplication::registerWindowViews()
 {
     WindowDropletCreatorView::registerView();
+    WindowwatchFolderView::registerView();
+    WindowAskDropZoneNameView::registerView();
     WindowIntroductionView::registerView();
     WindowAboutView::registerView();
     WindowAddFFmpegView::registerView();
@@ -179,6 +184,7 @@ void KivosetApplication::start()
     Functions::installMainWindowHooks();
     DetailsActions::install();
     Functions::installCodecMenuHooks();
+    UnattendedSending::installHooks();
     Event_Open();
     m_started = true;
     for (const QString& path : takePendingOpenDocuments())

@@ -201,7 +201,11 @@ QVariant DropZoneModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags DropZoneModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+    // The view's root takes drops as well: without it the view refused every
+    // drag over a tile (it accepts a drag where it shows no drop indicator
+    // only when its root does). Drops beside the tiles stay refused by
+    // canDropMimeData.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled : Qt::ItemIsDropEnabled;
 }
 
 QStringList DropZoneModel::mimeTypes() const { return { QStringLiteral("text/uri-list") }; }
@@ -241,6 +245,9 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setFrameShape(QFrame::NoFrame);
     setAcceptDrops(true);
+    // Drags over the tiles reach the viewport first: it takes them itself,
+    // so that the view's drop handling sees them at the tile's position.
+    viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
     setDragDropMode(QAbstractItemView::DropOnly);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

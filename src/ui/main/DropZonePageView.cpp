@@ -89,8 +89,12 @@ public:
         int y = tile.top() + 56;
         for (int i = 0; i < presets.size(); ++i, y += 30) {
             const QRect slot = DropZonePageView::presetSlotRect(tile, i);
-            p->drawText(QRect(slot.left(), slot.top(), 68, slot.height()), Qt::AlignRight | Qt::AlignVCenter,
+            QFont small = font;
+            small.setPointSize(10);
+            p->setFont(small);
+            p->drawText(QRect(slot.left() + 2, slot.top(), 76, slot.height()), Qt::AlignLeft | Qt::AlignVCenter,
                 QStringLiteral("Encode to"));
+            p->setFont(font);
             const QRect popup = slot.adjusted(80, 0, 0, 0);
             p->setPen(QPen(AppearancePalette::readableEdge(palette), 1));
             p->drawRoundedRect(popup, 4, 4);

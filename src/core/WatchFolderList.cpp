@@ -17,10 +17,12 @@ namespace {
         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
         "<plist version=\"1.0\">");
 
+    // Never destroyed: the watch-folder window, a shared instance that ends
+    // at the program's exit, empties it last.
     QStringList& watched()
     {
-        static QStringList folders;
-        return folders;
+        static auto* folders = new QStringList;
+        return *folders;
     }
 
     QString cleanPath(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }

@@ -3,6 +3,7 @@
 #include "codecsetup/Functions_CodecMenu.h"
 #include "core/ApplicationLog.h"
 #include "core/NewBatchItem.h"
+#include "core/PreferencesFile.h"
 #include "core/PresetEntryTable.h"
 #include "core/TextRules.h"
 #include "core/UnattendedRun.h"
@@ -15,6 +16,7 @@
 
 #include <QCursor>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -146,6 +148,23 @@ void processdropzonedrops(dropContainer& tile, const QList<FileRef>& files)
     }
     tile.sending = false;
     tellPage();
+}
+
+bool watchingWasOnAtLastRun()
+{
+    QFile file(PreferencesFile::filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return QString::fromUtf8(file.readAll()).contains(QStringLiteral("PrefEnableWatchFolder 1"), Qt::CaseInsensitive);
+}
+
+void resumeWatching()
+{
+    WindowwatchFolder& window = FormWindow::instance<WindowwatchFolder>();
+    if (window.watchFolderItem.isEmpty())
+        return;
+    window.PrefEnableWatchFolder.setState(true);
+    ApplicationLog::addEntry(QStringLiteral("Watch folders resumed : ") + WatchFolderList::watchedFolders().join(u'\n'));
 }
 
 void installHooks()

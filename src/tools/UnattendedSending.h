@@ -26,6 +26,13 @@ namespace UnattendedSending {
 // and the drop-zone tiles.
 void installHooks();
 
+// Watching that was on when the program last ended resumes at its start:
+// read from the preferences file before the start-up rewrites it, then the
+// watch-folder window is made (hidden) and, when it lists a folder, its
+// switch is turned on.
+bool watchingWasOnAtLastRun();
+void resumeWatching();
+
 // One file of a tile with one preset. False when the preset cannot be had
 // (said in a message); true otherwise, also for a skipped file.
 bool DropZonesendToApp(dropContainer& tile, const FileRef& file, const QString& preset);

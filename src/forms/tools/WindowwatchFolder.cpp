@@ -139,6 +139,13 @@ bool WindowwatchFolder::saveWatchFolder()
     return true;
 }
 
+void WindowwatchFolder::stopWatching()
+{
+    TimerWatchFolder.setRunMode(TimerMode::Off);
+    for (const auto& folder : watchFolderItem)
+        folder->WatchFolderStop();
+}
+
 void WindowwatchFolder::setupFolder(watchfolderClass& folder)
 {
     watchfolderClass* target = &folder;

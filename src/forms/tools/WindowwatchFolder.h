@@ -117,6 +117,10 @@ public:
     // it closes.
     bool loadWatchFolder();
     bool saveWatchFolder();
+    // The program ends: the folders' file-system watches and the timer stop
+    // while the application still exists (the list keeps each folder's
+    // switch).
+    void stopWatching();
 
     // Adds `folder` (the add button, after its dialog): refused when it is
     // not writable, holds two or more entries, or is watched already. True

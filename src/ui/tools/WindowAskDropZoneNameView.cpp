@@ -16,6 +16,7 @@ QWidget* make(FormWindow& form)
 {
     auto& dialog = static_cast<WindowAskDropZoneName&>(form);
     auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setObjectName(QStringLiteral("WindowAskDropZoneName"));
     window->setWindowModality(Qt::ApplicationModal);
     window->setFixedSize(348, 96);
     auto* layout = new QVBoxLayout(window);

@@ -178,6 +178,7 @@ QWidget* make(FormWindow& form)
 {
     auto& watch = static_cast<WindowwatchFolder&>(form);
     auto* window = new QWidget(nullptr, Qt::Window);
+    window->setObjectName(QStringLiteral("WindowwatchFolder"));
     window->setMinimumSize(400, 200);
     window->resize(600, 286);
     auto* outer = new QHBoxLayout(window);
@@ -214,6 +215,7 @@ QWidget* make(FormWindow& form)
     }
     side->addStretch();
     auto* onOff = new SwitchButton(sidebar);
+    onOff->setObjectName(QStringLiteral("PrefEnableWatchFolder"));
     onOff->setToolTip(QStringLiteral("Watch the folders"));
     FormBinding::bind(watch.PrefEnableWatchFolder, onOff);
     side->addWidget(onOff, 0, Qt::AlignHCenter);

@@ -181,8 +181,12 @@ TEST(WatchAndDropRoad, WatchFolderThroughTheWindowAndThreeDropZones)
         1.5);
     EXPECT_EQ(QDir(inbox).entryList(QDir::Files), QStringList { QStringLiteral("watched clip.mp4") });
     form.showPage(1);
+    QTest::qWait(500);
+    EXPECT_TRUE(form.WatchFolderLogArea.text().contains(QStringLiteral("Sent to Kivoset for encoding to ")));
     screenGrab(watchWindow, QStringLiteral("road-watchfolder-log-light.png"));
     form.showPage(0);
+    // The watch window steps aside for the drop zones.
+    watchWindow->move(900, 620);
 
     // 5. Three drop zones made with the new-zone tile.
     window->form().PagePanelMainWindow.setPanelIndex(4);
@@ -202,9 +206,12 @@ TEST(WatchAndDropRoad, WatchFolderThroughTheWindowAndThreeDropZones)
         ASSERT_TRUE(waitFor([&] { return zones->model()->rowCount() == newZone + 2; }, 30000)) << name;
     }
     EXPECT_TRUE(QFile::exists(Paths::dropContainerFolder() + QStringLiteral("/Archive.ffc")));
+    ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    QTest::qWait(700);
     screenGrab(window, QStringLiteral("road-dropzones-light.png"));
+    Properties::AppearanceMode = 1;
     AppearancePalette::apply(false);
-    QApplication::processEvents();
+    QTest::qWait(700);
     screenGrab(window, QStringLiteral("road-dropzones-dark.png"));
     screenGrab(watchWindow, QStringLiteral("road-watchfolder-dark.png"));
 }

@@ -9,6 +9,8 @@
 #include "core/UnattendedRun.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/DropZonePage.h"
+#include "forms/main/MainWindowForm.h"
+#include "core/Preferences.h"
 #include "forms/tools/WindowwatchFolder.h"
 #include "model/Properties.h"
 #include "tools/FileImport.h"
@@ -148,6 +150,15 @@ void processdropzonedrops(dropContainer& tile, const QList<FileRef>& files)
     }
     tile.sending = false;
     tellPage();
+    // The batch list comes forward, as the preferences ask, and the current
+    // row is highlighted a moment later.
+    MainWindowForm& main = FormWindow::instance<MainWindowForm>();
+    if (Preferences::shared().PrefSwitchtoBatchView && main.PagePanelMainWindow.panelIndex() != 0) {
+        main.FadeAndChangePanel(0);
+        main.ToolbarFadeIn(0, false);
+        main.SelectSegmentToolbarItem(QStringLiteral("Display View"), 0);
+    }
+    main.HighlightRowLater.setRunMode(TimerMode::Single);
 }
 
 bool watchingWasOnAtLastRun()

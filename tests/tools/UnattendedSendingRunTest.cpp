@@ -192,3 +192,33 @@ TEST_F(UnattendedSendingRun, AClipDroppedOnATileWithTwoPresetsBecomesTwoOutputs)
     EXPECT_EQ(codecs(second->outputFile.path()), QStringList { QStringLiteral("pcm_s16le") });
     EXPECT_FALSE(tile->sending);
 }
+
+TEST_F(UnattendedSendingRun, ADropSaysWhatItSkipsAndLeavesNoMarkerBehind)
+{
+    QFile zone(Paths::dropContainerFolder() + QStringLiteral("/Mixed.ffc"));
+    ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
+    zone.write("Preset1 Nobody's preset\rPreset2 WAV [.wav]\rAutoStart 0\r");
+    zone.close();
+    const QString notes = m_folder + QStringLiteral("/notes");
+    QFile plain(notes);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("no extension");
+    plain.close();
+    DropZonePage& page = DropZonePage::shared();
+    page.InitiateDropZone();
+    FormWindow::instance<MainWindowForm>().PagePanelMainWindow.setPanelIndex(4);
+    dropContainer::DropZonesendToApp(*page.itemForIndex(0), { FileRef(notes), FileRef(m_clip) });
+    EXPECT_FALSE(Properties::addFromDroplet);
+    EXPECT_FALSE(Properties::addFromWatchFolder);
+    EXPECT_FALSE(Properties::startEncodingAfterDropzone);
+    ASSERT_TRUE(TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 120000));
+    const QString missing = QStringLiteral(" Preset file Nobody's preset.prf not found.\n\nSkipped adding to batch.");
+    EXPECT_EQ(m_dialogs.messages(),
+        QStringList({ missing, QStringLiteral("notes has no extention.\n\nSkipping file."), missing }));
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    EXPECT_EQ(Properties::batchList[0]->EncodePresetName, "WAV [.wav]");
+    EXPECT_FALSE(Properties::batchList[0]->isConverting()); // the tile does not start encoding
+    // The batch list comes forward after the drop, once its fade ends.
+    EXPECT_TRUE(TestSupport::waitFor(
+        [] { return FormWindow::instance<MainWindowForm>().PagePanelMainWindow.panelIndex() == 0; }, 20000));
+}

@@ -289,6 +289,10 @@ QWidget* make(FormWindow& form)
     stack->addWidget(options);
     FormBinding::bind(watch.PagePanelWatchFolder, stack);
     QObject::connect(pages, &QButtonGroup::idClicked, window, [&watch](int page) { watch.showPage(page); });
+    QObject::connect(stack, &QStackedWidget::currentChanged, pages, [pages](int page) {
+        if (QAbstractButton* button = pages->button(page))
+            button->setChecked(true);
+    });
     right->addWidget(stack);
     outer->addLayout(right);
 

@@ -222,3 +222,15 @@ TEST_F(WatchFolderWindow, APresetThatCannotBeHadIsRefusedOnce)
     EXPECT_EQ(w.WatchFolderLogArea.text().count(QStringLiteral("Sent to Kivoset for encoding to")), 1);
     EXPECT_EQ(w.WatchFolderLogArea.text().count(QStringLiteral("Not sent: no such preset")), 1);
 }
+
+TEST_F(WatchFolderWindow, AFolderThatDisappearsIsReportedOnce)
+{
+    WindowwatchFolder& w = window();
+    ASSERT_TRUE(w.addFolder(inbox()));
+    ASSERT_TRUE(w.watchFolderItem[0]->WatchFolderisRunning());
+    ASSERT_TRUE(QDir(inbox()).removeRecursively());
+    EXPECT_TRUE(TestSupport::waitFor(
+        [&w] { return w.WatchFolderLogArea.text().contains(QStringLiteral("is gone: it is skipped.")); }, 20000));
+    TestSupport::waitFor([] { return false; }, 1500);
+    EXPECT_EQ(w.WatchFolderLogArea.text().count(QStringLiteral("is gone")), 1);
+}

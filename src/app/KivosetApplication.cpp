@@ -39,6 +39,10 @@
 #include "ui/tools/QualityWindowViews.h"
 #include "ui/tools/ToolWindowViews.h"
 #include "ui/tools/WindowDropletCreatorView.h"
+#include "ui/tools/WindowAskDropZoneNameView.h"
+#include "ui/tools/WindowwatchFolderView.h"
+#include "tools/UnattendedSending.h"
+#include "forms/tools/WindowwatchFolder.h"
 #include "ui/tools/WindowAboutView.h"
 #include "ui/tools/WindowAddFFmpegView.h"
 #include "ui/tools/WindowIntroductionView.h"
@@ -104,6 +108,11 @@ KivosetApplication::KivosetApplication(const QStringList& arguments)
 
 KivosetApplication::~KivosetApplication()
 {
+    // The watch folders and their log are kept when the program ends.
+    if (FormWindow::hasInstance<WindowwatchFolder>()) {
+        FormWindow::instance<WindowwatchFolder>().saveWatchFolder();
+        FormWindow::instance<WindowwatchFolder>().stopWatching();
+    }
     stopWorkers();
     m_mainWindow.reset();
     if (m_dialogs)
@@ -130,6 +139,8 @@ void KivosetApplication::stopWorkers()
 void KivosetApplication::registerWindowViews()
 {
     WindowDropletCreatorView::registerView();
+    WindowwatchFolderView::registerView();
+    WindowAskDropZoneNameView::registerView();
     WindowIntroductionView::registerView();
     WindowAboutView::registerView();
     WindowAddFFmpegView::registerView();
@@ -166,6 +177,7 @@ void KivosetApplication::start()
     m_mainWindow->form().ToolTipMethode = [](const QString& text) { MHMouseTip::instance().Show(text, 0); };
     // The window's start-up shows it, and the first-run wizard over it when
     // no ffmpeg program is set or the preferences are new.
+    const bool resumeWatching = UnattendedSending::watchingWasOnAtLastRun();
     m_mainWindow->form().StartUp();
     // A wizard without a view of its own cannot be closed by the user: the
     // start-up then goes on at once.
@@ -185,6 +197,9 @@ void KivosetApplication::start()
     DetailsActions::install();
     Functions::installCodecMenuHooks();
     Functions::installJoinStarters();
+    UnattendedSending::installHooks();
+    if (resumeWatching)
+        UnattendedSending::resumeWatching();
     Event_Open();
     m_started = true;
     for (const QString& path : takePendingOpenDocuments())

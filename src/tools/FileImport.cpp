@@ -420,7 +420,7 @@ bool FileImport::applyPresetAndDefaults(batchObject& item)
     item.EncodeTrimming = false;
 
     const Preferences& prefs = Preferences::shared();
-    const bool ordinaryImport = !prefs.PrefEnableWatchFolder && !m_request.fromDroplet;
+    const bool ordinaryImport = !prefs.PrefEnableWatchFolder && !m_request.fromDroplet && !m_request.fromWatchFolder;
     if (ordinaryImport && mainWindow().shown() && prefs.PrefShowPassthruWizard) {
         if (!Properties::doforAllFiles) {
             FormWindow::instance<WindowWizzard>().InitialiseWizard(true);
@@ -590,7 +590,18 @@ void FileImport::finishRun()
 
         // Auto start: only the items this run added, and no still images.
         const bool autoStart = Preferences::shared().PrefStartEncodingAfterAddingFiles || m_request.startAfterDroplet
-            || m_request.startAfterDropzone;
+            || m_request.startAfterDropzone || m_request.startAfterWatchFolder;
+        // A watch folder's items start without the command-line editor and
+        // the name question: nobody is there to answer them.
+        Preferences& prefs = Preferences::shared();
+        const bool editLine = prefs.PrefEditCommandLine;
+        const bool askName = prefs.PrefAskForFileName;
+        const bool showEditing = Properties::showCommandlineEditing;
+        if (m_request.fromWatchFolder) {
+            prefs.PrefEditCommandLine = false;
+            prefs.PrefAskForFileName = false;
+            Properties::showCommandlineEditing = false;
+        }
         if (autoStart && haveFFmpeg) {
             for (const BatchItem& item : m_added) {
                 const qsizetype index = Properties::batchList.indexOf(item);
@@ -599,6 +610,11 @@ void FileImport::finishRun()
                 if (!item->isConverting() && item->currentStatus() == batchObject::kStatusIdle)
                     EncodeFunctions::startEncoding(index);
             }
+        }
+        if (m_request.fromWatchFolder) {
+            prefs.PrefEditCommandLine = editLine;
+            prefs.PrefAskForFileName = askName;
+            Properties::showCommandlineEditing = showEditing;
         }
     }
     main.updateStatusDisplay();

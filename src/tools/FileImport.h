@@ -66,6 +66,7 @@ public:
         bool fromWatchFolder = false; // no default template
         bool startAfterDroplet = false;
         bool startAfterDropzone = false;
+        bool startAfterWatchFolder = false; // never through the command-line editor
         FileRef outputFolder; // every item's output folder; absent: Properties::OutputPath
     };
 
@@ -99,7 +100,7 @@ public:
     bool lastRunStartsItems() const
     {
         return Preferences::shared().PrefStartEncodingAfterAddingFiles || m_request.startAfterDroplet
-            || m_request.startAfterDropzone;
+            || m_request.startAfterDropzone || m_request.startAfterWatchFolder;
     }
 
     // Whether a file is passed over by every run (and can only join an item

@@ -3,6 +3,7 @@
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
+#include "core/WatchFolderList.h"
 #include "model/AdvancedObject.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
@@ -270,6 +271,11 @@ FileRef createOutputFile(const FileRef& source, qint64 itemIndex)
     }
     if (prefs.PrefOutputFolderSameAsSource)
         folder = item->sourcePath.isAbsent() ? QString() : outputFolderIn(item->sourcePath.parentPath());
+    // No output inside a watched folder, which would convert it in turn: the
+    // output folder stands in, unless it lies in one as well.
+    if (WatchFolderList::insideWatchedFolder(folder))
+        folder = destination.isEmpty() || WatchFolderList::insideWatchedFolder(destination) ? QString()
+                                                                                          : outputFolderIn(destination);
     if (folder.isEmpty())
         return {};
 

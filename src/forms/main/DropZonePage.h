@@ -51,16 +51,23 @@ public:
     // id set to `index`. Null for an index outside the list.
     dropContainer* itemForIndex(int index);
 
+    // A click on the new-zone tile: the new drop-zone dialog (installed with
+    // the dialog's window).
+    static inline std::function<void()> openNewZoneDialog;
+
     // After the toolbar switched to this page: the right-hand column shows
     // the progress page while anything converts, else the welcome page.
     static void SwitchViewToZone(MainWindowForm& mainWindow);
+
+    // A tile's looks changed (a drop being handed on, a preset chosen).
+    void tileChanged() { m_observers.tell({ ChangeKind::TileChanged }); }
 
     // Empties the page (tests start afresh with it).
     void reset();
 
     // Reload: the list changed as a whole; AboutToRemove and Removed: tile
     // `index` is going, and has gone.
-    enum class ChangeKind { Reload, AboutToRemove, Removed };
+    enum class ChangeKind { Reload, AboutToRemove, Removed, TileChanged };
     struct Change {
         ChangeKind kind;
         int index = -1;

@@ -2,6 +2,7 @@
 
 #include "core/TextRules.h"
 #include "forms/kit/WindowOpeners.h"
+#include "forms/main/DropZonePage.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
@@ -41,6 +42,7 @@
 #include "forms/tools/WindowTrimmingNew.h"
 #include "forms/tools/WindowVMAF.h"
 #include "forms/tools/WindowwatchFolder.h"
+#include "forms/tools/WindowAskDropZoneName.h"
 #include "model/Properties.h"
 
 #include <algorithm>
@@ -357,7 +359,10 @@ namespace {
         shared<WindowDropletCreator>(u"WindowDropletCreator", nullptr, kBuilt),
         // No opener: the preferences load brings about its popups' effects.
         shared<WindowPreferences>(u"WindowPreferences", [] { WindowPreferences::installHooks(); }, kBuilt),
-        shared<WindowwatchFolder>(u"WindowwatchFolder", nullptr, "issue 99 (watch folders)"),
+        shared<WindowwatchFolder>(u"WindowwatchFolder", nullptr, kBuilt),
+        shared<WindowAskDropZoneName>(u"WindowAskDropZoneName",
+            [] { DropZonePage::openNewZoneDialog = [] { FormWindow::instance<WindowAskDropZoneName>().Open(); }; },
+            kBuilt),
         shared<WindowVMAF>(u"WindowVMAF", nullptr, kBuilt),
         shared<WindowCheckIntegrity>(u"WindowCheckIntegrity", nullptr, kBuilt),
         shared<WindowBitrateAnalyser>(u"WindowBitrateAnalyser", nullptr, kBuilt),

@@ -20,6 +20,10 @@ public:
         AutoStartRole,
         NewZoneRole, // the tile that creates a new zone
         IdRole,
+        SendingRole, // the tile hands dropped files on
+        FileNameSendRole,
+        ProgressRole, // QList of the value and the maximum
+        DimmedRole,
     };
 
     explicit DropZoneModel(DropZonePage& page, QObject* parent = nullptr);
@@ -51,6 +55,10 @@ public:
 
     // The remove cross of a tile, in the tile's own coordinates.
     static QRect removeCrossRect(const QRect& tile);
+    // Slot `slot` (0 to 5): "Encode to" and the preset popup right of it.
+    static QRect presetSlotRect(const QRect& tile, int slot);
+    // "Start Encoding when dropped".
+    static QRect autoStartRect(const QRect& tile);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

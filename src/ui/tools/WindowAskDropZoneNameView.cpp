@@ -1,0 +1,46 @@
+#include "ui/tools/WindowAskDropZoneNameView.h"
+
+#include "forms/tools/WindowAskDropZoneName.h"
+#include "ui/kit/FormBinding.h"
+#include "ui/kit/WindowViews.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace WindowAskDropZoneNameView {
+
+QWidget* make(FormWindow& form)
+{
+    auto& dialog = static_cast<WindowAskDropZoneName&>(form);
+    auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setObjectName(QStringLiteral("WindowAskDropZoneName"));
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setFixedSize(348, 96);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(20, 20, 20, 16);
+    auto* name = new QLineEdit(window);
+    name->setObjectName(QStringLiteral("TextFieldName"));
+    FormBinding::bind(dialog.TextFieldName, name);
+    layout->addWidget(name);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    auto* cancel = new QPushButton(window);
+    FormBinding::bind(dialog.PushButton2, cancel);
+    auto* create = new QPushButton(window);
+    create->setDefault(true);
+    create->setAutoDefault(true);
+    FormBinding::bind(dialog.PushButton1, create);
+    buttons->addWidget(cancel);
+    buttons->addWidget(create);
+    layout->addLayout(buttons);
+    QObject::connect(name, &QLineEdit::returnPressed, create, &QPushButton::click);
+    FormBinding::bind(form, window);
+    return window;
+}
+
+void registerView() { WindowViews::registerView(QStringLiteral("WindowAskDropZoneName"), make); }
+
+} // namespace WindowAskDropZoneNameView

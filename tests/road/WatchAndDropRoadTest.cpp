@@ -1,0 +1,219 @@
+// Watch folders and drop zones through the real program, under a real X
+// server: the user opens Tools ▸ Watch Folder, adds a folder with "+" and
+// the folder chooser, turns watching on, and a clip copied slowly into the
+// folder comes out converted once in the output folder; then three drop
+// zones are made with the new-zone tile and its dialog, and the page is
+// grabbed in the light and the dark look.
+
+#include "road/RoadSupport.h"
+
+#include "app/KivosetApplication.h"
+#include "core/Preferences.h"
+#include "core/PreferencesFile.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/main/DropZonePage.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowwatchFolder.h"
+#include "model/Properties.h"
+#include "platform/Paths.h"
+#include "ui/kit/AppearancePalette.h"
+#include "ui/kit/SwitchButton.h"
+#include "ui/main/DropZonePageView.h"
+#include "ui/main/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Road;
+
+namespace {
+
+void onNextModal(std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        (void)QTest::qWaitForWindowExposed(dialog);
+        QTest::qWait(200);
+        act(dialog);
+    });
+    poll->start(100);
+}
+
+void chooseFolder(QWidget* dialog, const QString& folder)
+{
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    if (!files) {
+        ADD_FAILURE() << "no folder chooser but " << dialog->metaObject()->className();
+        dialog->close();
+        return;
+    }
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = files->findChild<QDialogButtonBox*>();
+    QAbstractButton* accept = nullptr;
+    for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
+        if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+            accept = b;
+    }
+    if (!name || !accept) {
+        ADD_FAILURE() << "the folder chooser has no name field or no accept button";
+        files->reject();
+        return;
+    }
+    typeInto(name, folder);
+    QTest::mouseClick(accept, Qt::LeftButton);
+}
+
+} // namespace
+
+TEST(WatchAndDropRoad, WatchFolderThroughTheWindowAndThreeDropZones)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    ASSERT_FALSE(ffmpeg.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(clipsFolder()));
+    const QString clip = makeClip(QStringLiteral("watched clip.mp4"), 2);
+    const QString inbox = root() + QStringLiteral("/Watched Inbox");
+    ASSERT_TRUE(QDir().mkpath(inbox));
+
+    Preferences::shared().FFmpegVersionList.rows = { { QStringLiteral("ffmpeg"), ffmpeg } };
+    Preferences::shared().FFmpegVersionList.SelectedRowIndex = 0;
+    ASSERT_TRUE(PreferencesFile::Preferences_Save());
+    Preferences::shared() = Preferences();
+
+    KivosetApplication program(QStringList { QStringLiteral("kivoset") });
+    program.start();
+    MainWindow* window = program.mainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QString output = Properties::OutputPath.path();
+
+    // 1. Tools ▸ Watch Folder.
+    QMenuBar* bar = window->menuBar();
+    QAction* tools = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text().remove(u'&') == QLatin1String("Tools"))
+            tools = action;
+    }
+    ASSERT_NE(tools, nullptr);
+    bool chose = false;
+    whenPopupMenuOpens([&](QMenu* menu) {
+        QAction* watch = menuAction(menu, QStringLiteral("Watch Folder"));
+        if (!watch) {
+            ADD_FAILURE() << "no Watch Folder in the Tools menu";
+            menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(watch).center());
+        chose = true;
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(tools).center());
+    ASSERT_TRUE(waitFor([&] { return chose; }, 30000));
+    QWidget* watchWindow = waitForWindow(QStringLiteral("WindowwatchFolder"));
+    ASSERT_NE(watchWindow, nullptr);
+
+    // 2. "+" and the folder chooser.
+    QToolButton* add = nullptr;
+    for (QToolButton* button : watchWindow->findChildren<QToolButton*>()) {
+        if (button->text() == QStringLiteral("+"))
+            add = button;
+    }
+    ASSERT_NE(add, nullptr);
+    onNextModal([&](QWidget* dialog) { chooseFolder(dialog, inbox); });
+    click(add);
+    WindowwatchFolder& form = FormWindow::instance<WindowwatchFolder>();
+    ASSERT_TRUE(waitFor([&] { return form.watchFolderItem.size() == 1; }, 30000));
+    EXPECT_EQ(form.watchFolderItem[0]->volumetoWatch, inbox);
+
+    // 3. The switch on.
+    auto* onOff = watchWindow->findChild<QAbstractButton*>(QStringLiteral("PrefEnableWatchFolder"));
+    ASSERT_NE(onOff, nullptr);
+    QTest::mouseClick(onOff, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return form.PrefEnableWatchFolder.state(); }, 10000))
+        << onOff->isCheckable() << onOff->isChecked() << onOff->isVisible() << " " << onOff->width() << "x"
+        << onOff->height();
+    screenGrab(watchWindow, QStringLiteral("road-watchfolder-light.png"));
+
+    // 4. The clip arrives in three parts, a second apart.
+    QFile source(clip);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    {
+        QFile target(inbox + QStringLiteral("/watched clip.mp4"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        const qsizetype third = bytes.size() / 3;
+        for (int part = 0; part < 3; ++part) {
+            target.write(part < 2 ? bytes.mid(part * third, third) : bytes.mid(2 * third));
+            target.flush();
+            waitFor([] { return false; }, 1000);
+            EXPECT_TRUE(Properties::batchList.isEmpty());
+        }
+    }
+    ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 1 && Properties::batchList[0]->IsConverted; },
+        180000));
+    waitFor([] { return false; }, 9000);
+    EXPECT_EQ(Properties::batchList.size(), 1);
+    const QStringList outputs = QDir(output).entryList(QDir::Files).filter(QStringLiteral("watched clip"));
+    ASSERT_EQ(outputs.size(), 1);
+    EXPECT_GT(probe(output + u'/' + outputs.first(), QStringLiteral("format=duration"))
+                  .value(QStringLiteral("format"))
+                  .toObject()
+                  .value(QStringLiteral("duration"))
+                  .toString()
+                  .toDouble(),
+        1.5);
+    EXPECT_EQ(QDir(inbox).entryList(QDir::Files), QStringList { QStringLiteral("watched clip.mp4") });
+    form.showPage(1);
+    QTest::qWait(500);
+    EXPECT_TRUE(form.WatchFolderLogArea.text().contains(QStringLiteral("Sent to Kivoset for encoding to ")));
+    screenGrab(watchWindow, QStringLiteral("road-watchfolder-log-light.png"));
+    form.showPage(0);
+    // The watch window steps aside for the drop zones.
+    watchWindow->move(900, 620);
+
+    // 5. Three drop zones made with the new-zone tile.
+    window->form().PagePanelMainWindow.setPanelIndex(4);
+    auto* zones = window->findChild<DropZonePageView*>();
+    ASSERT_NE(zones, nullptr);
+    ASSERT_TRUE(waitFor([&] { return zones->isVisible(); }, 10000));
+    for (const char* name : { "Web", "Audio", "Archive" }) {
+        const int newZone = zones->model()->rowCount() - 1;
+        const QRect tile = zones->visualRect(zones->model()->index(newZone, 0));
+        onNextModal([name](QWidget* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("TextFieldName"));
+            ASSERT_NE(field, nullptr);
+            typeInto(field, QString::fromLatin1(name));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QTest::mouseClick(zones->viewport(), Qt::LeftButton, Qt::NoModifier, tile.center());
+        ASSERT_TRUE(waitFor([&] { return zones->model()->rowCount() == newZone + 2; }, 30000)) << name;
+    }
+    EXPECT_TRUE(QFile::exists(Paths::dropContainerFolder() + QStringLiteral("/Archive.ffc")));
+    ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    QTest::qWait(700);
+    screenGrab(window, QStringLiteral("road-dropzones-light.png"));
+    Properties::AppearanceMode = 1;
+    AppearancePalette::apply(false);
+    QTest::qWait(700);
+    screenGrab(window, QStringLiteral("road-dropzones-dark.png"));
+    screenGrab(watchWindow, QStringLiteral("road-watchfolder-dark.png"));
+}
+
+int main(int argc, char** argv) { return runTests(argc, argv); }

@@ -38,6 +38,7 @@
 #include "ui/tools/WindowDropletCreatorView.h"
 #include "ui/tools/WindowAboutView.h"
 #include "ui/tools/WindowAddFFmpegView.h"
+#include "ui/tools/WindowWizzardView.h"
 #include "ui/tools/WindowIntroductionView.h"
 #include "ui/tools/WindowPreferencesView.h"
 #include "forms/kit/DialogService.h"
@@ -130,6 +131,7 @@ void KivosetApplication::registerWindowViews()
     WindowIntroductionView::registerView();
     WindowAboutView::registerView();
     WindowAddFFmpegView::registerView();
+    WindowWizzardView::registerView();
     WindowPreferencesView::registerView();
     ToolWindowViews::install();
     QualityWindowViews::install();

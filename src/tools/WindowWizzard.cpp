@@ -9,7 +9,10 @@
 #include "forms/kit/DialogService.h"
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
+#include "tools/MainEngineThumbnail.h"
 #include "tools/WizardPassThru.h"
+
+#include <utility>
 
 namespace {
 
@@ -35,7 +38,18 @@ QStringList streamRows(const QString& text, bool shorten)
 
 bool isPassThru(const QString& codec) { return TextRules::equals(codec, u"PassThru"); }
 
+WindowWizzard::ModalPresenter& presenter()
+{
+    static WindowWizzard::ModalPresenter shared;
+    return shared;
+}
+
 } // namespace
+
+WindowWizzard::ModalPresenter WindowWizzard::setModalPresenter(ModalPresenter replacement)
+{
+    return std::exchange(presenter(), std::move(replacement));
+}
 
 WindowWizzard::WindowWizzard()
     : FormWindow(QStringLiteral("WindowWizzard"))
@@ -317,9 +331,13 @@ bool WindowWizzard::checkPassThru(Integer index, Integer audioStream, bool run)
     setTitle(counter + QStringLiteral("   Wizard for ") + item.sourcePath.name() + QStringLiteral("  to  ")
         + item.EncodePresetName);
 
+    // The picture beside the choices comes in the background.
+    MainEngineThumbnail::request(itemRef);
     show();
     if (runModal)
         runModal(*this);
+    else if (presenter() && canShow())
+        presenter()(*this);
     else
         Skip();
     if (shown())

@@ -64,9 +64,13 @@ public:
     // window's vertical middle, centred over the batch table's width.
     static QPoint placement(const QRect& mainWindow, int tableWidth, const QSize& wizard = { kWidth, kHeight });
 
-    // Shows the wizard modally and returns when it has closed. Empty (no
-    // view): the wizard counts as skipped.
+    // Shows the wizard modally and returns when it has closed. Empty: the
+    // presenter the user interface installed; without either (no view) the
+    // wizard counts as skipped.
     std::function<void(WindowWizzard&)> runModal;
+    using ModalPresenter = std::function<void(WindowWizzard&)>;
+    // Returns the presenter it replaces.
+    static ModalPresenter setModalPresenter(ModalPresenter presenter);
 
     bool skipped = false;
     std::vector<Integer> WizardSelectedVideoStream;

@@ -39,6 +39,7 @@
 #include "ui/tools/WindowAboutView.h"
 #include "ui/tools/WindowAddFFmpegView.h"
 #include "ui/tools/WindowWizzardView.h"
+#include "ui/tools/WindowFFmpegManagerView.h"
 #include "ui/tools/WindowIntroductionView.h"
 #include "ui/tools/WindowPreferencesView.h"
 #include "forms/kit/DialogService.h"
@@ -132,6 +133,7 @@ void KivosetApplication::registerWindowViews()
     WindowAboutView::registerView();
     WindowAddFFmpegView::registerView();
     WindowWizzardView::registerView();
+    WindowFFmpegManagerView::registerView();
     WindowPreferencesView::registerView();
     ToolWindowViews::install();
     QualityWindowViews::install();

@@ -39,6 +39,7 @@
 #include "ui/tools/WindowAboutView.h"
 #include "ui/tools/WindowAddFFmpegView.h"
 #include "ui/tools/WindowWizzardView.h"
+#include "forms/tools/UpdateCheck.h"
 #include "ui/tools/WindowFFmpegManagerView.h"
 #include "ui/tools/WindowIntroductionView.h"
 #include "ui/tools/WindowPreferencesView.h"
@@ -150,6 +151,7 @@ void KivosetApplication::start()
     }
     NotificationCenterDelegate::install();
     registerWindowViews();
+    UpdateCheck::install();
     MHMouseTipView::install();
     TextPrinting::install();
     WindowViews::install();

@@ -1,6 +1,7 @@
 #include "ui/tools/WindowFFmpegManagerView.h"
 
 #include "forms/tools/WindowFFmpegManager.h"
+#include "model/Properties.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
 
@@ -73,6 +74,14 @@ QWidget* make(FormWindow& form)
     list->setAlternatingRowColors(false);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     FormBinding::bind(manager.FFmpegVersionList, list);
+    // The program in use: a grey row with the text colour of the look.
+    QPalette rows = list->palette();
+    const QColor inUse = Properties::AppearanceMode == 1 ? QColor(0x47, 0x48, 0x48) : QColor(0xDD, 0xDD, 0xDD);
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        rows.setColor(group, QPalette::Highlight, inUse);
+        rows.setColor(group, QPalette::HighlightedText, rows.color(group, QPalette::Text));
+    }
+    list->setPalette(rows);
     list->header()->resizeSection(0, 100);
     QObject::connect(list, &QWidget::customContextMenuRequested, list, [&manager, list](const QPoint& at) {
         QMenu menu(list);

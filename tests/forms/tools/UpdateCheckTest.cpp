@@ -115,13 +115,13 @@ TEST_F(UpdateCheckRun, AnOfferedUpdateIsDownloadedCheckedAndRevealedNeverRun)
         SystemActionsRecorder system;
         dialogs.answer(DialogButton::Action); // "Install Update"
         Functions::CheckUpdate(false);
-        ASSERT_TRUE(TestSupport::waitFor([&] { return !dialogs.messages().isEmpty(); }, 30000));
+        // The offer, then what the download ends with.
+        ASSERT_TRUE(TestSupport::waitFor([&] { return dialogs.messages().size() >= 2 && !system.calls.isEmpty(); }, 30000));
         const QStringList messages = dialogs.messages();
-        ASSERT_GE(messages.size(), 2);
         EXPECT_EQ(messages.first(), "A new version of Kivoset is available!");
         const QString kept = Paths::temporaryFolder() + QStringLiteral("/Kivoset-99.tar.gz");
         if (c.kept) {
-            ASSERT_TRUE(TestSupport::waitFor([&] { return system.calls.size() == 1; }, 30000));
+            ASSERT_EQ(system.calls.size(), 1);
             EXPECT_EQ(system.calls.first(), QStringLiteral("reveal ") + kept);
             QFile file(kept);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -146,6 +146,7 @@ TEST_F(UpdateCheckRun, SkipsAreCountedAndAnUpToDateProgramIsToldOnlyWhenAsked)
         dialogs.answer(DialogButton::Alternate); // "Skip"
         Functions::CheckUpdate(false);
         ASSERT_TRUE(TestSupport::waitFor([&] { return !dialogs.messages().isEmpty(); }, 30000));
+        EXPECT_EQ(dialogs.messages(), QStringList({ "A new version of Kivoset is available!" }));
     }
     EXPECT_EQ(UpdateCheck::skipCount(), 2);
 

@@ -45,6 +45,9 @@
 #include "forms/tools/WindowwatchFolder.h"
 #include "ui/tools/WindowAboutView.h"
 #include "ui/tools/WindowAddFFmpegView.h"
+#include "ui/tools/WindowWizzardView.h"
+#include "forms/tools/UpdateCheck.h"
+#include "ui/tools/WindowFFmpegManagerView.h"
 #include "ui/tools/WindowIntroductionView.h"
 #include "ui/tools/WindowPreferencesView.h"
 #include "forms/kit/DialogService.h"
@@ -144,6 +147,8 @@ void KivosetApplication::registerWindowViews()
     WindowIntroductionView::registerView();
     WindowAboutView::registerView();
     WindowAddFFmpegView::registerView();
+    WindowWizzardView::registerView();
+    WindowFFmpegManagerView::registerView();
     WindowPreferencesView::registerView();
     ToolWindowViews::install();
     QualityWindowViews::install();
@@ -160,6 +165,7 @@ void KivosetApplication::start()
     }
     NotificationCenterDelegate::install();
     registerWindowViews();
+    UpdateCheck::install();
     MHMouseTipView::install();
     TextPrinting::install();
     WindowViews::install();

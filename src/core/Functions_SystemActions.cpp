@@ -7,6 +7,8 @@
 #include "platform/PropsandMethods.h"
 #include "platform/SystemActions.h"
 
+#include <QCoreApplication>
+
 namespace Functions {
 
 void Go_Shut_Down() { SystemActions::current().powerOff(); }
@@ -32,6 +34,11 @@ void CheckUpdate(bool verbose)
     auto* check = new PropsandMethods::CheckThread;
     PropsandMethods::SilentCheck = verbose;
     check->url = PropsandMethods::UpdateFeedAddress;
+    QObject::connect(check, &PropsandMethods::CheckThread::feedReceived, QCoreApplication::instance(),
+        [](const QByteArray& feed) {
+            if (PropsandMethods::FeedReceiver)
+                PropsandMethods::FeedReceiver(feed);
+        });
     check->Start();
 }
 

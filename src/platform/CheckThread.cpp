@@ -42,6 +42,11 @@ void CheckThread::run()
     const QUrl feed(url.trimmed());
     if (url.trimmed().isEmpty() || !feed.isValid() || feed.host().isEmpty())
         return;
+    // Encrypted, or not leaving this machine.
+    const bool loopback = feed.host() == QStringLiteral("127.0.0.1") || feed.host() == QStringLiteral("::1")
+        || feed.host() == QStringLiteral("localhost");
+    if (feed.scheme() != QStringLiteral("https") && !(feed.scheme() == QStringLiteral("http") && loopback))
+        return;
 
     QNetworkAccessManager network;
 

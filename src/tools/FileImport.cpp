@@ -420,7 +420,10 @@ bool FileImport::applyPresetAndDefaults(batchObject& item)
     item.EncodeTrimming = false;
 
     const Preferences& prefs = Preferences::shared();
-    const bool ordinaryImport = !prefs.PrefEnableWatchFolder && !m_request.fromDroplet && !m_request.fromWatchFolder;
+    // Unattended imports (droplets, watch folders, drop zones that start on
+    // their own, command-line requests) never wait for the wizard.
+    const bool ordinaryImport = !prefs.PrefEnableWatchFolder && !m_request.fromDroplet && !m_request.fromWatchFolder
+        && !m_request.startAfterDropzone && !UnattendedRun::active();
     if (ordinaryImport && mainWindow().shown() && prefs.PrefShowPassthruWizard) {
         if (!Properties::doforAllFiles) {
             FormWindow::instance<WindowWizzard>().InitialiseWizard(true);

@@ -13,6 +13,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <thread>
+
+namespace {
+
+constexpr int kPollMs = 10;
+constexpr int kDurationTimeoutMs = 60000;
+
+} // namespace
+
 BitrateAnalyserThread::BitrateAnalyserThread()
 {
     WorkerThreads::track(this, [this] { requestStop(); });
@@ -52,17 +61,22 @@ void BitrateAnalyserThread::withFrames(const std::function<void(const BitrateFra
 
 void BitrateAnalyserThread::run()
 {
-    if (!ffmpegProgram.isEmpty()) {
-        Command report;
-        report.arguments = ShellWords::escape(ffmpegProgram) + QStringLiteral(" -i ") + ShellWords::escape(file);
-        const QString time = WindowVMAF::VMAFGetFFmpegFileTime(ProcessRunner::run(report).output);
-        durationSeconds = TextRules::truncated(TimeTexts::TimeToMinutes(time));
-    }
     QFile log(logPath);
     log.remove();
     Command command;
     command.arguments = commandLine();
     Process process;
+    // The duration comes from ffmpeg's report beside the probe, not before
+    // it: the scan starts at once and takes no longer than the probe.
+    std::thread durationRun;
+    if (!ffmpegProgram.isEmpty()) {
+        durationRun = std::thread([this] {
+            Command report;
+            report.arguments = ShellWords::escape(ffmpegProgram) + QStringLiteral(" -i ") + ShellWords::escape(file);
+            const QString time = WindowVMAF::VMAFGetFFmpegFileTime(ProcessRunner::run(report, kDurationTimeoutMs).output);
+            durationSeconds = TextRules::truncated(TimeTexts::TimeToMinutes(time));
+        });
+    }
     if (!m_stop && log.open(QIODevice::WriteOnly)
         && process.start(command, Process::Output::StdoutApart, Process::Input::None)) {
         QString errors;
@@ -72,13 +86,14 @@ void BitrateAnalyserThread::run()
             if (piece.isEmpty())
                 return;
             log.write(piece);
-            log.flush();
             std::lock_guard lock(m_mutex);
             m_reader.addData(piece);
             if (!m_reader.frames().VBSframePTS.isEmpty())
                 progressvalue = TextRules::truncated(m_reader.frames().VBSframePTS.last());
         };
-        while (!process.waitForFinished(100)) {
+        // Short waits: the list is read in small pieces while the probe
+        // writes on, so its pipe never fills and the probe never waits.
+        while (!process.waitForFinished(kPollMs)) {
             drain();
             if (m_stop) {
                 process.stop();
@@ -91,5 +106,7 @@ void BitrateAnalyserThread::run()
         errorLine = lines.isEmpty() ? QString() : lines.last().trimmed();
     }
     log.close();
+    if (durationRun.joinable())
+        durationRun.join();
     isReady = true;
 }

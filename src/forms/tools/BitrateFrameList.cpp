@@ -17,7 +17,14 @@ void Reader::addData(const QByteArray& piece)
             const QXmlStreamAttributes attributes = m_xml.attributes();
             m_frames.VBSframePTS.append(
                 TextRules::numberValue(attributes.value(QLatin1String("best_effort_timestamp_time"))));
-            m_frames.VBSframeType.append(attributes.value(QLatin1String("pict_type")).toString());
+            // The three picture types share one text each instead of a new one per frame.
+            static const QString kTypes[] { QStringLiteral("I"), QStringLiteral("P"), QStringLiteral("B") };
+            const QStringView type = attributes.value(QLatin1String("pict_type"));
+            const QString* shared = nullptr;
+            for (const QString& known : kTypes)
+                if (type == known)
+                    shared = &known;
+            m_frames.VBSframeType.append(shared ? *shared : type.toString());
             m_frames.VBSframeSize.append(
                 TextRules::truncated(TextRules::numberValue(attributes.value(QLatin1String("pkt_size")))));
         }

@@ -110,7 +110,7 @@ namespace {
         if (FormWindow::hasInstance<WindowAddFFmpeg>())
             FormWindow::instance<WindowAddFFmpeg>().close();
         if (FormWindow::hasInstance<WindowFFmpegManager>() && FormWindow::instance<WindowFFmpegManager>().shown())
-            FormWindow::instance<WindowFFmpegManager>().show();
+            WindowFFmpegManager::showForProgramInUse();
         else
             DialogService::message(
                 QStringLiteral("\"%1\" is successfully installed.").arg(Properties::FFmpegPath.name()));

@@ -151,6 +151,9 @@ void WindowBitrateAnalyser::InitialiseBitrateAnalyser()
     scan.probeProgram = probe;
     scan.ffmpegProgram = ffmpeg;
     scan.logPath = logPath();
+    // The end of the scan is taken up as soon as it comes, not at the next
+    // tick of the timer.
+    QObject::connect(&scan, &QThread::finished, &scan, [this] { TimerAction(); }, Qt::QueuedConnection);
     scan.start();
 
     ProgressBarBitrateAnalyser.setMaximum(0);
@@ -163,7 +166,8 @@ void WindowBitrateAnalyser::InitialiseBitrateAnalyser()
 
 void WindowBitrateAnalyser::TimerAction()
 {
-    if (!BitrateAnalyserFFprobe)
+    // The end is taken up once, by the timer or by the scan's own signal.
+    if (!BitrateAnalyserFFprobe || !isScanning)
         return;
     BitrateAnalyserThread& scan = *BitrateAnalyserFFprobe;
     if (scan.durationSeconds > 0)
@@ -201,13 +205,14 @@ void WindowBitrateAnalyser::InitialiseUpdater()
     if (!BitrateAnalyserFFprobe || props.VBSUpdateisParsing)
         return;
     props.VBSUpdateisParsing = true;
-    BitrateFrameList::Summary summary;
-    BitrateAnalyserFFprobe->withFrames([this, &summary](const BitrateFrameList::Frames& frames) {
-        props.VBSframePTS = frames.VBSframePTS;
-        props.VBSframeSize = frames.VBSframeSize;
-        props.VBSframeType = frames.VBSframeType;
-        summary = BitrateFrameList::summarise(frames, props.VBSmode);
-    });
+    // Only the (shared) lists are taken while the scan waits; the summing up
+    // runs while it reads on.
+    BitrateFrameList::Frames frames;
+    BitrateAnalyserFFprobe->withFrames([&frames](const BitrateFrameList::Frames& read) { frames = read; });
+    BitrateFrameList::Summary summary = BitrateFrameList::summarise(frames, props.VBSmode);
+    props.VBSframePTS = frames.VBSframePTS;
+    props.VBSframeSize = frames.VBSframeSize;
+    props.VBSframeType = frames.VBSframeType;
     props.VBSsecondsSize = std::move(summary.VBSsecondsSize);
     props.VBSframeI = std::move(summary.VBSframeI);
     props.VBSframeP = std::move(summary.VBSframeP);

@@ -347,7 +347,7 @@ namespace {
         // First run and ffmpeg programs
         shared<WindowIntroduction>(u"WindowIntroduction", introductionOpeners, kBuilt),
         shared<WindowAddFFmpeg>(u"WindowAddFFmpeg", addFFmpegOpeners, kBuilt),
-        shared<WindowFFmpegManager>(u"WindowFFmpegManager", nullptr, "issue 98 (ffmpeg manager)"),
+        shared<WindowFFmpegManager>(u"WindowFFmpegManager", nullptr, kBuilt),
         // The tool windows
         shared<WindowAbout>(u"WindowAbout", nullptr, kBuilt),
         shared<WindowDiscl>(u"WindowDiscl", nullptr, kBuilt),

@@ -6,7 +6,10 @@
 // where the pointer rests on a line. It reports its width to the control,
 // which may then thin its data to it.
 
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 class LineChart;
 class ControlBinding;
@@ -23,7 +26,16 @@ protected:
 
 private:
     void applyColours();
+    // Whether the series shown are those the control's data sets ask for
+    // (names, colours, filling), so only their points need replacing.
+    bool seriesMatch() const;
+    void makeSeries();
 
     LineChart* m_chart;
     ControlBinding* m_binding = nullptr;
+    // The series and axes of the chart, kept from one rebuild to the next:
+    // scrolling replaces their points and labels, not the objects.
+    QList<QLineSeries*> m_lines;
+    QCategoryAxis* m_xAxis = nullptr;
+    QValueAxis* m_yAxis = nullptr;
 };

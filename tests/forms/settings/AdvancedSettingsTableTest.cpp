@@ -196,6 +196,9 @@ TEST_F(AdvancedSettingsTableTest, EveryRowGoesFromItsFieldToItsControlAndBack)
         trip.expectShown(*control);
         // Loading wrote nothing back: the field keeps what it held.
         expectSameValue(field(*row), trip.stored);
+        // A row that only shows its field (a file's name) is not edited.
+        if (row->shownOnly)
+            continue;
 
         trip.edit(*control);
         expectSameValue(field(*row), trip.storedAfterEdit);

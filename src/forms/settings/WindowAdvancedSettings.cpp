@@ -147,6 +147,7 @@ WindowAdvancedSettings::WindowAdvancedSettings()
         }
     }
     buildPages();
+    refreshPages();
     // Bound after the first row is chosen: making the window selects no page.
     AdvancedPageSelector.setChangeHandler([this] { AdvancedPageSelector_Change(); });
     // Once options are learnt in the background, the rows are judged again.
@@ -360,6 +361,7 @@ bool WindowAdvancedSettings::loadItem(batchObject& item)
         if (Control* control = FormWindow::control(row->name()))
             loadRow(*control, *row, item);
     }
+    refreshPages();
     showSettingsThatCannotApply();
     return true;
 }
@@ -375,6 +377,14 @@ void WindowAdvancedSettings::loadRow(Control& control, const PageRow& row, batch
     // A popup given a text selects the first row of that text, or its first
     // row when none has it (PopupMenu::setString).
     assign(control, row.kind, shownValue(row, stored));
+}
+
+void WindowAdvancedSettings::refreshPages()
+{
+    for (const AdvancedPage* page : kAllPages) {
+        if (page->refresh)
+            page->refresh(*this);
+    }
 }
 
 QStringList WindowAdvancedSettings::tableProblems()

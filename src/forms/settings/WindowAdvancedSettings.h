@@ -131,6 +131,10 @@ public:
     // The field's value for a value of the row's control (as valueOf gives it).
     static QVariant fieldValueFor(const PageRow& row, const QVariant& shown);
 
+    // Runs every page's refresh (AdvancedPage::refresh): what the pages
+    // show of the FFmpeg in use.
+    void refreshPages();
+
     // What is wrong with the table beyond what every page table is checked
     // for (PageTables::problems): see advanced/AdvancedPage.h. Empty when
     // all is well.

@@ -215,8 +215,9 @@ TEST_F(AdvancedSettingsTableTest, TheLoaderSetsEveryRowAndOnlyFromTheItemPassed)
     other->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
     Properties::batchList.append(other);
     for (const PageRow* row : WindowAdvancedSettings::loadOrder()) {
+        // The other item holds the opposite of this item's box (some start ticked).
         if (row->kind == RowKind::CheckBox)
-            ASSERT_TRUE(SectionFields::set(*other, row->field, 0, true));
+            ASSERT_TRUE(SectionFields::set(*other, row->field, 0, !field(*row).toBool()));
     }
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(1));
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
@@ -224,7 +225,8 @@ TEST_F(AdvancedSettingsTableTest, TheLoaderSetsEveryRowAndOnlyFromTheItemPassed)
         if (row->kind != RowKind::CheckBox)
             continue;
         SCOPED_TRACE(row->name().toStdString());
-        EXPECT_FALSE(window().control<CheckBox>(row->name())->value()) << "the item before shows through";
+        EXPECT_EQ(window().control<CheckBox>(row->name())->value(), field(*row).toBool())
+            << "the item before shows through";
     }
 }
 

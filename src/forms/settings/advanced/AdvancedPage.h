@@ -51,6 +51,10 @@ struct AdvancedHook {
 struct AdvancedPage {
     PageTable table;
     std::span<const AdvancedHook> hooks {};
+    // What the page shows of the FFmpeg in use (rows of encoders it has, a
+    // page it cannot serve disabled): run when the window is made and after
+    // every load.
+    void (*refresh)(WindowAdvancedSettings& window) = nullptr;
 };
 
 // Shorthands for the rows' fields.

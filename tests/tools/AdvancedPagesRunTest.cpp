@@ -45,6 +45,8 @@ struct PageCase {
     QStringList lineHolds = {};
     // The source: the clip of 4:2:0 video unless set.
     QString source = {};
+    // A judge of the output file itself: a problem, or empty.
+    std::function<QString(const QString& output)> judgeFile = {};
 };
 
 struct Compiled {
@@ -52,6 +54,7 @@ struct Compiled {
     QString line;
     QString output;
     QList<std::pair<QString, QString>> expected;
+    std::function<QString(const QString& output)> judgeFile = {};
 };
 
 // The probe's video stream, with the side data of its first frame.
@@ -117,7 +120,7 @@ protected:
         EXPECT_TRUE(Functions::Load_WindowAdvancedOptions(0));
         if (c.change)
             c.change(advanced, video);
-        Compiled compiled { c.name, {}, {}, c.expected };
+        Compiled compiled { c.name, {}, {}, c.expected, c.judgeFile };
         if (!EncodeFunctions::createCommandLine(0, QString())) {
             ADD_FAILURE() << c.name.toStdString() << ": no command line";
             return compiled;
@@ -163,10 +166,18 @@ protected:
             const Probe p = probe(c.output);
             QStringList wrong;
             for (const auto& [key, value] : c.expected) {
-                const QJsonValue shown = p.stream.value(key);
+                // "tags.name": a tag of the stream.
+                const QJsonValue shown = key.startsWith(QStringLiteral("tags."))
+                    ? p.stream.value(QStringLiteral("tags")).toObject().value(key.mid(5))
+                    : p.stream.value(key);
                 const QString text = shown.isDouble() ? QString::number(shown.toInt()) : shown.toString();
                 if (text != value)
                     wrong << QStringLiteral("%1 is \"%2\", not \"%3\"").arg(key, text, value);
+            }
+            if (c.judgeFile) {
+                const QString problem = c.judgeFile(c.output);
+                if (!problem.isEmpty())
+                    wrong << problem;
             }
             if (wrong.isEmpty())
                 return {};
@@ -372,7 +383,9 @@ TEST_F(AdvancedPagesRunTest, TheDefaultTargetKeepsTheEncodersOwnQuality)
         int factor;
     };
     const Encoder encoders[] { { "H264", "libx264", "VideoCRF", 23 }, { "H265", "libx265", "VideoCRFx265", 2800 } };
+    int number = 0;
     for (const Encoder& e : encoders) {
+        ++number;
         SCOPED_TRACE(e.codec);
         if (!haveEncoder(QString::fromLatin1(e.encoder)))
             continue;
@@ -382,7 +395,7 @@ TEST_F(AdvancedPagesRunTest, TheDefaultTargetKeepsTheEncodersOwnQuality)
                 video.control<SliderControl>(QString::fromLatin1(e.factorField))->setValue(e.factor);
             },
             {} };
-        const Compiled compiled = compile(c, 1);
+        const Compiled compiled = compile(c, number);
         ASSERT_TRUE(runAll({ compiled }).isEmpty()) << compiled.line.toStdString();
         // The container's set-up may choose a preset of the encoder (x265
         // "Faster" for MP4): the plain encode takes the same.
@@ -392,11 +405,187 @@ TEST_F(AdvancedPagesRunTest, TheDefaultTargetKeepsTheEncodersOwnQuality)
             = QRegularExpression(QStringLiteral(" -preset (\\w+)")).match(compiled.line);
         if (preset.hasMatch())
             plainArguments << QStringLiteral("-preset") << preset.captured(1);
-        const QString plain = folder + QStringLiteral("/out/plain.mp4");
-        TestSupport::runProgram(QStringLiteral("ffmpeg"), plainArguments << plain);
+        const QString plain = folder + QStringLiteral("/out/plain %1.mp4").arg(QString::fromLatin1(e.encoder));
+        int exitCode = -1;
+        const QString said = TestSupport::runProgram(QStringLiteral("ffmpeg"), plainArguments << plain, &exitCode);
+        ASSERT_EQ(exitCode, 0) << said.toStdString();
         const double ours = psnr(compiled.output, m_clip);
         const double theirs = psnr(plain, m_clip);
         EXPECT_GT(theirs, 20.0);
         EXPECT_NEAR(ours, theirs, 0.3) << compiled.line.toStdString();
     }
+}
+
+namespace {
+
+// The loop count of an animated WebP's ANIM chunk, or a problem when the
+// file is no animated WebP (ANIM and ANMF chunks in a RIFF WEBP file);
+// ffmpeg 5.1 cannot decode animated WebP, so the file is read as it is.
+QString webpAnimationProblem(const QString& file, int loops)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("no file");
+    const QByteArray data = f.readAll();
+    if (!data.startsWith("RIFF") || data.mid(8, 4) != "WEBP")
+        return QStringLiteral("not a WebP file");
+    const qsizetype anim = data.indexOf("ANIM");
+    if (anim < 0 || !data.contains("ANMF"))
+        return QStringLiteral("no ANIM and ANMF chunks");
+    // ANIM: four bytes of size, four of background colour, two of loops.
+    const uchar* loop = reinterpret_cast<const uchar*>(data.constData() + anim + 12);
+    const int found = loop[0] | (loop[1] << 8);
+    if (found != loops)
+        return QStringLiteral("the animation loops %1 times, not %2").arg(found).arg(loops);
+    return {};
+}
+
+} // namespace
+
+// VP8 and VP9 with the page's values, VP9 with alpha from a source that has
+// it, SVT-AV1 and libaom-AV1 with non-default values: each accepted and
+// probed.
+TEST_F(AdvancedPagesRunTest, VpxAndAv1PagesEncode)
+{
+    const QString alphaClip = TestSupport::makeMedia(QStringLiteral("alpha clip.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1,format=yuva420p", "-c:v", "ffv1" });
+    ASSERT_FALSE(alphaClip.isEmpty());
+    QList<PageCase> cases;
+    if (haveEncoder(QStringLiteral("libvpx"))) {
+        cases << PageCase { "VP8", "WEBM", "VP8",
+            [](WindowAdvancedSettings& w, WindowVideoSettings&) {
+                choose(w, "VideoVP8Quality", "Good");
+                choose(w, "VideoVP8DeadLine", "Good");
+                choose(w, "VideoVP8Tune", "SSIM");
+                in<SliderHUD>(w, "VideoVP8NoiseSensitivity").setValue(2);
+                in<SliderHUD>(w, "VideoVP8Sharpness").setValue(5);
+                in<SliderHUD>(w, "VideoVP8LagFramesSlider").setValue(16);
+                in<SliderHUD>(w, "VideoVP8Undershoot").setValue(50);
+                w.control<SliderControl>(QStringLiteral("VideoVP8CPUUsed"))->setValue(16 + 4);
+                choose(w, "VideoVP8ARNR", "Center Blur");
+                tick(w, "VideoVP8UseALTREF");
+            },
+            { { "codec_name", "vp8" } } };
+    }
+    if (haveEncoder(QStringLiteral("libvpx-vp9"))) {
+        cases << PageCase { "VP9 with alpha", "WEBM", "VP9",
+            [](WindowAdvancedSettings& w, WindowVideoSettings& video) {
+                tick(w, "VideoVP8AlphaMode");
+                EXPECT_EQ(video.Convert_VideoPixFormat.text(), "YUVA420p");
+                choose(w, "VideoVP9tilecolumns", "2");
+                in<SliderHUD>(w, "VideoVP9mingfinterval").setValue(4);
+                in<CheckBox>(w, "VideoVP9rowmt").setValue(false);
+                // The compiler keeps VP9's speed within what libvpx takes.
+                w.control<SliderControl>(QStringLiteral("VideoVP8CPUUsed"))->setValue(32);
+            },
+            { { "codec_name", "vp9" }, { "tags.ALPHA_MODE", "1" } }, { "-pix_fmt yuva420p" }, alphaClip };
+    }
+    if (haveEncoder(QStringLiteral("libsvtav1"))) {
+        cases << PageCase { "SVT-AV1", "MKV", "AV1",
+            [](WindowAdvancedSettings& w, WindowVideoSettings&) {
+                choose(w, "Convert_AV1Encoder", "SVT-AV1");
+                choose(w, "Convert_AVHieLevel", "3 Level");
+                choose(w, "Convert_AV1Preset", "12");
+                in<SliderHUD>(w, "Convert_AV1_LA_Depth").setValue(20);
+                choose(w, "Convert_AV1Tilecolumns", "1");
+                tick(w, "Convert_AV1SC_Detection");
+            },
+            { { "codec_name", "av1" } }, { " -c:v libsvtav1" } };
+    }
+    if (haveEncoder(QStringLiteral("libaom-av1"))) {
+        cases << PageCase { "libaom-AV1", "MKV", "AV1",
+            [](WindowAdvancedSettings& w, WindowVideoSettings&) {
+                choose(w, "Convert_AV1Encoder", "AOM-AV1");
+                in<SliderHUD>(w, "Convert_AV1_CPUUsed").setValue(8);
+                tick(w, "Convert_AV1_RowBasedMultiThreading");
+                tick(w, "Convert_AV1_CDEF");
+                choose(w, "Convert_AV1Tune", "PSNR");
+                choose(w, "Convert_AV1Usage", "Realtime");
+                in<SliderHUD>(w, "Convert_AV1_Datarateundershoot").setValue(30);
+                tick(w, "Convert_AV1_Paletteprediction");
+                // Still-picture mode hangs ffmpeg 5.1 on a clip of many
+                // frames: the compiler keeps it out of reach.
+                tick(w, "Convert_AV1_stillpicture");
+            },
+            { { "codec_name", "av1" } }, { " -c:v libaom-av1", " -cpu-used 8", " -row-mt 1" } };
+    }
+    if (cases.isEmpty())
+        GTEST_SKIP() << "this ffmpeg has no VP8, VP9 or AV1 encoder";
+    const QStringList problems = compileAndRun(cases);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n\n")).toStdString();
+}
+
+// A still WebP is probed; an animated one, which ffmpeg 5.1 cannot decode,
+// is judged by its ANIM and ANMF chunks and its loop count.
+TEST_F(AdvancedPagesRunTest, WebpPageEncodesStillAndAnimatedPictures)
+{
+    if (!haveEncoder(QStringLiteral("libwebp")))
+        GTEST_SKIP() << "this ffmpeg has no libwebp";
+    const QString stillClip = TestSupport::makeMedia(QStringLiteral("one frame.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-frames:v", "1", "-c:v", "ffv1" });
+    ASSERT_FALSE(stillClip.isEmpty());
+    const QList<PageCase> cases {
+        { "still, lossless", "WEBP", "WEBP",
+            [](WindowAdvancedSettings& w, WindowVideoSettings&) {
+                tick(w, "Convert_WEBP_Lossless");
+                in<SliderHUD>(w, "Convert_WEBP_CompressionLevel").setValue(2);
+                choose(w, "Convert_WEBP_Preset", "Outdoor photograph, with natural lighting");
+            },
+            { { "codec_name", "webp" }, { "width", "320" } }, { " -lossless 1", " -compression_level 2", " -preset 2" },
+            stillClip },
+        { "animated, looping", "WEBP", "WEBP",
+            [](WindowAdvancedSettings& w, WindowVideoSettings&) {
+                tick(w, "Convert_WEBP_Loop");
+                choose(w, "Convert_WEBP_Preset", "Text-like");
+            },
+            {}, { " -loop 0", " -preset 5" }, {}, [](const QString& file) { return webpAnimationProblem(file, 0); } },
+        { "animated, once", "WEBP", "WEBP", {}, {}, { " -loop 1" }, {},
+            [](const QString& file) { return webpAnimationProblem(file, 1); } },
+    };
+    const QStringList problems = compileAndRun(cases);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n\n")).toStdString();
+}
+
+// This ffmpeg has no libvvenc: an item holding H.266 is refused at its
+// start with the program's message. For a program that has it, the page's
+// fields reach the line, checked as text; the run needs libvvenc.
+TEST_F(AdvancedPagesRunTest, VvencPageCompilesItsOptions)
+{
+    const auto setUp = [](WindowAdvancedSettings& w, WindowVideoSettings&) {
+        // The codec menus offer H.266 only where the program has libvvenc:
+        // the item holds it as a preset would give it.
+        Functions::selectedItem()->EncodeVideoStreamsObjects.front()->codec = QStringLiteral("H266");
+        choose(w, "VideoVVEncPreset", "Slow");
+        choose(w, "VideoVVEncTier", "High");
+        in<CheckBox>(w, "VideoVVEncQPA").setValue(false);
+        in<SliderHUD>(w, "VideoVVEncPeriod").setValue(2);
+        choose(w, "VideoVVEncHDRMode", "HLG");
+        choose(w, "VideoVVEncRefreshType", "IDR");
+    };
+    const bool have = haveEncoder(QStringLiteral("libvvenc"));
+    if (!have) {
+        ScriptedDialogService dialogs;
+        FormWindow::destroyAllInstances();
+        importCopy(m_clip, QStringLiteral("refused"), QStringLiteral("MKV"));
+        EXPECT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+        setUp(FormWindow::instance<WindowAdvancedSettings>(), FormWindow::instance<WindowVideoSettings>());
+        EXPECT_FALSE(EncodeFunctions::createCommandLine(0, QString()));
+        ASSERT_EQ(dialogs.records().size(), 1u);
+        EXPECT_TRUE(dialogs.records().at(0).message.startsWith(
+            QStringLiteral("The selected FFmpeg version has no libvvenc encoder")));
+    }
+    const FileRef program = Properties::FFmpegPath;
+    const auto setUpForText = [setUp, have](WindowAdvancedSettings& w, WindowVideoSettings& video) {
+        setUp(w, video);
+        // The text, compiled as for a program whose encoders are not known.
+        if (!have)
+            Properties::FFmpegPath = FileRef();
+    };
+    const PageCase c { "VVenC", "MKV", {}, setUpForText, {},
+        { " -c:v libvvenc", " -preset 3 -tier 1 -period 2 -qpa 0", "-vvenc-params hdr=hlg:refreshtype=idr" } };
+    const Compiled compiled = compile(c, 1);
+    Properties::FFmpegPath = program;
+    if (!have)
+        GTEST_SKIP() << "this ffmpeg has no libvvenc: the line is checked as text, not run";
+    EXPECT_TRUE(runAll({ compiled }).isEmpty());
 }

@@ -279,6 +279,12 @@ void WindowAdvancedSettings::rowChanged(Control& control, const PageRow& row, co
     }
     if (hook)
         hook->run(*this);
+    if (hook && hook->refusal) {
+        const QString refused = hook->refusal(*this);
+        control.setNote(refused);
+        if (!refused.isEmpty())
+            return;
+    }
     if (Properties::dontChange || !row.field.isSet())
         return;
     if (storeField(row.field, storedValue(row, control)))
@@ -486,6 +492,14 @@ void WindowAdvancedSettings::showSettingsThatCannotApply()
             QString note;
             if (item && settingNote && row.field.section == Section::Advanced && row.isInput())
                 note = settingNote(*item, QString::fromLatin1(row.field.name), valuesToJudge(row, *control), unlearnt);
+            // A value the row refuses keeps its note.
+            if (const AdvancedPage* page = pageOfRow(row)) {
+                const AdvancedHook* hook = hookNamed(*page, row.handler);
+                if (hook && hook->refusal) {
+                    if (const QString refused = hook->refusal(*this); !refused.isEmpty())
+                        note = refused;
+                }
+            }
             control->setNote(note);
         }
     }

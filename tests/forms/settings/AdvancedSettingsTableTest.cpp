@@ -174,7 +174,9 @@ struct Partner {
     QVariant value;
 };
 const Partner kPartners[] { { u"Convert_AdvancedQmin", "EncodeOption_Qmax", QVariant::fromValue(Integer(69)) },
-    { u"Convert_AdvancedQmax", "EncodeOption_Qmin", QVariant::fromValue(Integer(0)) } };
+    { u"Convert_AdvancedQmax", "EncodeOption_Qmin", QVariant::fromValue(Integer(0)) },
+    // The minimum luminance stays below the maximum.
+    { u"VideoX265MasterLMin", "EncodeOption_265MasterLMax", 1000.0 } };
 
 // Every row of the table: field → load → control → the user's edit → field.
 TEST_F(AdvancedSettingsTableTest, EveryRowGoesFromItsFieldToItsControlAndBack)

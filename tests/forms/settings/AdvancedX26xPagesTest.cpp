@@ -272,3 +272,81 @@ TEST_F(AdvancedX26xPagesTest, TheToneMappingButtonKeepsTheFileAndShowsItsName)
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
     EXPECT_EQ(shown.text(), "");
 }
+
+// The mastering display: the box enables its fields and presets (also on a
+// load), a preset fills the ten fields and their numbers go into the item, a
+// comma is a decimal point, and a field whose text is no number of its range
+// is refused there with a note, the item keeping its number.
+TEST_F(AdvancedX26xPagesTest, TheMasteringDisplayFieldsAreFilledCheckedAndStored)
+{
+    const char* fields[] { "VideoX265MasterRX", "VideoX265MasterRY", "VideoX265MasterGX", "VideoX265MasterGY",
+        "VideoX265MasterBX", "VideoX265MasterBY", "VideoX265MasterWPX", "VideoX265MasterWPY", "VideoX265MasterLMax",
+        "VideoX265MasterLMin" };
+    advanced().EncodeOption_265MasterDisplay = true;
+    advanced().EncodeOption_265MaxCLL = false;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    for (const char* name : fields)
+        EXPECT_TRUE(control<TextField>(name).enabled()) << name;
+    EXPECT_TRUE(control<PopupMenu>("PopupMenu1").enabled());
+    EXPECT_FALSE(control<TextField>("VideoX265MaxCLLValue").enabled());
+    EXPECT_EQ(control<TextField>("VideoX265MasterWPX").text(), "0.3127");
+
+    // Presets: the texts exactly, the numbers in the item.
+    control<PopupMenu>("PopupMenu1").setString(QStringLiteral("Rec.709"));
+    const char* texts[] { "0.640", "0.330", "0.30", "0.60", "0.150", "0.060", "0.3127", "0.329", "1000", "0.0000" };
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(control<TextField>(fields[i]).text(), texts[i]) << fields[i];
+    const AdvancedObject& a = advanced();
+    const double stored[] { a.EncodeOption_265MasterRX, a.EncodeOption_265MasterRY, a.EncodeOption_265MasterGX,
+        a.EncodeOption_265MasterGY, a.EncodeOption_265MasterBX, a.EncodeOption_265MasterBY,
+        a.EncodeOption_265MasterWPX, a.EncodeOption_265MasterWPY, a.EncodeOption_265MasterLMax,
+        a.EncodeOption_265MasterLMin };
+    const double expected[] { 0.64, 0.33, 0.3, 0.6, 0.15, 0.06, 0.3127, 0.329, 1000, 0 };
+    for (int i = 0; i < 10; ++i)
+        EXPECT_DOUBLE_EQ(stored[i], expected[i]) << fields[i];
+    control<PopupMenu>("PopupMenu1").setString(QStringLiteral("Rec.2020"));
+    EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterGY, 0.797);
+
+    // A comma is the decimal point.
+    auto& white = control<TextField>("VideoX265MasterWPX");
+    white.setText(QStringLiteral("0,3127"));
+    EXPECT_EQ(white.text(), "0.3127");
+    EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterWPX, 0.3127);
+
+    // Refused at the field: no number, out of range, minimum not below maximum.
+    struct Refused {
+        const char* field;
+        const char* text;
+    };
+    const Refused refused[] { { "VideoX265MasterRX", "abc" }, { "VideoX265MasterRX", "1.5" },
+        { "VideoX265MasterGY", "-0.1" }, { "VideoX265MasterLMax", "0" }, { "VideoX265MasterLMin", "1000" },
+        { "VideoX265MasterLMin", "x" } };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(std::string(r.field) + " " + r.text);
+        const AdvancedObject before = advanced();
+        auto& field = control<TextField>(r.field);
+        const QString was = field.text();
+        field.setText(QString::fromLatin1(r.text));
+        EXPECT_FALSE(field.note().isEmpty());
+        EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterRX, before.EncodeOption_265MasterRX);
+        EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterGY, before.EncodeOption_265MasterGY);
+        EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterLMax, before.EncodeOption_265MasterLMax);
+        EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterLMin, before.EncodeOption_265MasterLMin);
+        field.setText(was);
+        EXPECT_TRUE(field.note().isEmpty());
+    }
+    // The leading number of a text: "0.68 red" stores 0.68.
+    control<TextField>("VideoX265MasterRX").setText(QStringLiteral("0.68 red"));
+    EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterRX, 0.68);
+
+    // The light levels: whole numbers.
+    control<CheckBox>("VideoX265MaxCLL").setValue(true);
+    EXPECT_TRUE(control<TextField>("VideoX265MaxCLLValue").enabled());
+    control<TextField>("VideoX265MaxCLLValue").setText(QStringLiteral("1000.9"));
+    EXPECT_EQ(advanced().EncodeOption_265MaxCLLValue, 1000);
+    // The box off: fields and presets disabled, texts kept.
+    control<CheckBox>("VideoX265MasterDisplay").setValue(false);
+    EXPECT_FALSE(control<TextField>("VideoX265MasterRX").enabled());
+    EXPECT_FALSE(control<PopupMenu>("PopupMenu1").enabled());
+    EXPECT_EQ(control<TextField>("VideoX265MasterRX").text(), "0.68 red");
+}

@@ -46,6 +46,10 @@ class WindowAdvancedSettings;
 struct AdvancedHook {
     const char* name; // the row's handler
     void (*run)(WindowAdvancedSettings& window);
+    // Why the row's control holds a value its field must not take (a note
+    // on the control, which keeps it); empty: the value is stored. Asked
+    // after `run`, only where set.
+    QString (*refusal)(WindowAdvancedSettings& window) = nullptr;
 };
 
 struct AdvancedPage {

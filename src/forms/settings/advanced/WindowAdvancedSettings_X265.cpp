@@ -4,6 +4,9 @@
 
 #include "forms/settings/advanced/AdvancedPage.h"
 
+#include "core/MasteringDisplay.h"
+#include "core/TextRules.h"
+#include "forms/kit/CheckBox.h"
 #include "forms/kit/DialogService.h"
 #include "forms/kit/TextField.h"
 #include "forms/main/FormFunctions.h"
@@ -16,6 +19,8 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace {
 
@@ -59,6 +64,8 @@ constexpr const char16_t* kDolbyVisionRows[] { u"Disabled", u"5.0", u"8.1", u"8.
 constexpr const char16_t* kTransferRows[] { u"Disabled", u"Undef", u"Auto", u"BT709", u"SMPTE170m", u"BT470m",
     u"BT470bg", u"SMPTE240m", u"Linear", u"Log100", u"Log316", u"IEC61966-2-4", u"BT1361e", u"IEC61966-2-1",
     u"BT2020-10", u"BT2020-12", u"SMPTE2084", u"SMPTE428", u"ARIB-STD-B67" };
+
+constexpr const char16_t* kMasteringPresetRows[] { u"DCI-P3", u"Rec.709", u"Rec.2020" };
 
 constexpr const char16_t* kDeblockHelp
     = u"X265 Option: \u2014deblock\nToggle deblocking loop filter, optionally specify deblocking strength offsets.";
@@ -298,6 +305,15 @@ constexpr PageRow kRows[] {
                 u"the high tier only where the level needs and offers it.",
         .place = RowPlace::Wide,
         .load = { .order = 153 } },
+    { .control = u"VideoX265uhdbd",
+        .kind = RowKind::CheckBox,
+        .caption = u"Enable Ultra HD Blu-ray format support",
+        .field = kAdvanced("EncodeOption_265UHDBD"),
+        .help = u"x265 option: --uhd-bd\nIf specified with incompatible encoding options, the encoder will attempt "
+                u"to modify/set the right encode specifications. If the encoder is unable to do so, this option will "
+                u"be turned OFF",
+        .place = RowPlace::Wide,
+        .load = { .order = 152 } },
     { .control = u"VideoX265bpyramid",
         .kind = RowKind::CheckBox,
         .caption = u"Disable B-frames as references",
@@ -483,6 +499,102 @@ constexpr PageRow kRows[] {
         .help = u"x265 option: --no-sao\nToggle Sample Adaptive Offset loop filter, default enabled",
         .place = RowPlace::Wide,
         .load = { .order = 149 } },
+    { .control = u"VideoX265MasterDisplay",
+        .kind = RowKind::CheckBox,
+        .caption = u"SMPTE ST 2086 mastering display color volume SEI info",
+        .field = kAdvanced("EncodeOption_265MasterDisplay"),
+        .handler = "VideoX265MasterDisplay_ValueChanged",
+        .divider = true,
+        .help = u"x265 option: --master-display\nSMPTE ST 2086 mastering display color volume SEI info, specified as "
+                u"a string which is parsed when the stream header SEI are emitted",
+        .place = RowPlace::Wide,
+        .load = { .order = 154 } },
+    { .control = u"PopupMenu1",
+        .kind = RowKind::Popup,
+        .caption = u"Presets",
+        .handler = "PopupMenu1_Change",
+        .rows = kMasteringPresetRows },
+    { .control = u"VideoX265MasterRX",
+        .kind = RowKind::Text,
+        .caption = u" X and Y display primaries for R",
+        .field = kAdvanced("EncodeOption_265MasterRX"),
+        .handler = "VideoX265MasterRX_TextChanged",
+        .load = { .order = 158, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MasterRY",
+        .kind = RowKind::Text,
+        .field = kAdvanced("EncodeOption_265MasterRY"),
+        .handler = "VideoX265MasterRY_TextChanged",
+        .place = RowPlace::Beside,
+        .load = { .order = 159, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MasterGX",
+        .kind = RowKind::Text,
+        .caption = u" X and Y display primaries for G",
+        .field = kAdvanced("EncodeOption_265MasterGX"),
+        .handler = "VideoX265MasterGX_TextChanged",
+        .load = { .order = 160, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MasterGY",
+        .kind = RowKind::Text,
+        .field = kAdvanced("EncodeOption_265MasterGY"),
+        .handler = "VideoX265MasterGY_TextChanged",
+        .place = RowPlace::Beside,
+        .load = { .order = 161, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MasterBX",
+        .kind = RowKind::Text,
+        .caption = u" X and Y display primaries for B",
+        .field = kAdvanced("EncodeOption_265MasterBX"),
+        .handler = "VideoX265MasterBX_TextChanged",
+        .load = { .order = 162, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MasterBY",
+        .kind = RowKind::Text,
+        .field = kAdvanced("EncodeOption_265MasterBY"),
+        .handler = "VideoX265MasterBY_TextChanged",
+        .place = RowPlace::Beside,
+        .load = { .order = 163, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MasterWPX",
+        .kind = RowKind::Text,
+        .caption = u"X,Y display primaries white point",
+        .field = kAdvanced("EncodeOption_265MasterWPX"),
+        .handler = "VideoX265MasterWPX_TextChanged",
+        .load = { .order = 164, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MasterWPY",
+        .kind = RowKind::Text,
+        .field = kAdvanced("EncodeOption_265MasterWPY"),
+        .handler = "VideoX265MasterWPY_TextChanged",
+        .place = RowPlace::Beside,
+        .load = { .order = 165, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MasterLMax",
+        .kind = RowKind::Text,
+        .caption = u"Max and Min Luminance",
+        .field = kAdvanced("EncodeOption_265MasterLMax"),
+        .handler = "VideoX265MasterLMax_TextChanged",
+        .load = { .order = 166, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MasterLMin",
+        .kind = RowKind::Text,
+        .field = kAdvanced("EncodeOption_265MasterLMin"),
+        .handler = "VideoX265MasterLMin_TextChanged",
+        .place = RowPlace::Beside,
+        .load = { .order = 167, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MaxCLL",
+        .kind = RowKind::CheckBox,
+        .caption = u"Max. content and max. frame average light level",
+        .field = kAdvanced("EncodeOption_265MaxCLL"),
+        .handler = "VideoX265MaxCLL_ValueChanged",
+        .help = u"x265 option: --max-cll\nMaximum content light level (MaxCLL) and maximum frame average light level "
+                u"(MaxFALL) as required by the Consumer Electronics Association 861.3 specification.",
+        .place = RowPlace::Wide,
+        .load = { .order = 168 } },
+    { .control = u"VideoX265MaxCLLValue",
+        .kind = RowKind::Text,
+        .caption = u"MaxCLL,MaxFALL",
+        .field = kAdvanced("EncodeOption_265MaxCLLValue"),
+        .help = u"Maximum content light level (MaxCLL)",
+        .load = { .order = 169, .transform = LoadTransform::DecimalText } },
+    { .control = u"VideoX265MaxFALLvalue",
+        .kind = RowKind::Text,
+        .field = kAdvanced("EncodeOption_265MaxFALLValue"),
+        .help = u"Maximum frame average light level (MaxFALL)",
+        .place = RowPlace::Beside,
+        .load = { .order = 170, .transform = LoadTransform::DecimalText } },
     { .control = u"VideoX265ForceHDR",
         .kind = RowKind::CheckBox,
         .caption = u"Force signalling of HDR parameters in SEI packets",
@@ -615,14 +727,109 @@ void PushButton1_Pressed(WindowAdvancedSettings& window)
         ->setText(advanced.EncodeOption_265ToneMappingFiledisplay);
 }
 
+
+// The mastering display's ten fields, in the order the presets fill them.
+constexpr const char16_t* kMasteringFields[MasteringDisplay::kValueCount] { u"VideoX265MasterRX",
+    u"VideoX265MasterRY", u"VideoX265MasterGX", u"VideoX265MasterGY", u"VideoX265MasterBX", u"VideoX265MasterBY",
+    u"VideoX265MasterWPX", u"VideoX265MasterWPY", u"VideoX265MasterLMax", u"VideoX265MasterLMin" };
+
+// The presets' texts, row by row, in the fields' order.
+constexpr const char16_t* kMasteringPresets[3][MasteringDisplay::kValueCount] {
+    { u"0.680", u"0.320", u"0.265", u"0.690", u"0.150", u"0.060", u"0.3127", u"0.329", u"1000", u"0.0000" },
+    { u"0.640", u"0.330", u"0.30", u"0.60", u"0.150", u"0.060", u"0.3127", u"0.329", u"1000", u"0.0000" },
+    { u"0.708", u"0.292", u"0.170", u"0.797", u"0.131", u"0.046", u"0.3127", u"0.329", u"1000", u"0.0000" },
+};
+
+TextField& masteringField(WindowAdvancedSettings& window, int index)
+{
+    return *window.control<TextField>(QString::fromUtf16(kMasteringFields[index]));
+}
+
+// The ten fields and the presets take part while the box is on (also while
+// a load fills the page).
+void VideoX265MasterDisplay_ValueChanged(WindowAdvancedSettings& window)
+{
+    const bool on = window.control<CheckBox>(QStringLiteral("VideoX265MasterDisplay"))->value();
+    for (int index = 0; index < MasteringDisplay::kValueCount; ++index)
+        masteringField(window, index).setEnabled(on);
+    window.control<PopupMenu>(QStringLiteral("PopupMenu1"))->setEnabled(on);
+}
+
+void VideoX265MaxCLL_ValueChanged(WindowAdvancedSettings& window)
+{
+    const bool on = window.control<CheckBox>(QStringLiteral("VideoX265MaxCLL"))->value();
+    window.control<TextField>(QStringLiteral("VideoX265MaxFALLvalue"))->setEnabled(on);
+    window.control<TextField>(QStringLiteral("VideoX265MaxCLLValue"))->setEnabled(on);
+}
+
+// A preset fills the ten fields; their own changes store the numbers.
+void PopupMenu1_Change(WindowAdvancedSettings& window)
+{
+    const int row = window.control<PopupMenu>(QStringLiteral("PopupMenu1"))->SelectedRowIndex();
+    if (row < 0 || row >= 3)
+        return;
+    for (int index = 0; index < MasteringDisplay::kValueCount; ++index)
+        masteringField(window, index).setText(QString::fromUtf16(kMasteringPresets[row][index]));
+}
+
+// A typed comma is the decimal point ("0,3127" becomes "0.3127"); the
+// change that sets the new text stores it.
+template <int Index> void masteringTextChanged(WindowAdvancedSettings& window)
+{
+    TextField& field = masteringField(window, Index);
+    if (field.text().contains(u','))
+        field.setText(TextRules::replaceFirst(field.text(), u",", u"."));
+}
+
+// The number the field's text begins with, checked: a field whose text is
+// no number or a number out of its range keeps it and stores nothing.
+template <int Index> QString masteringRefusal(WindowAdvancedSettings& window)
+{
+    const auto leadingNumber = [](const QString& text) -> double {
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty() || !(trimmed.front().isDigit() || trimmed.front() == u'.' || trimmed.front() == u'-'
+                || trimmed.front() == u'+'))
+            return std::nan("");
+        const QChar second = trimmed.size() > 1 ? trimmed.at(1) : QChar();
+        if (!trimmed.front().isDigit() && !second.isDigit() && !(second == u'.' && trimmed.size() > 2))
+            return std::nan("");
+        return TextRules::numberValue(trimmed);
+    };
+    const double maximum
+        = leadingNumber(masteringField(window, int(MasteringDisplay::Value::MaximumLuminance)).text());
+    return MasteringDisplay::problem(
+        MasteringDisplay::Value(Index), leadingNumber(masteringField(window, Index).text()), maximum);
+}
+
+// After every load the switched fields follow their boxes, changed or not.
+void enableSwitchedFields(WindowAdvancedSettings& window)
+{
+    VideoX265MasterDisplay_ValueChanged(window);
+    VideoX265MaxCLL_ValueChanged(window);
+}
+
 constexpr AdvancedHook kHooks[] {
     { "Videox265Profile_Change", Videox265Profile_Change },
     { "VideoX265DolbyVisionProfile_Change", VideoX265DolbyVisionProfile_Change },
     { "PushButton1_Pressed", PushButton1_Pressed },
+    { "VideoX265MasterDisplay_ValueChanged", VideoX265MasterDisplay_ValueChanged },
+    { "VideoX265MaxCLL_ValueChanged", VideoX265MaxCLL_ValueChanged },
+    { "PopupMenu1_Change", PopupMenu1_Change },
+    { "VideoX265MasterRX_TextChanged", masteringTextChanged<0>, masteringRefusal<0> },
+    { "VideoX265MasterRY_TextChanged", masteringTextChanged<1>, masteringRefusal<1> },
+    { "VideoX265MasterGX_TextChanged", masteringTextChanged<2>, masteringRefusal<2> },
+    { "VideoX265MasterGY_TextChanged", masteringTextChanged<3>, masteringRefusal<3> },
+    { "VideoX265MasterBX_TextChanged", masteringTextChanged<4>, masteringRefusal<4> },
+    { "VideoX265MasterBY_TextChanged", masteringTextChanged<5>, masteringRefusal<5> },
+    { "VideoX265MasterWPX_TextChanged", masteringTextChanged<6>, masteringRefusal<6> },
+    { "VideoX265MasterWPY_TextChanged", masteringTextChanged<7>, masteringRefusal<7> },
+    { "VideoX265MasterLMax_TextChanged", masteringTextChanged<8>, masteringRefusal<8> },
+    { "VideoX265MasterLMin_TextChanged", masteringTextChanged<9>, masteringRefusal<9> },
 };
 
 } // namespace
 
 constinit const AdvancedPage AdvancedPages::kX265 {
-    .table = { .title = u"X265 Options", .page = 7, .width = 494, .height = 1920, .rows = kRows }, .hooks = kHooks
+    .table = { .title = u"X265 Options", .page = 7, .width = 494, .height = 1920, .rows = kRows }, .hooks = kHooks,
+    .refresh = enableSwitchedFields
 };

@@ -589,3 +589,45 @@ TEST_F(AdvancedPagesRunTest, VvencPageCompilesItsOptions)
         GTEST_SKIP() << "this ffmpeg has no libvvenc: the line is checked as text, not run";
     EXPECT_TRUE(runAll({ compiled }).isEmpty());
 }
+
+// A 10-bit H.265 HDR10 encode of a PQ-tagged clip, its mastering display
+// chosen by a preset in the window: ffprobe shows the BT.2020/PQ tags and
+// the first frame's mastering-display and content-light side data.
+TEST_F(AdvancedPagesRunTest, Hdr10MasteringDisplayReachesTheStream)
+{
+    if (!haveEncoder(QStringLiteral("libx265")))
+        GTEST_SKIP() << "this ffmpeg has no libx265";
+    const QString pqClip = TestSupport::makeMedia(QStringLiteral("pq clip.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1,format=yuv420p10le", "-color_primaries",
+            "bt2020", "-color_trc", "smpte2084", "-colorspace", "bt2020nc", "-c:v", "ffv1" });
+    ASSERT_FALSE(pqClip.isEmpty());
+    const PageCase c { "HDR10", "MKV", "H265",
+        [](WindowAdvancedSettings& w, WindowVideoSettings&) {
+            choose(w, "Videox265Profile", "Main10");
+            tick(w, "VideoX265MasterDisplay");
+            choose(w, "PopupMenu1", "Rec.2020");
+            tick(w, "VideoX265MaxCLL");
+            in<TextField>(w, "VideoX265MaxCLLValue").setText(QStringLiteral("800"));
+            in<TextField>(w, "VideoX265MaxFALLvalue").setText(QStringLiteral("300"));
+            tick(w, "VideoX265ForceHDR");
+        },
+        { { "pix_fmt", "yuv420p10le" }, { "color_primaries", "bt2020" }, { "color_transfer", "smpte2084" } },
+        { "master-display=\"G(8500,39850)B(6550,2300)R(35400,14600)WP(15635,16450)L(10000000,0)\"",
+            "max-cll=\"800,300\"" },
+        pqClip };
+    const Compiled compiled = compile(c, 1);
+    ASSERT_TRUE(runAll({ compiled }).isEmpty()) << compiled.line.toStdString();
+    const Probe p = probe(compiled.output);
+    QStringList sideData;
+    for (const QJsonValue& entry : p.frameSideData)
+        sideData << entry.toObject().value(QStringLiteral("side_data_type")).toString();
+    EXPECT_TRUE(sideData.contains(QStringLiteral("Mastering display metadata"))) << sideData.join(u',').toStdString();
+    EXPECT_TRUE(sideData.contains(QStringLiteral("Content light level metadata"))) << sideData.join(u',').toStdString();
+    for (const QJsonValue& entry : p.frameSideData) {
+        const QJsonObject data = entry.toObject();
+        if (data.value(QStringLiteral("side_data_type")).toString() == u"Content light level metadata")
+            EXPECT_EQ(data.value(QStringLiteral("max_content")).toInt(), 800);
+        if (data.value(QStringLiteral("side_data_type")).toString() == u"Mastering display metadata")
+            EXPECT_EQ(data.value(QStringLiteral("green_y")).toString(), "39850/50000");
+    }
+}

@@ -638,9 +638,13 @@ constexpr PageRow kRows[] {
         .shownOnly = true,
         .place = RowPlace::Beside,
         .load = { .order = 174 } },
+    // Its caption is longer than the label column: a line of its own above.
+    { .control = u"Label318",
+        .kind = RowKind::Label,
+        .caption = u"Alternative transfer char. SEI message",
+        .place = RowPlace::Wide },
     { .control = u"VideoX265atcsei",
         .kind = RowKind::Popup,
-        .caption = u"Alternative transfer char. SEI message",
         .field = kAdvanced("EncodeOption_265atcsei"),
         .rows = kTransferRows,
         .help = u"x265 option: -atc-sei\nEmit the alternative transfer characteristics SEI message where the integer "

@@ -631,3 +631,27 @@ TEST_F(AdvancedPagesRunTest, Hdr10MasteringDisplayReachesTheStream)
             EXPECT_EQ(data.value(QStringLiteral("green_y")).toString(), "39850/50000");
     }
 }
+
+// A bitstream filter of each stream kind, ticked on the page, accepted by
+// ffmpeg in the line it belongs to.
+TEST_F(AdvancedPagesRunTest, BitstreamFiltersOfEachStreamKindEncode)
+{
+    const QString withSound = TestSupport::makeMedia(QStringLiteral("clip with sound.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=48000:duration=1", "-c:v", "ffv1", "-c:a", "aac", "-shortest" });
+    // The start-code filter takes an H.264 or HEVC source.
+    const QString h264Clip = TestSupport::makeMedia(QStringLiteral("h264 clip.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-c:v", "libx264" });
+    ASSERT_FALSE(withSound.isEmpty());
+    ASSERT_FALSE(h264Clip.isEmpty());
+    const QList<PageCase> cases {
+        { "video: H.264 start codes", "MKV", "H264",
+            [](WindowAdvancedSettings& w, WindowVideoSettings&) { tick(w, "Convert_H264Bitstream"); },
+            { { "codec_name", "h264" } }, { " -bsf:v h264_mp4toannexb" }, h264Clip },
+        { "audio: AAC to its specific configuration", "MP4", "H264",
+            [](WindowAdvancedSettings& w, WindowVideoSettings&) { tick(w, "Convert_AACADTSBitstream"); },
+            { { "codec_name", "h264" } }, { "aac_adtstoasc" }, withSound },
+    };
+    const QStringList problems = compileAndRun(cases);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n\n")).toStdString();
+}

@@ -163,3 +163,28 @@ TEST_F(AdvancedWebAv1PagesTest, TheVVenCPageIsDisabledWithItsNoteWithoutLibvvenc
     EXPECT_FALSE(note.visible());
     EXPECT_TRUE(refresh.enabled());
 }
+
+// The colours of the source come in when the user ticks the switch, never
+// as the side effect of a load.
+TEST_F(AdvancedWebAv1PagesTest, TheSourcesColoursComeInOnTheUsersTickOnly)
+{
+    item->VideoColorRange = QStringLiteral("Limited");
+    item->VideoMatrixCoefficients = QStringLiteral("BT.601");
+    item->VideoColorPrimaries = QStringLiteral("BT.2020");
+    item->VideoTransferCharacteristics = QStringLiteral("HLG");
+    advanced().EncodeOption_ColorUseSource = true;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_TRUE(control<CheckBox>("Convert_VideoUseColorsFromSource").value());
+    EXPECT_EQ(control<PopupMenu>("VideoColorTransfert").SelectedRowIndex(), 0);
+    EXPECT_EQ(advanced().EncodeOption_ColorTransfert, 0);
+
+    control<CheckBox>("Convert_VideoUseColorsFromSource").setValue(false);
+    EXPECT_FALSE(advanced().EncodeOption_ColorUseSource);
+    control<CheckBox>("Convert_VideoUseColorsFromSource").setValue(true);
+    EXPECT_TRUE(advanced().EncodeOption_ColorUseSource);
+    EXPECT_EQ(advanced().EncodeOption_ColorRange, 1);
+    EXPECT_EQ(advanced().EncodeOption_ColorSpace, 6);
+    EXPECT_EQ(advanced().EncodeOption_ColorPrimaries, 7);
+    EXPECT_EQ(advanced().EncodeOption_ColorTransfert, 16);
+    EXPECT_EQ(control<PopupMenu>("VideoColorTransfert").text(), "ARIB STD-B67");
+}

@@ -182,7 +182,7 @@
     F(EncodeOption_Chromaoffset, Integer, 0, "Chromaoffset", true) \
     F(EncodeOption_DirectPrediction, Integer, 0, "VideoDirectPrediction", true) \
     F(EncodeOption_MacroblockTree, Boolean, false, "MacroblockTree", true) \
-    F(EncodeOption_265AQMode, Integer, 1, "VideoX265aqmode", true) \
+    F(EncodeOption_265AQMode, Integer, 2, "VideoX265aqmode", true) \
     F(EncodeOption_265AQStrength, Integer, 0, "VideoX265AQStrength", true) \
     F(EncodeOption_265AsymmetricMotionPartitions, Boolean, false, "VideoX265AsymmetricMotionPartitions", true) \
     F(EncodeOption_265atcsei, Integer, 0, "", true) \

@@ -1,5 +1,6 @@
 #include "presets/Functions_UserPresetsLoadAdvanced.h"
 
+#include "core/ColoursFromSource.h"
 #include "core/TextRules.h"
 #include "presets/AdvancedPresetKeys.h"
 #include "presets/PresetReading.h"
@@ -89,6 +90,20 @@ bool UserPresets_Load_AdvancedOptions(const QString& presetText)
             field.set(advanced, PresetReading::keyed(preset, key).startsWith(u'1'));
             break;
         }
+    }
+    // A preset that takes the colours from the source takes them from this
+    // item's source, as the switch on the colour page does.
+    if (coloursFromSource) {
+        const ColoursFromSource::Rows rows = ColoursFromSource::rowsFor(item->VideoColorRange,
+            item->VideoMatrixCoefficients, item->VideoColorPrimaries, item->VideoTransferCharacteristics);
+        if (rows.range)
+            advanced.EncodeOption_ColorRange = *rows.range;
+        if (rows.space)
+            advanced.EncodeOption_ColorSpace = *rows.space;
+        if (rows.primaries)
+            advanced.EncodeOption_ColorPrimaries = *rows.primaries;
+        if (rows.transfer)
+            advanced.EncodeOption_ColorTransfert = *rows.transfer;
     }
     return true;
 }

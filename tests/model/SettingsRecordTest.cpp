@@ -90,7 +90,7 @@ const NonZeroDefault kAdvancedDefaults[] = {
     { "EncodeOption_CreateDashManifest", "true" },
     { "EncodeOption_DashMinTime", "Default" },
     { "EncodeOption_DashRemoveFiles", "true" },
-    { "EncodeOption_265AQMode", "1" },
+    { "EncodeOption_265AQMode", "2" },
     { "EncodeOption_265BframePlacement", "2" },
     { "EncodeOption_265MasterBX", "0.15" },
     { "EncodeOption_265MasterBY", "0.06" },

@@ -57,7 +57,7 @@ const char* const kNewAdvancedLines[] = {
     "VideoX265pmode 0", "VideoX265earlyskip 0", "VideoX265WaveFrontParallel 0", "VideoX265MotionPartitions 0",
     "VideoX265AsymmetricMotionPartitions 0", "VideoX265noweightp 0", "VideoX265noweightb 0", "videoX265tskip 0",
     "VideoX265tskipfast 0", "VideoX265noconstrainedintra 0", "VideoX265nostrongintrasmoothing 0",
-    "VideoX265aqmode 1", "VideoX265Level 0", "VideoX265psnr 0", "VideoX265BframePlacement 2",
+    "VideoX265aqmode 2", "VideoX265Level 0", "VideoX265psnr 0", "VideoX265BframePlacement 2",
     "VideoX265Interlaced 0", "VideoX265Profile 0", "VideoX265RDO 3", "VideoX265rdrefine 0", "VideoX265NRIntra 0",
     "VideoX265MaxTUSize 0", "VideoX265NoTemporalMVP 0", "VideoX265LimitRefs 0", "VideoX265AQStrength 0",
     "VideoX265cutree 0", "VideoX265psyrd 0", "VideoX265DeblocktC 0", "VideoX265DeblocktBeta 0",
@@ -512,6 +512,17 @@ TEST_F(PresetSave, AdvancedOptionsWithReadsOfTheirOwn)
                 EXPECT_TRUE(a.EncodeOption_ColorUseSource);
                 EXPECT_EQ(a.EncodeOption_ColorPrimaries, 4);
                 EXPECT_EQ(a.EncodeOption_ColorTransfert, 0);
+            } },
+        { "colours from the source take the source's colours where it names them",
+            lines({ "VideoColorPrimaries 2", "ColorUseSource 1" }),
+            [](AdvancedObject&, batchObject& item) {
+                item.VideoTransferCharacteristics = "BT.2020 (10-bit)";
+                item.VideoMatrixCoefficients = "BT.601";
+            },
+            [](const AdvancedObject& a) {
+                EXPECT_EQ(a.EncodeOption_ColorTransfert, 3);
+                EXPECT_EQ(a.EncodeOption_ColorSpace, 6);
+                EXPECT_EQ(a.EncodeOption_ColorPrimaries, 0) << "the source names none: the item's own stays";
             } },
         { "a transfer of 0 follows a hybrid log-gamma source", lines({ "VideoColorTransfert 0.9" }),
             [](AdvancedObject&, batchObject& item) { item.VideoTransferCharacteristics = "arib-std-b67"; },

@@ -67,7 +67,9 @@ void writeWebpOptions(AdvancedRun& run)
 {
     const AdvancedObject& a = run.advanced;
     run.text += a.EncodeOptionWebpLossless ? QStringLiteral(" -lossless 1") : QStringLiteral(" -lossless 0");
-    run.text += a.EncodeOptionWebpLoop ? QStringLiteral(" -loop 1") : QStringLiteral(" -loop 0");
+    // The muxer's loop count: 0 plays for ever, 1 once. "Enable Loop"
+    // ticked is the first.
+    run.text += a.EncodeOptionWebpLoop ? QStringLiteral(" -loop 0") : QStringLiteral(" -loop 1");
     run.text += QStringLiteral(" -compression_level ") + integerText(a.EncodeOptionWebpCompressionLevel);
     run.text += rowFragment(kWebpPresets, a.EncodeOptionWebpPreset);
 }

@@ -3,6 +3,7 @@
 
 #include "core/ApplicationLog.h"
 #include "core/Preferences.h"
+#include "core/MasteringDisplay.h"
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
 
@@ -343,8 +344,18 @@ namespace {
             if (a.*flag.field)
                 list.add(QLatin1String(flag.text));
         }
-        if (a.EncodeOption_265MasterDisplay)
-            list.add(masteringDisplay(a));
+        // Only numbers that pass their checks reach x265; the page refuses
+        // the others at their fields.
+        if (a.EncodeOption_265MasterDisplay) {
+            if (MasteringDisplay::valid({ a.EncodeOption_265MasterRX, a.EncodeOption_265MasterRY,
+                    a.EncodeOption_265MasterGX, a.EncodeOption_265MasterGY, a.EncodeOption_265MasterBX,
+                    a.EncodeOption_265MasterBY, a.EncodeOption_265MasterWPX, a.EncodeOption_265MasterWPY,
+                    a.EncodeOption_265MasterLMax, a.EncodeOption_265MasterLMin }))
+                list.add(masteringDisplay(a));
+            else
+                ApplicationLog::addEntry(QStringLiteral("The mastering display was left out: one of its values is "
+                                                        "no chromaticity or luminance x265 takes"));
+        }
         if (a.EncodeOption_265MaxCLL) {
             list.add(QStringLiteral("max-cll=\"") + integerText(a.EncodeOption_265MaxCLLValue) + QLatin1Char(',')
                 + integerText(a.EncodeOption_265MaxFALLValue) + QLatin1Char('"'));

@@ -147,6 +147,7 @@ WindowAdvancedSettings::WindowAdvancedSettings()
         }
     }
     buildPages();
+    refreshPages();
     // Bound after the first row is chosen: making the window selects no page.
     AdvancedPageSelector.setChangeHandler([this] { AdvancedPageSelector_Change(); });
     // Once options are learnt in the background, the rows are judged again.
@@ -278,6 +279,12 @@ void WindowAdvancedSettings::rowChanged(Control& control, const PageRow& row, co
     }
     if (hook)
         hook->run(*this);
+    if (hook && hook->refusal) {
+        const QString refused = hook->refusal(*this);
+        control.setNote(refused);
+        if (!refused.isEmpty())
+            return;
+    }
     if (Properties::dontChange || !row.field.isSet())
         return;
     if (storeField(row.field, storedValue(row, control)))
@@ -315,6 +322,7 @@ bool WindowAdvancedSettings::loadItem(batchObject& item)
         if (Control* control = FormWindow::control(row->name()))
             loadRow(*control, *row, item);
     }
+    refreshPages();
     showSettingsThatCannotApply();
     return true;
 }
@@ -330,6 +338,14 @@ void WindowAdvancedSettings::loadRow(Control& control, const PageRow& row, batch
     // A popup given a text selects the first row of that text, or its first
     // row when none has it (PopupMenu::setString).
     assign(control, row.kind, shownValue(row, stored));
+}
+
+void WindowAdvancedSettings::refreshPages()
+{
+    for (const AdvancedPage* page : kAllPages) {
+        if (page->refresh)
+            page->refresh(*this);
+    }
 }
 
 QStringList WindowAdvancedSettings::tableProblems()
@@ -431,6 +447,14 @@ void WindowAdvancedSettings::showSettingsThatCannotApply()
             QString note;
             if (item && settingNote && row.field.section == Section::Advanced && row.isInput())
                 note = settingNote(*item, QString::fromLatin1(row.field.name), valuesToJudge(row, *control), unlearnt);
+            // A value the row refuses keeps its note.
+            if (const AdvancedPage* page = pageOfRow(row)) {
+                const AdvancedHook* hook = hookNamed(*page, row.handler);
+                if (hook && hook->refusal) {
+                    if (const QString refused = hook->refusal(*this); !refused.isEmpty())
+                        note = refused;
+                }
+            }
             control->setNote(note);
         }
     }

@@ -127,6 +127,10 @@ public:
     // transform: SettingsWindow::fieldValueFor).
     static QVariant storedValue(const PageRow& row, const Control& control);
 
+    // Runs every page's refresh (AdvancedPage::refresh): what the pages
+    // show of the FFmpeg in use.
+    void refreshPages();
+
     // What is wrong with the table beyond what every page table is checked
     // for (PageTables::problems): see advanced/AdvancedPage.h. Empty when
     // all is well.

@@ -178,7 +178,7 @@ TEST_F(AdvancedFamiliesRunTest, Webp)
     a.EncodeOptionWebpPreset = 3;
     const QString output = encode(QStringLiteral(" -c:v libwebp -an -frames:v 1"), QStringLiteral("still.webp"));
     ASSERT_FALSE(output.isEmpty());
-    EXPECT_TRUE(lastArguments.contains(QStringLiteral(" -lossless 1 -loop 0 -compression_level 2 -preset 2")))
+    EXPECT_TRUE(lastArguments.contains(QStringLiteral(" -lossless 1 -loop 1 -compression_level 2 -preset 2")))
         << lastArguments.toStdString();
     const QJsonObject stream = videoStream(output);
     EXPECT_EQ(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("webp"));

@@ -161,7 +161,7 @@ TEST_F(AdvancedFamiliesTest, FamiliesFollowTheirFixedOrder)
             "  -copyts -thread_type frame -threads 2" },
         { "WebP", "WEBP", everything("WEBP"),
             " -top 1 -trellis 1 -qsquish 0.7 -flags +bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -qmin 2"
-            " -qmax 31 -lossless 0 -loop 0 -compression_level 4 -preset -1 -color_primaries bt709 -seq_disp_ext 0"
+            " -qmax 31 -lossless 0 -loop 1 -compression_level 4 -preset -1 -color_primaries bt709 -seq_disp_ext 0"
             "  -copyts -thread_type frame -threads 2" },
         { "FFV1", "FFV1", everything("MKV"),
             " -top 1 -trellis 1 -qsquish 0.7 -flags +bitexact -sws_flags lanczos -sc_threshold 40 -g 250 -coder 0"
@@ -692,13 +692,13 @@ TEST_F(AdvancedFamiliesTest, Av1)
 TEST_F(AdvancedFamiliesTest, WebpAndThePassthroughResets)
 {
     const Case cases[] = {
-        { "WebP starting settings", "WEBP", nullptr, " -lossless 0 -loop 0 -compression_level 4 -preset -1" },
+        { "WebP starting settings", "WEBP", nullptr, " -lossless 0 -loop 1 -compression_level 4 -preset -1" },
         { "WebP lossless, loop, preset outside", "WEBP",
             [](batchObject&, AdvancedObject& a) {
                 a.EncodeOptionWebpLossless = a.EncodeOptionWebpLoop = true;
                 a.EncodeOptionWebpPreset = 7;
             },
-            " -lossless 1 -loop 1 -compression_level 4" },
+            " -lossless 1 -loop 0 -compression_level 4" },
     };
     checkAll(cases);
 

@@ -174,7 +174,9 @@ struct Partner {
     QVariant value;
 };
 const Partner kPartners[] { { u"Convert_AdvancedQmin", "EncodeOption_Qmax", QVariant::fromValue(Integer(69)) },
-    { u"Convert_AdvancedQmax", "EncodeOption_Qmin", QVariant::fromValue(Integer(0)) } };
+    { u"Convert_AdvancedQmax", "EncodeOption_Qmin", QVariant::fromValue(Integer(0)) },
+    // The minimum luminance stays below the maximum.
+    { u"VideoX265MasterLMin", "EncodeOption_265MasterLMax", 1000.0 } };
 
 // Every row of the table: field → load → control → the user's edit → field.
 TEST_F(AdvancedSettingsTableTest, EveryRowGoesFromItsFieldToItsControlAndBack)
@@ -196,6 +198,9 @@ TEST_F(AdvancedSettingsTableTest, EveryRowGoesFromItsFieldToItsControlAndBack)
         trip.expectShown(*control);
         // Loading wrote nothing back: the field keeps what it held.
         expectSameValue(field(*row), trip.stored);
+        // A row that only shows its field (a file's name) is not edited.
+        if (row->shownOnly)
+            continue;
 
         trip.edit(*control);
         expectSameValue(field(*row), trip.storedAfterEdit);
@@ -212,8 +217,9 @@ TEST_F(AdvancedSettingsTableTest, TheLoaderSetsEveryRowAndOnlyFromTheItemPassed)
     other->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
     Properties::batchList.append(other);
     for (const PageRow* row : WindowAdvancedSettings::loadOrder()) {
+        // The other item holds the opposite of this item's box (some start ticked).
         if (row->kind == RowKind::CheckBox)
-            ASSERT_TRUE(SectionFields::set(*other, row->field, 0, true));
+            ASSERT_TRUE(SectionFields::set(*other, row->field, 0, !field(*row).toBool()));
     }
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(1));
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
@@ -221,7 +227,8 @@ TEST_F(AdvancedSettingsTableTest, TheLoaderSetsEveryRowAndOnlyFromTheItemPassed)
         if (row->kind != RowKind::CheckBox)
             continue;
         SCOPED_TRACE(row->name().toStdString());
-        EXPECT_FALSE(window().control<CheckBox>(row->name())->value()) << "the item before shows through";
+        EXPECT_EQ(window().control<CheckBox>(row->name())->value(), field(*row).toBool())
+            << "the item before shows through";
     }
 }
 

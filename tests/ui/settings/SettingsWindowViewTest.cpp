@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QCheckBox>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -69,10 +70,18 @@ protected:
             EXPECT_EQ(widget->isVisible(), control->visible());
             if (!control->visible())
                 continue;
-            const QRect inWindow(widget->mapTo(view, QPoint(0, 0)), widget->size());
-            EXPECT_TRUE(view->rect().contains(inWindow))
+            // A row of a page that scrolls lies inside the scrolled content.
+            QWidget* frame = view;
+            for (QWidget* parent = widget->parentWidget(); parent && parent != view; parent = parent->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(parent); area && area->widget()) {
+                    frame = area->widget();
+                    break;
+                }
+            }
+            const QRect inWindow(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(frame->rect().contains(inWindow))
                 << "at " << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x" << inWindow.height()
-                << " in " << view->width() << "x" << view->height();
+                << " in " << frame->width() << "x" << frame->height();
             // A check box or radio button shows its whole text.
             if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
                 EXPECT_GE(widget->width(), widget->sizeHint().width()) << "its text is cut";
@@ -304,10 +313,18 @@ TEST_P(SettingsWindowViewTest, FilterPagesFromTheCurvesToTheAudioMergeFitTheirWi
             EXPECT_EQ(widget->isVisible(), control->visible());
             if (!control->visible())
                 continue;
-            const QRect inWindow(widget->mapTo(view, QPoint(0, 0)), widget->size());
-            EXPECT_TRUE(view->rect().contains(inWindow))
+            // A row of a page that scrolls lies inside the scrolled content.
+            QWidget* frame = view;
+            for (QWidget* parent = widget->parentWidget(); parent && parent != view; parent = parent->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(parent); area && area->widget()) {
+                    frame = area->widget();
+                    break;
+                }
+            }
+            const QRect inWindow(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(frame->rect().contains(inWindow))
                 << "at " << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x" << inWindow.height()
-                << " in " << view->width() << "x" << view->height();
+                << " in " << frame->width() << "x" << frame->height();
         }
         QString name = QString::fromUtf16(table.title).toLower();
         name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));

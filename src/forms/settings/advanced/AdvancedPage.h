@@ -47,11 +47,19 @@ class WindowAdvancedSettings;
 struct AdvancedHook {
     const char* name; // the row's handler
     void (*run)(WindowAdvancedSettings& window);
+    // Why the row's control holds a value its field must not take (a note
+    // on the control, which keeps it); empty: the value is stored. Asked
+    // after `run`, only where set.
+    QString (*refusal)(WindowAdvancedSettings& window) = nullptr;
 };
 
 struct AdvancedPage {
     PageTable table;
     std::span<const AdvancedHook> hooks {};
+    // What the page shows of the FFmpeg in use (rows of encoders it has, a
+    // page it cannot serve disabled): run when the window is made and after
+    // every load.
+    void (*refresh)(WindowAdvancedSettings& window) = nullptr;
 };
 
 // Shorthands for the rows' fields.

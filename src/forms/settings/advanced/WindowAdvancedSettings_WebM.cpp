@@ -1,8 +1,230 @@
 // The "WebM Options" page of the advanced settings window (container page 8):
-// VP8 and VP9.
+// the VP8 and VP9 encoders.
+// Its controls are the rows below, in their order on the page.
 
 #include "forms/settings/advanced/AdvancedPage.h"
 
-// No rows yet: the page shows its title.
-constinit const AdvancedPage AdvancedPages::kWebM { .table
-    = { .title = u"WebM Options", .page = 8, .width = 494, .height = 900 } };
+#include "forms/kit/CheckBox.h"
+#include "forms/settings/WindowAdvancedSettings.h"
+#include "forms/settings/advanced/ProfilePixelFormat.h"
+#include "model/Properties.h"
+
+namespace {
+
+constexpr const char16_t* kQualityRows[] { u"Default", u"Best", u"Good", u"Realtime" };
+constexpr const char16_t* kProfileRows[] { u"Default", u"1", u"2", u"3" };
+constexpr const char16_t* kTuneRows[] { u"Default", u"PSNR", u"SSIM" };
+constexpr const char16_t* kArnrRows[] { u"None", u"Backward Blur", u"Forward Blur", u"Center Blur" };
+constexpr const char16_t* kResilienceRows[] { u"Default", u"Partitions" };
+constexpr const char16_t* kTileRowRows[] { u"Default", u"1", u"2" };
+constexpr const char16_t* kTileColumnRows[] { u"Default", u"1", u"2", u"3", u"4", u"5", u"6" };
+
+constexpr PageRow kRows[] {
+    { .control = u"VideoVP8Qualitylabel12", .kind = RowKind::Label, .caption = u"VPX General Options" },
+    { .control = u"VideoVP8Quality",
+        .kind = RowKind::Popup,
+        .caption = u"Quality",
+        .field = kAdvanced("EncodeOption_VP8Quality"),
+        .rows = kQualityRows,
+        .help = u"VP8 option: -quality\nBest: the best quality, but extremely slow; only with plenty of time.\n"
+                u"Good: what most users want most of the time.\nRealtime: the encoder trades quality for speed to "
+                u"reach a processor-use target.",
+        .load = { .order = 196 } },
+    { .control = u"VideoVP8Profile",
+        .kind = RowKind::Popup,
+        .caption = u"Profile",
+        .field = kAdvanced("EncodeOption_VP8Profile"),
+        .rows = kProfileRows,
+        .help = u"VP8 option: Profile",
+        .load = { .order = 197 } },
+    { .control = u"VideoVP8Tune",
+        .kind = RowKind::Popup,
+        .caption = u"Tune",
+        .field = kAdvanced("EncodeOption_VP8Tune"),
+        .rows = kTuneRows,
+        .help = u"VP8 option: -Tune",
+        .load = { .order = 213 } },
+    { .control = u"VideoVP8DeadLine",
+        .kind = RowKind::Popup,
+        .caption = u"VP8 time to spend encoding",
+        .field = kAdvanced("EncodeOption_VP8DeadLine"),
+        .rows = kQualityRows,
+        .help = u"VP8 option: -deadline",
+        .load = { .order = 198 } },
+    { .control = u"VideoVP8NoiseSensitivity",
+        .kind = RowKind::Slider,
+        .caption = u"Noise sensitivity",
+        .field = kAdvanced("EncodeOption_VP8NoiseSensitivity"),
+        .range = { .maximum = 4 },
+        .help = u"VP8 option: -noise-sensitivity",
+        .load = { .order = 199 } },
+    { .control = u"VideoVP8strengthSlider",
+        .kind = RowKind::Slider,
+        .caption = u"Reduction filter strength",
+        .field = kAdvanced("EncodeOption_VP8strength"),
+        .range = { .maximum = 6, .initial = 3 },
+        .help = u"VP8 Option: -arnr-strength",
+        .load = { .order = 200 } },
+    { .control = u"VideoVP8LagFramesSlider",
+        .kind = RowKind::Slider,
+        .caption = u"Frames to look ahead for altref",
+        .field = kAdvanced("EncodeOption_VP8LagFrames"),
+        .range = { .minimum = -1, .maximum = 100, .initial = -1 },
+        .help = u"VP8 Option: -lag-in-frames",
+        .load = { .order = 201 } },
+    { .control = u"VideoVP8maxintrarate",
+        .kind = RowKind::Slider,
+        .caption = u"Maximum I-frame bitrate",
+        .field = kAdvanced("EncodeOption_VP8maxintrarate"),
+        .range = { .minimum = -1, .maximum = 99, .initial = -1 },
+        .help = u"VP8 Option: -max-intra-rate",
+        .load = { .order = 202 } },
+    { .control = u"VideoVP8ALTREFNRMaxFrames",
+        .kind = RowKind::Slider,
+        .caption = u"ALTREF noise reduction max frames",
+        .field = kAdvanced("EncodeOption_VP8ALTREFNRMaxFrames"),
+        .range = { .maximum = 15 },
+        .help = u"VP8 Option: -arnr-maxframes",
+        .load = { .order = 203 } },
+    { .control = u"VideoVP8Undershoot",
+        .kind = RowKind::Slider,
+        .caption = u"Datarate undershoot",
+        .field = kAdvanced("EncodeOption_VP8UndershootPCT"),
+        .range = { .minimum = -1, .maximum = 99, .initial = -1 },
+        .help = u"VP8 Option: -undershoot-pct",
+        .load = { .order = 210 } },
+    { .control = u"VideoVP8Overshoot",
+        .kind = RowKind::Slider,
+        .caption = u"Datarate overshoot",
+        .field = kAdvanced("EncodeOption_VP8OvershootPCT"),
+        .range = { .minimum = -1, .maximum = 99, .initial = -1 },
+        .help = u"VP8 Option: -overshoot-pct",
+        .load = { .order = 211 } },
+    { .control = u"VideoVP8Sharpness",
+        .kind = RowKind::Slider,
+        .caption = u"Scharpness",
+        .field = kAdvanced("EncodeOption_VP8Scharpness"),
+        .range = { .maximum = 7 },
+        .help = u"VPX Option -sharpness\nIncrease sharpness at the expense of lower PSNR. The valid range is [0, 7]",
+        .load = { .order = 214 } },
+    { .control = u"VideoVP8ARNR",
+        .kind = RowKind::Popup,
+        .caption = u"ALTREF noise reduction filter",
+        .field = kAdvanced("EncodeOption_VP8ARNR"),
+        .rows = kArnrRows,
+        .help = u"VP8 Option: -arnr-type",
+        .load = { .order = 204 } },
+    { .control = u"VideoVP8Errorresilience2",
+        .kind = RowKind::Popup,
+        .caption = u"Error resilience configuration",
+        .field = kAdvanced("EncodeOption_VP8Errorresilience2"),
+        .rows = kResilienceRows,
+        .help = u"VP8 Option: -error-resilient",
+        .load = { .order = 205 } },
+    { .control = u"VideoVP8UseALTREF",
+        .kind = RowKind::CheckBox,
+        .caption = u"Alternate reference frames",
+        .field = kAdvanced("EncodeOption_VP8UseALTREF"),
+        .help = u"VP8 Option: vp8flags altref",
+        .place = RowPlace::Wide,
+        .load = { .order = 207 } },
+    { .control = u"VideoVP8Resilience",
+        .kind = RowKind::CheckBox,
+        .caption = u"Error resilience",
+        .field = kAdvanced("EncodeOption_VP8Resilience"),
+        .help = u"VP8 Option: vp8flags error_resilient",
+        .place = RowPlace::Wide,
+        .load = { .order = 208 } },
+    { .control = u"VideoVP8AlphaMode",
+        .kind = RowKind::CheckBox,
+        .caption = u"Enable alpha channel support",
+        .field = kAdvanced("EncodeOption_VP8AlphaMode"),
+        .handler = "VideoVP8AlphaMode_ValueChanged",
+        .place = RowPlace::Wide,
+        .load = { .order = 212 } },
+    { .control = u"VideoVP8Qualitylabel13", .kind = RowKind::Label, .caption = u"VP8 specific options", .divider = true },
+    { .control = u"VideoVP8CPUUsed",
+        .kind = RowKind::SliderCenter,
+        .caption = u"Quality/Speed ratio modifier",
+        .field = kAdvanced("EncodeOption_VP8CpuUsed"),
+        .range = { .maximum = 32, .initial = 16 },
+        .help = u"VP8 Option: -cpu-used ",
+        .load = { .order = 209, .transform = LoadTransform::Offset, .offset = 16 } },
+    { .control = u"VideoVP8Qualitylabel14", .kind = RowKind::Label, .caption = u"VP9 specific options", .divider = true },
+    { .control = u"VideoVP9corpuscomplexity",
+        .kind = RowKind::Slider,
+        .caption = u"Corpus vbr complexity midpoint",
+        .field = kAdvanced("EncodeOption_VP9corpuscomplexity"),
+        .range = { .minimum = -1, .maximum = 10000, .initial = -1 },
+        .help = u"VP9 Option: -corpus-complexity",
+        .load = { .order = 217 } },
+    { .control = u"VideoVP9mingfinterval",
+        .kind = RowKind::Slider,
+        .caption = u"Min. reference frame interval",
+        .field = kAdvanced("EncodeOption_VP9mingfinterval"),
+        .range = { .minimum = -1, .maximum = 120, .initial = -1 },
+        .load = { .order = 215 } },
+    { .control = u"VideoVP9tilerows",
+        .kind = RowKind::Popup,
+        .caption = u"Number of tile rows to use",
+        .field = kAdvanced("EncodeOption_vp9tilerows"),
+        .rows = kTileRowRows,
+        .help = u"VP9 Option: -tile-rows",
+        .load = { .order = 219 } },
+    { .control = u"VideoVP9tilecolumns",
+        .kind = RowKind::Popup,
+        .caption = u"Number of tile columns to use",
+        .field = kAdvanced("EncodeOption_vp9tilecolumns"),
+        .rows = kTileColumnRows,
+        .help = u"VP8 Option: -tile-columns",
+        .load = { .order = 220 } },
+    { .control = u"VideoVP9rowmt",
+        .kind = RowKind::CheckBox,
+        .caption = u"Enable row based multi-threading",
+        .field = kAdvanced("EncodeOption_VP9rowmt"),
+        .help = u"VP9 option: -row-mt",
+        .place = RowPlace::Wide,
+        .load = { .order = 218 } },
+    { .control = u"VideoVP9enabletpl",
+        .kind = RowKind::CheckBox,
+        .caption = u"Enable temporal dependency model",
+        .field = kAdvanced("EncodeOption_VP9enabletpl"),
+        .help = u"VP9 option: -enable-tpl",
+        .place = RowPlace::Wide,
+        .load = { .order = 216 } },
+    { .control = u"VideoVP8autoaltref",
+        .kind = RowKind::CheckBox,
+        .caption = u"Use alternate reference frames (2-pass only)",
+        .field = kAdvanced("EncodeOption_VP8autoaltref"),
+        .help = u"VP8 option: -auto-alt-ref",
+        .place = RowPlace::Wide,
+        .load = { .order = 206 } },
+    { .control = u"VideoVP9Lossless",
+        .kind = RowKind::CheckBox,
+        .caption = u"Lossless mode",
+        .field = kAdvanced("EncodeOption_VP9lossless"),
+        .help = u"VP9 option: -lossless",
+        .place = RowPlace::Wide,
+        .load = { .order = 221 } },
+};
+
+// An alpha channel needs a pixel format that carries it: ticked, the video
+// window takes "YUVA420p"; cleared, "YUV420p". Only on the user's change:
+// a load shows what the item holds.
+void VideoVP8AlphaMode_ValueChanged(WindowAdvancedSettings& window)
+{
+    if (Properties::dontChange)
+        return;
+    const bool alpha = window.control<CheckBox>(QStringLiteral("VideoVP8AlphaMode"))->value();
+    ProfilePixelFormat::select(alpha ? QStringLiteral("YUVA420p") : QStringLiteral("YUV420p"));
+}
+
+constexpr AdvancedHook kHooks[] {
+    { "VideoVP8AlphaMode_ValueChanged", VideoVP8AlphaMode_ValueChanged },
+};
+
+} // namespace
+
+constinit const AdvancedPage AdvancedPages::kWebM {
+    .table = { .title = u"WebM Options", .page = 8, .width = 494, .height = 900, .rows = kRows }, .hooks = kHooks
+};

@@ -147,6 +147,10 @@ WindowAdvancedSettings::WindowAdvancedSettings()
         }
     }
     buildPages();
+    for (const AdvancedPage* page : kAllPages) {
+        if (page->setUp)
+            page->setUp(*this);
+    }
     // Bound after the first row is chosen: making the window selects no page.
     AdvancedPageSelector.setChangeHandler([this] { AdvancedPageSelector_Change(); });
     // Once options are learnt in the background, the rows are judged again.

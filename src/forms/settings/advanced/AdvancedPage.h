@@ -51,6 +51,9 @@ struct AdvancedHook {
 struct AdvancedPage {
     PageTable table;
     std::span<const AdvancedHook> hooks {};
+    // Run once after the window has built its controls: what a row cannot
+    // say about a control (typing rules, focus handlers); nullptr: nothing.
+    void (*setUp)(WindowAdvancedSettings& window) = nullptr;
 };
 
 // Shorthands for the rows' fields.

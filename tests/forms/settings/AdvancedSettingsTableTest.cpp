@@ -445,3 +445,143 @@ TEST_F(AdvancedSettingsTableTest, GeneralAndQuantizerPagesShowAndStoreTheirWay)
     EXPECT_EQ(qmin->value(), 50);
     EXPECT_EQ(qmax->value(), 20);
 }
+
+// The MPEG, GOP, motion estimation and generic pages' own rules: captions
+// and dividers, what a row stores for what it shows, the GOP enabling and
+// the timecode text also while a load fills the page, and the number fields'
+// typing and focus rules.
+TEST_F(AdvancedSettingsTableTest, MpegGopMotionAndGenericPagesShowAndStoreTheirWay)
+{
+    AdvancedObject& options = *item->EncodeAdvancedObject.front();
+    WindowAdvancedSettings& advanced = window();
+    ContainerControladvanced& c = advanced.ContainerControladvanced1;
+    auto* meRange = advanced.control<SliderHUD>(QStringLiteral("VideoMERange"));
+    auto* threshold = advanced.control<SliderHUD>(QStringLiteral("VideoSCThresholdSlider"));
+    auto* factor = advanced.control<SliderHUD>(QStringLiteral("VideoPIQFactor"));
+    auto* timecodeType = advanced.control<PopupMenu>(QStringLiteral("VideoTimecodeType"));
+    auto* timecodeStart = advanced.control<TextField>(QStringLiteral("VideoTimeCodeStart"));
+    // A fresh item: the multiplier on "x2", every other popup on its first
+    // row, OFF at the range's and the threshold's ends.
+    options.EncodeOption_SCThreshold = -1;
+    options.EncodeOption_PIQFactor = 71;
+    options.EncodeOption_GOPAutoSet = true;
+    options.EncodeOption_TimecodeType = 2;
+    options.EncodeOption_TimeCodeStart = QStringLiteral("01:00:00:00");
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_EQ(c.Convert_AdvancedGOPAutoMultiplier.SelectedRowIndex(), 1);
+    EXPECT_EQ(meRange->SliderName(), "OFF");
+    EXPECT_EQ(threshold->SliderName(), "OFF");
+    EXPECT_EQ(threshold->value(), -1);
+    EXPECT_EQ(factor->displayText(), "0.71");
+    EXPECT_EQ(options.EncodeOption_PIQFactor, 71);
+    // The timecode type's text comes before the item's own start text.
+    EXPECT_EQ(timecodeType->SelectedRowIndex(), 2);
+    EXPECT_EQ(timecodeStart->text(), "01:00:00:00");
+    EXPECT_EQ(options.EncodeOption_TimeCodeStart, "01:00:00:00");
+    // Automatic GOP: the multiplier enabled, the size not, by the load too.
+    EXPECT_TRUE(c.Convert_AdvancedGOPAutoMultiplier.enabled());
+    EXPECT_FALSE(c.VideoGOPSize.enabled());
+    options.EncodeOption_GOPAutoSet = false;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_FALSE(c.Convert_AdvancedGOPAutoMultiplier.enabled());
+    EXPECT_TRUE(c.VideoGOPSize.enabled());
+
+    // What a row shows and what it stores.
+    struct Choice {
+        const char* control;
+        int row;
+        const char* shows;
+        const char* field;
+        Integer stored;
+    };
+    const Choice choices[] {
+        { "VideoBFrames", 18, "16 Frames", "EncodeOption_BFrames", 18 },
+        { "VideoBFrames", 2, "No B-Frames", "EncodeOption_BFrames", 2 },
+        { "VideoRefs", 16, "15", "EncodeOption_Refs", 16 },
+        { "VideoRefs", 1, "#Option_None", "EncodeOption_Refs", 1 },
+        { "VideoMBcmp", 3, "DCT transformed diff.", "EncodeOption_MBcmp", 3 },
+        { "VideoPreCMP", 1, "Squared Errors", "EncodeOption_PreCMP", 1 },
+        { "VideoCMP", 8, "Squared Vertical Diff.", "EncodeOption_CMP", 8 },
+        { "VideoSubCMP", 11, "Zero", "EncodeOption_SubCMP", 11 },
+        { "VideoMotionEstimation", 10, "ZERO motion estimation", "EncodeOption_MotionEstimation", 10 },
+        { "VideoMotionQuality", 11, "11", "EncodeOption_MotionQuality", 11 },
+        { "Convert_AdvancedSeqDispExt", 2, "Always", "EncodeOption_MPEG2SeqDispExt", 2 },
+        { "Convert_AdvancedGOPAutoMultiplier", 3, "x0.5", "EncodeOption_AutoGOPMultiplier", 3 },
+        { "Convert_AdvancedAvoidNegativts", 3, "Shift timestamps so they start at 0",
+            "EncodeOption_Avoidnegativetimestamps", 3 },
+        { "VideoCopyTimeBase", 2, "Use the demuxer timebase", "EncodeOption_CopyTimeBase", 2 },
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.control);
+        auto* popup = advanced.control<PopupMenu>(QString::fromLatin1(choice.control));
+        ASSERT_TRUE(popup);
+        popup->setSelectedRowIndex(choice.row);
+        EXPECT_EQ(popup->rows().at(choice.row), QString::fromLatin1(choice.shows));
+        EXPECT_EQ(SectionFields::get(*item, kAdvanced(choice.field), 0).toLongLong(), choice.stored);
+    }
+    // The sliders' captions and stored values at their ends.
+    meRange->setValue(1);
+    EXPECT_EQ(meRange->SliderName(), "");
+    EXPECT_EQ(options.EncodeOption_MERange, 1);
+    threshold->setValue(500);
+    EXPECT_EQ(threshold->SliderName(), "");
+    EXPECT_EQ(options.EncodeOption_SCThreshold, 500);
+    factor->setValue(5);
+    EXPECT_EQ(factor->displayText(), "0.05");
+    EXPECT_EQ(options.EncodeOption_PIQFactor, 5);
+
+    // The timecode type writes its form of the start timecode, which the
+    // field stores; both global-header boxes stay independent.
+    timecodeType->setSelectedRowIndex(0);
+    EXPECT_EQ(options.EncodeOption_TimeCodeStart, "09:57:00:00");
+    timecodeType->setSelectedRowIndex(1);
+    EXPECT_EQ(options.EncodeOption_TimeCodeStart, "09:57:00;00");
+    EXPECT_EQ(options.EncodeOption_TimecodeType, 1);
+    advanced.control<CheckBox>(QStringLiteral("Convert_AdvancedPlaceGlobalHeaders"))->setValue(true);
+    advanced.control<CheckBox>(QStringLiteral("Convert_Advancedglobalheader"))->setValue(true);
+    EXPECT_TRUE(options.EncodeOption_PlaceGlobalHeaders);
+    EXPECT_TRUE(options.EncodeOption_Globalheader);
+
+    // Number fields: digits only, the look-ahead up to 250; a refused text
+    // keeps the old one. Left empty, GOP size and look-ahead read "Auto".
+    struct Typing {
+        TextField* field;
+        const char* typed;
+        bool taken;
+    };
+    auto* timeScale = advanced.control<TextField>(QStringLiteral("VideoTimeScale"));
+    const Typing typings[] {
+        { &c.VideoGOPSize, "120", true },
+        { &c.VideoGOPSize, "12a", false },
+        { &c.VideoGOPSize, "12000", false },
+        { &c.VideoRCLookAhead, "250", true },
+        { &c.VideoRCLookAhead, "251", false },
+        { timeScale, "90000", true },
+        { timeScale, "-1", false },
+        { timecodeStart, "10:00:00;00", true },
+        { timecodeStart, "10:00:00;00\"", false },
+    };
+    for (const Typing& typing : typings) {
+        SCOPED_TRACE(typing.typed);
+        const QString before = typing.field->text();
+        EXPECT_EQ(typing.field->type(QString::fromLatin1(typing.typed)), typing.taken);
+        EXPECT_EQ(typing.field->text(), typing.taken ? QString::fromLatin1(typing.typed) : before);
+    }
+    EXPECT_EQ(options.EncodeOption_GOPSize, "120");
+    EXPECT_EQ(options.EncodeOption_RCLookAhead, "250");
+    for (TextField* field : { &c.VideoGOPSize, &c.VideoRCLookAhead, timeScale }) {
+        field->type(QString());
+        field->focusLost();
+    }
+    EXPECT_EQ(options.EncodeOption_GOPSize, "Auto");
+    EXPECT_EQ(options.EncodeOption_RCLookAhead, "Auto");
+    EXPECT_EQ(options.EncodeOption_VideoTrackTimescale, "");
+    // While a load fills the page, leaving the field shows "Auto" and stores nothing.
+    c.VideoGOPSize.type(QString());
+    {
+        DontChangeGuard guard;
+        c.VideoGOPSize.focusLost();
+    }
+    EXPECT_EQ(c.VideoGOPSize.text(), "Auto");
+    EXPECT_EQ(options.EncodeOption_GOPSize, "");
+}

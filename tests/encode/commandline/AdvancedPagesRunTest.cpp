@@ -7,6 +7,7 @@
 #include "encode/commandline/CompilerFixture.h"
 
 #include "forms/kit/CheckBox.h"
+#include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderHUD.h"
@@ -14,7 +15,9 @@
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -221,4 +224,113 @@ TEST_F(AdvancedPagesRunTest, EachPageSettingReachesARealEncode)
         for (const auto& [key, value] : job.run->inStream)
             EXPECT_EQ(stream.value(QLatin1String(key)).toString(), QLatin1String(value)) << key;
     }
+}
+
+namespace {
+
+// The item's whole line as the builder compiles it, with the codec pieces
+// fixed; its output goes to the test's own folder.
+QString wholeLine(const QString& folder, qint64 itemIndex, const QString& videoCodecs)
+{
+    EncodeFunctions::SectionCompilers& compilers = EncodeFunctions::sectionCompilers();
+    compilers.video = [videoCodecs](qint64) { return videoCodecs; };
+    compilers.audio = [](qint64) { return QString(); };
+    batchObject& item = *Properties::batchList.at(itemIndex);
+    item.outputFile = FileRef();
+    item.destinationPath = FileRef(folder + QStringLiteral("/out"));
+    EXPECT_TRUE(EncodeFunctions::createCommandLine(itemIndex, QString()));
+    return item.encode_FFmpegCommandLine;
+}
+
+int runLine(const QString& line, QString* said)
+{
+    const ShellWords::SplitResult split = ShellWords::split(line);
+    EXPECT_TRUE(split.ok()) << split.error.toStdString();
+    int rc = -1;
+    *said = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+        QStringList { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-y" } + split.words, &rc);
+    return rc;
+}
+
+} // namespace
+
+// A four-second clip split into two-second segments as the segment page
+// says, numbered by its count format, with a list file; and a source read
+// with the decoding page's error detection and concealment.
+TEST_F(AdvancedPagesRunTest, SegmentAndDecodingPagesReachRealRuns)
+{
+    Properties::FFmpegPath = QStringLiteral("ffmpeg");
+    const QString longer = TestSupport::makeMedia(QStringLiteral("segment source.mkv"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc2=size=160x120:rate=25:duration=4"), QStringLiteral("-c:v"),
+            QStringLiteral("ffv1") });
+    ASSERT_FALSE(longer.isEmpty());
+    const auto videoItem = [](const QString& path) -> batchObject& {
+        batchObject& item = addItem(path);
+        item.VideoFPS = QStringLiteral("25");
+        item.EncodeContainer = QStringLiteral("MP4");
+        item.EncodeFileExtension = QStringLiteral(".mp4");
+        auto video = std::make_shared<VideoObject>();
+        video->codec = QStringLiteral("MPEG4");
+        video->fps = QStringLiteral("Original");
+        item.EncodeVideoStreamsObjects.push_back(video);
+        Properties::selectedBatch = lastIndex();
+        EXPECT_TRUE(Functions::Load_WindowAdvancedOptions(lastIndex()));
+        return item;
+    };
+
+    batchObject& segmented = videoItem(longer);
+    EXPECT_EQ(segmented.EncodeAdvancedObject.front()->EncodeOption_SegmentTime, "2") << "the duration's default";
+    tick("Convert_UseSegment");
+    choose("Convert_FileCountFormat", 1); // %03d
+    control<ComboBox>("Convert_SegmentTimes").setText(QString());
+    control<ComboBox>("Convert_SegmentTime").setText(QStringLiteral("2"));
+    tick("Convert_SegmentResetTS");
+    tick("Convert_SegmentGenerateListFile");
+    choose("Convert_SegmentListType", 1); // CSV
+    typeInto("VideoGOPSize", "25");
+    const QString segmentLine = wholeLine(folder, lastIndex(), QStringLiteral(" -c:v mpeg4"));
+    EXPECT_TRUE(segmentLine.contains(QStringLiteral("-f segment -segment_time 2 -reset_timestamps 1")))
+        << segmentLine.toStdString();
+    QString said;
+    ASSERT_EQ(runLine(segmentLine, &said), 0) << segmentLine.toStdString() << "\n" << said.toStdString();
+    const QStringList pieces
+        = QDir(folder + QStringLiteral("/out")).entryList({ QStringLiteral("*.mp4") }, QDir::Files, QDir::Name);
+    ASSERT_EQ(pieces.size(), 2) << pieces.join(u' ').toStdString();
+    for (const QString& piece : pieces) {
+        SCOPED_TRACE(piece.toStdString());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\d{3}")).match(piece).hasMatch());
+        const QString json = TestSupport::runProgram(QStringLiteral("ffprobe"),
+            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
+                QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
+                folder + QStringLiteral("/out/") + piece });
+        const QJsonObject report = QJsonDocument::fromJson(json.toUtf8()).object();
+        EXPECT_NEAR(report.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble(),
+            2.0, 0.1);
+        // Each segment starts at zero.
+        EXPECT_NEAR(
+            report.value(QStringLiteral("format")).toObject().value(QStringLiteral("start_time")).toString().toDouble(),
+            0.0, 0.05);
+    }
+    EXPECT_FALSE(QDir(folder + QStringLiteral("/out")).entryList({ QStringLiteral("*.csv") }, QDir::Files).isEmpty())
+        << "the list file";
+
+    // Decoding: error detection and concealment go before the input.
+    batchObject& decoded = videoItem(source);
+    choose("VideoDecodeErrorDetectionAgressivity", 1); // Careful
+    choose("VideoDecodeErrorConcealment", 2); // deblock
+    tick("VideoDecodediscardcorrupt");
+    EXPECT_FALSE(decoded.EncodeAdvancedObject.front()->EncodeOption_SegmentsUse);
+    const QString decodeLine = wholeLine(folder, lastIndex(), QStringLiteral(" -c:v mpeg4"));
+    const qsizetype input = decodeLine.indexOf(QStringLiteral(" -i "));
+    for (const char* option : { "-err_detect careful", "-ec deblock", "+discardcorrupt" }) {
+        const qsizetype at = decodeLine.indexOf(QLatin1String(option));
+        EXPECT_TRUE(at >= 0 && at < input) << option << "\n" << decodeLine.toStdString();
+    }
+    ASSERT_EQ(runLine(decodeLine, &said), 0) << decodeLine.toStdString() << "\n" << said.toStdString();
+    const QStringList outputs
+        = QDir(folder + QStringLiteral("/out")).entryList({ QStringLiteral("advanced pages source*.mp4") }, QDir::Files);
+    ASSERT_EQ(outputs.size(), 1);
+    EXPECT_EQ(videoStream(folder + QStringLiteral("/out/") + outputs.first()).value(QStringLiteral("codec_name")).toString(),
+        QStringLiteral("mpeg4"));
 }

@@ -585,3 +585,56 @@ TEST_F(AdvancedSettingsTableTest, MpegGopMotionAndGenericPagesShowAndStoreTheirW
     EXPECT_EQ(c.VideoGOPSize.text(), "Auto");
     EXPECT_EQ(options.EncodeOption_GOPSize, "");
 }
+
+// The segment page: an empty duration loads as "2" into the item too, and
+// chapters as split points set three other segment controls, which store
+// their own fields outside a load only.
+TEST_F(AdvancedSettingsTableTest, SegmentChaptersSetTheOtherSegmentControls)
+{
+    AdvancedObject& options = *item->EncodeAdvancedObject.front();
+    WindowAdvancedSettings& advanced = window();
+    auto* chapters = advanced.control<CheckBox>(QStringLiteral("Convert_SegmentSplitToChapters"));
+    auto* use = advanced.control<CheckBox>(QStringLiteral("Convert_UseSegment"));
+    auto* reset = advanced.control<CheckBox>(QStringLiteral("Convert_SegmentResetTS"));
+    auto* times = advanced.control<ComboBox>(QStringLiteral("Convert_SegmentTimes"));
+    options.EncodeOption_SegmentTime = QString();
+    options.EncodeOption_SegmentTimes = QStringLiteral("4,8");
+    options.EncodeOption_SegmentFromChapters = true;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_EQ(options.EncodeOption_SegmentTime, "2");
+    EXPECT_EQ(advanced.control<ComboBox>(QStringLiteral("Convert_SegmentTime"))->text(), "2");
+    // The load shows the chapters' effect; the item keeps its own fields.
+    EXPECT_TRUE(use->value());
+    EXPECT_TRUE(reset->value());
+    EXPECT_EQ(times->text(), "");
+    EXPECT_FALSE(options.EncodeOption_SegmentsUse);
+    EXPECT_FALSE(options.EncodeOption_SegmentResetTS);
+    EXPECT_EQ(options.EncodeOption_SegmentTimes, "4,8");
+
+    // The user's untick and tick.
+    chapters->setValue(false);
+    EXPECT_FALSE(reset->value());
+    EXPECT_TRUE(use->value());
+    EXPECT_FALSE(options.EncodeOption_SegmentFromChapters);
+    use->setValue(false);
+    times->setText(QStringLiteral("1,2"));
+    chapters->setValue(true);
+    EXPECT_TRUE(options.EncodeOption_SegmentsUse);
+    EXPECT_TRUE(options.EncodeOption_SegmentResetTS);
+    EXPECT_EQ(options.EncodeOption_SegmentTimes, "");
+    EXPECT_TRUE(options.EncodeOption_SegmentFromChapters);
+
+    // The decoding popups' last rows store their own index.
+    const std::pair<const char*, Integer> lastRows[] { { "VideoDecodeErrorConcealment", 2 },
+        { "VideoDecodeErrorDetectionAgressivity", 4 }, { "VideoDecodeFrameFilter", 5 },
+        { "VideoDecodeRequestAudioChannels", 8 } };
+    for (const auto& [name, last] : lastRows) {
+        SCOPED_TRACE(name);
+        auto* popup = advanced.control<PopupMenu>(QString::fromLatin1(name));
+        popup->setSelectedRowIndex(popup->rowCount() - 1);
+        EXPECT_EQ(popup->rowCount() - 1, last);
+    }
+    EXPECT_EQ(options.EncodeOption_DecodeFrameFilter, 5);
+    EXPECT_EQ(options.EncodeOption_DecodeSkipLoopFilter, 0) << "the skip popups are independent";
+    EXPECT_EQ(options.EncodeOption_DecodeRequestAudioChannels, 8);
+}

@@ -123,6 +123,7 @@
     F(EncodeOption_DashOneFile, Boolean, false, "", true) \
     F(EncodeOption_DashOutputFiles, Text, , "", true) \
     F(EncodeOption_DashRemoveFiles, Boolean, true, "", true) \
+    F(EncodeOption_DashRenditions, Text, , "", true) \
     F(EncodeOption_DecodeAbsolutePath, Boolean, false, "VideoDecodeAbsolutePath", true) \
     F(EncodeOption_DecodeDisableAVParser, Boolean, false, "VideoDecodeDisableAVParser", true) \
     F(EncodeOption_Decodediscardcorrupt, Boolean, false, "VideoDecodediscardcorrupt", true) \

@@ -364,6 +364,10 @@ bool WindowAdvancedSettings::loadItem(batchObject& item)
         if (Control* control = FormWindow::control(row->name()))
             loadRow(*control, *row, item);
     }
+    for (const AdvancedPage* page : kAllPages) {
+        if (page->loaded)
+            page->loaded(*this, item);
+    }
     showSettingsThatCannotApply();
     return true;
 }

@@ -9,11 +9,14 @@
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/kit/ListBox.h"
+#include "forms/kit/PushButton.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/TextField.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
+#include "encode/runner/FFmpegEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,7 +233,7 @@ namespace {
 
 // The item's whole line as the builder compiles it, with the codec pieces
 // fixed; its output goes to the test's own folder.
-QString wholeLine(const QString& folder, qint64 itemIndex, const QString& videoCodecs)
+QString wholeLine(const QString& folder, qint64 itemIndex, const QString& videoCodecs, const QString& mode = {})
 {
     EncodeFunctions::SectionCompilers& compilers = EncodeFunctions::sectionCompilers();
     compilers.video = [videoCodecs](qint64) { return videoCodecs; };
@@ -238,7 +241,7 @@ QString wholeLine(const QString& folder, qint64 itemIndex, const QString& videoC
     batchObject& item = *Properties::batchList.at(itemIndex);
     item.outputFile = FileRef();
     item.destinationPath = FileRef(folder + QStringLiteral("/out"));
-    EXPECT_TRUE(EncodeFunctions::createCommandLine(itemIndex, QString()));
+    EXPECT_TRUE(EncodeFunctions::createCommandLine(itemIndex, mode));
     return item.encode_FFmpegCommandLine;
 }
 
@@ -333,4 +336,64 @@ TEST_F(AdvancedPagesRunTest, SegmentAndDecodingPagesReachRealRuns)
     ASSERT_EQ(outputs.size(), 1);
     EXPECT_EQ(videoStream(folder + QStringLiteral("/out/") + outputs.first()).value(QStringLiteral("codec_name")).toString(),
         QStringLiteral("mpeg4"));
+}
+
+// DASH: two renditions typed into the item's list on the DASH page, the
+// item's line run by the real ffmpeg, and the manifest written from its
+// files as the runner writes it.
+TEST_F(AdvancedPagesRunTest, DashPageRenditionsReachARealRunAndManifest)
+{
+    Properties::FFmpegPath = QStringLiteral("ffmpeg");
+    const QString withAudio = TestSupport::makeMedia(QStringLiteral("dash source.mkv"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc2=size=320x240:rate=25:duration=2"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+            QStringLiteral("-i"), QStringLiteral("sine=duration=2"), QStringLiteral("-c:v"), QStringLiteral("ffv1"),
+            QStringLiteral("-c:a"), QStringLiteral("pcm_s16le") });
+    ASSERT_FALSE(withAudio.isEmpty());
+    batchObject& item = addItem(withAudio);
+    item.VideoFPS = QStringLiteral("25");
+    item.EncodeContainer = QStringLiteral("MP4");
+    item.EncodeFileExtension = QStringLiteral(".mp4");
+    auto video = std::make_shared<VideoObject>();
+    video->codec = QStringLiteral("H264");
+    video->fps = QStringLiteral("Original");
+    item.EncodeVideoStreamsObjects.push_back(video);
+    Properties::selectedBatch = lastIndex();
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(lastIndex()));
+
+    tick("VideoDashEnable");
+    ListBox& list = window().ContainerControladvanced1.Convert_DashListbox;
+    ASSERT_EQ(list.rowCount(), 4);
+    for (int row = 3; row >= 2; --row) {
+        list.setSelectedRowIndex(row);
+        control<PushButton>("Canvas2").press();
+    }
+    EXPECT_TRUE(list.editCell(0, 1, QStringLiteral("320x240")));
+    EXPECT_TRUE(list.editCell(0, 2, QStringLiteral("400k")));
+    EXPECT_FALSE(list.editCell(1, 1, QStringLiteral("160x120;rm")));
+    EXPECT_TRUE(list.editCell(1, 1, QStringLiteral("160x120")));
+    EXPECT_TRUE(list.editCell(1, 2, QStringLiteral("150k")));
+    EXPECT_EQ(item.EncodeAdvancedObject.front()->EncodeOption_DashRenditions, "320x240@400k;160x120@150k");
+
+    const QString line = wholeLine(folder, lastIndex(), QStringLiteral(" -c:v libx264 -pix_fmt yuv420p"), EncodeFunctions::kModeDash);
+    EXPECT_TRUE(line.contains(QStringLiteral(" -s 320x240 -b:v 400k -dash 1"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral(" -s 160x120 -b:v 150k -dash 1"))) << line.toStdString();
+    QString said;
+    ASSERT_EQ(runLine(line, &said), 0) << line.toStdString() << "\n" << said.toStdString();
+    const QString files = item.EncodeAdvancedObject.front()->EncodeOption_DashOutputFiles;
+    ASSERT_EQ(files.split(QStringLiteral("***")).size(), 3) << files.toStdString();
+
+    const QString manifest = folder + QStringLiteral("/out/dash_manifest.mpd");
+    const QString manifestLine
+        = FFmpegEngine::dashManifestArguments(files, false, QStringLiteral("Default"), false, manifest);
+    ASSERT_EQ(runLine(manifestLine, &said), 0) << manifestLine.toStdString() << "\n" << said.toStdString();
+    QFile mpd(manifest);
+    ASSERT_TRUE(mpd.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(mpd.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("<Representation")), 3);
+    EXPECT_TRUE(text.contains(QStringLiteral("width=\"320\"")) && text.contains(QStringLiteral("width=\"160\"")));
+    EXPECT_FALSE(QDir(folder + QStringLiteral("/out")).entryList({ QStringLiteral("dash_manifest*") }, QDir::Files)
+                     .filter(QStringLiteral(".mp4"))
+                     .isEmpty())
+        << "the manifest's media files";
 }

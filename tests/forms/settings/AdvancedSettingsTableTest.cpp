@@ -7,6 +7,8 @@
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/kit/ListBox.h"
+#include "forms/kit/PushButton.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/TextField.h"
@@ -211,9 +213,12 @@ TEST_F(AdvancedSettingsTableTest, TheLoaderSetsEveryRowAndOnlyFromTheItemPassed)
     other->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
     other->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
     Properties::batchList.append(other);
+    // The other item ticks every box, this one none (a few boxes start ticked).
     for (const PageRow* row : WindowAdvancedSettings::loadOrder()) {
-        if (row->kind == RowKind::CheckBox)
+        if (row->kind == RowKind::CheckBox) {
             ASSERT_TRUE(SectionFields::set(*other, row->field, 0, true));
+            ASSERT_TRUE(SectionFields::set(*item, row->field, 0, false));
+        }
     }
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(1));
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
@@ -637,4 +642,74 @@ TEST_F(AdvancedSettingsTableTest, SegmentChaptersSetTheOtherSegmentControls)
     EXPECT_EQ(options.EncodeOption_DecodeFrameFilter, 5);
     EXPECT_EQ(options.EncodeOption_DecodeSkipLoopFilter, 0) << "the skip popups are independent";
     EXPECT_EQ(options.EncodeOption_DecodeRequestAudioChannels, 8);
+}
+
+// The DASH list belongs to the item: loaded with it, the defaults shown (not
+// stored) for an item with DASH on and no list, edits checked at the cell
+// and stored, and the user's DASH tick sets bitrate mode and a GOP of 150.
+TEST_F(AdvancedSettingsTableTest, TheDashListIsTheItemsAndItsCellsAreChecked)
+{
+    AdvancedObject& options = *item->EncodeAdvancedObject.front();
+    VideoObject& stream = *item->EncodeVideoStreamsObjects.front();
+    WindowAdvancedSettings& advanced = window();
+    ListBox& list = advanced.ContainerControladvanced1.Convert_DashListbox;
+    const auto shown = [&list] {
+        QStringList rows;
+        for (int row = 0; row < list.rowCount(); ++row)
+            rows << list.rowCells(row).join(u' ');
+        return rows.join(u',');
+    };
+    options.EncodeOption_CreateDash = true;
+    stream.videomode = 1;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_EQ(shown(), "1 1280x720 1500k,2 640x360 750k,3 320x180 500k,4 160x90 250k");
+    EXPECT_TRUE(list.enabled());
+    // Loading changes nothing in the item.
+    EXPECT_EQ(options.EncodeOption_DashRenditions, "");
+    EXPECT_EQ(stream.videomode, 1);
+    EXPECT_EQ(options.EncodeOption_GOPSize, "");
+
+    // A second item's own list replaces what the window showed.
+    auto other = std::make_shared<batchObject>();
+    other->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+    other->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
+    other->EncodeAdvancedObject.front()->EncodeOption_DashRenditions = QStringLiteral("640x360@700k;320x180@300k");
+    Properties::batchList.append(other);
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(1));
+    EXPECT_EQ(shown(), "1 640x360 700k,2 320x180 300k");
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+
+    // Cells: sizes WxH with positive even numbers, bitrates a number with k or M.
+    struct Cell {
+        int column;
+        const char* typed;
+        bool taken;
+    };
+    const Cell cells[] { { 1, "1920x1080", true }, { 1, "1919x1080", false }, { 1, "0x720", false },
+        { 1, "1280*720", false }, { 1, "1280x720 -y", false }, { 2, "2M", true }, { 2, "2500k", true },
+        { 2, "fast", false }, { 2, "-1k", false }, { 2, "", false } };
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.typed);
+        const QString before = list.cellText(0, cell.column);
+        EXPECT_EQ(list.editCell(0, cell.column, QString::fromLatin1(cell.typed)), cell.taken);
+        EXPECT_EQ(list.cellText(0, cell.column), cell.taken ? QString::fromLatin1(cell.typed) : before);
+    }
+    EXPECT_EQ(options.EncodeOption_DashRenditions, "1920x1080@2500k;640x360@750k;320x180@500k;160x90@250k");
+    // Remove the second, add one after the last: half its size and rate.
+    list.setSelectedRowIndex(1);
+    advanced.control<PushButton>(QStringLiteral("Canvas2"))->press();
+    advanced.control<PushButton>(QStringLiteral("Canvas1"))->press();
+    EXPECT_EQ(options.EncodeOption_DashRenditions, "1920x1080@2500k;320x180@500k;160x90@250k;80x44@125k");
+
+    // The user's DASH tick: bitrate mode and a fixed GOP, through the GOP controls.
+    advanced.control<CheckBox>(QStringLiteral("VideoDashEnable"))->setValue(false);
+    EXPECT_FALSE(list.enabled());
+    options.EncodeOption_GOPAutoSet = true;
+    advanced.control<CheckBox>(QStringLiteral("VideoDashEnable"))->setValue(true);
+    EXPECT_TRUE(options.EncodeOption_CreateDash);
+    EXPECT_EQ(stream.videomode, 3);
+    EXPECT_EQ(options.EncodeOption_GOPSize, "150");
+    EXPECT_EQ(options.EncodeOption_KeyintMin, 150);
+    EXPECT_EQ(options.EncodeOption_DashRenditions, "1920x1080@2500k;320x180@500k;160x90@250k;80x44@125k")
+        << "a list the item has stays";
 }

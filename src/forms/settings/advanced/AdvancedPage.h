@@ -41,6 +41,7 @@
 #include <span>
 
 class WindowAdvancedSettings;
+class batchObject;
 
 // The behaviour of a row that the row cannot say.
 struct AdvancedHook {
@@ -54,6 +55,9 @@ struct AdvancedPage {
     // Run once after the window has built its controls: what a row cannot
     // say about a control (typing rules, focus handlers); nullptr: nothing.
     void (*setUp)(WindowAdvancedSettings& window) = nullptr;
+    // Run after the loader has filled the rows from `item`: what no row can
+    // load (a list); nullptr: nothing.
+    void (*loaded)(WindowAdvancedSettings& window, batchObject& item) = nullptr;
 };
 
 // Shorthands for the rows' fields.

@@ -189,7 +189,11 @@ namespace {
         case RowKind::List:
             if (auto* list = dynamic_cast<ListBox*>(control)) {
                 auto* w = new QTreeWidget(page);
-                w->setMinimumSize(500, 200);
+                // A row may give the list's size as a picture's (a narrow page's list).
+                if (row.range.maximum > 0)
+                    w->setMinimumSize(int(row.range.minimum), int(row.range.maximum));
+                else
+                    w->setMinimumSize(500, 200);
                 w->setAlternatingRowColors(true);
                 FormBinding::bind(*list, w);
                 // A narrow first column (numbers), a wide second (names).

@@ -55,6 +55,7 @@ constexpr PageRow kRows[] {
     { .control = u"Convert_DashListbox",
         .kind = RowKind::List,
         .handler = "Convert_DashListbox_Change",
+        .range = { .minimum = 450, .maximum = 176 },
         .place = RowPlace::Wide },
     { .control = u"Canvas1",
         .kind = RowKind::Button,

@@ -271,14 +271,16 @@ TEST(AdvancedObject, NewRecordHoldsTheClassDefaults) { expectDefaults<AdvancedOb
 
 TEST(AdvancedObject, PresetKeysAndCopiedFields)
 {
-    EXPECT_EQ(countKeyed<AdvancedObject>(), 321);
+    EXPECT_EQ(countKeyed<AdvancedObject>(), 327);
     const PresetKey keys[] = {
         { "EncodeOption_CoderType", "AdvancedCoderType" },
         { "EncodeOption_KeepQuantizerBetween", "KeepQuantizerBetween" },
         { "EncodeOption_DecodeRequestAudioChannels", "VideoDecodeRequestAudioChannels" },
         { "EncodeOption_VP8Scharpness", "" },
         { "EncodeOption_VP8Sharpness", "" },
-        { "EncodeOption_DashMinTime", "" },
+        { "EncodeOption_DashMinTime", "DashMinTime" },
+        { "EncodeOption_DashRenditions", "DashRenditions" },
+        { "EncodeOption_DashOutputFiles", "" },
     };
     expectPresetKeys<AdvancedObject>(keys);
 

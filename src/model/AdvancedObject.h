@@ -117,12 +117,13 @@
     F(EncodeOption_SegmentsUse, Boolean, false, "SegmentsUse", true) \
     F(EncodeOption_SegmentTime, Text, , "SegmentTime", true) \
     F(EncodeOption_SegmentTimes, Text, , "", true) \
-    F(EncodeOption_CreateDash, Boolean, false, "", true) \
-    F(EncodeOption_CreateDashManifest, Boolean, true, "", true) \
-    F(EncodeOption_DashMinTime, Text, "Default", "", true) \
-    F(EncodeOption_DashOneFile, Boolean, false, "", true) \
+    F(EncodeOption_CreateDash, Boolean, false, "CreateDash", true) \
+    F(EncodeOption_CreateDashManifest, Boolean, true, "CreateDashManifest", true) \
+    F(EncodeOption_DashMinTime, Text, "Default", "DashMinTime", true) \
+    F(EncodeOption_DashOneFile, Boolean, false, "DashOneFile", true) \
     F(EncodeOption_DashOutputFiles, Text, , "", true) \
-    F(EncodeOption_DashRemoveFiles, Boolean, true, "", true) \
+    F(EncodeOption_DashRemoveFiles, Boolean, true, "DashRemoveFiles", true) \
+    F(EncodeOption_DashRenditions, Text, , "DashRenditions", true) \
     F(EncodeOption_DecodeAbsolutePath, Boolean, false, "VideoDecodeAbsolutePath", true) \
     F(EncodeOption_DecodeDisableAVParser, Boolean, false, "VideoDecodeDisableAVParser", true) \
     F(EncodeOption_Decodediscardcorrupt, Boolean, false, "VideoDecodediscardcorrupt", true) \

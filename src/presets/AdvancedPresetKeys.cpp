@@ -291,6 +291,13 @@ namespace {
         R(EncodeOption_SegmentLive, Plain),
         R(EncodeOption_SegmentFromChapters, Plain),
         R(EncodeOption_SegmentListFileFormat, Plain),
+        // DASH output and the item's renditions; presets without them keep the defaults.
+        R(EncodeOption_CreateDash, ReadWhenPresent),
+        R(EncodeOption_CreateDashManifest, ReadWhenPresent),
+        R(EncodeOption_DashOneFile, ReadWhenPresent),
+        R(EncodeOption_DashMinTime, ReadWhenPresent),
+        R(EncodeOption_DashRemoveFiles, ReadWhenPresent),
+        R(EncodeOption_DashRenditions, ReadWhenPresent),
         R(EncodeOption_FFVCoder, Plain),
         R(EncodeOption_FFVContext, Plain),
         R(EncodeOption_FFVVersion, Plain),

@@ -254,10 +254,10 @@ TEST(FilterObject, PresetKeysAndCopiedFields)
 TEST(AdvancedObject, DeclaresEveryFieldWithItsType)
 {
     const auto counts = FieldListChecks::countByType<AdvancedObject>();
-    EXPECT_EQ(AdvancedObject::fields().size(), 382u);
+    EXPECT_EQ(AdvancedObject::fields().size(), 383u);
     EXPECT_EQ(counts.at(FieldType::Integer), 173);
     EXPECT_EQ(counts.at(FieldType::Boolean), 170);
-    EXPECT_EQ(counts.at(FieldType::Text), 23);
+    EXPECT_EQ(counts.at(FieldType::Text), 24);
     EXPECT_EQ(counts.at(FieldType::Double), 15);
     EXPECT_EQ(counts.at(FieldType::FileRef), 1);
     EXPECT_EQ(counts.count(FieldType::Colour), 0u);
@@ -271,14 +271,16 @@ TEST(AdvancedObject, NewRecordHoldsTheClassDefaults) { expectDefaults<AdvancedOb
 
 TEST(AdvancedObject, PresetKeysAndCopiedFields)
 {
-    EXPECT_EQ(countKeyed<AdvancedObject>(), 321);
+    EXPECT_EQ(countKeyed<AdvancedObject>(), 327);
     const PresetKey keys[] = {
         { "EncodeOption_CoderType", "AdvancedCoderType" },
         { "EncodeOption_KeepQuantizerBetween", "KeepQuantizerBetween" },
         { "EncodeOption_DecodeRequestAudioChannels", "VideoDecodeRequestAudioChannels" },
         { "EncodeOption_VP8Scharpness", "" },
         { "EncodeOption_VP8Sharpness", "" },
-        { "EncodeOption_DashMinTime", "" },
+        { "EncodeOption_DashMinTime", "DashMinTime" },
+        { "EncodeOption_DashRenditions", "DashRenditions" },
+        { "EncodeOption_DashOutputFiles", "" },
     };
     expectPresetKeys<AdvancedObject>(keys);
 

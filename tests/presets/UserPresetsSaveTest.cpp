@@ -92,7 +92,8 @@ const char* const kNewAdvancedLines[] = {
     "EncodeOption_HWAACQuality 2", "IntraDCprecision 0", "GIFpictureoffsetting 0", "GIFtransparencydetection 0",
     "GIFLoops ", "GIFLoopDelay ", "APNGLoop ", "SegmentsUse 0", "SegmentFileCountFormat 0", "SegmentTime ",
     "SegmentResetTS 0", "SegmentBreakNonKeyframes 0", "SegmentGenerateListFile 0", "SegmentCache 0", "SegmentLive 0",
-    "SegmentFromChapters 0", "SegmentListFileFormat 0", "FFVCoder 0", "FFVContext 0", "FFVVersion 0",
+    "SegmentFromChapters 0", "SegmentListFileFormat 0", "CreateDash 0", "CreateDashManifest 1", "DashOneFile 0",
+    "DashMinTime Default", "DashRemoveFiles 1", "DashRenditions ", "FFVCoder 0", "FFVContext 0", "FFVVersion 0",
     "AudioAACCutoff 0", "AudioMP3ABR 0", "AudioMP3BitReservoir 1", "AudioMPAddCoverArt 0",
     "EncodeOption_AudioMPAddCoverArtPath ", "AudioFLACComp 5", "AudioFLACBits 0", "DNXHRProfile 0",
     "VideoTrackTimescale ", "EncodeOption_InputTSScale ", "HAPQuality 0", "HAPChunks 4", "AV1Encoder 1",
@@ -474,6 +475,19 @@ TEST_F(PresetSave, AdvancedOptionsWithReadsOfTheirOwn)
                 EXPECT_EQ(a.EncodeOption_ColorPrimaries, 0);
                 EXPECT_EQ(a.EncodeOption_AudioFLACCompLvl, 0);
                 EXPECT_TRUE(a.EncodeOption_HWCoreAudio);
+            } },
+        { "DASH entries are read; without them the DASH fields keep theirs",
+            lines({ "CreateDash 1", "DashRenditions 320x180@300k;160x90@100k", "DashMinTime 2000" }),
+            [](AdvancedObject& a, batchObject&) {
+                a.EncodeOption_DashRemoveFiles = false;
+                a.EncodeOption_CreateDashManifest = false;
+            },
+            [](const AdvancedObject& a) {
+                EXPECT_TRUE(a.EncodeOption_CreateDash);
+                EXPECT_EQ(a.EncodeOption_DashRenditions, "320x180@300k;160x90@100k");
+                EXPECT_EQ(a.EncodeOption_DashMinTime, "2000");
+                EXPECT_FALSE(a.EncodeOption_DashRemoveFiles);
+                EXPECT_FALSE(a.EncodeOption_CreateDashManifest);
             } },
         { "empty values give the defaults of their rule",
             lines({ "GOPAutoMultiplier 2.9", "GOPSize ", "TimecodeType 1", "TimeCodeStart ", "Videox264Partitions ",

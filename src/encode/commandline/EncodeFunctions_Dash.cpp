@@ -3,16 +3,14 @@
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "core/TextRules.h"
-#include "forms/kit/DialogService.h"
-#include "forms/kit/FormWindow.h"
-#include "forms/settings/WindowAdvancedSettings.h"
 #include "model/AdvancedObject.h"
+#include "model/DashRenditions.h"
 #include "platform/ShellWords.h"
 
 #include <QSet>
 
 // The DASH job: one ffmpeg run that writes one video-only file per rendition
-// of the advanced settings' DASH list and one audio-only file.
+// of the item's DASH list and one audio-only file.
 
 namespace EncodeFunctions {
 
@@ -53,15 +51,10 @@ bool buildDashLines(qint64 itemIndex, CommandLinePieces& pieces)
     const BatchItem item = batchItemAt(itemIndex);
     if (!item || item->EncodeAdvancedObject.empty() || !item->EncodeAdvancedObject.front())
         return false;
-    const ListBox& renditions
-        = FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.Convert_DashListbox;
-    if (renditions.rowCount() == 0) {
-        DialogService::message(QStringLiteral("The DASH list of \"%1\" holds no rendition, so no DASH files can be "
-                                              "made.\n\nPlease add a frame size and a video bitrate to the list on "
-                                              "the DASH page of the advanced settings.")
-                                   .arg(item->sourcePath.name()));
-        return false;
-    }
+    // The item's own renditions, the four defaults where it has none: each
+    // item keeps its list, whatever the window shows.
+    const QList<DashRenditions::Rendition> renditions
+        = DashRenditions::forRun(item->EncodeAdvancedObject.front()->EncodeOption_DashRenditions);
 
     const QString extension = item->EncodeFileExtension;
     QSet<QString> setFiles;
@@ -87,10 +80,9 @@ bool buildDashLines(qint64 itemIndex, CommandLinePieces& pieces)
     const QString outputTail = pieces.metadataPart + pieces.customEncodeOptions + TrimTValue + QStringLiteral(" -y ");
 
     QString line = pieces.customDecodeOptions + preOptionSection;
-    for (int row = 0; row < renditions.rowCount(); ++row) {
-        const QString frameSize = renditions.cellText(row, 1);
-        const QString options = renditionOptions(frameSize, renditions.cellText(row, 2));
-        const QString file = nextFile(frameSize);
+    for (const DashRenditions::Rendition& rendition : renditions) {
+        const QString options = renditionOptions(rendition.size, rendition.bitrate);
+        const QString file = nextFile(rendition.size);
         line += inputs + QStringLiteral(" -map_metadata -1 -an") + videoSection + options + videoTail + outputTail
             + file;
     }

@@ -84,6 +84,18 @@ void ListBox::setCellText(int row, int column, const QString& text)
     notify(ControlChange::Rows);
 }
 
+bool ListBox::editCell(int row, int column, const QString& text)
+{
+    if (!m_rows.valid(row) || column < 0 || column >= m_columnCount)
+        return false;
+    if (m_cellRule && !m_cellRule(row, column, text))
+        return false;
+    setCellText(row, column, text);
+    if (cellEditedHandler)
+        cellEditedHandler(row, column);
+    return true;
+}
+
 QStringList ListBox::rowCells(int row) const { return m_rows.valid(row) ? m_rows.at(row).cells : QStringList(); }
 
 QVariant ListBox::rowTag(int row) const { return m_rows.valid(row) ? m_rows.at(row).tag : QVariant(); }

@@ -6,6 +6,7 @@
 // Changing the selection raises the change handler; filling and emptying the
 // list does not.
 
+#include <functional>
 #include "forms/kit/Control.h"
 #include "forms/kit/SelectableRows.h"
 
@@ -57,6 +58,13 @@ public:
 
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
+    // The user's edit of a cell in place: a text the cell rule refuses
+    // leaves the cell as it was (false); otherwise the cell takes it and
+    // the cell handler runs.
+    using CellRule = std::function<bool(int row, int column, const QString& text)>;
+    void setCellRule(CellRule rule) { m_cellRule = std::move(rule); }
+    std::function<void(int row, int column)> cellEditedHandler;
+    bool editCell(int row, int column, const QString& text);
     QStringList rowCells(int row) const;
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);
@@ -87,4 +95,5 @@ private:
     QStringList m_headings;
     SelectableRows<Row> m_rows;
     int m_lastAdded = -1;
+    CellRule m_cellRule;
 };

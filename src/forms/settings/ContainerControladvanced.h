@@ -8,9 +8,9 @@
 // WindowAdvancedSettings::control<T>(name).
 //
 // It also holds the DASH rendition list: one row per rendition, column 0 the
-// row number shown, column 1 the frame size, column 2 the video bitrate. The
-// list is window state only: neither the item nor presets keep it, and every
-// DASH build reads it as it stands.
+// row number shown, column 1 the frame size, column 2 the video bitrate. It
+// shows the selected item's renditions (EncodeOption_DashRenditions), which
+// the DASH page loads and stores.
 
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ComboBox.h"

@@ -58,7 +58,8 @@
 //            the step of one arrow key (a page key moves ten steps);
 //            for a popup with rows the initial row is range.initial; a
 //            swatch's first colour is range.initial (0xRRGGBB); a picture's
-//            size is range.minimum × range.maximum.
+//            size, and a list's where maximum is set, is range.minimum ×
+//            range.maximum.
 //   divider  a separator line above the row.
 //   suffix   a short unit text right of the control ("MB", "kbit/s").
 //   help     the tooltip.

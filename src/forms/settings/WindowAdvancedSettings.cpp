@@ -147,6 +147,10 @@ WindowAdvancedSettings::WindowAdvancedSettings()
         }
     }
     buildPages();
+    for (const AdvancedPage* page : kAllPages) {
+        if (page->setUp)
+            page->setUp(*this);
+    }
     refreshPages();
     // Bound after the first row is chosen: making the window selects no page.
     AdvancedPageSelector.setChangeHandler([this] { AdvancedPageSelector_Change(); });
@@ -321,6 +325,10 @@ bool WindowAdvancedSettings::loadItem(batchObject& item)
     for (const PageRow* row : loadOrder()) {
         if (Control* control = FormWindow::control(row->name()))
             loadRow(*control, *row, item);
+    }
+    for (const AdvancedPage* page : kAllPages) {
+        if (page->loaded)
+            page->loaded(*this, item);
     }
     refreshPages();
     showSettingsThatCannotApply();

@@ -602,8 +602,12 @@ ControlBinding* bind(ListBox& list, QTreeWidget* widget)
         });
     QObject::connect(widget, &QTreeWidget::itemChanged, binding, [binding, widget](QTreeWidgetItem* item, int column) {
         ListBox* l = controlOf<ListBox>(binding);
-        if (l && l->editableColumns().contains(column))
-            l->setCellText(widget->indexOfTopLevelItem(item), column, item->text(column));
+        const int row = widget->indexOfTopLevelItem(item);
+        if (l && l->editableColumns().contains(column) && !l->editCell(row, column, item->text(column))) {
+            // Refused: the cell shows its kept text again.
+            const QSignalBlocker blocker(widget);
+            item->setText(column, l->cellText(row, column));
+        }
     });
     return binding;
 }

@@ -17,6 +17,7 @@
 #include "ui/kit/SwitchButton.h"
 
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -188,7 +189,11 @@ namespace {
         case RowKind::List:
             if (auto* list = dynamic_cast<ListBox*>(control)) {
                 auto* w = new QTreeWidget(page);
-                w->setMinimumSize(500, 200);
+                // A row may give the list's size as a picture's (a narrow page's list).
+                if (row.range.maximum > 0)
+                    w->setMinimumSize(int(row.range.minimum), int(row.range.maximum));
+                else
+                    w->setMinimumSize(500, 200);
                 w->setAlternatingRowColors(true);
                 FormBinding::bind(*list, w);
                 // A narrow first column (numbers), a wide second (names).
@@ -263,7 +268,7 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
     auto* grid = new QGridLayout(page);
     // The advanced window's pages are narrower than the others: they keep
     // less room at their sides.
-    const int side = table && table->width < kNarrowPage ? 10 : 20;
+    const int side = table && table->width < kNarrowPage ? 8 : 20;
     grid->setContentsMargins(side, 12, side, 12);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(table && table->rows.size() > kCompactRowCount ? 4 : 8);
@@ -298,7 +303,9 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
         if (labelText && row.place != RowPlace::Wide && row.place != RowPlace::Beside)
             labelWidth = std::max(labelWidth, page->fontMetrics().horizontalAdvance(text(labelText)));
     }
-    const int fieldWidth = table->width - 2 * side - grid->horizontalSpacing() - labelWidth;
+    // A narrow page may stand in a scroll area whose scroll bar takes room.
+    const int scrollBar = table->width < kNarrowPage ? page->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    const int fieldWidth = table->width - 2 * side - grid->horizontalSpacing() - labelWidth - scrollBar;
 
     int line = -1;
     QHBoxLayout* current = nullptr;

@@ -277,21 +277,28 @@ TEST_F(Starters, TheProgressPageAndTheWatchFolderLog)
     EXPECT_TRUE(log.at(3).endsWith("  -  " + folder + "/src/other.mov"));
 }
 
-TEST_F(Starters, ALineThatCannotBeBuiltIsNotQueued)
+// A DASH item compiles its own renditions: the four defaults while it
+// stores none, its stored list once it has one, whatever the window shows.
+TEST_F(Starters, ADashItemBuildsItsOwnRenditions)
 {
     const BatchItem item = addItem();
     item->EncodeAdvancedObject.front()->EncodeOption_CreateDash = true;
     ScriptedDialogService dialogs;
     startEncoding(0);
-    EXPECT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(item->status, batchObject::kStatusIdle);
-    EXPECT_FALSE(schedulerArmed());
-
-    FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.Convert_DashListbox.addRow(
-        { "1", "640x360", "750k" });
-    startEncoding(0);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(item->status, batchObject::kStatusQueued);
-    EXPECT_TRUE(item->encode_FFmpegCommandLine.contains(" -s 640x360 -b:v 750k -dash 1"));
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.contains(" -s 1280x720 -b:v 1500k -dash 1"));
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.contains(" -s 160x90 -b:v 250k -dash 1"));
+
+    const BatchItem other = addItem();
+    other->EncodeAdvancedObject.front()->EncodeOption_CreateDash = true;
+    other->EncodeAdvancedObject.front()->EncodeOption_DashRenditions = QStringLiteral("640x360@750k");
+    FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.Convert_DashListbox.addRow(
+        { "1", "320x180", "500k" });
+    startEncoding(1);
+    EXPECT_EQ(other->status, batchObject::kStatusQueued);
+    EXPECT_TRUE(other->encode_FFmpegCommandLine.contains(" -s 640x360 -b:v 750k -dash 1"));
+    EXPECT_FALSE(other->encode_FFmpegCommandLine.contains("320x180"));
 }
 
 TEST_F(Starters, MergesStartTheFirstItemsEngineThemselves)

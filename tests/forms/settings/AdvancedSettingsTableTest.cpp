@@ -7,6 +7,8 @@
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/ComboBox.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/kit/ListBox.h"
+#include "forms/kit/PushButton.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/TextField.h"
@@ -216,10 +218,12 @@ TEST_F(AdvancedSettingsTableTest, TheLoaderSetsEveryRowAndOnlyFromTheItemPassed)
     other->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
     other->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
     Properties::batchList.append(other);
+    // The other item ticks every box, this one none (a few boxes start ticked).
     for (const PageRow* row : WindowAdvancedSettings::loadOrder()) {
-        // The other item holds the opposite of this item's box (some start ticked).
-        if (row->kind == RowKind::CheckBox)
-            ASSERT_TRUE(SectionFields::set(*other, row->field, 0, !field(*row).toBool()));
+        if (row->kind == RowKind::CheckBox) {
+            ASSERT_TRUE(SectionFields::set(*other, row->field, 0, true));
+            ASSERT_TRUE(SectionFields::set(*item, row->field, 0, false));
+        }
     }
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(1));
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
@@ -451,4 +455,267 @@ TEST_F(AdvancedSettingsTableTest, GeneralAndQuantizerPagesShowAndStoreTheirWay)
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
     EXPECT_EQ(qmin->value(), 50);
     EXPECT_EQ(qmax->value(), 20);
+}
+
+// The MPEG, GOP, motion estimation and generic pages' own rules: captions
+// and dividers, what a row stores for what it shows, the GOP enabling and
+// the timecode text also while a load fills the page, and the number fields'
+// typing and focus rules.
+TEST_F(AdvancedSettingsTableTest, MpegGopMotionAndGenericPagesShowAndStoreTheirWay)
+{
+    AdvancedObject& options = *item->EncodeAdvancedObject.front();
+    WindowAdvancedSettings& advanced = window();
+    ContainerControladvanced& c = advanced.ContainerControladvanced1;
+    auto* meRange = advanced.control<SliderHUD>(QStringLiteral("VideoMERange"));
+    auto* threshold = advanced.control<SliderHUD>(QStringLiteral("VideoSCThresholdSlider"));
+    auto* factor = advanced.control<SliderHUD>(QStringLiteral("VideoPIQFactor"));
+    auto* timecodeType = advanced.control<PopupMenu>(QStringLiteral("VideoTimecodeType"));
+    auto* timecodeStart = advanced.control<TextField>(QStringLiteral("VideoTimeCodeStart"));
+    // A fresh item: the multiplier on "x2", every other popup on its first
+    // row, OFF at the range's and the threshold's ends.
+    options.EncodeOption_SCThreshold = -1;
+    options.EncodeOption_PIQFactor = 71;
+    options.EncodeOption_GOPAutoSet = true;
+    options.EncodeOption_TimecodeType = 2;
+    options.EncodeOption_TimeCodeStart = QStringLiteral("01:00:00:00");
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_EQ(c.Convert_AdvancedGOPAutoMultiplier.SelectedRowIndex(), 1);
+    EXPECT_EQ(meRange->SliderName(), "OFF");
+    EXPECT_EQ(threshold->SliderName(), "OFF");
+    EXPECT_EQ(threshold->value(), -1);
+    EXPECT_EQ(factor->displayText(), "0.71");
+    EXPECT_EQ(options.EncodeOption_PIQFactor, 71);
+    // The timecode type's text comes before the item's own start text.
+    EXPECT_EQ(timecodeType->SelectedRowIndex(), 2);
+    EXPECT_EQ(timecodeStart->text(), "01:00:00:00");
+    EXPECT_EQ(options.EncodeOption_TimeCodeStart, "01:00:00:00");
+    // Automatic GOP: the multiplier enabled, the size not, by the load too.
+    EXPECT_TRUE(c.Convert_AdvancedGOPAutoMultiplier.enabled());
+    EXPECT_FALSE(c.VideoGOPSize.enabled());
+    options.EncodeOption_GOPAutoSet = false;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_FALSE(c.Convert_AdvancedGOPAutoMultiplier.enabled());
+    EXPECT_TRUE(c.VideoGOPSize.enabled());
+
+    // What a row shows and what it stores.
+    struct Choice {
+        const char* control;
+        int row;
+        const char* shows;
+        const char* field;
+        Integer stored;
+    };
+    const Choice choices[] {
+        { "VideoBFrames", 18, "16 Frames", "EncodeOption_BFrames", 18 },
+        { "VideoBFrames", 2, "No B-Frames", "EncodeOption_BFrames", 2 },
+        { "VideoRefs", 16, "15", "EncodeOption_Refs", 16 },
+        { "VideoRefs", 1, "#Option_None", "EncodeOption_Refs", 1 },
+        { "VideoMBcmp", 3, "DCT transformed diff.", "EncodeOption_MBcmp", 3 },
+        { "VideoPreCMP", 1, "Squared Errors", "EncodeOption_PreCMP", 1 },
+        { "VideoCMP", 8, "Squared Vertical Diff.", "EncodeOption_CMP", 8 },
+        { "VideoSubCMP", 11, "Zero", "EncodeOption_SubCMP", 11 },
+        { "VideoMotionEstimation", 10, "ZERO motion estimation", "EncodeOption_MotionEstimation", 10 },
+        { "VideoMotionQuality", 11, "11", "EncodeOption_MotionQuality", 11 },
+        { "Convert_AdvancedSeqDispExt", 2, "Always", "EncodeOption_MPEG2SeqDispExt", 2 },
+        { "Convert_AdvancedGOPAutoMultiplier", 3, "x0.5", "EncodeOption_AutoGOPMultiplier", 3 },
+        { "Convert_AdvancedAvoidNegativts", 3, "Shift timestamps so they start at 0",
+            "EncodeOption_Avoidnegativetimestamps", 3 },
+        { "VideoCopyTimeBase", 2, "Use the demuxer timebase", "EncodeOption_CopyTimeBase", 2 },
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.control);
+        auto* popup = advanced.control<PopupMenu>(QString::fromLatin1(choice.control));
+        ASSERT_TRUE(popup);
+        popup->setSelectedRowIndex(choice.row);
+        EXPECT_EQ(popup->rows().at(choice.row), QString::fromLatin1(choice.shows));
+        EXPECT_EQ(SectionFields::get(*item, kAdvanced(choice.field), 0).toLongLong(), choice.stored);
+    }
+    // The sliders' captions and stored values at their ends.
+    meRange->setValue(1);
+    EXPECT_EQ(meRange->SliderName(), "");
+    EXPECT_EQ(options.EncodeOption_MERange, 1);
+    threshold->setValue(500);
+    EXPECT_EQ(threshold->SliderName(), "");
+    EXPECT_EQ(options.EncodeOption_SCThreshold, 500);
+    factor->setValue(5);
+    EXPECT_EQ(factor->displayText(), "0.05");
+    EXPECT_EQ(options.EncodeOption_PIQFactor, 5);
+
+    // The timecode type writes its form of the start timecode, which the
+    // field stores; both global-header boxes stay independent.
+    timecodeType->setSelectedRowIndex(0);
+    EXPECT_EQ(options.EncodeOption_TimeCodeStart, "09:57:00:00");
+    timecodeType->setSelectedRowIndex(1);
+    EXPECT_EQ(options.EncodeOption_TimeCodeStart, "09:57:00;00");
+    EXPECT_EQ(options.EncodeOption_TimecodeType, 1);
+    advanced.control<CheckBox>(QStringLiteral("Convert_AdvancedPlaceGlobalHeaders"))->setValue(true);
+    advanced.control<CheckBox>(QStringLiteral("Convert_Advancedglobalheader"))->setValue(true);
+    EXPECT_TRUE(options.EncodeOption_PlaceGlobalHeaders);
+    EXPECT_TRUE(options.EncodeOption_Globalheader);
+
+    // Number fields: digits only, the look-ahead up to 250; a refused text
+    // keeps the old one. Left empty, GOP size and look-ahead read "Auto".
+    struct Typing {
+        TextField* field;
+        const char* typed;
+        bool taken;
+    };
+    auto* timeScale = advanced.control<TextField>(QStringLiteral("VideoTimeScale"));
+    const Typing typings[] {
+        { &c.VideoGOPSize, "120", true },
+        { &c.VideoGOPSize, "12a", false },
+        { &c.VideoGOPSize, "12000", false },
+        { &c.VideoRCLookAhead, "250", true },
+        { &c.VideoRCLookAhead, "251", false },
+        { timeScale, "90000", true },
+        { timeScale, "-1", false },
+        { timecodeStart, "10:00:00;00", true },
+        { timecodeStart, "10:00:00;00\"", false },
+    };
+    for (const Typing& typing : typings) {
+        SCOPED_TRACE(typing.typed);
+        const QString before = typing.field->text();
+        EXPECT_EQ(typing.field->type(QString::fromLatin1(typing.typed)), typing.taken);
+        EXPECT_EQ(typing.field->text(), typing.taken ? QString::fromLatin1(typing.typed) : before);
+    }
+    EXPECT_EQ(options.EncodeOption_GOPSize, "120");
+    EXPECT_EQ(options.EncodeOption_RCLookAhead, "250");
+    for (TextField* field : { &c.VideoGOPSize, &c.VideoRCLookAhead, timeScale }) {
+        field->type(QString());
+        field->focusLost();
+    }
+    EXPECT_EQ(options.EncodeOption_GOPSize, "Auto");
+    EXPECT_EQ(options.EncodeOption_RCLookAhead, "Auto");
+    EXPECT_EQ(options.EncodeOption_VideoTrackTimescale, "");
+    // While a load fills the page, leaving the field shows "Auto" and stores nothing.
+    c.VideoGOPSize.type(QString());
+    {
+        DontChangeGuard guard;
+        c.VideoGOPSize.focusLost();
+    }
+    EXPECT_EQ(c.VideoGOPSize.text(), "Auto");
+    EXPECT_EQ(options.EncodeOption_GOPSize, "");
+}
+
+// The segment page: an empty duration loads as "2" into the item too, and
+// chapters as split points set three other segment controls, which store
+// their own fields outside a load only.
+TEST_F(AdvancedSettingsTableTest, SegmentChaptersSetTheOtherSegmentControls)
+{
+    AdvancedObject& options = *item->EncodeAdvancedObject.front();
+    WindowAdvancedSettings& advanced = window();
+    auto* chapters = advanced.control<CheckBox>(QStringLiteral("Convert_SegmentSplitToChapters"));
+    auto* use = advanced.control<CheckBox>(QStringLiteral("Convert_UseSegment"));
+    auto* reset = advanced.control<CheckBox>(QStringLiteral("Convert_SegmentResetTS"));
+    auto* times = advanced.control<ComboBox>(QStringLiteral("Convert_SegmentTimes"));
+    options.EncodeOption_SegmentTime = QString();
+    options.EncodeOption_SegmentTimes = QStringLiteral("4,8");
+    options.EncodeOption_SegmentFromChapters = true;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_EQ(options.EncodeOption_SegmentTime, "2");
+    EXPECT_EQ(advanced.control<ComboBox>(QStringLiteral("Convert_SegmentTime"))->text(), "2");
+    // The load shows the chapters' effect; the item keeps its own fields.
+    EXPECT_TRUE(use->value());
+    EXPECT_TRUE(reset->value());
+    EXPECT_EQ(times->text(), "");
+    EXPECT_FALSE(options.EncodeOption_SegmentsUse);
+    EXPECT_FALSE(options.EncodeOption_SegmentResetTS);
+    EXPECT_EQ(options.EncodeOption_SegmentTimes, "4,8");
+
+    // The user's untick and tick.
+    chapters->setValue(false);
+    EXPECT_FALSE(reset->value());
+    EXPECT_TRUE(use->value());
+    EXPECT_FALSE(options.EncodeOption_SegmentFromChapters);
+    use->setValue(false);
+    times->setText(QStringLiteral("1,2"));
+    chapters->setValue(true);
+    EXPECT_TRUE(options.EncodeOption_SegmentsUse);
+    EXPECT_TRUE(options.EncodeOption_SegmentResetTS);
+    EXPECT_EQ(options.EncodeOption_SegmentTimes, "");
+    EXPECT_TRUE(options.EncodeOption_SegmentFromChapters);
+
+    // The decoding popups' last rows store their own index.
+    const std::pair<const char*, Integer> lastRows[] { { "VideoDecodeErrorConcealment", 2 },
+        { "VideoDecodeErrorDetectionAgressivity", 4 }, { "VideoDecodeFrameFilter", 5 },
+        { "VideoDecodeRequestAudioChannels", 8 } };
+    for (const auto& [name, last] : lastRows) {
+        SCOPED_TRACE(name);
+        auto* popup = advanced.control<PopupMenu>(QString::fromLatin1(name));
+        popup->setSelectedRowIndex(popup->rowCount() - 1);
+        EXPECT_EQ(popup->rowCount() - 1, last);
+    }
+    EXPECT_EQ(options.EncodeOption_DecodeFrameFilter, 5);
+    EXPECT_EQ(options.EncodeOption_DecodeSkipLoopFilter, 0) << "the skip popups are independent";
+    EXPECT_EQ(options.EncodeOption_DecodeRequestAudioChannels, 8);
+}
+
+// The DASH list belongs to the item: loaded with it, the defaults shown (not
+// stored) for an item with DASH on and no list, edits checked at the cell
+// and stored, and the user's DASH tick sets bitrate mode and a GOP of 150.
+TEST_F(AdvancedSettingsTableTest, TheDashListIsTheItemsAndItsCellsAreChecked)
+{
+    AdvancedObject& options = *item->EncodeAdvancedObject.front();
+    VideoObject& stream = *item->EncodeVideoStreamsObjects.front();
+    WindowAdvancedSettings& advanced = window();
+    ListBox& list = advanced.ContainerControladvanced1.Convert_DashListbox;
+    const auto shown = [&list] {
+        QStringList rows;
+        for (int row = 0; row < list.rowCount(); ++row)
+            rows << list.rowCells(row).join(u' ');
+        return rows.join(u',');
+    };
+    options.EncodeOption_CreateDash = true;
+    stream.videomode = 1;
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    EXPECT_EQ(shown(), "1 1280x720 1500k,2 640x360 750k,3 320x180 500k,4 160x90 250k");
+    EXPECT_TRUE(list.enabled());
+    // Loading changes nothing in the item.
+    EXPECT_EQ(options.EncodeOption_DashRenditions, "");
+    EXPECT_EQ(stream.videomode, 1);
+    EXPECT_EQ(options.EncodeOption_GOPSize, "");
+
+    // A second item's own list replaces what the window showed.
+    auto other = std::make_shared<batchObject>();
+    other->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
+    other->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
+    other->EncodeAdvancedObject.front()->EncodeOption_DashRenditions = QStringLiteral("640x360@700k;320x180@300k");
+    Properties::batchList.append(other);
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(1));
+    EXPECT_EQ(shown(), "1 640x360 700k,2 320x180 300k");
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+
+    // Cells: sizes WxH with positive even numbers, bitrates a number with k or M.
+    struct Cell {
+        int column;
+        const char* typed;
+        bool taken;
+    };
+    const Cell cells[] { { 1, "1920x1080", true }, { 1, "1919x1080", false }, { 1, "0x720", false },
+        { 1, "1280*720", false }, { 1, "1280x720 -y", false }, { 2, "2M", true }, { 2, "2500k", true },
+        { 2, "fast", false }, { 2, "-1k", false }, { 2, "", false } };
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.typed);
+        const QString before = list.cellText(0, cell.column);
+        EXPECT_EQ(list.editCell(0, cell.column, QString::fromLatin1(cell.typed)), cell.taken);
+        EXPECT_EQ(list.cellText(0, cell.column), cell.taken ? QString::fromLatin1(cell.typed) : before);
+    }
+    EXPECT_EQ(options.EncodeOption_DashRenditions, "1920x1080@2500k;640x360@750k;320x180@500k;160x90@250k");
+    // Remove the second, add one after the last: half its size and rate.
+    list.setSelectedRowIndex(1);
+    advanced.control<PushButton>(QStringLiteral("Canvas2"))->press();
+    advanced.control<PushButton>(QStringLiteral("Canvas1"))->press();
+    EXPECT_EQ(options.EncodeOption_DashRenditions, "1920x1080@2500k;320x180@500k;160x90@250k;80x44@125k");
+
+    // The user's DASH tick: bitrate mode and a fixed GOP, through the GOP controls.
+    advanced.control<CheckBox>(QStringLiteral("VideoDashEnable"))->setValue(false);
+    EXPECT_FALSE(list.enabled());
+    options.EncodeOption_GOPAutoSet = true;
+    advanced.control<CheckBox>(QStringLiteral("VideoDashEnable"))->setValue(true);
+    EXPECT_TRUE(options.EncodeOption_CreateDash);
+    EXPECT_EQ(stream.videomode, 3);
+    EXPECT_EQ(options.EncodeOption_GOPSize, "150");
+    EXPECT_EQ(options.EncodeOption_KeyintMin, 150);
+    EXPECT_EQ(options.EncodeOption_DashRenditions, "1920x1080@2500k;320x180@500k;160x90@250k;80x44@125k")
+        << "a list the item has stays";
 }

@@ -198,10 +198,14 @@ TEST_F(SettingsWindowOpenersTest, EditButtonsOpenTheWindowsWithTheItemsValuesAnd
     EXPECT_EQ(advanced.LabelTitle.text(), "X265 Options");
     EXPECT_EQ(advanced.ContainerControladvanced1.Convert_AdvancedTrellis.SelectedRowIndex(), 2);
 
-    // The one write: the advanced loader gives an empty loop count its
-    // default text ("Indefinitely"), which the command line and presets use.
-    EXPECT_EQ(changed(before, snapshot(*item)), QStringList { QStringLiteral("Advanced[0].EncodeOption_GIFLoops") });
+    // The two writes: the advanced loader gives an empty loop count and an
+    // empty segment duration their default texts ("Indefinitely", "2"),
+    // which the command line and presets use.
+    EXPECT_EQ(changed(before, snapshot(*item)),
+        (QStringList { QStringLiteral("Advanced[0].EncodeOption_SegmentTime"),
+            QStringLiteral("Advanced[0].EncodeOption_GIFLoops") }));
     EXPECT_EQ(item->EncodeAdvancedObject.front()->EncodeOption_GIFLoops, "Indefinitely");
+    EXPECT_EQ(item->EncodeAdvancedObject.front()->EncodeOption_SegmentTime, "2");
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 }
 

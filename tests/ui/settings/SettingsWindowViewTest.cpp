@@ -237,7 +237,8 @@ TEST_P(SettingsWindowViewTest, AnAdvancedRowThatCannotApplyShowsItsNote)
     row.setNote(QString());
     QCoreApplication::processEvents();
     EXPECT_TRUE(widget->isEnabled());
-    EXPECT_EQ(widget->toolTip(), QStringLiteral("FFmpeg command: -me_method"));
+    EXPECT_TRUE(widget->toolTip().startsWith(QStringLiteral("  FFmpeg command: -me_method\n\n")))
+        << widget->toolTip().toStdString();
     EXPECT_FALSE(noteLine->isVisible());
 }
 

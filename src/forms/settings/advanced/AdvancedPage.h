@@ -42,6 +42,7 @@
 #include <span>
 
 class WindowAdvancedSettings;
+class batchObject;
 
 // The behaviour of a row that the row cannot say.
 struct AdvancedHook {
@@ -60,6 +61,12 @@ struct AdvancedPage {
     // page it cannot serve disabled): run when the window is made and after
     // every load.
     void (*refresh)(WindowAdvancedSettings& window) = nullptr;
+    // Run once after the window has built its controls: what a row cannot
+    // say about a control (typing rules, focus handlers); nullptr: nothing.
+    void (*setUp)(WindowAdvancedSettings& window) = nullptr;
+    // Run after the loader has filled the rows from `item`: what no row can
+    // load (a list); nullptr: nothing.
+    void (*loaded)(WindowAdvancedSettings& window, batchObject& item) = nullptr;
 };
 
 // Shorthands for the rows' fields.

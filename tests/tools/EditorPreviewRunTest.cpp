@@ -213,8 +213,7 @@ TEST_F(EditorPreviewRunTest, AnotherEditorsPlaybackIsStoppedByAPressAndNothingNe
     // A slider that has reported no time yet plays from the start.
     ASSERT_TRUE(overlay.timeCode().isEmpty());
     EXPECT_TRUE(overlay.press());
-    EXPECT_TRUE(item->encode_FFmpegCommandLine.contains(" -ss 0 -i "))
-        << item->encode_FFmpegCommandLine.toStdString();
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.contains(" -ss 0 -i ")) << item->encode_FFmpegCommandLine.toStdString();
     const qint64 group = waitForFrame(player);
     ASSERT_GT(group, 0) << item->EncodeTerminalOutput.toStdString();
     EXPECT_TRUE(colour.press());
@@ -223,6 +222,46 @@ TEST_F(EditorPreviewRunTest, AnotherEditorsPlaybackIsStoppedByAPressAndNothingNe
     EXPECT_EQ(overlay.button->caption(), "Preview");
     EXPECT_EQ(colour.button->caption(), "Preview");
     EXPECT_FALSE(item->isPreview);
+}
+
+TEST_F(EditorPreviewRunTest, ClosingAnEditorEndsItsPreviewInAnOutsidePlayer)
+{
+    if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
+        GTEST_SKIP() << "ffmpeg and ffprobe are needed";
+    const QString source = twoSecondClip();
+    ASSERT_FALSE(source.isEmpty());
+    const BatchItem item = probedItem(source);
+    // A stand-in for mpv: notes its process id and what it was given, then
+    // plays on until it is ended.
+    const QString marker = folder + QStringLiteral("/player.txt");
+    Properties::MPVFolder = FileRef(TestSupport::writeScript(
+        folder + QStringLiteral("/bin/mpv"), QStringLiteral("echo $$ \"$@\" > '%1'\nexec sleep 100\n").arg(marker)));
+    const std::vector<Editor> all = editors(item);
+    const Editor& logo = all.at(2);
+    logo.release(10);
+    // The preferences chose the outside player while the window was up.
+    Preferences::shared().PrefPreviewPlayer = 4; // "MPV Player"
+
+    EXPECT_FALSE(logo.press()) << "an outside player's press is not the built-in player's";
+    EXPECT_EQ(logo.button->caption(), "Stop");
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.contains(" -ss 0.4 -i "))
+        << item->encode_FFmpegCommandLine.toStdString();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return QFile(marker).size() > 0; }, 60000));
+    QFile noted(marker);
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    const QStringList words = QString::fromUtf8(noted.readAll()).trimmed().split(QLatin1Char(' '));
+    ASSERT_GE(words.size(), 2);
+    const pid_t pid = words.first().toInt();
+    const QString file = words.last();
+    ASSERT_EQ(::kill(pid, 0), 0);
+
+    logo.window->close();
+    EXPECT_TRUE(TestSupport::waitFor([&] { return ::kill(pid, 0) != 0; }, 10000)) << "the player still runs";
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(item->Engine.isAbsent());
+    EXPECT_FALSE(item->isPreview);
+    EXPECT_EQ(logo.button->caption(), "Preview");
+    EXPECT_TRUE(QDir(folder + QStringLiteral("/out")).isEmpty(QDir::Files));
 }
 
 TEST_F(EditorPreviewRunTest, EveryEditorRefusesWhatCannotBePreviewedAndFollowsThePlayerChoice)

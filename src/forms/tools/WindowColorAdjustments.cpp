@@ -417,8 +417,8 @@ void WindowColorAdjustments::ContainerSlider2_MouseRelease()
 bool WindowColorAdjustments::ButtonPreview_MouseDown()
 {
     // The playback of the colour window is silent.
-    const bool handled = EditorPreview::press(
-        ButtonPreview, m_item.lock(), [] { Properties::DonUseAudioForPreview = true; });
+    const bool handled
+        = EditorPreview::press(ButtonPreview, m_item.lock(), [] { Properties::DonUseAudioForPreview = true; });
     if (handled) {
         // The button's release shows the adjusted picture again.
         showOriginal = false;

@@ -11,7 +11,6 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowCatalogue.h"
-#include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowIntroduction.h"
 #include "forms/tools/WindowPreferences.h"
 #include "ui/kit/WindowViews.h"
@@ -172,7 +171,6 @@ void KivosetApplication::start()
     MainEngine::installBatchScheduler();
     setCodecWindows::install();
     EncodeFunctions::installSettingNotes();
-    WindowCropping::previewStarter = EncodeFunctions::startEncodingPreview;
     WindowCatalogue::install();
     PreviewHooks::install();
     if (!m_mainWindow)

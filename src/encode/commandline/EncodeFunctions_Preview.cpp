@@ -29,6 +29,10 @@ namespace {
         return window.shown() && TextRules::equals(window.ButtonPreview.caption(), u"Stop");
     }
 
+    // An editor whose time slider has not reported a time yet shows the
+    // start of the source.
+    QString editorStart(const QString& timeCode) { return timeCode.isEmpty() ? QStringLiteral("0") : timeCode; }
+
     // The rows of the preview-player popup of the preferences: the built-in
     // pipe player and QuickTime Player always, then each outside player that
     // was found.
@@ -68,14 +72,14 @@ namespace {
         if (item) {
             if (const auto* colour = item->ColorAdjustmentWindow.as<WindowColorAdjustments>();
                 colour && editorAsksForPreview(*colour))
-                start = colour->timeCode;
+                start = editorStart(colour->timeCode);
         }
         if (const auto& cropping = FormWindow::instance<WindowCropping>(); editorAsksForPreview(cropping))
-            start = cropping.timeCode;
+            start = editorStart(cropping.timeCode);
         if (const auto& overlay = FormWindow::instance<WindowOverlay>(); editorAsksForPreview(overlay))
-            start = overlay.timeCode;
+            start = editorStart(overlay.timeCode);
         if (const auto& delogo = FormWindow::instance<WindowDelogo>(); editorAsksForPreview(delogo))
-            start = delogo.timeCode;
+            start = editorStart(delogo.timeCode);
         return start;
     }
 

@@ -1,6 +1,7 @@
 #include "forms/tools/WindowColorAdjustments.h"
 
 #include "core/TextRules.h"
+#include "forms/tools/editors/EditorPreview.h"
 #include "model/FilterObject.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
@@ -49,6 +50,10 @@ WindowColorAdjustments::WindowColorAdjustments()
     ResizeWindow(1222, 875);
     Label1.setText(QStringLiteral("Color Adjustments"));
     ButtonPreview.setCaption(QStringLiteral("Preview"));
+    ButtonPreview.setChangeHandler([this] { ButtonPreview_MouseDown(); });
+    // Whenever the window comes up: the Preview button is offered with the
+    // built-in pipe player only.
+    EditorPreview::followPlayerChoice(*this, ButtonPreview);
 
     // The sliders: range, neutral value, caption and the field each stores.
     struct SliderRow {
@@ -156,7 +161,7 @@ WindowColorAdjustments::WindowColorAdjustments()
     ContainerSlider2.mThumbnailHeight = 40;
     ContainerSlider2.mFFmpegPath = QStringLiteral("ffmpeg");
     ContainerSlider2.TimeChanged = [this] { ContainerSlider2_TimeChanged(); };
-    ContainerSlider2.MouseRelease = [this] { ContainerSlider2_TimeChanged(); };
+    ContainerSlider2.MouseRelease = [this] { ContainerSlider2_MouseRelease(); };
 
     m_renderer.onDelivered([this](const QImage& picture) {
         previewPic = picture;
@@ -279,6 +284,10 @@ void WindowColorAdjustments::Initialise()
 
 bool WindowColorAdjustments::closeRequested(bool appQuitting)
 {
+    // The playback preview ends with every program of it; later previews
+    // have their sound again.
+    EditorPreview::windowClosing(ButtonPreview, m_item.lock());
+    Properties::DonUseAudioForPreview = false;
     m_baseFrameRunning.reset();
     m_renderer.cancel();
     if (appQuitting)
@@ -390,6 +399,32 @@ void WindowColorAdjustments::ContainerSlider2_TimeChanged()
     const QString code = ContainerSlider::FramesToTime(Integer(std::trunc(ContainerSlider2.mStartTime)), rate);
     timeCode = QString::number(ContainerSlider::TimeCodeToSeconds(code, rate), 'g', 15);
     createPreviewBaseImage(timeCode);
+}
+
+void WindowColorAdjustments::ContainerSlider2_MouseRelease()
+{
+    const BatchItem item = m_item.lock();
+    if (!item || Properties::batchList.indexOf(item) < 0)
+        return;
+    CanvasPreview.Invalidate();
+    ContainerSlider2_TimeChanged();
+    // A running playback plays on from the new time.
+    EditorPreview::sliderReleased(ButtonPreview, item);
+}
+
+// ---- Playback preview ----
+
+bool WindowColorAdjustments::ButtonPreview_MouseDown()
+{
+    // The playback of the colour window is silent.
+    const bool handled
+        = EditorPreview::press(ButtonPreview, m_item.lock(), [] { Properties::DonUseAudioForPreview = true; });
+    if (handled) {
+        // The button's release shows the adjusted picture again.
+        showOriginal = false;
+        CanvasPreview.Invalidate();
+    }
+    return handled;
 }
 
 // ---- Compare and reset ----

@@ -134,6 +134,12 @@ public:
     void PushButton4_MouseUp();
     void PushButton3_Pressed();
     void ContainerSlider2_TimeChanged();
+    // The release of the time slider: the frame at the new time, and a
+    // running playback preview restarted there.
+    void ContainerSlider2_MouseRelease();
+    // The Preview button: plays the item, silent, from `timeCode` in the
+    // preview player; true when the built-in player handled the press.
+    bool ButtonPreview_MouseDown();
 
 protected:
     bool closeRequested(bool appQuitting) override;

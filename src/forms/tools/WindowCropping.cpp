@@ -6,6 +6,7 @@
 #include "forms/main/FormFunctions.h"
 #include "forms/tools/CropPresets.h"
 #include "forms/tools/WindowFFmpegPlayer.h"
+#include "forms/tools/editors/EditorPreview.h"
 #include "model/FilterObject.h"
 #include "model/FilterTables.h"
 #include "model/Properties.h"
@@ -129,14 +130,7 @@ WindowCropping::WindowCropping()
     });
     // Whenever the window comes up: the Preview button is offered with the
     // built-in pipe player only.
-    addObserver([this](FormWindowChange change) {
-        if ((change == FormWindowChange::Shown && shown()) || change == FormWindowChange::Raised) {
-            const bool pipePlayer = Preferences::shared().PrefPreviewPlayer == 0;
-            ButtonPreview.setVisible(pipePlayer);
-            if (pipePlayer)
-                ButtonPreview.setEnabled(true);
-        }
-    });
+    EditorPreview::followPlayerChoice(*this, ButtonPreview);
 }
 
 WindowCropping::~WindowCropping()
@@ -153,9 +147,7 @@ void WindowCropping::Event_Open()
 
 bool WindowCropping::closeRequested(bool appQuitting)
 {
-    if (FormWindow::hasInstance<WindowFFmpegPlayer>())
-        FormWindow::instance<WindowFFmpegPlayer>().StopPreview();
-    ButtonPreview.setCaption(QStringLiteral("Preview"));
+    EditorPreview::windowClosing(ButtonPreview, m_target.item());
     m_pointer = Pointer::Arrow;
     if (m_detectionCancel)
         *m_detectionCancel = true;
@@ -617,47 +609,7 @@ void WindowCropping::ContainerSlider3_MouseRelease()
 {
     m_pointer = Pointer::Arrow;
     timeToPicture();
-    const bool playing
-        = FormWindow::hasInstance<WindowFFmpegPlayer>() && FormWindow::instance<WindowFFmpegPlayer>().isPlaying();
-    if (playing) {
-        FormWindow::instance<WindowFFmpegPlayer>().StopPreview();
-        startPreview();
-    } else if (TextRules::equals(ButtonPreview.caption(), u"Stop")) {
-        startPreview();
-    }
+    EditorPreview::sliderReleased(ButtonPreview, m_target.item());
 }
 
-void WindowCropping::startPreview()
-{
-    const BatchItem& it = m_target.item();
-    const qint64 index = Properties::batchList.indexOf(it);
-    if (!it || index < 0)
-        return;
-    ButtonPreview.setCaption(QStringLiteral("Stop"));
-    it->isPreview = true;
-    if (previewStarter)
-        previewStarter(index);
-}
-
-bool WindowCropping::ButtonPreview_MouseDown()
-{
-    const BatchItem& it = m_target.item();
-    if (!it || Properties::batchList.indexOf(it) < 0) {
-        DialogService::current().showMessage(
-            QStringLiteral("No batch file selected to preview\n\nPlease select a batchfile."));
-        return false;
-    }
-    if (!it->EncodeGeneralObject.empty() && it->EncodeGeneralObject.front()
-        && it->EncodeGeneralObject.front()->EncodeOption_XPassEncoding >= 1) {
-        DialogService::current().showMessage(
-            QStringLiteral("Preview is not available when 2-pass or 3-pass encoding is enabled."));
-        return false;
-    }
-    if (FormWindow::hasInstance<WindowFFmpegPlayer>() && FormWindow::instance<WindowFFmpegPlayer>().isPlaying()) {
-        FormWindow::instance<WindowFFmpegPlayer>().StopPreview();
-        ButtonPreview.setCaption(QStringLiteral("Preview"));
-        return true;
-    }
-    startPreview();
-    return true;
-}
+bool WindowCropping::ButtonPreview_MouseDown() { return EditorPreview::press(ButtonPreview, m_target.item()); }

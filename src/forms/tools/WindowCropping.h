@@ -143,9 +143,6 @@ public:
     void ContainerSlider3_TimeChanged();
     void ContainerSlider3_MouseRelease();
     bool ButtonPreview_MouseDown();
-    // The preview starter of the encode layer (compiles the item's preview
-    // line and hands it to the player); the application sets it.
-    static inline std::function<void(qint64 item)> previewStarter;
 
     // ---- The canvas ----
     static constexpr int kHandle = 12;
@@ -219,7 +216,6 @@ private:
     void placeEdge(TextField& field);
     void detectionEnded(const EditorTarget::Ticket& ticket, int mode, bool fields, const DetectionAnswer& answer);
     void timeToPicture();
-    void startPreview();
     void initialiseStrip();
 
     EditorTarget m_target;

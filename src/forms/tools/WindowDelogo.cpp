@@ -188,6 +188,8 @@ void WindowDelogo::ButtonRemove_Pressed()
 bool WindowDelogo::closeRequested(bool appQuitting)
 {
     Q_UNUSED(appQuitting);
+    // The window's preview ends with every program of it.
+    endPreview();
     killall();
     return false;
 }

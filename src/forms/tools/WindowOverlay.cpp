@@ -327,6 +327,8 @@ void WindowOverlay::PopupMenuPosition_Change()
 bool WindowOverlay::closeRequested(bool appQuitting)
 {
     Q_UNUSED(appQuitting);
+    // The window's preview ends with every program of it.
+    endPreview();
     // Only what the window made goes: the item keeps its filter.
     killall();
     return false;

@@ -49,6 +49,8 @@ QString WindowPreview::multiPassText()
 
 void WindowPreview::setEncodeHooks(EncodeHooks installed) { hooks() = std::move(installed); }
 
+const WindowPreview::EncodeHooks& WindowPreview::encodeHooks() { return hooks(); }
+
 bool WindowPreview::pipePlayerChosen()
 {
     // Row 0 of the preview-player popup is the built-in player.

@@ -61,6 +61,8 @@ public:
         std::function<void(const BatchItem&, bool release)> stop;
     };
     static void setEncodeHooks(EncodeHooks hooks);
+    // The installed hooks; the editors' Preview buttons start through them.
+    static const EncodeHooks& encodeHooks();
     // Whether the preview player of the preferences is the built-in one.
     static bool pipePlayerChosen();
     // The start text of a frame of the timeline: whole seconds plus the

@@ -7,6 +7,7 @@
 #include "forms/tools/CropDetection.h"
 #include "forms/tools/CropPresets.h"
 #include "forms/tools/WindowCropping.h"
+#include "forms/tools/WindowPreview.h"
 #include "model/FilterObject.h"
 #include "model/GeneralObject.h"
 #include "model/Properties.h"
@@ -500,12 +501,14 @@ TEST_F(CropWindowTest, TheStripPicksTheTimeAndThePreviewButtonRefuses)
     EXPECT_FALSE(window->ButtonPreview_MouseDown());
     item->EncodeGeneralObject.front()->EncodeOption_XPassEncoding = 0;
     qint64 started = -1;
-    WindowCropping::previewStarter = [&started](qint64 index) { started = index; };
+    WindowPreview::EncodeHooks hooks;
+    hooks.startEncodingPreview = [&started](Integer index) { started = index; };
+    WindowPreview::setEncodeHooks(hooks);
     EXPECT_TRUE(window->ButtonPreview_MouseDown());
     EXPECT_EQ(started, 0);
     EXPECT_EQ(window->ButtonPreview.caption(), QStringLiteral("Stop"));
     EXPECT_TRUE(item->isPreview);
-    WindowCropping::previewStarter = nullptr;
+    WindowPreview::setEncodeHooks({});
     // Closing hides the window, puts the button back and keeps the state.
     window->show();
     window->close();

@@ -105,8 +105,10 @@ TEST_P(EditorWindowViewsTest, EditButtonsOpenEachEditorWindow)
         EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelTitle"))->text(), QLatin1String(c.title));
         auto* preview = view->findChild<QPushButton*>(QStringLiteral("ButtonPreview"));
         EXPECT_EQ(preview != nullptr, c.hasPreview);
-        if (preview)
+        if (preview) {
             EXPECT_EQ(preview->text(), "Preview");
+            EXPECT_TRUE(preview->isVisible()) << "offered with the built-in player";
+        }
         if (QLatin1String(c.sidebarTitle) == QLatin1String("ImageFX")) {
             // The tone curves sit in the window's right column; a
             // double-click on them adds a point to the item's filter.

@@ -1,6 +1,7 @@
 #include "forms/tools/editors/RectEditorWindow.h"
 
 #include "core/TextRules.h"
+#include "forms/tools/editors/EditorPreview.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
 #include "platform/ShellWords.h"
@@ -37,6 +38,10 @@ RectEditorWindow::RectEditorWindow(const QString& className)
     CheckBoxHideRaster.setChangeHandler([this] { CanvasDisplay.Invalidate(); });
     CheckBoxHideBounderies.setChangeHandler([this] { CanvasDisplay.Invalidate(); });
     ButtonPreview.setCaption(QStringLiteral("Preview"));
+    ButtonPreview.setChangeHandler([this] { ButtonPreview_MouseDown(); });
+    // Whenever the window comes up: the Preview button is offered with the
+    // built-in pipe player only.
+    EditorPreview::followPlayerChoice(*this, ButtonPreview);
     ContainerSlider4.mThumbnailWidth = 60;
     ContainerSlider4.mThumbnailHeight = 40;
     ContainerSlider4.mFFmpegPath = QStringLiteral("ffmpeg");
@@ -195,7 +200,13 @@ void RectEditorWindow::ContainerSlider4_MouseRelease()
 {
     m_cursor = Cursor::Arrow;
     ContainerSlider4_TimeChanged();
+    // A running preview plays on from the new time.
+    EditorPreview::sliderReleased(ButtonPreview, item());
 }
+
+bool RectEditorWindow::ButtonPreview_MouseDown() { return EditorPreview::press(ButtonPreview, item()); }
+
+void RectEditorWindow::endPreview() { EditorPreview::windowClosing(ButtonPreview, item()); }
 
 // ---- The pointer ----
 

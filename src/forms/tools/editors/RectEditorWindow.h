@@ -118,6 +118,9 @@ public:
 
     void ContainerSlider4_TimeChanged();
     void ContainerSlider4_MouseRelease();
+    // The Preview button: plays the item from `timeCode` in the preview
+    // player; true when the built-in player handled the press.
+    bool ButtonPreview_MouseDown();
 
     // ---- The rectangle ----
     void updateOffSet();
@@ -140,6 +143,8 @@ protected:
     // The controls that need a rectangle.
     virtual void enableAreaControls(bool enabled);
 
+    // Ends the window's preview and its programs (on closing).
+    void endPreview();
     // Sets the time slider up for the target's source, its handle at frame 5.
     void setUpTimeline();
     // Loads the item's rectangle when the next frame comes.

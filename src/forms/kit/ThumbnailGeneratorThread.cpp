@@ -137,8 +137,8 @@ QString ThumbnailGeneratorThread::commandLine(const Source& source, double frame
     // thread, and no other stream is opened.
     return source.ffmpegPath + QStringLiteral(" -v quiet -hide_banner -skip_frame nokey -noaccurate_seek -ss ")
         + seekText(frame, source.frameRate) + QStringLiteral(" -threads 1 -i ") + source.videoPath
-        + QStringLiteral(" -an -sn -dn -fps_mode passthrough -s ")
-        + QString::number(thumbnailWidth) + QLatin1Char('x') + QString::number(source.thumbnailHeight)
+        + QStringLiteral(" -an -sn -dn -fps_mode passthrough -s ") + QString::number(thumbnailWidth) + QLatin1Char('x')
+        + QString::number(source.thumbnailHeight)
         + QStringLiteral(" -c:v mjpeg -q:v 8 -frames:v 1 -f image2pipe pipe:1");
 }
 

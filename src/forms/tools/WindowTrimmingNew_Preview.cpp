@@ -119,8 +119,8 @@ QString WindowTrimmingNew::previewCommandLine(
     const QString& ffmpegPath, const QString& videoPath, double frame, double frameRate, Integer width)
 {
     return ffmpegPath + QStringLiteral(" -v quiet -hide_banner -ss ") + previewSeekText(frame, frameRate)
-        + QStringLiteral(" -i ") + videoPath + QStringLiteral(" -an -sn -dn -vf scale=iw*sar:ih,scale=") + QString::number(width)
-        + QStringLiteral(":-1 -c:v mjpeg -q:v 2 -frames:v 1 -f image2pipe pipe:1");
+        + QStringLiteral(" -i ") + videoPath + QStringLiteral(" -an -sn -dn -vf scale=iw*sar:ih,scale=")
+        + QString::number(width) + QStringLiteral(":-1 -c:v mjpeg -q:v 2 -frames:v 1 -f image2pipe pipe:1");
 }
 
 void WindowTrimmingNew::UpdatePreview()

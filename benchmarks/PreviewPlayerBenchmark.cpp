@@ -9,7 +9,9 @@
 // - no poll keeps the main thread busy over 20 ms (counter
 //   "longest_poll_ms"; "longest_poll_playing_ms" counts only the polls
 //   after the first frame, without the start of the preparation and of the
-//   two programs).
+//   two programs). "longest_poll_playing_cpu_ms" is the same in the main
+//   thread's own processor time: on a loaded machine the wall time of a
+//   poll also holds the time the thread waited for a core.
 
 #include "EditorMediaClip.h"
 
@@ -30,8 +32,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 void BM_PreviewOfA1080pClip(benchmark::State& state)
 {
@@ -63,6 +73,7 @@ void BM_PreviewOfA1080pClip(benchmark::State& state)
     double firstFrameMs = 0;
     double longestPollMs = 0;
     double longestPlayingPollMs = 0;
+    double longestPlayingPollCpuMs = 0;
     double lagFirst = 0;
     double lagLast = 0;
     for (auto _ : state) {
@@ -76,10 +87,14 @@ void BM_PreviewOfA1080pClip(benchmark::State& state)
         while (player.IsPlaying() && clock.elapsed() < 60000) {
             QElapsedTimer poll;
             poll.start();
+            const double cpuBefore = threadCpuMs();
             player.PlaybackTimer_Action();
+            const double cpu = threadCpuMs() - cpuBefore;
             longestPollMs = std::max(longestPollMs, poll.nsecsElapsed() / 1e6);
-            if (firstFrameAt >= 0)
+            if (firstFrameAt >= 0) {
                 longestPlayingPollMs = std::max(longestPlayingPollMs, poll.nsecsElapsed() / 1e6);
+                longestPlayingPollCpuMs = std::max(longestPlayingPollCpuMs, cpu);
+            }
             QCoreApplication::processEvents();
             if (firstFrameAt < 0 && player.picture() == WindowFFmpegPlayer::Picture::Frame) {
                 firstFrameAt = clock.nsecsElapsed() / 1e9;
@@ -110,6 +125,7 @@ void BM_PreviewOfA1080pClip(benchmark::State& state)
     state.counters["first_frame_ms"] = firstFrameMs;
     state.counters["longest_poll_ms"] = longestPollMs;
     state.counters["longest_poll_playing_ms"] = longestPlayingPollMs;
+    state.counters["longest_poll_playing_cpu_ms"] = longestPlayingPollCpuMs;
     state.counters["lag_first_s"] = lagFirst;
     state.counters["lag_last_s"] = lagLast;
     FormWindow::destroyAllInstances();

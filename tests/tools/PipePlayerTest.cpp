@@ -11,6 +11,8 @@
 #include "platform/Process.h"
 #include "support/TestSupport.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QFile>
 #include <QtEndian>
 
@@ -226,6 +228,40 @@ TEST_F(PipePlayer, FailuresCarryTheHeadOfTheLog)
     EXPECT_FALSE(missing->Start({ program(QStringLiteral("/no/such/ffmpeg"), QString()), decoder }));
     EXPECT_TRUE(missing->LastError.startsWith(FFmpegPipePlayer::launchFailedText()));
     EXPECT_FALSE(missing->IsPlaying);
+}
+
+TEST_F(PipePlayer, OfTheFramesDueTogetherTheLastIsShown)
+{
+    qint64 now = 1000000;
+    auto player = makePlayer([&now] { return now; });
+    ASSERT_TRUE(player->Start({ program(QStringLiteral("sleep"), QStringLiteral("100")) }));
+    const QColor colours[] = { Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta };
+    QByteArray bytes = videoHeader(1, 25);
+    for (const QColor& colour : colours) {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(colour);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "JPEG", 95));
+        bytes += chunk("00dc", jpeg);
+    }
+    player->appendBytes(bytes);
+    // 0.24 s of frames: playback starts, and the first frame is due.
+    player->Poll();
+    ASSERT_EQ(player->nextFrame(), 1);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16
+            && std::abs(a.blue() - b.blue()) < 16;
+    };
+    EXPECT_TRUE(near(player->CurrentFrame.pixelColor(8, 8), colours[0]));
+    // 0.1 s later the frames at 0.04 and 0.08 s are both due: the later one shows.
+    now += 100000;
+    player->Poll();
+    EXPECT_EQ(player->nextFrame(), 3);
+    EXPECT_TRUE(near(player->CurrentFrame.pixelColor(8, 8), colours[2]))
+        << player->CurrentFrame.pixelColor(8, 8).name().toStdString();
+    player->Stop();
 }
 
 TEST_F(PipePlayer, NothingWithinSixtySecondsEndsTheRun)

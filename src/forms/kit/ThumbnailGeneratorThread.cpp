@@ -132,9 +132,13 @@ QString ThumbnailGeneratorThread::seekText(double frame, double frameRate)
 
 QString ThumbnailGeneratorThread::commandLine(const Source& source, double frame, Integer thumbnailWidth)
 {
-    return source.ffmpegPath + QStringLiteral(" -v quiet -hide_banner -ss ") + seekText(frame, source.frameRate)
-        + QStringLiteral(" -threads 0 -i ") + source.videoPath + QStringLiteral(" -s ")
-        + QString::number(thumbnailWidth) + QLatin1Char('x') + QString::number(source.thumbnailHeight)
+    // A thumbnail shows the key frame at or before its slot: only that one
+    // picture is decoded (no run of frames up to the exact slot), in one
+    // thread, and no other stream is opened.
+    return source.ffmpegPath + QStringLiteral(" -v quiet -hide_banner -skip_frame nokey -noaccurate_seek -ss ")
+        + seekText(frame, source.frameRate) + QStringLiteral(" -threads 1 -i ") + source.videoPath
+        + QStringLiteral(" -an -sn -dn -fps_mode passthrough -s ") + QString::number(thumbnailWidth) + QLatin1Char('x')
+        + QString::number(source.thumbnailHeight)
         + QStringLiteral(" -c:v mjpeg -q:v 8 -frames:v 1 -f image2pipe pipe:1");
 }
 

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
 #include <cstring>
@@ -50,7 +52,9 @@ QString FFmpegPipePlayer::readFailedText() { return QStringLiteral("Could not re
 FFmpegPipePlayer::FFmpegPipePlayer(Clock clock, AudioMaker audio)
     : m_clock(clock ? std::move(clock) : Clock(&steadyMicroseconds))
     , m_audioMaker(audio ? std::move(audio) : AudioMaker([] { return AudioOutput::create(); }))
+    , m_decoders(std::make_unique<QThreadPool>())
 {
+    m_decoders->setMaxThreadCount(2);
 }
 
 FFmpegPipePlayer::~FFmpegPipePlayer() { Stop(); }
@@ -141,13 +145,20 @@ void FFmpegPipePlayer::pollSteps()
             throw StreamError { QStringLiteral("the sound output did not start") };
     }
 
+    // Of the frames that are due, only the last one is shown: it alone is
+    // decoded, the ones it hides are passed over undecoded.
     const double position = Position();
+    QFuture<QImage> shown;
     while (!mFrames.isEmpty() && position >= mNextFrame / mFrameRate) {
-        const QByteArray frame = mFrames.takeFirst();
+        QFuture<QImage> frame = mFrames.takeFirst();
         ++mNextFrame;
-        if (!frame.isEmpty())
-            CurrentFrame = QImage::fromData(frame, "JPEG");
+        if (frame.isValid())
+            shown = frame;
     }
+    // Waits only where the decoding threads have not finished the picture
+    // yet (the first frame, or a machine too busy to keep ahead).
+    if (shown.isValid())
+        CurrentFrame = shown.result();
 
     if (mEOF && mFrames.isEmpty()) {
         const double duration = std::max(mFrameNumber / mFrameRate, double(mAudioBytes) / AudioOutput::kBytesPerSecond);
@@ -219,7 +230,11 @@ void FFmpegPipePlayer::ParseChunks()
         }
         const QByteArray kind = id.right(2);
         if (kind == "dc" || kind == "db") {
-            mFrames.append(payload);
+            if (payload.isEmpty())
+                mFrames.append(QFuture<QImage>());
+            else
+                mFrames.append(
+                    QtConcurrent::run(m_decoders.get(), [payload] { return QImage::fromData(payload, "JPEG"); }));
             ++mFrameNumber;
         } else if (kind == "wb" && !payload.isEmpty()) {
             QueueAudio(payload);

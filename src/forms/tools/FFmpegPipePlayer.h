@@ -6,7 +6,9 @@
 // group, reads that output through a non-blocking pipe, cuts it into AVI
 // chunks, plays the audio and shows each frame when the clock reaches it.
 //
-// Everything runs on the main thread: the player window calls Start() once
+// The frames' JPEG pictures are decoded by two threads of the player's own
+// as they are read, so that showing a frame only takes its finished
+// picture. Everything else runs on the main thread: the player window calls Start() once
 // and Poll() on every tick of its 10 ms timer, and reads IsPlaying,
 // LastError and CurrentFrame after each. Reading pauses while 12 frames wait
 // or the audio runs 0.6 s ahead of the clock; the pipeline then waits on the
@@ -22,6 +24,7 @@
 #include "platform/Command.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -30,6 +33,7 @@
 #include <memory>
 
 class AudioOutput;
+class QThreadPool;
 class Process;
 
 class FFmpegPipePlayer {
@@ -100,7 +104,8 @@ private:
     std::unique_ptr<Process> m_process;
     std::unique_ptr<AudioOutput> mQueue;
     QByteArray mBytes;
-    QList<QByteArray> mFrames;
+    QList<QFuture<QImage>> mFrames; // an empty frame's future is not valid
+    std::unique_ptr<QThreadPool> m_decoders;
     double mFrameRate = 25;
     qint64 mFrameNumber = 0;
     qint64 mNextFrame = 0;

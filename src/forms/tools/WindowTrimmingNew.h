@@ -120,6 +120,7 @@ private:
 
     BatchItem m_item;
     bool m_framesUsable = true;
+    bool m_previewOfEnd = false; // the still shows the end handle's frame
     Timer m_previewLater { nullptr, QString(), 100, TimerMode::Off };
     std::shared_ptr<std::atomic_bool> m_previewCancel;
     std::shared_ptr<TrimmingPreviewDelivery> m_delivery;

@@ -119,19 +119,21 @@ QString WindowTrimmingNew::previewCommandLine(
     const QString& ffmpegPath, const QString& videoPath, double frame, double frameRate, Integer width)
 {
     return ffmpegPath + QStringLiteral(" -v quiet -hide_banner -ss ") + previewSeekText(frame, frameRate)
-        + QStringLiteral(" -i ") + videoPath + QStringLiteral(" -vf scale=iw*sar:ih,scale=") + QString::number(width)
-        + QStringLiteral(":-1 -c:v mjpeg -q:v 2 -frames:v 1 -f image2pipe pipe:1");
+        + QStringLiteral(" -i ") + videoPath + QStringLiteral(" -an -sn -dn -vf scale=iw*sar:ih,scale=")
+        + QString::number(width) + QStringLiteral(":-1 -c:v mjpeg -q:v 2 -frames:v 1 -f image2pipe pipe:1");
 }
 
 void WindowTrimmingNew::UpdatePreview()
 {
-    const double frame = ContainerSlider1.mDraggingEnd ? ContainerSlider1.GetEndTime() : ContainerSlider1.GetStartTime();
+    m_previewOfEnd = ContainerSlider1.mDraggingEnd;
+    const double frame = m_previewOfEnd ? ContainerSlider1.GetEndTime() : ContainerSlider1.GetStartTime();
     if (!mPreviewGenerating)
         GeneratePreviewForFrame(frame);
 }
 
 void WindowTrimmingNew::UpdatePreviewEnd()
 {
+    m_previewOfEnd = true;
     if (!mPreviewGenerating)
         GeneratePreviewForFrame(ContainerSlider1.GetEndTime());
 }
@@ -166,6 +168,11 @@ void WindowTrimmingNew::OnPreviewReady(quint64 request, const QImage& picture, d
     mPreviewGenerating = false;
     mCurrentPreviewFrame = frame;
     mCurrentPreviewImage = picture.isNull() ? CreatePreviewPlaceholder() : picture;
+    // The handle moved on while this grab ran (its moves were dropped): the
+    // still follows to the frame where it rests now.
+    const double resting = m_previewOfEnd ? ContainerSlider1.GetEndTime() : ContainerSlider1.GetStartTime();
+    if (m_framesUsable && resting != frame)
+        GeneratePreviewForFrame(resting);
 }
 
 QImage WindowTrimmingNew::CreatePreviewPlaceholder() const

@@ -534,7 +534,8 @@ TEST(ContainerSliderStrip, GrabCommandAndSeekText)
     source.frameRate = 25;
     source.thumbnailHeight = 50;
     EXPECT_EQ(ThumbnailGeneratorThread::commandLine(source, 300, 70),
-        QStringLiteral("'/opt/my ffmpeg' -v quiet -hide_banner -ss 12.00 -threads 0 -i '/films/a b.mov' -s 70x50 "
+        QStringLiteral("'/opt/my ffmpeg' -v quiet -hide_banner -skip_frame nokey -noaccurate_seek -ss 12.00 "
+                       "-threads 1 -i '/films/a b.mov' -an -sn -dn -fps_mode passthrough -s 70x50 "
                        "-c:v mjpeg -q:v 8 -frames:v 1 -f image2pipe pipe:1"));
     QLocale::setDefault(saved);
 

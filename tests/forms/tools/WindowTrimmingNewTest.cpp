@@ -228,8 +228,8 @@ TEST_F(TrimmingWindowTest, StillCommandSeekTextAndFit)
     EXPECT_EQ(WindowTrimmingNew::previewSeekText(100, 23.976), QStringLiteral("4.17"));
     EXPECT_EQ(WindowTrimmingNew::previewSeekText(250, 25), QStringLiteral("10.00"));
     EXPECT_EQ(WindowTrimmingNew::previewCommandLine(QStringLiteral("ffmpeg"), QStringLiteral("'/a b.mov'"), 250, 25, 960),
-        QStringLiteral("ffmpeg -v quiet -hide_banner -ss 10.00 -i '/a b.mov' -vf scale=iw*sar:ih,scale=960:-1 -c:v "
-                       "mjpeg -q:v 2 -frames:v 1 -f image2pipe pipe:1"));
+        QStringLiteral("ffmpeg -v quiet -hide_banner -ss 10.00 -i '/a b.mov' -an -sn -dn -vf "
+                       "scale=iw*sar:ih,scale=960:-1 -c:v mjpeg -q:v 2 -frames:v 1 -f image2pipe pipe:1"));
     QLocale::setDefault(saved);
 
     EXPECT_EQ(WindowTrimmingNew::fittedRect({ 960, 540 }, { 960, 558 }), QRect(0, 9, 960, 540));
@@ -255,6 +255,9 @@ TEST_F(TrimmingWindowTest, RealStillOfTheStartAndOneGrabAtATime)
     EXPECT_EQ(w.mCurrentPreviewImage.width(), 960);
     EXPECT_EQ(w.mCurrentPreviewImage.height(), 720);
     EXPECT_EQ(w.mCurrentPreviewFrame, 10);
+    // The handle rests at 55: one more grab follows it there.
+    EXPECT_TRUE(TestSupport::waitFor([&] { return w.mCurrentPreviewFrame == 55 && !w.mPreviewGenerating; }, 60000));
+    EXPECT_EQ(w.previewRuns(), 2);
 
     // A cancelled request is dropped; the next one delivers.
     w.GeneratePreviewForFrame(200);

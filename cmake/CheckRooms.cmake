@@ -3,6 +3,12 @@
 # only; the later rooms reach it through hooks they fill at start-up
 # (forms/kit/WindowOpeners.h, forms/kit/CodecChoices.h).
 #
+# The rooms of encode/: commandline, runner, batch. The compilers know
+# neither the runner nor the engine; the runner runs the lines the compilers
+# build; the batch engine and the starters beside it (encode/batch/
+# Starters.h) use both. A file of an encode room includes encode/ headers of
+# its own room and the rooms before it only.
+#
 # The compilers of encode/commandline build a line from the item and what the
 # starter asks for; they never reach into the settings or tools windows. The
 # files listed below read windows today and are the only exceptions: the
@@ -12,6 +18,7 @@
 # test: cmake -DKIVOSET_ROOMS_SOURCE_DIR=<source dir> -P CheckRooms.cmake
 
 set(_kivoset_rooms kit main settings tools)
+set(_kivoset_encode_rooms commandline runner batch)
 
 function(kivoset_room_problems source_dir out)
   set(_problems "")
@@ -33,6 +40,22 @@ function(kivoset_room_problems source_dir out)
       endforeach()
     endforeach()
   endforeach()
+  foreach(_room IN LISTS _kivoset_encode_rooms)
+    list(FIND _kivoset_encode_rooms ${_room} _own)
+    file(GLOB_RECURSE _files ${source_dir}/src/encode/${_room}/*.cpp ${source_dir}/src/encode/${_room}/*.h)
+    foreach(_file IN LISTS _files)
+      file(STRINGS ${_file} _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"encode/[a-z]+/")
+      foreach(_line IN LISTS _includes)
+        string(REGEX MATCH "\"encode/([a-z]+)/[^\"]*\"" _header "${_line}")
+        set(_target ${CMAKE_MATCH_1})
+        list(FIND _kivoset_encode_rooms ${_target} _other)
+        if(_other GREATER _own)
+          file(RELATIVE_PATH _rel ${source_dir} ${_file})
+          list(APPEND _problems "${_rel} (room encode/${_room}) includes ${_header} (room encode/${_target})")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
   set(${out} "${_problems}" PARENT_SCOPE)
 endfunction()
 
@@ -41,7 +64,6 @@ set(_kivoset_compilers_reading_windows
   EncodeFunctions_AudioFilters.cpp
   EncodeFunctions_Dash.cpp
   EncodeFunctions_Preview.cpp
-  EncodeFunctions_Starters.cpp
   EncodeFunctions_VideoFilters.cpp
   EncodeFunctions_VideoFilters2.cpp
   EncodeFunctions_VideoFilters2_Aspect.cpp)

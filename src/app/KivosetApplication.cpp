@@ -8,6 +8,7 @@
 #include "core/Preferences.h"
 #include "core/UnattendedRun.h"
 #include "encode/batch/MainEngine.h"
+#include "encode/batch/Starters.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowCatalogue.h"

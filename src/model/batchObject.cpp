@@ -31,6 +31,7 @@ batchObject::RunSnapshot batchObject::runSnapshot() const
     s.qValue = qValue;
     s.IsConverting = IsConverting;
     s.IsConverted = IsConverted;
+    s.engineRunning = engineRunning;
     return s;
 }
 

@@ -224,6 +224,7 @@ public:
         Integer qValue = 0;
         Boolean IsConverting = false;
         Boolean IsConverted = false;
+        bool engineRunning = false;
     };
     RunSnapshot runSnapshot() const;
 
@@ -240,6 +241,13 @@ public:
     // encoding item gets "stop requested" and the status text "Canceling..";
     // any other item is left alone. Returns true when the item changed.
     bool requestStop();
+
+    // Whether an engine of the batch layer runs a job of this item: set by
+    // the engine from its start until its job has ended or it lets the item
+    // go. Not one of the fields: it is never saved nor copied. Read it
+    // through runSnapshot(); the starters and the compilers leave an item
+    // with a running engine alone.
+    bool engineRunning = false;
 };
 
 // Items are shared by reference.

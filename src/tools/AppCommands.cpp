@@ -2,6 +2,7 @@
 
 #include "codecsetup/setCodecWindows.h"
 #include "core/Functions.h"
+#include "encode/batch/Starters.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/DialogService.h"
 #include "forms/kit/FormWindow.h"

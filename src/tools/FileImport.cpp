@@ -8,6 +8,7 @@
 #include "core/Preferences.h"
 #include "core/TextRules.h"
 #include "core/UnattendedRun.h"
+#include "encode/batch/Starters.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"

@@ -4,6 +4,7 @@
 #include "core/TextRules.h"
 #include "codecsetup/setCodecWindows.h"
 #include "core/Preferences.h"
+#include "encode/batch/Starters.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/MainWindowForm.h"

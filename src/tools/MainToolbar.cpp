@@ -8,6 +8,7 @@
 #include "core/PreferencesFile.h"
 #include "core/TextRules.h"
 #include "encode/batch/MainEngine.h"
+#include "encode/batch/Starters.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/kit/DialogService.h"

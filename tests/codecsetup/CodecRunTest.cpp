@@ -7,6 +7,7 @@
 #include "codecsetup/setCodecWindows.h"
 #include "core/FFmpegCapabilities.h"
 #include "encode/support/EncodeTestFixture.h"
+#include "encode/batch/Starters.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/SettingsLoaders.h"

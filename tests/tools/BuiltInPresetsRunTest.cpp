@@ -7,6 +7,7 @@
 #include "core/FFmpegCapabilities.h"
 #include "core/NewBatchItem.h"
 #include "core/Preferences.h"
+#include "encode/batch/Starters.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/CodecChoices.h"
 #include "forms/kit/FormWindow.h"

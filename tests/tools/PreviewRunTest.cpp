@@ -192,5 +192,8 @@ TEST_F(PreviewRunTest, AnOutsidePlayerIsStartedByArgvAndStoppedByItsProcess)
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(item->Engine.isAbsent());
     EXPECT_FALSE(item->isPreview);
+    // The stopped preview's engine let go of the item at once: it can be
+    // previewed or encoded again.
+    EXPECT_FALSE(EncodeFunctions::itemIsBusy(*item));
     EXPECT_TRUE(QDir(folder + QStringLiteral("/out")).isEmpty(QDir::Files));
 }

@@ -17,7 +17,29 @@
 
 MainEngine::MainEngine() = default;
 
-MainEngine::~MainEngine() = default;
+MainEngine::~MainEngine()
+{
+    // An engine that goes while its job runs no longer counts for its item,
+    // unless the item holds a newer engine by now.
+    if (m_running && m_item && m_item->Engine.isAbsent())
+        m_item->withRunLock([](batchObject& it) { it.engineRunning = false; });
+}
+
+void MainEngine::setRunning(bool running)
+{
+    m_running = running;
+    if (m_item)
+        m_item->withRunLock([running](batchObject& it) { it.engineRunning = running; });
+}
+
+void MainEngine::releaseItem()
+{
+    BatchItem item = m_item;
+    if (m_running)
+        setRunning(false);
+    if (item && item->Engine.get() == this)
+        item->Engine.reset();
+}
 
 namespace {
 
@@ -77,7 +99,7 @@ void MainEngine::Initialize()
     if (m_running || batchNumber < 0 || batchNumber >= Properties::batchList.size())
         return;
     m_item = Properties::batchList.at(batchNumber);
-    m_running = true;
+    setRunning(true);
     m_outputBefore = fileState(m_item->outputFile);
     // Known to the next start should Kivoset be killed before the job ends.
     if (!preview && !makeISO && !m_item->outputFile.isAbsent()) {

@@ -74,8 +74,13 @@ public:
     // The item the job belongs to; none before Initialize().
     const BatchItem& item() const { return m_item; }
 
-    // True from Initialize() until the job has ended.
+    // True from Initialize() until the job has ended or the engine has let go
+    // of its item. The item's run state (`engineRunning`) says the same.
     bool isRunning() const { return m_running; }
+    // The item lets go of this engine before its job has ended (a stopped
+    // preview): the item no longer counts the engine as running, and its
+    // Engine reference goes.
+    void releaseItem();
 
     // Whether the item's job runs in an engine already: the item holds an
     // engine that was initialised and has not ended.
@@ -295,6 +300,9 @@ private:
     // entry `logWords` and the source's path, and the alert when the
     // preferences ask for a sound.
     void reportReady(const QString& logWords);
+
+    // Sets m_running and the item's run state to match.
+    void setRunning(bool running);
 
     bool m_running = false;
     bool m_counted = false; // the job is counted in BatchThreadCounter

@@ -5,6 +5,7 @@
 #include "core/ApplicationLog.h"
 #include "core/Functions.h"
 #include "core/Preferences.h"
+#include "encode/batch/Starters.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/kit/FormWindow.h"
@@ -175,7 +176,7 @@ void MainEngine::closingStep(int step, JobEnd end)
             mClockTimer->disconnect(this);
         break;
     case 17:
-        m_running = false;
+        setRunning(false);
         releaseListedOutput();
         // The engine goes with the item's last reference to it, after this
         // tick.

@@ -51,7 +51,7 @@ void MainEngine::discJobEnded(JobEnd end)
             it.IsConverted = false;
     });
     closingStep(4, end);
-    m_running = false;
+    setRunning(false);
     resetConvertPicture();
 
     MainWindowForm& mainWindow = FormWindow::instance<MainWindowForm>();

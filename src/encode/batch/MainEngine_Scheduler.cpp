@@ -6,6 +6,7 @@
 #include "core/ApplicationLog.h"
 #include "core/Functions.h"
 #include "core/Preferences.h"
+#include "encode/batch/Starters.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/MainWindowForm.h"

@@ -1,6 +1,7 @@
 #include "encode/batch/PreviewHooks.h"
 
 #include "encode/batch/MainEngine.h"
+#include "encode/batch/Starters.h"
 #include "encode/commandline/EncodeFunctions.h"
 #include "encode/runner/FFmpegEngine.h"
 #include "forms/tools/WindowFFmpegPlayer.h"
@@ -77,7 +78,7 @@ void install()
         if (!item->outputPreviewFile.isAbsent())
             QFile::remove(item->outputPreviewFile.path());
         if (release)
-            item->Engine.reset();
+            engine->releaseItem();
     };
     WindowPreview::setEncodeHooks(std::move(hooks));
 }

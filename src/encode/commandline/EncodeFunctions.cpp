@@ -255,6 +255,12 @@ BatchItem batchItemAt(qint64 itemIndex)
     return Properties::batchList.at(itemIndex);
 }
 
+bool itemIsBusy(const batchObject& item)
+{
+    const batchObject::RunSnapshot run = item.runSnapshot();
+    return run.status != batchObject::kStatusIdle || run.IsConverting || run.engineRunning;
+}
+
 const GeneralObject& generalSettings(const batchObject& item)
 {
     static const GeneralObject defaults;

@@ -2,12 +2,12 @@
 
 // Room: encode/commandline, the command-line compilers.
 // Turns a batch item's settings into ffmpeg command lines (text), names the
-// output files and writes the small side files a line needs (fonts.conf,
-// concat lists). A compiler never starts a process and never touches the
+// output files and writes the small side files a line needs (fonts.conf;
+// the merge starter writes the concat list it names). A compiler never starts a process and never touches the
 // run state of an item. It may call the model, core, platform and forms
-// layers. The starters at the end of this header are the one doorway out of
-// this room: they queue an item, or hand a preview, merge or image job to the
-// batch engine (encode/batch), which runs it.
+// layers, never the batch engine: the starters, which queue an item or hand
+// a preview, merge or image job to its engine, live in encode/batch
+// (Starters.h).
 
 // Command-line assembly: one batch item becomes the ffmpeg command line(s)
 // that the runner executes. The section compilers each add their piece of the
@@ -271,33 +271,15 @@ QString concatListText();
 // nothing.
 FileRef createDashOutputFile(const FileRef& source, qint64 itemIndex, const QString& kind);
 
-// ---- Starters ----
-// The ordinary encode: closes the settings windows when the preferences say
-// so, asks for the output file when they say so, compiles the item (DASH
-// when its advanced settings ask for it), shows the line in the editor when
-// asked, queues the item and wakes the batch scheduler. An item that is
-// queued or running is left alone.
-void startEncoding(qint64 index);
-// The Save As dialog for the item's output file.
-void askForFileName(qint64 index);
-// A preview of the item from the point the asking window shows: in the
-// built-in pipe player or through a preview engine and an outside player.
-// Refused quietly for a running or queued item and for two or three passes.
-void startEncodingPreview(qint64 index);
+// ---- Items with a job ----
+// Whether the starters and the output names must leave the item alone: it is
+// queued or encoding, it converts, or its run state says an engine runs a job
+// of it. The starters themselves live beside the engine (encode/batch/
+// Starters.h).
+bool itemIsBusy(const batchObject& item);
 // The ffmpeg command that turns the pipe preview into the stream the
 // built-in player shows.
 QString previewDecoderCommand();
-// Whole-batch and image jobs; `index` is the item that carries the job (the
-// first one for merges and disc images).
-void startEncodingMergeComplexFilter(qint64 index);
-void startEncodingMergeConcat(qint64 index);
-void startEncodingITM(qint64 index);
-void startEncodingMakeISO(qint64 index);
-// Whether a starter must leave the item alone: it is queued or its job runs.
-bool itemIsBusy(const batchObject& item);
-// When watch folders are on: adds the dated line with the source's path and
-// then `message` and an empty line to the watch-folder log.
-void addWatchFolderLogEntry(const FileRef& source, const QString& message);
 
 // ---- Multi-pass lines ----
 // Builds the first (and for three passes the middle) pass and the final line

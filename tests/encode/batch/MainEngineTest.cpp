@@ -261,12 +261,18 @@ TEST_F(Engine, TheRunningCountAndTheMainWindowFollowEachJob)
     MainEngine& firstEngine = start(first);
     start(second);
     EXPECT_EQ(Properties::BatchThreadCounter, 2);
+    // The item's run state tells the starters and the compilers that its
+    // engine runs, until the job has ended.
+    EXPECT_TRUE(first->runSnapshot().engineRunning);
+    EXPECT_TRUE(second->runSnapshot().engineRunning);
     EXPECT_EQ(convertPicture(), "TBstop16");
     ASSERT_TRUE(waitForOutput(first));
 
     first->requestStop();
     ASSERT_TRUE(waitForEnd(first));
     EXPECT_EQ(Properties::BatchThreadCounter, 1);
+    EXPECT_FALSE(first->runSnapshot().engineRunning);
+    EXPECT_TRUE(second->runSnapshot().engineRunning);
     EXPECT_TRUE(second->isConverting());
     EXPECT_EQ(convertPicture(), "TBstop16");
     EXPECT_EQ(mainWindow.PagePanelRight.panelIndex(), 2);

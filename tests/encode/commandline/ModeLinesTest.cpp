@@ -8,6 +8,7 @@
 
 #include "encode/runner/FFmpegEngine.h"
 #include "encode/batch/MainEngine.h"
+#include "encode/batch/Starters.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/tools/WindowIMT.h"
 #include "forms/tools/WindowMerging.h"

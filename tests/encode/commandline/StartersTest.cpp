@@ -8,6 +8,7 @@
 
 #include "encode/runner/FFmpegEngine.h"
 #include "encode/batch/MainEngine.h"
+#include "encode/batch/Starters.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/tools/WindowColorAdjustments.h"

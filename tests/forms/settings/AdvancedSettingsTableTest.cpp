@@ -528,7 +528,7 @@ TEST_F(AdvancedSettingsTableTest, MpegGopMotionAndGenericPagesShowAndStoreTheirW
         ASSERT_TRUE(popup);
         popup->setSelectedRowIndex(choice.row);
         EXPECT_EQ(popup->rows().at(choice.row), QString::fromLatin1(choice.shows));
-        EXPECT_EQ(SectionFields::get(*item, kAdvanced(choice.field), 0).toLongLong(), choice.stored);
+        EXPECT_EQ(SectionFields::get(*item, PageField { Section::Advanced, choice.field }, 0).toLongLong(), choice.stored);
     }
     // The sliders' captions and stored values at their ends.
     meRange->setValue(1);

@@ -17,7 +17,7 @@ constexpr const char16_t* kSkipRows[] { u"Disable", u"None", u"Noref", u"Bidir",
 constexpr const char16_t* kChannelRows[] { u"Disable", u"Mono", u"Stereo", u"Surround", u"4.0", u"5.0", u"5.1",
     u"7", u"7.1" };
 
-constexpr PageRow switchRow(const char16_t* control, const char16_t* caption, const char* field, double order)
+consteval PageRow switchRow(const char16_t* control, const char16_t* caption, const char* field, double order)
 {
     return { .control = control,
         .kind = RowKind::CheckBox,

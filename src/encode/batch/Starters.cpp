@@ -1,9 +1,10 @@
-#include "encode/commandline/EncodeFunctions.h"
+#include "encode/batch/Starters.h"
 
 #include "core/FFmpegCapabilities.h"
 #include "core/Functions.h"
 #include "core/Preferences.h"
 #include "encode/batch/MainEngine.h"
+#include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/DialogService.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/MainWindowForm.h"
@@ -20,10 +21,6 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QTime>
-
-// The starters: what happens between the user's start and the job. They tidy
-// the windows, compile the item, let the user check the line, and then queue
-// the item for the batch scheduler or start its engine themselves.
 
 namespace EncodeFunctions {
 
@@ -169,12 +166,6 @@ void addWatchFolderLogEntry(const FileRef& source, const QString& message)
         + locale.toString(QTime::currentTime(), QLocale::ShortFormat) + QStringLiteral("  -  ") + source.path()
         + QLatin1Char('\n'));
     log.appendText(message + QStringLiteral("\n\n"));
-}
-
-bool itemIsBusy(const batchObject& item)
-{
-    const batchObject::RunSnapshot run = item.runSnapshot();
-    return run.status != batchObject::kStatusIdle || run.IsConverting || MainEngine::hasRunningEngine(item);
 }
 
 void askForFileName(qint64 index)

@@ -114,6 +114,34 @@ void typeTime(QLineEdit* field, const QString& digits, const QString& shown)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
+// The frame of `path` at `seconds`, as ffmpeg decodes it.
+QImage frameAt(const QString& path, double seconds)
+{
+    const QString png = root() + QStringLiteral("/frame.png");
+    EXPECT_TRUE(ffmpeg({ "-ss", QString::number(seconds), "-i", path, "-frames:v", "1", png }));
+    QImage image(png);
+    QFile::remove(png);
+    return image;
+}
+
+double meanLightness(const QImage& image, const QRect& area)
+{
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            sum += image.pixelColor(x, y).lightness();
+    return sum / (area.width() * area.height());
+}
+
+// Types into a rectangle editor's field and confirms it with Return.
+void typeField(QWidget* window, const QString& name, const QString& text)
+{
+    auto* field = window->findChild<QLineEdit*>(name);
+    ASSERT_NE(field, nullptr) << name.toStdString();
+    typeInto(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 void closeWindow(QWidget* window)
 {
     ASSERT_NE(window, nullptr);
@@ -198,8 +226,8 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         // The slider knows the clip once its frames are counted.
         ASSERT_TRUE(waitFor([&] { return end->text().startsWith(QStringLiteral("00:00:1")); }, 30000))
             << end->text().toStdString();
-        typeTime(end, QStringLiteral("00000700"), QStringLiteral("00:00:07:00"));
-        typeTime(start, QStringLiteral("00000200"), QStringLiteral("00:00:02:00"));
+        typeTime(end, QStringLiteral("00000700"), QStringLiteral("00:00:07.00"));
+        typeTime(start, QStringLiteral("00000200"), QStringLiteral("00:00:02.00"));
         ASSERT_TRUE(waitFor([&] { return clip->EncodeTrimmingStart == u"00:00:02" && clip->EncodeTrimmingStop == u"00:00:07"; },
             10000))
             << clip->EncodeTrimmingStart.toStdString() << " - " << clip->EncodeTrimmingStop.toStdString();
@@ -227,6 +255,55 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         screenshot(cropping, QStringLiteral("tools-2-cropping.png"));
         closeWindow(cropping);
     }
+    // A red picture over the bottom right corner.
+    {
+        const QString picture = clipsFolder() + QStringLiteral("/red.png");
+        QImage red(40, 24, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(picture));
+        clickAddButton(window, 13);
+        QWidget* overlay = waitForWindow(QStringLiteral("WindowOverlay"));
+        ASSERT_NE(overlay, nullptr);
+        onNextModal([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            typeInto(name, picture);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        click(overlay->findChild<QPushButton*>(QStringLiteral("Button2")));
+        ASSERT_TRUE(waitFor([&] { return clip->EncodeFilterObjects.back()->WatermarkFile.path() == picture; }, 20000));
+        ASSERT_NO_FATAL_FAILURE(chooseInCombo(
+            overlay->findChild<QComboBox*>(QStringLiteral("PopupMenuPosition")), QStringLiteral("Bottom right")));
+        QTest::qWait(1000);
+        screenshot(overlay, QStringLiteral("tools-2-overlay.png"));
+        closeWindow(overlay);
+    }
+
+    // The white box removed as a logo.
+    {
+        chooseInPopupMenu(window, { QStringLiteral("Add Video Filter"), QStringLiteral("Edit"), QStringLiteral("Delogo") },
+            QStringLiteral("tools-2-filter-menu.png"));
+        clickAddButton(window, 4);
+        QWidget* delogo = waitForWindow(QStringLiteral("WindowDelogo"));
+        ASSERT_NE(delogo, nullptr);
+        click(delogo->findChild<QPushButton*>(QStringLiteral("Button3")));
+        QTest::qWait(500);
+        typeField(delogo, QStringLiteral("Convert_FilterOverlayWidth"), QStringLiteral("52"));
+        typeField(delogo, QStringLiteral("Convert_FilterOverlayHeight"), QStringLiteral("28"));
+        typeField(delogo, QStringLiteral("Convert_FilterOverlayLeft"), QStringLiteral("14"));
+        typeField(delogo, QStringLiteral("Convert_FilterOverlayTop"), QString::number(kBar + 6));
+        const FilterObject& logo = *clip->EncodeFilterObjects.back();
+        EXPECT_EQ(logo.filterType, "Delogo");
+        EXPECT_EQ(logo.DelogoLeft, "14");
+        EXPECT_EQ(logo.DelogoTop, QString::number(kBar + 6));
+        EXPECT_EQ(logo.DelogoWidth, "52");
+        EXPECT_EQ(logo.DelogoHeight, "28");
+        QTest::qWait(1000);
+        screenshot(delogo, QStringLiteral("tools-2-delogo.png"));
+        closeWindow(delogo);
+    }
     screenGrab(window, QStringLiteral("tools-2-main.png"));
 
     // 4. Convert: 5 s of the picture without its bars.
@@ -239,8 +316,22 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
     const QJsonObject video = videoStream(output);
     const int frames = video.value(QStringLiteral("nb_frames")).toString().toInt();
     EXPECT_NEAR(frames, 125, 1) << "frames of the 2-7 s cut";
-    EXPECT_EQ(video.value(QStringLiteral("width")).toInt(), 320 - cropFilter(clip)->CropLeft - cropFilter(clip)->CropRight);
-    EXPECT_EQ(video.value(QStringLiteral("height")).toInt(), 240 - cropFilter(clip)->CropTop - cropFilter(clip)->CropBottom);
+    // The bars are gone: the picture keeps its own shape, cut to the
+    // nearest common aspect ratio.
+    const int width = video.value(QStringLiteral("width")).toInt();
+    const int height = video.value(QStringLiteral("height")).toInt();
+    EXPECT_LE(height, 240 - 2 * kBar + 4);
+    EXPECT_NEAR(double(width) / height, double(320) / (240 - 2 * kBar), 0.1) << width << "x" << height;
+    const QImage frame = frameAt(output, 1.0);
+    ASSERT_EQ(frame.size(), QSize(width, height));
+    frame.save(QStringLiteral(KIVOSET_BINARY_DIR "/tools-4-output-frame.png"));
+    // The red overlay in the bottom right corner.
+    const QColor corner = frame.pixelColor(width - 6, height - 6);
+    EXPECT_GT(corner.red(), 180) << corner.name().toStdString();
+    EXPECT_LT(corner.green(), 90) << corner.name().toStdString();
+    // The white box is gone: the logo area is no longer white.
+    const double scale = double(width) / 320;
+    EXPECT_LT(meanLightness(frame, QRect(int(22 * scale), int(12 * scale), int(36 * scale), int(12 * scale))), 200);
     screenGrab(window, QStringLiteral("tools-4-converted.png"));
 
     // 5. A contact sheet of the output, from the toolbar.

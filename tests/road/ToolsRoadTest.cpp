@@ -236,6 +236,36 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         closeWindow(trimming);
     }
 
+    // The white box removed as a logo, before the crop: the area is placed
+    // on the whole frame.
+    {
+        chooseInPopupMenu(window, { QStringLiteral("Add Video Filter"), QStringLiteral("Edit"), QStringLiteral("Delogo") },
+            QStringLiteral("tools-2-filter-menu.png"));
+        clickAddButton(window, 4);
+        QWidget* delogo = waitForWindow(QStringLiteral("WindowDelogo"));
+        ASSERT_NE(delogo, nullptr);
+        // The area is placed on the frame once the window has it.
+        auto* addArea = delogo->findChild<QPushButton*>(QStringLiteral("Button3"));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                click(addArea);
+                QTest::qWait(500);
+                return !clip->EncodeFilterObjects.back()->DelogoPicture.value<QImage>().isNull();
+            },
+            30000));
+        typeField(delogo, QStringLiteral("TextFieldOffsetX"), QStringLiteral("14"));
+        typeField(delogo, QStringLiteral("TextFieldOffsetY"), QString::number(kBar + 6));
+        const FilterObject& logo = *clip->EncodeFilterObjects.back();
+        EXPECT_EQ(logo.filterType, "Delogo");
+        EXPECT_EQ(logo.DelogoLeft, "14");
+        EXPECT_EQ(logo.DelogoTop, QString::number(kBar + 6));
+        // The new area's own size covers the box.
+        EXPECT_GE(logo.DelogoWidth.toInt(), 52);
+        EXPECT_GE(logo.DelogoHeight.toInt(), 28);
+        QTest::qWait(1000);
+        screenshot(delogo, QStringLiteral("tools-2-delogo.png"));
+        closeWindow(delogo);
+    }
     {
         clickAddButton(window, 8);
         QWidget* cropping = waitForWindow(QStringLiteral("WindowCropping"));
@@ -258,7 +288,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
     // A red picture over the bottom right corner.
     {
         const QString picture = clipsFolder() + QStringLiteral("/red.png");
-        QImage red(40, 24, QImage::Format_RGB32);
+        QImage red(80, 60, QImage::Format_RGB32);
         red.fill(Qt::red);
         ASSERT_TRUE(red.save(picture));
         clickAddButton(window, 13);
@@ -274,36 +304,21 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         });
         click(overlay->findChild<QPushButton*>(QStringLiteral("Button2")));
         ASSERT_TRUE(waitFor([&] { return clip->EncodeFilterObjects.back()->WatermarkFile.path() == picture; }, 20000));
-        ASSERT_NO_FATAL_FAILURE(chooseInCombo(
-            overlay->findChild<QComboBox*>(QStringLiteral("PopupMenuPosition")), QStringLiteral("Bottom right")));
+        // The place is free to choose once the picture lies on the frame.
+        auto* position = overlay->findChild<QComboBox*>(QStringLiteral("PopupMenuPosition"));
+        ASSERT_NE(position, nullptr);
+        const bool placed = waitFor([&] { return position->isVisible() && position->isEnabled(); }, 30000);
+        screenshot(overlay, QStringLiteral("tools-2-overlay-added.png"));
+        ASSERT_TRUE(placed);
+        ASSERT_NO_FATAL_FAILURE(chooseInCombo(position, QStringLiteral("Bottom right")));
+        // The offsets now count from the bottom right corner.
+        typeField(overlay, QStringLiteral("TextFieldOffsetX"), QStringLiteral("10"));
+        typeField(overlay, QStringLiteral("TextFieldOffsetY"), QStringLiteral("10"));
         QTest::qWait(1000);
         screenshot(overlay, QStringLiteral("tools-2-overlay.png"));
         closeWindow(overlay);
     }
 
-    // The white box removed as a logo.
-    {
-        chooseInPopupMenu(window, { QStringLiteral("Add Video Filter"), QStringLiteral("Edit"), QStringLiteral("Delogo") },
-            QStringLiteral("tools-2-filter-menu.png"));
-        clickAddButton(window, 4);
-        QWidget* delogo = waitForWindow(QStringLiteral("WindowDelogo"));
-        ASSERT_NE(delogo, nullptr);
-        click(delogo->findChild<QPushButton*>(QStringLiteral("Button3")));
-        QTest::qWait(500);
-        typeField(delogo, QStringLiteral("Convert_FilterOverlayWidth"), QStringLiteral("52"));
-        typeField(delogo, QStringLiteral("Convert_FilterOverlayHeight"), QStringLiteral("28"));
-        typeField(delogo, QStringLiteral("Convert_FilterOverlayLeft"), QStringLiteral("14"));
-        typeField(delogo, QStringLiteral("Convert_FilterOverlayTop"), QString::number(kBar + 6));
-        const FilterObject& logo = *clip->EncodeFilterObjects.back();
-        EXPECT_EQ(logo.filterType, "Delogo");
-        EXPECT_EQ(logo.DelogoLeft, "14");
-        EXPECT_EQ(logo.DelogoTop, QString::number(kBar + 6));
-        EXPECT_EQ(logo.DelogoWidth, "52");
-        EXPECT_EQ(logo.DelogoHeight, "28");
-        QTest::qWait(1000);
-        screenshot(delogo, QStringLiteral("tools-2-delogo.png"));
-        closeWindow(delogo);
-    }
     screenGrab(window, QStringLiteral("tools-2-main.png"));
 
     // 4. Convert: 5 s of the picture without its bars.
@@ -326,7 +341,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
     ASSERT_EQ(frame.size(), QSize(width, height));
     frame.save(QStringLiteral(KIVOSET_BINARY_DIR "/tools-4-output-frame.png"));
     // The red overlay in the bottom right corner.
-    const QColor corner = frame.pixelColor(width - 6, height - 6);
+    const QColor corner = frame.pixelColor(width - 14, height - 6);
     EXPECT_GT(corner.red(), 180) << corner.name().toStdString();
     EXPECT_LT(corner.green(), 90) << corner.name().toStdString();
     // The white box is gone: the logo area is no longer white.

@@ -349,6 +349,66 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
     EXPECT_LT(meanLightness(frame, QRect(int(22 * scale), int(12 * scale), int(36 * scale), int(12 * scale))), 200);
     screenGrab(window, QStringLiteral("tools-4-converted.png"));
 
+    // 5. The bitrate analyser on the output, from the toolbar.
+    {
+        QToolBar* toolbar = window->toolbar();
+        QAction* analyser = toolbarAction(toolbar, QStringLiteral("Analyser"));
+        ASSERT_NE(analyser, nullptr);
+        QTest::mouseClick(toolbar->widgetForAction(analyser), Qt::LeftButton);
+        // Each click opens an analyser of its own: the one with the title.
+        QWidget* analysis = nullptr;
+        waitFor(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->isVisible() && top->windowTitle() == u"Bitrate Analyser")
+                        analysis = top;
+                }
+                return analysis != nullptr;
+            },
+            20000);
+        ASSERT_NE(analysis, nullptr);
+        onNextModal([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            typeInto(name, output);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        // Its controls go by their captions and contents.
+        const auto button = [&](const QString& caption) -> QPushButton* {
+            for (QPushButton* b : analysis->findChildren<QPushButton*>()) {
+                if (b->text() == caption)
+                    return b;
+            }
+            return nullptr;
+        };
+        const auto fieldWith = [&](const std::function<bool(const QString&)>& holds) -> QLineEdit* {
+            for (QLineEdit* e : analysis->findChildren<QLineEdit*>()) {
+                if (holds(e->text()))
+                    return e;
+            }
+            return nullptr;
+        };
+        click(button(QStringLiteral("Set")));
+        ASSERT_TRUE(waitFor([&] { return fieldWith([&](const QString& t) { return t == output; }) != nullptr; }, 20000));
+        QPushButton* start = button(QStringLiteral("Analyze"));
+        click(start);
+        QLineEdit* average = nullptr;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                average = fieldWith([](const QString& t) { return t.endsWith(QStringLiteral("kb/s")); });
+                return start->text() == u"Analyze" && average;
+            },
+            120000));
+        // The average the analyser finds is the stream's own, give or take.
+        const double found = average->text().chopped(4).toDouble();
+        EXPECT_GT(found, 10) << average->text().toStdString();
+        QTest::qWait(700);
+        screenGrab(analysis, QStringLiteral("tools-5-bitrate-analyser.png"));
+        closeWindow(analysis);
+    }
+
     // 5. A contact sheet of the output, from the toolbar.
     {
         QToolBar* toolbar = window->toolbar();

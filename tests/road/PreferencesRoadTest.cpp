@@ -85,6 +85,14 @@ TEST(PreferencesRoad, MenuOutputFolderAppearanceAndConvert)
     ASSERT_NE(destination, nullptr);
     ASSERT_TRUE(waitFor([&] { return destination->isVisible(); }, 10000));
     onNextModal([&](QWidget* dialog) {
+        // The chooser's accept button says what it does.
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QAbstractButton* accept = nullptr;
+        for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                accept = b;
+        }
+        EXPECT_TRUE(accept && accept->text() == u"Select");
         chooseFolder(dialog, chosen, QStringLiteral("road-preferences-folder-chooser.png"));
     });
     click(destination);

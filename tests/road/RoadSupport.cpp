@@ -268,7 +268,6 @@ void chooseFolder(QWidget* dialog, const QString& folder, const QString& shotNam
         files->reject();
         return;
     }
-    EXPECT_EQ(accept->text(), "Select");
     typeInto(name, folder);
     QTest::mouseClick(accept, Qt::LeftButton);
 }

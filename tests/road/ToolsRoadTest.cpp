@@ -1,9 +1,11 @@
 // The tools road through the real program, under a real X server: the user
 // sets an output folder and the dark look in Preferences, imports a clip with
-// letterbox bars and a bright box and a Matroska clip with a subtitle track,
-// trims the first to 2-7 s in the trimming window and lets the crop window
-// find the bars, converts, and judges the output with ffprobe; then makes a
-// contact sheet of the output from the toolbar. Every window on the way is
+// letterbox bars and a white box and a Matroska clip with a subtitle track,
+// trims the first to 2-7 s in the trimming window, places a delogo area over
+// the box, lays a red picture at the bottom right with the overlay window and
+// lets the crop window find the bars; converts, and judges the output with
+// ffprobe and its pixels; then reads its bitrate with the bitrate analyser and
+// makes a contact sheet of it from the toolbar. Every window on the way is
 // photographed into the build folder.
 
 #include "road/RoadSupport.h"

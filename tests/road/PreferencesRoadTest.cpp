@@ -38,51 +38,6 @@ using namespace Road;
 
 namespace {
 
-// Acts on the next modal dialog once it shows (the click that opens it
-// returns only when it closes).
-void onNextModal(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        (void)QTest::qWaitForWindowExposed(dialog);
-        QTest::qWait(200);
-        act(dialog);
-    });
-    poll->start(100);
-}
-
-// Types the folder into the folder chooser's name field and accepts it.
-void chooseFolder(QWidget* dialog, const QString& folder)
-{
-    auto* files = qobject_cast<QFileDialog*>(dialog);
-    if (!files) {
-        ADD_FAILURE() << "no folder chooser but " << dialog->metaObject()->className();
-        dialog->close();
-        return;
-    }
-    screenshot(files, QStringLiteral("road-preferences-folder-chooser.png"));
-    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* buttons = files->findChild<QDialogButtonBox*>();
-    QAbstractButton* accept = nullptr;
-    for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
-        if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
-            accept = b;
-    }
-    if (!name || !accept) {
-        ADD_FAILURE() << "the folder chooser has no name field or no accept button";
-        files->reject();
-        return;
-    }
-    EXPECT_EQ(accept->text(), "Select");
-    typeInto(name, folder);
-    QTest::mouseClick(accept, Qt::LeftButton);
-}
-
 // A sidebar entry of the preferences window, pressed and let go.
 void clickEntry(QWidget* preferences, const char* entry)
 {
@@ -119,26 +74,7 @@ TEST(PreferencesRoad, MenuOutputFolderAppearanceAndConvert)
     ASSERT_NE(before, chosen);
 
     // 1. File ▸ Preferences.
-    QMenuBar* bar = window->menuBar();
-    QAction* file = nullptr;
-    for (QAction* action : bar->actions()) {
-        if (action->text().remove(u'&') == QLatin1String("File"))
-            file = action;
-    }
-    ASSERT_NE(file, nullptr);
-    bool chose = false;
-    whenPopupMenuOpens([&](QMenu* menu) {
-        QAction* preferences = menuAction(menu, QStringLiteral("Preferences"));
-        if (!preferences) {
-            ADD_FAILURE() << "no Preferences in the File menu";
-            menu->close();
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(preferences).center());
-        chose = true;
-    });
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(file).center());
-    ASSERT_TRUE(waitFor([&] { return chose; }, 30000));
+    ASSERT_TRUE(chooseFromMenuBar(window, QStringLiteral("File"), QStringLiteral("Preferences")));
     QWidget* preferences = waitForWindow(QStringLiteral("WindowPreferences"));
     ASSERT_NE(preferences, nullptr);
     screenshot(preferences, QStringLiteral("road-preferences-general-light.png"));
@@ -148,7 +84,17 @@ TEST(PreferencesRoad, MenuOutputFolderAppearanceAndConvert)
     auto* destination = preferences->findChild<QPushButton*>(QStringLiteral("Button1"));
     ASSERT_NE(destination, nullptr);
     ASSERT_TRUE(waitFor([&] { return destination->isVisible(); }, 10000));
-    onNextModal([&](QWidget* dialog) { chooseFolder(dialog, chosen); });
+    onNextModal([&](QWidget* dialog) {
+        // The chooser's accept button says what it does.
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QAbstractButton* accept = nullptr;
+        for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                accept = b;
+        }
+        EXPECT_TRUE(accept && accept->text() == u"Select");
+        chooseFolder(dialog, chosen, QStringLiteral("road-preferences-folder-chooser.png"));
+    });
     click(destination);
     ASSERT_TRUE(waitFor([&] { return Properties::OutputPath.path() == chosen; }, 30000))
         << "output folder: " << Properties::OutputPath.path().toStdString();

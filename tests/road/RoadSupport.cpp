@@ -1,6 +1,7 @@
 #include "road/RoadSupport.h"
 
 #include "app/KivosetApplication.h"
+#include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "ui/main/MainWindow.h"
 
@@ -10,13 +11,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -223,6 +230,75 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
+void onNextModal(std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        (void)QTest::qWaitForWindowExposed(dialog);
+        QTest::qWait(200);
+        act(dialog);
+    });
+    poll->start(100);
+}
+
+void chooseFolder(QWidget* dialog, const QString& folder, const QString& shotName)
+{
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    if (!files) {
+        ADD_FAILURE() << "no folder chooser but " << dialog->metaObject()->className();
+        dialog->close();
+        return;
+    }
+    if (!shotName.isEmpty())
+        screenshot(files, shotName);
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = files->findChild<QDialogButtonBox*>();
+    QAbstractButton* accept = nullptr;
+    for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
+        if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+            accept = b;
+    }
+    if (!name || !accept) {
+        ADD_FAILURE() << "the folder chooser has no name field or no accept button";
+        files->reject();
+        return;
+    }
+    typeInto(name, folder);
+    QTest::mouseClick(accept, Qt::LeftButton);
+}
+
+bool chooseFromMenuBar(MainWindow* window, const QString& menu, const QString& item)
+{
+    QMenuBar* bar = window->menuBar();
+    QAction* title = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text().remove(u'&') == menu)
+            title = action;
+    }
+    if (!title) {
+        ADD_FAILURE() << "no menu " << menu.toStdString();
+        return false;
+    }
+    bool chose = false;
+    whenPopupMenuOpens([&](QMenu* opened) {
+        QAction* entry = menuAction(opened, item);
+        if (!entry) {
+            ADD_FAILURE() << "no " << item.toStdString() << " in the " << menu.toStdString() << " menu";
+            opened->close();
+            return;
+        }
+        QTest::mouseClick(opened, Qt::LeftButton, Qt::NoModifier, opened->actionGeometry(entry).center());
+        chose = true;
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+    return waitFor([&] { return chose; }, 30000);
+}
+
 void finishFirstRunWindow()
 {
     QWidget* wizard = waitForWindow(QStringLiteral("WindowIntroduction"));
@@ -295,6 +371,56 @@ bool convertAll(MainWindow* window, int timeoutMs)
                 [](const BatchItem& item) { return item->status == batchObject::kStatusQueued || item->isConverting(); });
         },
         timeoutMs);
+}
+
+void selectItem(MainWindow* window, int row)
+{
+    auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("NSTableViewThick"));
+    ASSERT_NE(list, nullptr);
+    auto* presetCanvas = window->findChild<QWidget*>(QStringLiteral("CanvasPreset"));
+    ASSERT_NE(presetCanvas, nullptr);
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.topLeft() + QPoint(60, 60));
+    ASSERT_TRUE(waitFor([&] { return Properties::selectedBatch == row; }, 10000));
+    MainWindowForm& form = window->form();
+    ASSERT_TRUE(waitFor([&] { return presetCanvas->isVisible() && form.PagePanelRight.panelIndex() == 1; }, 10000));
+    QTest::qWait(800); // the page fades in
+}
+
+QPushButton* sidebarEdit(MainWindow* window, const QString& title)
+{
+    QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("SettingsSidebarSlot"));
+    if (!sidebar)
+        return nullptr;
+    for (QLabel* label : sidebar->findChildren<QLabel*>(QStringLiteral("HeaderTitle"))) {
+        if (!label->text().contains(title) || !label->isVisible())
+            continue;
+        auto* edit = label->parentWidget()->findChild<QPushButton*>(QStringLiteral("PushButtonEdit"));
+        if (auto* area = sidebar->findChild<QScrollArea*>())
+            area->ensureWidgetVisible(label->parentWidget());
+        QApplication::processEvents();
+        return edit;
+    }
+    return nullptr;
+}
+
+QStringList sidebarTitles(MainWindow* window)
+{
+    QStringList titles;
+    for (QLabel* label : window->findChildren<QLabel*>(QStringLiteral("HeaderTitle")))
+        titles << label->text();
+    return titles;
+}
+
+QWidget* editFromSidebar(MainWindow* window, const QString& row, const QString& windowName)
+{
+    QPushButton* edit = nullptr;
+    if (!waitFor([&] { return (edit = sidebarEdit(window, row)) != nullptr; }, 10000)) {
+        ADD_FAILURE() << "no row " << row.toStdString() << " among " << sidebarTitles(window).join(u", ").toStdString();
+        return nullptr;
+    }
+    click(edit);
+    return waitForWindow(windowName);
 }
 
 int runTests(int argc, char** argv)

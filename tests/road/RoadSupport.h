@@ -20,6 +20,7 @@ class QAbstractButton;
 class QAction;
 class QComboBox;
 class QMenu;
+class QPushButton;
 class QToolBar;
 class QWidget;
 class MainWindow;
@@ -68,6 +69,17 @@ void typeInto(QWidget* edit, const QString& text);
 // A real click on a button, after the window it lives in shows it.
 void click(QAbstractButton* button);
 
+// Acts on the next modal dialog once it shows: a timer looks for it, so that
+// the dialog may open inside any click or import that runs meanwhile (the
+// click that opens it returns only when it closes).
+void onNextModal(std::function<void(QWidget*)> act);
+// Types the folder into the folder chooser's name field and accepts it with
+// its Select button; the chooser is photographed first when `shotName` is given.
+void chooseFolder(QWidget* dialog, const QString& folder, const QString& shotName = QString());
+// Opens the menu `menu` of the window's menu bar with a real click and
+// clicks its item `item`; false when either is missing.
+bool chooseFromMenuBar(MainWindow* window, const QString& menu, const QString& item);
+
 // The visible top-level window whose object name is `name`, once it shows.
 QWidget* waitForWindow(const QString& name, int timeoutMs = 20000);
 
@@ -81,6 +93,16 @@ void finishFirstRunWindow();
 // until no item is queued or encoding any more (a failed run ends the wait
 // at once); false when `timeoutMs` passed first.
 bool convertAll(MainWindow* window, int timeoutMs);
+
+// Selects the list's row `row` with a click, and waits for the item's page.
+void selectItem(MainWindow* window, int row);
+// The Edit button of the sidebar row whose title holds `title`; null when
+// no such row shows.
+QPushButton* sidebarEdit(MainWindow* window, const QString& title);
+QStringList sidebarTitles(MainWindow* window);
+// Edit on the sidebar row whose title holds `row`, once the row is there;
+// the window it opens.
+QWidget* editFromSidebar(MainWindow* window, const QString& row, const QString& windowName);
 
 // Makes the scratch home (HOME, XDG folders, TMPDIR), runs the tests on a
 // real X server and returns their status.

@@ -65,63 +65,6 @@ T* child(QWidget* window, const QString& name)
     return found;
 }
 
-// Acts on the next modal dialog once it shows: a timer looks for it, so that
-// the dialog may open inside any click or import that runs meanwhile.
-void onNextModal(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        (void)QTest::qWaitForWindowExposed(dialog);
-        QTest::qWait(200);
-        act(dialog);
-    });
-    poll->start(100);
-}
-
-// The Edit button of the sidebar row whose title holds `title`.
-QPushButton* sidebarEdit(MainWindow* window, const QString& title)
-{
-    QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("SettingsSidebarSlot"));
-    if (!sidebar)
-        return nullptr;
-    for (QLabel* label : sidebar->findChildren<QLabel*>(QStringLiteral("HeaderTitle"))) {
-        if (!label->text().contains(title) || !label->isVisible())
-            continue;
-        auto* edit = label->parentWidget()->findChild<QPushButton*>(QStringLiteral("PushButtonEdit"));
-        if (auto* area = sidebar->findChild<QScrollArea*>())
-            area->ensureWidgetVisible(label->parentWidget());
-        QApplication::processEvents();
-        return edit;
-    }
-    return nullptr;
-}
-
-QStringList sidebarTitles(MainWindow* window)
-{
-    QStringList titles;
-    for (QLabel* label : window->findChildren<QLabel*>(QStringLiteral("HeaderTitle")))
-        titles << label->text();
-    return titles;
-}
-
-// Edit on the sidebar row whose title holds `row`, once the row is there;
-// the window it opens.
-QWidget* editFromSidebar(MainWindow* window, const QString& row, const QString& windowName)
-{
-    QPushButton* edit = nullptr;
-    if (!waitFor([&] { return (edit = sidebarEdit(window, row)) != nullptr; }, 10000)) {
-        ADD_FAILURE() << "no row " << row.toStdString() << " among " << sidebarTitles(window).join(u", ").toStdString();
-        return nullptr;
-    }
-    click(edit);
-    return waitForWindow(windowName);
-}
-
 // The control of the page the window shows, once it shows.
 template <typename T>
 T* shownChild(QWidget* window, const QString& name)
@@ -295,13 +238,7 @@ TEST(ShapingRoad, ChooseEditFilterSubtitleSavePresetAndConvert)
     ASSERT_NE(thickList, nullptr);
     auto* presetCanvas = window->findChild<QWidget*>(QStringLiteral("CanvasPreset"));
     ASSERT_NE(presetCanvas, nullptr);
-    const auto selectRow = [&](int row) {
-        const QRect rect = thickList->visualRect(thickList->model()->index(row, 0));
-        QTest::mouseClick(thickList->viewport(), Qt::LeftButton, Qt::NoModifier, rect.topLeft() + QPoint(60, 60));
-        ASSERT_TRUE(waitFor([&] { return Properties::selectedBatch == row; }, 10000));
-        ASSERT_TRUE(waitFor([&] { return presetCanvas->isVisible() && form.PagePanelRight.panelIndex() == 1; }, 10000));
-        QTest::qWait(800); // the page fades in
-    };
+    const auto selectRow = [&](int row) { selectItem(window, row); };
     const auto chooseTarget = [&](const QStringList& path, const QString& shot) {
         chooseInPopupMenu(window, path, shot);
         QTest::mouseClick(presetCanvas, Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));

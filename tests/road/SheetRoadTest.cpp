@@ -31,27 +31,6 @@
 
 using namespace Road;
 
-namespace {
-
-// Acts on the next modal dialog once it shows.
-void onNextModal(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        (void)QTest::qWaitForWindowExposed(dialog);
-        QTest::qWait(200);
-        act(dialog);
-    });
-    poll->start(100);
-}
-
-} // namespace
-
 TEST(SheetRoad, ToolbarSheetOfAClip)
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));

@@ -40,50 +40,6 @@
 
 using namespace Road;
 
-namespace {
-
-void onNextModal(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        (void)QTest::qWaitForWindowExposed(dialog);
-        QTest::qWait(200);
-        act(dialog);
-    });
-    poll->start(100);
-}
-
-void chooseFolder(QWidget* dialog, const QString& folder)
-{
-    auto* files = qobject_cast<QFileDialog*>(dialog);
-    if (!files) {
-        ADD_FAILURE() << "no folder chooser but " << dialog->metaObject()->className();
-        dialog->close();
-        return;
-    }
-    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* buttons = files->findChild<QDialogButtonBox*>();
-    QAbstractButton* accept = nullptr;
-    for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
-        if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
-            accept = b;
-    }
-    if (!name || !accept) {
-        ADD_FAILURE() << "the folder chooser has no name field or no accept button";
-        files->reject();
-        return;
-    }
-    typeInto(name, folder);
-    QTest::mouseClick(accept, Qt::LeftButton);
-}
-
-} // namespace
-
 TEST(WatchAndDropRoad, WatchFolderThroughTheWindowAndThreeDropZones)
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
@@ -106,26 +62,7 @@ TEST(WatchAndDropRoad, WatchFolderThroughTheWindowAndThreeDropZones)
     const QString output = Properties::OutputPath.path();
 
     // 1. Tools ▸ Watch Folder.
-    QMenuBar* bar = window->menuBar();
-    QAction* tools = nullptr;
-    for (QAction* action : bar->actions()) {
-        if (action->text().remove(u'&') == QLatin1String("Tools"))
-            tools = action;
-    }
-    ASSERT_NE(tools, nullptr);
-    bool chose = false;
-    whenPopupMenuOpens([&](QMenu* menu) {
-        QAction* watch = menuAction(menu, QStringLiteral("Watch Folder"));
-        if (!watch) {
-            ADD_FAILURE() << "no Watch Folder in the Tools menu";
-            menu->close();
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(watch).center());
-        chose = true;
-    });
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(tools).center());
-    ASSERT_TRUE(waitFor([&] { return chose; }, 30000));
+    ASSERT_TRUE(chooseFromMenuBar(window, QStringLiteral("Tools"), QStringLiteral("Watch Folder")));
     QWidget* watchWindow = waitForWindow(QStringLiteral("WindowwatchFolder"));
     ASSERT_NE(watchWindow, nullptr);
 

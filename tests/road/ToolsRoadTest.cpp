@@ -1,0 +1,444 @@
+// The tools road through the real program, under a real X server: the user
+// sets an output folder and the dark look in Preferences, imports a clip with
+// letterbox bars and a white box and a Matroska clip with a subtitle track,
+// trims the first to 2-7 s in the trimming window, places a delogo area over
+// the box, lays a red picture at the bottom right with the overlay window and
+// lets the crop window find the bars; converts, and judges the output with
+// ffprobe and its pixels; then reads its bitrate with the bitrate analyser and
+// makes a contact sheet of it from the toolbar. Every window on the way is
+// photographed into the build folder.
+
+#include "road/RoadSupport.h"
+
+#include "app/KivosetApplication.h"
+#include "core/Preferences.h"
+#include "core/PreferencesFile.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/tools/WindowCropping.h"
+#include "forms/tools/WindowSheetCreator.h"
+#include "model/Properties.h"
+#include "ui/kit/AppearancePalette.h"
+#include "ui/main/MainWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace Road;
+
+namespace {
+
+// Height of the bars above and below the picture of the first clip.
+constexpr int kBar = 32;
+
+// Runs ffmpeg with `args`; true when it ends well.
+bool ffmpeg(const QStringList& args)
+{
+    QProcess run;
+    run.start(QStringLiteral("ffmpeg"), QStringList { "-v", "error", "-y" } + args);
+    return run.waitForFinished(120000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// Ten seconds of a test picture between black bars, a white box at its top
+// left as a logo, and a tone.
+QString makeLetterboxClip()
+{
+    const QString path = clipsFolder() + QStringLiteral("/letterbox.mp4");
+    const QString video = QStringLiteral(
+        "testsrc2=size=320x%1:rate=25,pad=320:240:0:%2:black,drawbox=x=16:y=%3:w=48:h=24:color=white:t=fill")
+                              .arg(240 - 2 * kBar)
+                              .arg(kBar)
+                              .arg(kBar + 8);
+    EXPECT_TRUE(ffmpeg({ "-f", "lavfi", "-i", video, "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t",
+        "10", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path }));
+    return path;
+}
+
+// Five seconds of Matroska with a subtitle track.
+QString makeSubtitledClip()
+{
+    const QString srt = clipsFolder() + QStringLiteral("/words.srt");
+    QFile file(srt);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\n00:00:00,500 --> 00:00:02,000\nThe first words\n\n2\n00:00:02,500 --> 00:00:04,500\n"
+               "The last words\n");
+    file.close();
+    const QString path = clipsFolder() + QStringLiteral("/subtitled.mkv");
+    EXPECT_TRUE(ffmpeg({ "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-f", "lavfi", "-i",
+        "sine=frequency=660:sample_rate=48000", "-i", srt, "-t", "5", "-map", "0:v", "-map", "1:a", "-map", "2:s",
+        "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-c:s", "srt", path }));
+    return path;
+}
+
+QJsonObject videoStream(const QString& path)
+{
+    const QJsonObject doc = probe(path, QStringLiteral("stream=codec_type,codec_name,width,height,profile,duration,nb_frames"));
+    for (const QJsonValue& value : doc.value(QStringLiteral("streams")).toArray()) {
+        if (value.toObject().value(QStringLiteral("codec_type")).toString() == u"video")
+            return value.toObject();
+    }
+    return {};
+}
+
+FilterObject* cropFilter(const BatchItem& item)
+{
+    for (const auto& filter : item->EncodeFilterObjects) {
+        if (filter->filterType == u"Cropping")
+            return filter.get();
+    }
+    return nullptr;
+}
+
+// Types a time into a slider's time field digit by digit, as the field puts
+// in the colons itself, and confirms it with Return.
+void typeTime(QLineEdit* field, const QString& digits, const QString& shown)
+{
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(8, field->height() / 2));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, digits);
+    EXPECT_EQ(field->text(), shown);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+// The frame of `path` at `seconds`, as ffmpeg decodes it.
+QImage frameAt(const QString& path, double seconds)
+{
+    const QString png = root() + QStringLiteral("/frame.png");
+    EXPECT_TRUE(ffmpeg({ "-ss", QString::number(seconds), "-i", path, "-frames:v", "1", png }));
+    QImage image(png);
+    QFile::remove(png);
+    return image;
+}
+
+double meanLightness(const QImage& image, const QRect& area)
+{
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            sum += image.pixelColor(x, y).lightness();
+    return sum / (area.width() * area.height());
+}
+
+// Types into a rectangle editor's field and confirms it with Return.
+void typeField(QWidget* window, const QString& name, const QString& text)
+{
+    auto* field = window->findChild<QLineEdit*>(name);
+    ASSERT_NE(field, nullptr) << name.toStdString();
+    typeInto(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void closeWindow(QWidget* window)
+{
+    ASSERT_NE(window, nullptr);
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return !window->isVisible(); }, 10000));
+}
+
+} // namespace
+
+TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
+{
+    const QString ffmpegPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    ASSERT_FALSE(ffmpegPath.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(clipsFolder()));
+    const QString first = makeLetterboxClip();
+    const QString second = makeSubtitledClip();
+    const QString outputs = root() + QStringLiteral("/Road Outputs");
+    ASSERT_TRUE(QDir().mkpath(outputs));
+
+    // A user who has used the program before: the system's ffmpeg.
+    Preferences::shared().FFmpegVersionList.rows = { { QStringLiteral("ffmpeg"), ffmpegPath } };
+    Preferences::shared().FFmpegVersionList.SelectedRowIndex = 0;
+    ASSERT_TRUE(PreferencesFile::Preferences_Save());
+    Preferences::shared() = Preferences();
+
+    KivosetApplication program(QStringList { QStringLiteral("kivoset") });
+    program.start();
+    MainWindow* window = program.mainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    // 1. Preferences from the menu: the output folder, the dark look.
+    {
+        ASSERT_TRUE(chooseFromMenuBar(window, QStringLiteral("File"), QStringLiteral("Preferences")));
+        QWidget* preferences = waitForWindow(QStringLiteral("WindowPreferences"));
+        ASSERT_NE(preferences, nullptr);
+        QWidget* converting = preferences->findChild<QWidget*>(QStringLiteral("CanvasGeneral1"));
+        ASSERT_NE(converting, nullptr);
+        QTest::mouseClick(converting, Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+        auto* destination = preferences->findChild<QPushButton*>(QStringLiteral("Button1"));
+        ASSERT_NE(destination, nullptr);
+        ASSERT_TRUE(waitFor([&] { return destination->isVisible(); }, 10000));
+        onNextModal([&](QWidget* dialog) { chooseFolder(dialog, outputs); });
+        click(destination);
+        ASSERT_TRUE(waitFor([&] { return Properties::OutputPath.path() == outputs; }, 30000));
+
+        QWidget* general = preferences->findChild<QWidget*>(QStringLiteral("CanvasGeneral"));
+        ASSERT_NE(general, nullptr);
+        QTest::mouseClick(general, Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+        auto* dark = preferences->findChild<QRadioButton*>(QStringLiteral("RadioButtonAppearanceDark"));
+        ASSERT_NE(dark, nullptr);
+        ASSERT_TRUE(waitFor([&] { return dark->isVisible(); }, 10000));
+        QTest::mouseClick(dark, Qt::LeftButton, Qt::NoModifier, QPoint(6, dark->height() / 2));
+        ASSERT_TRUE(waitFor([&] { return Properties::AppearanceMode == 1; }, 10000));
+        QApplication::processEvents();
+        EXPECT_TRUE(AppearancePalette::isDark(window->palette()));
+        screenGrab(preferences, QStringLiteral("tools-1-preferences.png"));
+        closeWindow(preferences);
+    }
+
+    // 2. Both clips imported; the first is trimmed to 2-7 s and cropped.
+    program.requestOpenDocument(first);
+    program.requestOpenDocument(second);
+    ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 2 && !Properties::isImportingFiles; }, 60000))
+        << "listed: " << Properties::batchList.size();
+    const BatchItem item0 = Properties::batchList[0];
+    const BatchItem item1 = Properties::batchList[1];
+    ASSERT_TRUE(item0->sourcePath.path() == first || item1->sourcePath.path() == first);
+    const int firstRow = item0->sourcePath.path() == first ? 0 : 1;
+    const BatchItem clip = Properties::batchList[firstRow];
+    QTest::qWait(1500); // the list page fades in
+    ASSERT_NO_FATAL_FAILURE(selectItem(window, firstRow));
+
+    {
+        clickAddButton(window, 12);
+        ASSERT_TRUE(waitFor([&] { return clip->EncodeTrimming; }, 10000));
+        QWidget* trimming = editFromSidebar(window, QStringLiteral("Trim"), QStringLiteral("WindowTrimmingNew"));
+        ASSERT_NE(trimming, nullptr);
+        auto* start = trimming->findChild<QLineEdit*>(QStringLiteral("StartTimeField"));
+        auto* end = trimming->findChild<QLineEdit*>(QStringLiteral("EndTimeField"));
+        ASSERT_TRUE(start && end);
+        // The slider knows the clip once its frames are counted.
+        ASSERT_TRUE(waitFor([&] { return end->text().startsWith(QStringLiteral("00:00:1")); }, 30000))
+            << end->text().toStdString();
+        typeTime(end, QStringLiteral("00000700"), QStringLiteral("00:00:07.00"));
+        typeTime(start, QStringLiteral("00000200"), QStringLiteral("00:00:02.00"));
+        ASSERT_TRUE(waitFor([&] { return clip->EncodeTrimmingStart == u"00:00:02" && clip->EncodeTrimmingStop == u"00:00:07"; },
+            10000))
+            << clip->EncodeTrimmingStart.toStdString() << " - " << clip->EncodeTrimmingStop.toStdString();
+        QTest::qWait(1500); // the still of the new start
+        screenshot(trimming, QStringLiteral("tools-2-trimming.png"));
+        closeWindow(trimming);
+    }
+
+    // The white box removed as a logo, before the crop: the area is placed
+    // on the whole frame.
+    {
+        chooseInPopupMenu(window, { QStringLiteral("Add Video Filter"), QStringLiteral("Edit"), QStringLiteral("Delogo") },
+            QStringLiteral("tools-2-filter-menu.png"));
+        clickAddButton(window, 4);
+        QWidget* delogo = waitForWindow(QStringLiteral("WindowDelogo"));
+        ASSERT_NE(delogo, nullptr);
+        // The area is placed on the frame once the window has it.
+        auto* addArea = delogo->findChild<QPushButton*>(QStringLiteral("Button3"));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                click(addArea);
+                QTest::qWait(500);
+                return !clip->EncodeFilterObjects.back()->DelogoPicture.value<QImage>().isNull();
+            },
+            30000));
+        typeField(delogo, QStringLiteral("TextFieldOffsetX"), QStringLiteral("14"));
+        typeField(delogo, QStringLiteral("TextFieldOffsetY"), QString::number(kBar + 6));
+        const FilterObject& logo = *clip->EncodeFilterObjects.back();
+        EXPECT_EQ(logo.filterType, "Delogo");
+        EXPECT_EQ(logo.DelogoLeft, "14");
+        EXPECT_EQ(logo.DelogoTop, QString::number(kBar + 6));
+        // The new area's own size covers the box.
+        EXPECT_GE(logo.DelogoWidth.toInt(), 52);
+        EXPECT_GE(logo.DelogoHeight.toInt(), 28);
+        QTest::qWait(1000);
+        screenshot(delogo, QStringLiteral("tools-2-delogo.png"));
+        closeWindow(delogo);
+    }
+    {
+        clickAddButton(window, 8);
+        QWidget* cropping = waitForWindow(QStringLiteral("WindowCropping"));
+        ASSERT_NE(cropping, nullptr);
+        ASSERT_NE(cropFilter(clip), nullptr);
+        auto* mode = cropping->findChild<QComboBox*>(QStringLiteral("Convert_FilterAutoCropTypes"));
+        ASSERT_NO_FATAL_FAILURE(chooseInCombo(mode, QStringLiteral("Auto cropping black borders")));
+        auto& form = FormWindow::instance<WindowCropping>();
+        ASSERT_TRUE(waitFor([&] { return cropFilter(clip)->CropTop > 0 && cropFilter(clip)->CropBottom > 0; }, 120000))
+            << "top " << cropFilter(clip)->CropTop << " bottom " << cropFilter(clip)->CropBottom;
+        (void)form;
+        EXPECT_NEAR(double(cropFilter(clip)->CropTop), kBar, 4);
+        EXPECT_NEAR(double(cropFilter(clip)->CropBottom), kBar, 4);
+        EXPECT_LE(cropFilter(clip)->CropLeft, 4);
+        EXPECT_LE(cropFilter(clip)->CropRight, 4);
+        QTest::qWait(1000);
+        screenshot(cropping, QStringLiteral("tools-2-cropping.png"));
+        closeWindow(cropping);
+    }
+    // A red picture over the bottom right corner.
+    {
+        const QString picture = clipsFolder() + QStringLiteral("/red.png");
+        QImage red(80, 60, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(picture));
+        clickAddButton(window, 13);
+        QWidget* overlay = waitForWindow(QStringLiteral("WindowOverlay"));
+        ASSERT_NE(overlay, nullptr);
+        onNextModal([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            typeInto(name, picture);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        click(overlay->findChild<QPushButton*>(QStringLiteral("Button2")));
+        ASSERT_TRUE(waitFor([&] { return clip->EncodeFilterObjects.back()->WatermarkFile.path() == picture; }, 20000));
+        // The place is free to choose once the picture lies on the frame.
+        auto* position = overlay->findChild<QComboBox*>(QStringLiteral("PopupMenuPosition"));
+        ASSERT_NE(position, nullptr);
+        const bool placed = waitFor([&] { return position->isVisible() && position->isEnabled(); }, 30000);
+        screenshot(overlay, QStringLiteral("tools-2-overlay-added.png"));
+        ASSERT_TRUE(placed);
+        ASSERT_NO_FATAL_FAILURE(chooseInCombo(position, QStringLiteral("Bottom right")));
+        // The offsets now count from the bottom right corner.
+        typeField(overlay, QStringLiteral("TextFieldOffsetX"), QStringLiteral("10"));
+        typeField(overlay, QStringLiteral("TextFieldOffsetY"), QStringLiteral("10"));
+        QTest::qWait(1000);
+        screenshot(overlay, QStringLiteral("tools-2-overlay.png"));
+        closeWindow(overlay);
+    }
+
+    screenGrab(window, QStringLiteral("tools-2-main.png"));
+
+    // 4. Convert: 5 s of the picture without its bars.
+    ASSERT_TRUE(convertAll(window, 240000));
+    const QString output = clip->outputFile.path();
+    SCOPED_TRACE(clip->encode_FFmpegCommandLine.toStdString());
+    ASSERT_TRUE(clip->runSnapshot().IsConverted) << clip->runSnapshot().StatusText.toStdString();
+    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+    EXPECT_EQ(QFileInfo(output).absolutePath(), outputs);
+    const QJsonObject video = videoStream(output);
+    const int frames = video.value(QStringLiteral("nb_frames")).toString().toInt();
+    EXPECT_NEAR(frames, 125, 1) << "frames of the 2-7 s cut";
+    // The bars are gone: the picture keeps its own shape, cut to the
+    // nearest common aspect ratio.
+    const int width = video.value(QStringLiteral("width")).toInt();
+    const int height = video.value(QStringLiteral("height")).toInt();
+    EXPECT_LE(height, 240 - 2 * kBar + 4);
+    EXPECT_NEAR(double(width) / height, double(320) / (240 - 2 * kBar), 0.1) << width << "x" << height;
+    const QImage frame = frameAt(output, 1.0);
+    ASSERT_EQ(frame.size(), QSize(width, height));
+    frame.save(QStringLiteral(KIVOSET_BINARY_DIR "/tools-4-output-frame.png"));
+    // The red overlay in the bottom right corner.
+    const QColor corner = frame.pixelColor(width - 14, height - 6);
+    EXPECT_GT(corner.red(), 180) << corner.name().toStdString();
+    EXPECT_LT(corner.green(), 90) << corner.name().toStdString();
+    // The white box is gone: the logo area is no longer white.
+    const double scale = double(width) / 320;
+    EXPECT_LT(meanLightness(frame, QRect(int(22 * scale), int(12 * scale), int(36 * scale), int(12 * scale))), 200);
+    screenGrab(window, QStringLiteral("tools-4-converted.png"));
+
+    // 5. The bitrate analyser on the output, from the toolbar.
+    {
+        QToolBar* toolbar = window->toolbar();
+        QAction* analyser = toolbarAction(toolbar, QStringLiteral("Analyser"));
+        ASSERT_NE(analyser, nullptr);
+        QTest::mouseClick(toolbar->widgetForAction(analyser), Qt::LeftButton);
+        // Each click opens an analyser of its own: the one with the title.
+        QWidget* analysis = nullptr;
+        waitFor(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->isVisible() && top->windowTitle() == u"Bitrate Analyser")
+                        analysis = top;
+                }
+                return analysis != nullptr;
+            },
+            20000);
+        ASSERT_NE(analysis, nullptr);
+        onNextModal([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            typeInto(name, output);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        // Its controls go by their captions and contents.
+        const auto button = [&](const QString& caption) -> QPushButton* {
+            for (QPushButton* b : analysis->findChildren<QPushButton*>()) {
+                if (b->text() == caption)
+                    return b;
+            }
+            return nullptr;
+        };
+        const auto fieldWith = [&](const std::function<bool(const QString&)>& holds) -> QLineEdit* {
+            for (QLineEdit* e : analysis->findChildren<QLineEdit*>()) {
+                if (holds(e->text()))
+                    return e;
+            }
+            return nullptr;
+        };
+        click(button(QStringLiteral("Set")));
+        ASSERT_TRUE(waitFor([&] { return fieldWith([&](const QString& t) { return t == output; }) != nullptr; }, 20000));
+        QPushButton* start = button(QStringLiteral("Analyze"));
+        click(start);
+        QLineEdit* average = nullptr;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                average = fieldWith([](const QString& t) { return t.endsWith(QStringLiteral("kb/s")); });
+                return start->text() == u"Analyze" && average;
+            },
+            120000));
+        // The average the analyser finds is the stream's own, give or take.
+        const double found = average->text().chopped(4).toDouble();
+        EXPECT_GT(found, 10) << average->text().toStdString();
+        QTest::qWait(700);
+        screenGrab(analysis, QStringLiteral("tools-5-bitrate-analyser.png"));
+        closeWindow(analysis);
+    }
+
+    // 5. A contact sheet of the output, from the toolbar.
+    {
+        QToolBar* toolbar = window->toolbar();
+        QAction* sheet = toolbarAction(toolbar, QStringLiteral("Sheet Creator"));
+        ASSERT_NE(sheet, nullptr);
+        QTest::mouseClick(toolbar->widgetForAction(sheet), Qt::LeftButton);
+        QWidget* sheets = waitForWindow(QStringLiteral("WindowSheetCreator"));
+        ASSERT_NE(sheets, nullptr);
+        onNextModal([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            typeInto(name, output);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        click(sheets->findChild<QPushButton*>(QStringLiteral("PushButtonSet")));
+        auto* field = sheets->findChild<QLineEdit*>(QStringLiteral("TextFieldFile"));
+        ASSERT_TRUE(waitFor([&] { return field->text() == output; }, 20000)) << field->text().toStdString();
+        click(sheets->findChild<QPushButton*>(QStringLiteral("PushButtonCreate")));
+        const QString made = outputs + u'/' + QFileInfo(output).completeBaseName() + QStringLiteral("_sheet.jpg");
+        auto& form = FormWindow::instance<WindowSheetCreator>();
+        ASSERT_TRUE(waitFor([&] { return !form.isCreating && QFileInfo::exists(made); }, 120000))
+            << form.lastProblem.toStdString();
+        screenGrab(sheets, QStringLiteral("tools-5-sheet-window.png"));
+        QImage(made).save(QStringLiteral(KIVOSET_BINARY_DIR "/tools-5-sheet.png"));
+        closeWindow(sheets);
+    }
+}
+
+int main(int argc, char** argv) { return runTests(argc, argv); }

@@ -58,20 +58,6 @@ bool activeOnScreen(QWidget* window)
     return !active.isEmpty() && active.first() == quint64(window->winId());
 }
 
-QPushButton* sidebarEdit(MainWindow* window, const QString& title)
-{
-    QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("SettingsSidebarSlot"));
-    for (QLabel* label : sidebar ? sidebar->findChildren<QLabel*>(QStringLiteral("HeaderTitle")) : QList<QLabel*>()) {
-        if (!label->text().contains(title) || !label->isVisible())
-            continue;
-        if (auto* area = sidebar->findChild<QScrollArea*>())
-            area->ensureWidgetVisible(label->parentWidget());
-        QApplication::processEvents();
-        return label->parentWidget()->findChild<QPushButton*>(QStringLiteral("PushButtonEdit"));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TEST(WindowsRoad, SettingsWindowsFrontPlaceAndKeys)

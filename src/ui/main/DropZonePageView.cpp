@@ -72,7 +72,7 @@ public:
             font.setPointSize(14);
             p->setFont(font);
             p->drawText(QRect(tile.left(), tile.center().y() + 30, tile.width(), 30), Qt::AlignCenter,
-                QStringLiteral("New Drop Zone"));
+                QStringLiteral("Add +"));
             p->restore();
             return;
         }

@@ -482,9 +482,10 @@ TEST_F(ModeLines, DiscImageTemplateHasAPlaceholderInputAndNoOutput)
 
 class Dash : public ModeLines {
 protected:
-    ListBox& renditions()
+    // The item's own renditions, as its DASH page stores them.
+    static void setRenditions(const BatchItem& item, const QString& stored)
     {
-        return FormWindow::instance<WindowAdvancedSettings>().ContainerControladvanced1.Convert_DashListbox;
+        item->EncodeAdvancedObject.front()->EncodeOption_DashRenditions = stored;
     }
     QString outputList(const BatchItem& item) const
     {
@@ -495,7 +496,7 @@ protected:
 TEST_F(Dash, OneRenditionAndTheAudio)
 {
     const BatchItem item = addItem();
-    renditions().addRow({ "1", "1280x720", "1500k" });
+    setRenditions(item, "1280x720@1500k");
     const QString line = build(QStringLiteral("DASH"));
     EXPECT_EQ(line,
         f(" -i F/src/clip.mov -map_metadata -1 -an -s 1280x720 -b:v 1500k -dash 1 -sn -y F/out/clip1280x720.mp4"
@@ -515,8 +516,7 @@ TEST_F(Dash, EveryOutputReadsTheSourceWithItsOwnPieces)
     };
     compilers.effects["advanced"] = [] { preOptionSection += QStringLiteral(" -probesize 50M"); };
     const BatchItem item = addItem();
-    renditions().addRow({ "1", "640x360", "750k" });
-    renditions().addRow({ "2", "320x180", "500k" });
+    setRenditions(item, "640x360@750k;320x180@500k");
     EXPECT_EQ(build(QStringLiteral("DASH")),
         f(" -probesize 50M"
           " -ss 00:00:01.00 -i F/src/clip.mov -map 0:0 -map_metadata -1 -an -c:v libx264 -s 640x360 -b:v 750k"
@@ -543,8 +543,8 @@ TEST_F(Dash, NamesOfTheSet)
             "F/out/clip640x360.mp4***F/out/clip640x360_0.mp4***F/out/clipaudio.mp4" },
         { "beside the source", [] { Preferences::shared().PrefOutputFolderSameAsSource = true; }, { "640x360" },
             "F/src/clip640x360.mp4***F/src/clipaudio.mp4" },
-        { "a trailing blank stays", [] {}, { "1024x700 " }, "F/out/clip1024x700\\ .mp4***F/out/clipaudio.mp4" },
-        { "a slash keeps the set in its folder", [] {}, { "a/b" }, "F/out/clipa-b.mp4***F/out/clipaudio.mp4" },
+        { "a stored size that is no frame size is left out", [] {}, { "a/b", "1024x700 ", "640x360" },
+            "F/out/clip640x360.mp4***F/out/clipaudio.mp4" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -555,22 +555,22 @@ TEST_F(Dash, NamesOfTheSet)
         QDir().mkpath(folder + "/out");
         const BatchItem item = addItem();
         c.setUp();
+        QStringList stored;
         for (const QString& size : c.rows)
-            renditions().addRow({ "1", size, "500k" });
+            stored << size + QStringLiteral("@500k");
+        setRenditions(item, stored.join(u';'));
         build(QStringLiteral("DASH"));
         EXPECT_EQ(outputList(item), f(c.outputs));
     }
 }
 
-TEST_F(Dash, AnEmptyListBuildsNothing)
+TEST_F(Dash, AnItemWithoutAListOfItsOwnBuildsTheFourDefaults)
 {
     const BatchItem item = addItem();
-    item->encode_FFmpegCommandLine = QStringLiteral("earlier line");
-    ScriptedDialogService dialogs;
-    EXPECT_FALSE(createCommandLine(0, QStringLiteral("DASH")));
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().at(0).startsWith("The DASH list of \"clip.mov\" holds no rendition"));
-    EXPECT_EQ(item->encode_FFmpegCommandLine, "earlier line");
+    EXPECT_TRUE(createCommandLine(0, QStringLiteral("DASH")));
+    EXPECT_EQ(outputList(item),
+        f("F/out/clip1280x720.mp4***F/out/clip640x360.mp4***F/out/clip320x180.mp4***F/out/clip160x90.mp4"
+          "***F/out/clipaudio.mp4"));
 }
 
 TEST_F(Dash, SetFileNamesFollowTheOutputOrTheSource)

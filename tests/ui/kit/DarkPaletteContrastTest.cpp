@@ -204,7 +204,7 @@ TEST_F(DarkPaletteContrastTest, TheDropZoneTileShowsItsEdgeAndLabel)
     // The dashed edge along the tile's middle third, left side.
     const QRect edge(origin + QPoint(0, tile.height() / 3), QSize(3, tile.height() / 3));
     EXPECT_GE(shareAtLeast(image, edge, window, 3.0), 0.2);
-    // "New Drop Zone" under the plus.
+    // "Add +" under the plus.
     const QRect label(origin + QPoint(0, tile.height() / 2 + 30), QSize(tile.width(), 30));
     EXPECT_GT(shareAtLeast(image, label, window, 4.5), 0.01);
     DropZonePage::shared().reset();

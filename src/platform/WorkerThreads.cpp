@@ -15,15 +15,17 @@ namespace {
         std::function<void()> askToStop;
     };
 
+    // Never destroyed: a thread owned by a window that lives until the
+    // program's static objects go away still reports its end here.
     std::mutex& listMutex()
     {
-        static std::mutex mutex;
-        return mutex;
+        static auto* mutex = new std::mutex;
+        return *mutex;
     }
     QList<Known>& known()
     {
-        static QList<Known> threads;
-        return threads;
+        static auto* threads = new QList<Known>;
+        return *threads;
     }
 
 } // namespace

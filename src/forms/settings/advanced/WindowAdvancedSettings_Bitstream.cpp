@@ -16,7 +16,7 @@ constexpr PageRow kRows[] {
         .caption = u"Convert H264 or HEVC bitstream from length to start code prefixed mode",
         .field = kGeneralOption("EncodeOption_H264Bitstream"),
         .help = u"Convert a H264 or HEVC bitstream from length prefixed mode to start code prefixed mode (as defined "
-                u"in the Annex B of the ITU-T H.264 specification).\nThis is required by some streaming formats, "
+                u"in Annex B of ITU-T H.264).\nThis is required by some streaming formats, "
                 u"typically the MPEG-2 transport stream format ('mpegts').\"",
         .place = RowPlace::Wide,
         .load = { .order = 316 } },

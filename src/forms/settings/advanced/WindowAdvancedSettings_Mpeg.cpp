@@ -27,7 +27,7 @@ constexpr PageRow kRows[] {
         .load = { .order = 21 } },
     { .control = u"Convert_AdvancedAllowSpeedTricks",
         .kind = RowKind::CheckBox,
-        .caption = u"Allow non spec compliant speedup tricks",
+        .caption = u"Allow non-compliant speedup tricks",
         .field = kAdvanced("EncodeOption_AllowSpeedTricks"),
         .help = u"FFmpeg command: -fast",
         .place = RowPlace::Wide,

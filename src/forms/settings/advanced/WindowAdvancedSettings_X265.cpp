@@ -580,7 +580,7 @@ constexpr PageRow kRows[] {
         .field = kAdvanced("EncodeOption_265MaxCLL"),
         .handler = "VideoX265MaxCLL_ValueChanged",
         .help = u"x265 option: --max-cll\nMaximum content light level (MaxCLL) and maximum frame average light level "
-                u"(MaxFALL) as required by the Consumer Electronics Association 861.3 specification.",
+                u"(MaxFALL) as required by CEA-861.3.",
         .place = RowPlace::Wide,
         .load = { .order = 168 } },
     { .control = u"VideoX265MaxCLLValue",
@@ -656,7 +656,7 @@ constexpr PageRow kRows[] {
         .field = kAdvanced("EncodeOption_265picstruct"),
         .range = { .minimum = -1, .maximum = 12, .initial = -1 },
         .help = u"X265 option: --pic-struct\nSet the picture structure and emits it in the picture timing SEI "
-                u"message. Values in the range 0..12. See D.3.3 of the HEVC spec. for a detailed explanation. "
+                u"message. Values in the range 0..12. See annex D.3.3 of ITU-T H.265 for a detailed explanation. "
                 u"Required for HLG (Hybrid Log Gamma) signalling.",
         .load = { .order = 176 } },
 };

@@ -2,6 +2,7 @@
 
 #include "core/Functions.h"
 
+#include "core/Preferences.h"
 #include "platform/CheckThread.h"
 #include "platform/OutsidePlayers.h"
 #include "platform/PropsandMethods.h"
@@ -33,7 +34,7 @@ void CheckUpdate(bool verbose)
 {
     auto* check = new PropsandMethods::CheckThread;
     PropsandMethods::SilentCheck = verbose;
-    check->url = PropsandMethods::UpdateFeedAddress;
+    check->url = Preferences::shared().PrefUpdateFeedAddress;
     QObject::connect(check, &PropsandMethods::CheckThread::feedReceived, QCoreApplication::instance(),
         [](const QByteArray& feed) {
             if (PropsandMethods::FeedReceiver)

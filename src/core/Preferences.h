@@ -72,6 +72,8 @@
     F(Prefffplaysettings, Integer, 1, "", false)                                                                   \
     F(PrefffPlayWidth, Text, "800", "", false)                                                                     \
     F(PrefSwitchShowPreviewBorder, Boolean, true, "", false)                                                       \
+    /* The update feed's address; empty: no update check. */                                                     \
+    F(PrefUpdateFeedAddress, Text, , "", false)                                                                    \
     /* FFmpeg manager window: checksum of a newly chosen program. */                                              \
     F(PrefSHACheck, Integer, 1, "", false)                                                                         \
     /* Watch-folder window. */                                                                                    \

@@ -179,6 +179,7 @@ void writeNamingProbingPreview(Writer& w, const Preferences& p)
     w.addInteger(QStringLiteral("Prefffplaysettings"), p.Prefffplaysettings);
     w.addText(QStringLiteral("PrefffPlayWidth"), p.PrefffPlayWidth);
     w.addBoolean(QStringLiteral("PrefSwitchShowPreviewBorder"), p.PrefSwitchShowPreviewBorder);
+    w.addText(QStringLiteral("PrefUpdateFeedAddress"), p.PrefUpdateFeedAddress);
 }
 
 void writeColour(Writer& w, const QString& key, const Colour& colour)
@@ -429,6 +430,7 @@ void readNamingProbingPreview(const Document& doc, Preferences& p, const Prefere
     setRow(p.Prefffplaysettings, row(u"Prefffplaysettings "), hooks.PrefffplaysettingsChanged);
     p.PrefffPlayWidth = orIfEmpty(text(u"PrefffPlayWidth "), QStringLiteral("800"));
     p.PrefSwitchShowPreviewBorder = doc.getKeyBoolean(u"PrefSwitchShowPreviewBorder 1");
+    p.PrefUpdateFeedAddress = text(u"PrefUpdateFeedAddress ");
 }
 
 Colour readColour(const Document& doc, const QString& key)

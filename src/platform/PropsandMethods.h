@@ -15,8 +15,15 @@ namespace PropsandMethods {
 // latest started check sets it.
 inline bool SilentCheck = false;
 
-// The web address of the update feed. Empty by default: no check is made.
-inline QString UpdateFeedAddress;
+// The values of the feed the last check brought: the release-notes page,
+// the update file and its MD5 digest (hexadecimal), and how often an offer
+// may be skipped.
+inline QString releaseurl;
+inline QString updatefileurl;
+inline QString updatefilecheck;
+inline qint64 skipupdateMax = 1;
+// How often the user has skipped an offer (the skip file's count).
+inline qint64 skipupdateCounter = 0;
 
 // Where a check hands the feed it received (main thread); none: dropped.
 inline std::function<void(const QByteArray& feed)> FeedReceiver;

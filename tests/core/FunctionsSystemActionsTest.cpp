@@ -1,5 +1,6 @@
 #include "core/Functions.h"
 #include "core/NotificationCenterDelegate.h"
+#include "core/Preferences.h"
 
 #include "platform/OutsidePlayers.h"
 #include "platform/PropsandMethods.h"
@@ -126,7 +127,7 @@ TEST(FunctionsSystemActions, QuittingThePlayerAsksOnlyTheFirstRunningOne)
 TEST(FunctionsSystemActions, EachUpdateCheckIsItsOwnAndSetsTheMode)
 {
     TestSupport::HttpStub server(true, "<rss/>");
-    PropsandMethods::UpdateFeedAddress = server.url(QStringLiteral("/feed.xml"));
+    Preferences::shared().PrefUpdateFeedAddress = server.url(QStringLiteral("/feed.xml"));
 
     Functions::CheckUpdate(true);
     EXPECT_TRUE(PropsandMethods::SilentCheck);
@@ -138,7 +139,7 @@ TEST(FunctionsSystemActions, EachUpdateCheckIsItsOwnAndSetsTheMode)
     EXPECT_FALSE(PropsandMethods::SilentCheck);
     EXPECT_TRUE(TestSupport::waitFor([&] { return server.requests.count(QStringLiteral("GET /feed.xml")) == 3; }));
 
-    PropsandMethods::UpdateFeedAddress.clear();
+    Preferences::shared().PrefUpdateFeedAddress.clear();
 }
 
 } // namespace

@@ -177,6 +177,7 @@ RadioButtonAppearance 0
 <key>Prefffplaysettings 1</key><false/>
 <key>PrefffPlayWidth 800</key><false/>
 <key>PrefSwitchShowPreviewBorder 1</key><false/>
+<key>PrefUpdateFeedAddress </key><false/>
 <key>ThumbnailMode 0</key><false/>
 <key>PopupMenuTimePostion 0</key><false/>
 <key>ThumbnailCanvasSize 800x600</key><false/>
@@ -355,6 +356,8 @@ TEST_F(PreferencesFileTest, AbsentEntriesTakeTheirAbsentValues)
     EXPECT_EQ(p.PrefSubFolderName, QStringLiteral("Converted"));
     EXPECT_EQ(p.PrefffPlayWidth, QStringLiteral("800"));
     EXPECT_TRUE(p.PrefPrefixText.isEmpty());
+    // No update feed: no update check asks the network.
+    EXPECT_TRUE(p.PrefUpdateFeedAddress.isEmpty());
     // Without an appearance line the appearance is dark.
     EXPECT_EQ(Properties::AppearanceMode, 1);
     EXPECT_TRUE(p.RadioButtonAppearanceDark);

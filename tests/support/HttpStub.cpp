@@ -21,16 +21,28 @@ HttpStub::HttpStub(bool answers, const QByteArray& body)
                 if (!m_answers)
                     return;
                 const bool head = parts.value(0) == "HEAD";
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: "
-                    + QByteArray::number(m_body.size()) + "\r\n\r\n");
+                QByteArray path = parts.value(1);
+                if (const qsizetype query = path.indexOf('?'); query >= 0)
+                    path.truncate(query);
+                const Answer answer = m_paths.value(
+                    QString::fromLatin1(path), Answer { "200 OK", "text/plain", m_body });
+                socket->write("HTTP/1.1 " + answer.status + "\r\nContent-Type: " + answer.contentType
+                    + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(answer.body.size())
+                    + "\r\n\r\n");
                 if (!head)
-                    socket->write(m_body);
+                    socket->write(answer.body);
                 socket->disconnectFromHost();
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
     m_server.listen(QHostAddress::LocalHost);
+}
+
+void HttpStub::serve(const QString& path, const QByteArray& body, const QByteArray& contentType,
+    const QByteArray& status)
+{
+    m_paths.insert(path, Answer { status, contentType, body });
 }
 
 QString HttpStub::url(const QString& path) const

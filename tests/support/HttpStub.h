@@ -6,6 +6,7 @@
 // the test must let events run (TestSupport::waitFor) while a client works.
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <QTcpServer>
 
@@ -18,6 +19,11 @@ public:
     // http://127.0.0.1:<port><path>
     QString url(const QString& path) const;
 
+    // What a GET of `path` (without its query) answers in place of the
+    // common body: the status line's code and text, the body and its type.
+    void serve(const QString& path, const QByteArray& body, const QByteArray& contentType = "text/plain",
+        const QByteArray& status = "200 OK");
+
     // The request lines received, such as "HEAD /" and "GET /feed.xml".
     QStringList requests;
 
@@ -25,6 +31,12 @@ private:
     QTcpServer m_server;
     bool m_answers;
     QByteArray m_body;
+    struct Answer {
+        QByteArray status;
+        QByteArray contentType;
+        QByteArray body;
+    };
+    QHash<QString, Answer> m_paths;
 };
 
 } // namespace TestSupport

@@ -1,26 +1,24 @@
 #include "forms/tools/UpdateCheck.h"
 
 #include "forms/kit/DialogService.h"
+#include "forms/kit/FormWindow.h"
+#include "forms/tools/WindowSparkleShowUpdate.h"
 #include "platform/Paths.h"
 #include "platform/PropsandMethods.h"
 #include "platform/SystemActions.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSaveFile>
+#include <QSet>
+#include <QStringList>
 #include <QUrl>
 
 namespace UpdateCheck {
 
 namespace {
-
-    constexpr int kDownloadTimeoutMs = 120000;
 
     QString tagValue(const QString& document, const QString& tag)
     {
@@ -50,57 +48,96 @@ namespace {
         return text.left(end).toLongLong();
     }
 
-    QString applicationName() { return QStringLiteral("Kivoset"); }
-
-    QNetworkAccessManager& network()
+    QSet<QString> named(std::initializer_list<const char*> names)
     {
-        static QNetworkAccessManager* shared = new QNetworkAccessManager(QCoreApplication::instance());
-        return *shared;
+        QSet<QString> set;
+        for (const char* name : names)
+            set.insert(QLatin1String(name));
+        return set;
     }
 
-    void saveSkipCount(qint64 count)
+    // The tags the release notes keep (without their attributes), and those
+    // dropped together with everything up to their closing tag.
+    const QSet<QString>& keptTags()
     {
-        QSaveFile file(skipFilePath());
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(QByteArray::number(count));
-            file.commit();
-        }
+        static const QSet<QString> tags = named({ "p", "br", "b", "strong", "i", "em", "u",
+            "ul", "ol", "li", "h1", "h2", "h3", "h4", "h5", "h6", "pre",
+            "code", "tt", "blockquote", "hr", "div", "small", "sub", "sup",
+            "dl", "dt", "dd" });
+        return tags;
+    }
+    const QSet<QString>& droppedTags()
+    {
+        static const QSet<QString> tags = named({ "script", "style", "head", "title", "iframe",
+            "frameset", "object", "embed", "applet", "noscript", "template", "svg",
+            "math", "video", "audio", "canvas", "textarea", "select" });
+        return tags;
     }
 
-    void offer(const Feed& feed, const QString& running)
+    // Where the tag that opens at `from` ends: past its '>' (quotes in
+    // attributes respected), or the end of the text.
+    qsizetype tagEnd(const QString& html, qsizetype from)
     {
-        const qint64 skips = skipCount();
-        MessageDialogRequest request;
-        request.icon = DialogIcon::Note;
-        request.title = QStringLiteral("Software Update");
-        request.message = QStringLiteral("A new version of ") + applicationName() + QStringLiteral(" is available!");
-        request.explanation = applicationName() + u' ' + feed.version + QStringLiteral(" is now available--you have version ")
-            + running + QStringLiteral(". Would you like to download it now?");
-        request.actionCaption = QStringLiteral("Install Update");
-        request.alternateVisible = feed.skipMax >= skips;
-        request.alternateCaption = QStringLiteral("Skip");
-        request.cancelVisible = true;
-        request.cancelCaption = QStringLiteral("Remind Me Later");
-        switch (DialogService::current().showDialog(request)) {
-        case DialogButton::Action:
-            download(feed.fileUrl, feed.checksum, [releaseUrl = feed.releaseUrl](const QString& path) {
-                if (path.isEmpty()) {
-                    if (allowedAddress(releaseUrl))
-                        SystemActions::current().openWebPage(releaseUrl);
-                    return;
-                }
-                QFile::remove(skipFilePath());
-                DialogService::message(QStringLiteral("The update was downloaded and its checksum is correct.\n\n")
-                    + QDir::toNativeSeparators(path));
-                SystemActions::current().reveal(path);
-            });
-            break;
-        case DialogButton::Alternate:
-            saveSkipCount(skips + 1);
-            break;
-        case DialogButton::Cancel:
-            break;
+        QChar quote;
+        for (qsizetype i = from; i < html.size(); ++i) {
+            const QChar c = html.at(i);
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'>') {
+                return i + 1;
+            }
         }
+        return html.size();
+    }
+
+    QString limitedHtml(const QString& html)
+    {
+        QString out;
+        out.reserve(html.size());
+        qsizetype i = 0;
+        while (i < html.size()) {
+            const QChar c = html.at(i);
+            if (c != u'<') {
+                out += c;
+                ++i;
+                continue;
+            }
+            if (html.mid(i, 4) == QLatin1String("<!--")) {
+                const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
+                i = end < 0 ? html.size() : end + 3;
+                continue;
+            }
+            if (i + 1 < html.size() && (html.at(i + 1) == u'!' || html.at(i + 1) == u'?')) {
+                i = tagEnd(html, i + 1);
+                continue;
+            }
+            qsizetype at = i + 1;
+            const bool closing = at < html.size() && html.at(at) == u'/';
+            if (closing)
+                ++at;
+            const qsizetype nameStart = at;
+            while (at < html.size() && html.at(at).isLetterOrNumber() && html.at(at).unicode() < 128)
+                ++at;
+            if (at == nameStart) {
+                // Not a tag: a lone "<" of the text.
+                out += QStringLiteral("&lt;");
+                ++i;
+                continue;
+            }
+            const QString name = html.mid(nameStart, at - nameStart).toLower();
+            i = tagEnd(html, at);
+            if (!closing && droppedTags().contains(name)) {
+                const qsizetype close = html.indexOf(QStringLiteral("</") + name, i, Qt::CaseInsensitive);
+                i = close < 0 ? html.size() : tagEnd(html, close + 2 + name.size());
+                continue;
+            }
+            if (keptTags().contains(name))
+                out += (closing ? QStringLiteral("</") : QStringLiteral("<")) + name + u'>';
+        }
+        return out;
     }
 
 } // namespace
@@ -142,6 +179,22 @@ bool allowedAddress(const QString& address)
     return url.scheme() == QStringLiteral("http") && loopback;
 }
 
+QString applicationName() { return QStringLiteral("Kivoset"); }
+
+QNetworkAccessManager& network()
+{
+    static QNetworkAccessManager* shared = new QNetworkAccessManager(QCoreApplication::instance());
+    return *shared;
+}
+
+bool noAnswer(QNetworkReply& reply)
+{
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return true;
+    const int error = reply.error();
+    return error > 0 && error < 200; // the network and proxy errors
+}
+
 void install()
 {
     PropsandMethods::FeedReceiver
@@ -166,6 +219,11 @@ qint64 skipCount()
 void feedArrived(const QByteArray& content, const QString& running)
 {
     const Feed feed = parseFeed(QString::fromUtf8(content));
+    // Stored before anything is judged: a feed without them empties them.
+    PropsandMethods::releaseurl = feed.releaseUrl;
+    PropsandMethods::updatefileurl = feed.fileUrl;
+    PropsandMethods::updatefilecheck = feed.checksum;
+    PropsandMethods::skipupdateMax = feed.skipMax;
     const bool told = PropsandMethods::SilentCheck;
     if (feed.version.isEmpty()) {
         if (told)
@@ -174,7 +232,8 @@ void feedArrived(const QByteArray& content, const QString& running)
         return;
     }
     if (isNewer(running, feed.version)) {
-        offer(feed, running);
+        PropsandMethods::skipupdateCounter = skipCount();
+        FormWindow::instance<WindowSparkleShowUpdate>().offer(feed.version, running);
         return;
     }
     if (!told)
@@ -192,50 +251,15 @@ void feedArrived(const QByteArray& content, const QString& running)
         SystemActions::current().openWebPage(feed.releaseUrl);
 }
 
-void download(const QString& fileUrl, const QString& checksum, std::function<void(const QString& path)> done)
+QString releaseNotesHtml(const QByteArray& content, const QString& contentType)
 {
-    const QUrl url(fileUrl.trimmed());
-    const QString expected = checksum.trimmed().toLower();
-    if (!allowedAddress(fileUrl) || expected.isEmpty()) {
-        DialogService::message(QStringLiteral("The update cannot be downloaded safely.\n\n"
-                                              "Its address must use HTTPS and the feed must give its checksum."));
-        done(QString());
-        return;
-    }
-    QString name = QFileInfo(url.path()).fileName();
-    if (name.isEmpty() || name.startsWith(u'.'))
-        name = QStringLiteral("KivosetUpdate");
-    const QString path = QDir(Paths::temporaryFolder()).filePath(name);
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kDownloadTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = network().get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, path, expected, done = std::move(done)] {
-        reply->deleteLater();
-        const QByteArray body = reply->readAll();
-        if (reply->error() != QNetworkReply::NoError) {
-            DialogService::message(QStringLiteral("The update could not be downloaded.\n\n") + reply->errorString());
-            done(QString());
-            return;
-        }
-        const QString digest = QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex());
-        if (digest != expected) {
-            QFile::remove(path);
-            DialogService::message(QStringLiteral("The downloaded update is damaged or not the one offered: its "
-                                                  "checksum does not match. It was not kept."));
-            done(QString());
-            return;
-        }
-        // Kept as a plain file without the run bit; the user decides what to do with it.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-            DialogService::message(QStringLiteral("The update could not be saved in the temporary folder."));
-            done(QString());
-            return;
-        }
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        done(path);
-    });
+    const QString text = QString::fromUtf8(content);
+    const bool html = contentType.contains(QLatin1String("html"), Qt::CaseInsensitive)
+        || (contentType.isEmpty() && text.trimmed().startsWith(u'<'));
+    if (!html)
+        return QStringLiteral("<p>") + text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))
+            + QStringLiteral("</p>");
+    return limitedHtml(text);
 }
 
 } // namespace UpdateCheck

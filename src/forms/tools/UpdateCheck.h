@@ -2,19 +2,21 @@
 
 // The update check: the feed a check brings is read here, compared with this
 // program's version, and the outcome told to the user. A newer version is
-// offered ("Install Update", "Skip" while skips are left, "Remind Me Later");
-// installing downloads the update file into the temporary folder, checks its
-// MD5 digest against the feed's and reveals it: an update is never run or
-// opened by this program. An address that is neither HTTPS nor on this
+// offered in the update window (WindowSparkleShowUpdate) with its release
+// notes, "Install Update" and, while skips are left, "Skip"; installing
+// downloads the update file in the download window (WindowSparkleDownloading),
+// checks its MD5 digest against the feed's and reveals it: an update is never
+// run or opened by this program. An address that is neither HTTPS nor on this
 // machine (the loopback address) is refused: no traffic leaves the machine
-// unencrypted. The feed address is a setting, empty by default (no check).
+// unencrypted. The feed address is a preference, empty by default (no check).
 //
 // Main thread.
 
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
+class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace UpdateCheck {
 
@@ -39,20 +41,36 @@ bool isNewer(const QString& running, const QString& offered);
 // loopback address.
 bool allowedAddress(const QString& address);
 
+// The program's name in the update texts.
+QString applicationName();
+
+// The connection the update windows download with (main thread).
+QNetworkAccessManager& network();
+
+// Whether a finished request ended without an answer: no connection, a
+// time-out, a certificate that does not validate, a redirect not followed
+// or a stop. An answer with an HTTP error status is an answer.
+bool noAnswer(QNetworkReply& reply);
+
 // Makes the checks that Functions::CheckUpdate starts report here.
 void install();
 
 // Reads a feed that a check brought (as install() wires it), with the
-// program's version `running`.
+// program's version `running`: stores its values (PropsandMethods), then
+// offers a newer version or tells what the check found.
 void feedArrived(const QByteArray& feed, const QString& running);
 
-// The skip file in the temporary folder and its count.
+// The skip file in the temporary folder and its count: 1 without a file, 0
+// when it does not begin with a number.
 QString skipFilePath();
 qint64 skipCount();
 
-// Downloads `fileUrl` into the temporary folder and checks its MD5 against
-// `checksum`; `done` gets the kept file's path, or an empty text after a
-// refusal, a failure or a mismatch (the file is then removed).
-void download(const QString& fileUrl, const QString& checksum, std::function<void(const QString& path)> done);
+// Release notes as the update window shows them: limited rich text made of
+// a few plain formatting tags without attributes (paragraphs, line breaks,
+// emphasis, headings, lists, preformatted text). Scripts, styles, frames
+// and their contents are dropped; pictures, links and every other tag are
+// dropped with their text kept. A document that is not HTML is shown as
+// plain text.
+QString releaseNotesHtml(const QByteArray& content, const QString& contentType);
 
 } // namespace UpdateCheck

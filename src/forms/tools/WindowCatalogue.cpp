@@ -39,6 +39,8 @@
 #include "forms/tools/WindowPreferences.h"
 #include "forms/tools/WindowPreview.h"
 #include "forms/tools/WindowSheetCreator.h"
+#include "forms/tools/WindowSparkleDownloading.h"
+#include "forms/tools/WindowSparkleShowUpdate.h"
 #include "forms/tools/WindowTrimmingNew.h"
 #include "forms/tools/WindowVMAF.h"
 #include "forms/tools/WindowwatchFolder.h"
@@ -348,6 +350,9 @@ namespace {
         shared<WindowIntroduction>(u"WindowIntroduction", introductionOpeners, kBuilt),
         shared<WindowAddFFmpeg>(u"WindowAddFFmpeg", addFFmpegOpeners, kBuilt),
         shared<WindowFFmpegManager>(u"WindowFFmpegManager", nullptr, kBuilt),
+        // The update check's offer and download
+        shared<WindowSparkleShowUpdate>(u"WindowSparkleShowUpdate", nullptr, kBuilt),
+        shared<WindowSparkleDownloading>(u"WindowSparkleDownloading", nullptr, kBuilt),
         // The tool windows
         shared<WindowAbout>(u"WindowAbout", nullptr, kBuilt),
         shared<WindowDiscl>(u"WindowDiscl", nullptr, kBuilt),

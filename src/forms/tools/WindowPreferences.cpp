@@ -8,6 +8,7 @@
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowFFmpegManager.h"
 #include "forms/tools/WindowSheetCreator.h"
+#include "forms/tools/UpdateCheck.h"
 #include "model/Properties.h"
 #include "platform/OutsidePlayers.h"
 #include "platform/Paths.h"
@@ -70,6 +71,9 @@ WindowPreferences::WindowPreferences()
     PrefUpdateFrequency.setChangeHandler([this] { PrefUpdateFrequency_Change(); });
     PrefClearLogAfterQuitting.setChangeHandler([this] { PrefClearLogAfterQuitting_Action(); });
     Prefffplaysettings.setChangeHandler([this] { Prefffplaysettings_Change(); });
+    PrefUpdateFeedAddress.setChangeHandler([this] { PrefUpdateFeedAddress_Change(); });
+    PrefUpdateFeedAddress.focusLostHandler = [this] { PrefUpdateFeedAddress_LostFocus(); };
+    PrefUpdateFeedAddress.setPlaceholder(QStringLiteral("https://"));
 
     {
         // Design values: nothing is stored while they are set.
@@ -205,6 +209,30 @@ void WindowPreferences::Prefffplaysettings_Change()
     PrefffPlayWidth.setEnabled(Prefffplaysettings.SelectedRowIndex() != 0);
     if (!Properties::dontChange)
         Preferences::shared().Prefffplaysettings = Prefffplaysettings.SelectedRowIndex();
+}
+
+const QString WindowPreferences::kFeedAddressRefused = QStringLiteral(
+    "The update feed address must be an HTTPS address (https://...).\n\n"
+    "Kivoset checks for updates over encrypted connections only. The address was not taken.");
+
+void WindowPreferences::PrefUpdateFeedAddress_Change()
+{
+    if (Properties::dontChange)
+        return;
+    // Taken as typed once it is one to ask; a half-typed address waits.
+    const QString address = PrefUpdateFeedAddress.text().trimmed();
+    if (address.isEmpty() || UpdateCheck::allowedAddress(address))
+        Preferences::shared().PrefUpdateFeedAddress = address;
+}
+
+void WindowPreferences::PrefUpdateFeedAddress_LostFocus()
+{
+    const QString address = PrefUpdateFeedAddress.text().trimmed();
+    if (address.isEmpty() || UpdateCheck::allowedAddress(address))
+        return;
+    DialogService::message(kFeedAddressRefused);
+    DontChangeGuard guard;
+    PrefUpdateFeedAddress.setText(Preferences::shared().PrefUpdateFeedAddress);
 }
 
 void WindowPreferences::PrefPreviewPlayer_Open()

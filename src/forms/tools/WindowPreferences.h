@@ -74,6 +74,11 @@ public:
     // "Original" disables the width field, "Custom.." enables it.
     PopupMenu Prefffplaysettings { this, QStringLiteral("Prefffplaysettings") };
     TextField PrefffPlayWidth { this, QStringLiteral("PrefffPlayWidth") };
+    // The update feed's address: empty (no update check, the first start's
+    // value) or HTTPS. Another address is refused when the field is left and
+    // the field shows the stored address again.
+    TextField PrefUpdateFeedAddress { this, QStringLiteral("PrefUpdateFeedAddress") };
+    static const QString kFeedAddressRefused;
 
     // ---- Converting page -------------------------------------------------
 
@@ -134,6 +139,8 @@ public:
     void PrefUpdateFrequency_Change();
     void PrefClearLogAfterQuitting_Action();
     void Prefffplaysettings_Change();
+    void PrefUpdateFeedAddress_Change();
+    void PrefUpdateFeedAddress_LostFocus();
     // Enables the rows of the players found on PATH and remembers where.
     void PrefPreviewPlayer_Open();
     void Button1_Pressed();

@@ -133,6 +133,14 @@ constexpr PageRow kGeneralRows[] {
         .kind = RowKind::Switch,
         .caption = u"Hide Preview Window border",
         .field = kPref("PrefSwitchShowPreviewBorder") },
+
+    { .control = u"PrefUpdateFeedAddress",
+        .kind = RowKind::Text,
+        .caption = u"Update feed address",
+        .field = kPref("PrefUpdateFeedAddress"),
+        .handler = "PrefUpdateFeedAddress_Change",
+        .divider = true,
+        .help = u"The HTTPS address where Kivoset looks for a newer version. Empty: Kivoset never looks." },
 };
 
 // ---- Converting --------------------------------------------------------------

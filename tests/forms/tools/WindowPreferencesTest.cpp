@@ -594,3 +594,50 @@ TEST_F(WindowPreferencesTest, TheWindowShowsWhatOthersStoredMeanwhile)
     // Showing writes nothing back.
     EXPECT_EQ(Preferences::shared().PrefAfterFinished, 0);
 }
+
+TEST_F(WindowPreferencesTest, TheUpdateFeedAddressIsEmptyOrHttps)
+{
+    PreferencesFile::Preferences_Save();
+    WindowPreferences& w = window();
+    w.show();
+    EXPECT_EQ(w.PrefUpdateFeedAddress.text(), "");
+    const QString feed = QStringLiteral("https://updates.example.org/Kivoset5.appcast");
+    // What the user types, what is stored afterwards, and whether leaving the
+    // field refuses it (the field then shows the stored address again).
+    struct Case {
+        const char* typed;
+        QString stored;
+        bool refused;
+    };
+    const Case cases[] = {
+        { "http://updates.example.org/Kivoset5.appcast", "", true },
+        { "ftp://updates.example.org/Kivoset5.appcast", "", true },
+        { "updates.example.org/Kivoset5.appcast", "", true },
+        { "https://updates.example.org/Kivoset5.appcast", feed, false },
+        { "file:///home/user/Kivoset5.appcast", feed, true },
+        { "http://192.168.1.5/Kivoset5.appcast", feed, true },
+        { "http://127.0.0.1:8080/Kivoset5.appcast", "http://127.0.0.1:8080/Kivoset5.appcast", false },
+        { "", "", false },
+        { "  https://updates.example.org/Kivoset5.appcast  ", feed, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedDialogService dialogs;
+        w.PrefUpdateFeedAddress.focusReceived();
+        w.PrefUpdateFeedAddress.type(QString::fromLatin1(c.typed));
+        w.PrefUpdateFeedAddress.focusLost();
+        EXPECT_EQ(Preferences::shared().PrefUpdateFeedAddress, c.stored);
+        EXPECT_EQ(dialogs.messages(),
+            c.refused ? QStringList { WindowPreferences::kFeedAddressRefused } : QStringList());
+        if (c.refused)
+            EXPECT_EQ(w.PrefUpdateFeedAddress.text(), c.stored);
+    }
+    // The address outlives the run.
+    w.close();
+    EXPECT_TRUE(readAll(PreferencesFile::filePath())
+                    .contains(QStringLiteral("<key>PrefUpdateFeedAddress %1</key>").arg(KeyTextStore::escapeValue(feed))));
+    restart();
+    EXPECT_EQ(Preferences::shared().PrefUpdateFeedAddress, feed);
+    window().show();
+    EXPECT_EQ(window().PrefUpdateFeedAddress.text(), feed);
+}

@@ -48,6 +48,7 @@
 #include "ui/tools/WindowWizzardView.h"
 #include "forms/tools/UpdateCheck.h"
 #include "ui/tools/WindowFFmpegManagerView.h"
+#include "ui/tools/UpdateWindowViews.h"
 #include "ui/tools/WindowIntroductionView.h"
 #include "ui/tools/WindowPreferencesView.h"
 #include "forms/kit/DialogService.h"
@@ -149,6 +150,7 @@ void KivosetApplication::registerWindowViews()
     WindowAddFFmpegView::registerView();
     WindowWizzardView::registerView();
     WindowFFmpegManagerView::registerView();
+    UpdateWindowViews::registerViews();
     WindowPreferencesView::registerView();
     ToolWindowViews::install();
     QualityWindowViews::install();

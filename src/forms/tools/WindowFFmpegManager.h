@@ -32,6 +32,9 @@ public:
     static constexpr int kHeight = 548;
     static constexpr int kMinimumWidth = 840;
     static constexpr int kMinimumHeight = 400;
+    // How narrow and how wide the divider lets the program list become.
+    static constexpr int kListMinimumWidth = 50;
+    static constexpr int kListMaximumWidth = 650;
 
     ListBox FFmpegVersionList { this, QStringLiteral("FFmpegVersionList"), 2 };
     // The banner and codec listing of the program in use, or the diagnostics report.
@@ -57,7 +60,7 @@ public:
     // delete key (the program that followed comes into use, probed).
     void removeSelected(bool byKey);
 
-    // "Show in Finder": reveals the selected program's file.
+    // "Show in Folder": reveals the selected program's file.
     void revealSelected();
 
     // Whether a diagnostics run is going on.

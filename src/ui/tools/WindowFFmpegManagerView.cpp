@@ -2,6 +2,7 @@
 
 #include "forms/tools/WindowFFmpegManager.h"
 #include "model/Properties.h"
+#include "platform/SystemActions.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
 
@@ -83,9 +84,12 @@ QWidget* make(FormWindow& form)
     }
     list->setPalette(rows);
     list->header()->resizeSection(0, 100);
+    // The divider stops where the list is 50 or 650 points wide.
+    list->setMinimumWidth(WindowFFmpegManager::kListMinimumWidth);
+    list->setMaximumWidth(WindowFFmpegManager::kListMaximumWidth);
     QObject::connect(list, &QWidget::customContextMenuRequested, list, [&manager, list](const QPoint& at) {
         QMenu menu(list);
-        menu.addAction(QStringLiteral("Show in Finder"), [&manager] { manager.revealSelected(); });
+        menu.addAction(QStringLiteral("Show in ") + SystemActions::revealPlace(), [&manager] { manager.revealSelected(); });
         menu.exec(list->viewport()->mapToGlobal(at));
     });
     auto* info = new QPlainTextEdit(splitter);

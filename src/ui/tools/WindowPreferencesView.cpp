@@ -236,6 +236,11 @@ namespace {
         // The destination folder's path takes the rest of its line.
         if (auto* folder = window->findChild<QLineEdit*>(form.PrefOutputFolder.name()))
             folder->setMinimumWidth(330);
+        // A web address is read from its start.
+        if (auto* feed = window->findChild<QLineEdit*>(form.PrefUpdateFeedAddress.name())) {
+            feed->setMinimumWidth(300);
+            feed->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
         FormBinding::bind(form, window);
         return window;
     }

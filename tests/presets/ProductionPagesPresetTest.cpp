@@ -35,8 +35,8 @@ protected:
 std::vector<const PageRow*> pageRows()
 {
     std::vector<const PageRow*> rows;
-    for (const AdvancedPage* page : { &AdvancedPages::kMpegTs, &AdvancedPages::kProductionCodecs,
-             &AdvancedPages::kHardware }) {
+    for (const AdvancedPage* page :
+        { &AdvancedPages::kMpegTs, &AdvancedPages::kProductionCodecs, &AdvancedPages::kHardware }) {
         for (const PageRow& row : page->table.rows) {
             if (row.field.isSet() && row.field.section == Section::Advanced)
                 rows.push_back(&row);

@@ -92,8 +92,8 @@ protected:
         selection.container = c.container;
         const BatchItem item = NewBatchItem::makeItem(FileRef(copy), reading, probe.sizeBytes, probe.mediaInfoLines,
             selection, FileRef(folder + QStringLiteral("/out")));
-        item->EncodeFileExtension = c.container == u"MPEG TS" ? QStringLiteral(".ts")
-                                                               : QStringLiteral(".") + c.container.toLower();
+        item->EncodeFileExtension
+            = c.container == u"MPEG TS" ? QStringLiteral(".ts") : QStringLiteral(".") + c.container.toLower();
         Properties::batchList = { item };
         Properties::selectedBatch = 0;
         setCodecWindows::setWindow(item->EncodeContainer, 1);
@@ -135,8 +135,8 @@ protected:
             const ProcessRunner::RunResult result = ProcessRunner::run(command, 300000);
             if (!result.succeeded())
                 return one.c.name + QStringLiteral(": refused\n") + one.line + u'\n' + result.output;
-            const QJsonObject stream = probeJson({ "-v", "error", "-print_format", "json", "-select_streams", "v:0",
-                "-show_streams", one.output })
+            const QJsonObject stream = probeJson(
+                { "-v", "error", "-print_format", "json", "-select_streams", "v:0", "-show_streams", one.output })
                                            .value(QStringLiteral("streams"))
                                            .toArray()
                                            .at(0)
@@ -152,9 +152,9 @@ protected:
                 if (const QString problem = one.c.judgeFile(one.output); !problem.isEmpty())
                     wrong << problem;
             }
-            return wrong.isEmpty() ? QString()
-                                   : one.c.name + QStringLiteral(": ") + wrong.join(QStringLiteral("; ")) + u'\n'
-                    + one.line;
+            return wrong.isEmpty()
+                ? QString()
+                : one.c.name + QStringLiteral(": ") + wrong.join(QStringLiteral("; ")) + u'\n' + one.line;
         };
         QStringList problems;
         for (const QString& problem : QtConcurrent::blockingMapped(compiled, run)) {
@@ -231,7 +231,8 @@ TEST_F(ProductionPagesRunTest, ProresProfilesAndOptionsEncode)
             { "prores_ks", " -alpha_bits 16", "yuv444p10le" }),
         prores("4444XQ", chooseOnly("VideoProresProfile", "4444XQ (ap4x)"), { { "codec_tag_string", "ap4x" } },
             { "prores_ks", " -profile:v 5" }),
-        prores("prores_ks with its options",
+        prores(
+            "prores_ks with its options",
             [](WindowAdvancedSettings& w, batchObject&) {
                 choose(w, "VideoProresProfile", "Standard (apcn)");
                 choose(w, "VideoProresEncoder", "Prores_ks (iCodec Pro)");
@@ -259,8 +260,7 @@ TEST_F(ProductionPagesRunTest, DnxhrProfilesAndOpAtomEncode)
         dnxhr("LB", "DNxHR LB      Low bandwidth", { { "profile", "DNXHR LB" } }),
         dnxhr("SQ", "DNxHR SQ     Standard quality", { { "profile", "DNXHR SQ" } }),
         dnxhr("HQ", "DNxHR HQ     High quality", { { "profile", "DNXHR HQ" } }),
-        dnxhr("HQX", "DNxHR HQX   High quality extended",
-            { { "profile", "DNXHR HQX" }, { "pix_fmt", "yuv422p10le" } }),
+        dnxhr("HQX", "DNxHR HQX   High quality extended", { { "profile", "DNXHR HQX" }, { "pix_fmt", "yuv422p10le" } }),
         dnxhr("444", "DNxHR 444    4:4:4 Color space", { { "profile", "DNXHR 444" }, { "pix_fmt", "yuv444p10le" } }),
         RunCase { "OP-Atom", QStringLiteral("MXF"), QStringLiteral("DNxHR"),
             [](WindowAdvancedSettings& w, batchObject& item) {
@@ -344,12 +344,12 @@ TEST_F(ProductionPagesRunTest, ATransportStreamCarriesItsPidsAndService)
             { { "codec_name", "mpeg2video" }, { "id", "0xf00" } },
             { " -mpegts_pmt_start_pid 7936", " -mpegts_start_pid 3840", " -muxrate 4000k" },
             [](const QString& output) -> QString {
-                const QJsonObject program = probeJson({ "-v", "error", "-print_format", "json", "-show_programs",
-                    output })
-                                                .value(QStringLiteral("programs"))
-                                                .toArray()
-                                                .at(0)
-                                                .toObject();
+                const QJsonObject program
+                    = probeJson({ "-v", "error", "-print_format", "json", "-show_programs", output })
+                          .value(QStringLiteral("programs"))
+                          .toArray()
+                          .at(0)
+                          .toObject();
                 const QJsonObject tags = program.value(QStringLiteral("tags")).toObject();
                 QStringList wrong;
                 if (program.value(QStringLiteral("pmt_pid")).toInt() != 7936)

@@ -40,8 +40,8 @@ namespace {
         const bool hexadecimal = text.size() > 2 && text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
         for (qsizetype i = hexadecimal ? 2 : 0; i < text.size(); ++i) {
             const char16_t u = text.at(i).unicode();
-            const bool digit = (u >= u'0' && u <= u'9')
-                || (hexadecimal && ((u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')));
+            const bool digit
+                = (u >= u'0' && u <= u'9') || (hexadecimal && ((u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')));
             if (!digit)
                 return typedWord(text);
         }

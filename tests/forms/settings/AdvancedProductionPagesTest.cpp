@@ -77,8 +77,14 @@ TEST_F(AdvancedProductionPagesTest, TheFirstPidOutsideItsRangeTurnsIntoThePlaceh
         const char* typed;
         const char* shown;
     } cases[] = {
-        { "255", "-" }, { "3841", "-" }, { "256", "256" }, { "3840", "3840" }, { "0300", "0300" },
-        { "04000", "-" } /* five characters, the value 4000 */, { "", "-" }, { "-", "-" },
+        { "255", "-" },
+        { "3841", "-" },
+        { "256", "256" },
+        { "3840", "3840" },
+        { "0300", "0300" },
+        { "04000", "-" } /* five characters, the value 4000 */,
+        { "", "-" },
+        { "-", "-" },
         { "99", "-" } /* too short for the range */,
     };
     for (const auto& c : cases) {
@@ -283,7 +289,8 @@ TEST_F(AdvancedProductionPagesTest, TheDnxhrProfileTakesThePixelFormatItNeeds)
 
 TEST_F(AdvancedProductionPagesTest, OpAtomIsRefusedForAnItemWithVideoAndAudio)
 {
-    const QString refusal = "More then one stream found to encode.\n\nThere must be exactly one stream for MXF OP-Atom.";
+    const QString refusal
+        = "More then one stream found to encode.\n\nThere must be exactly one stream for MXF OP-Atom.";
     const struct {
         const char* name;
         bool video;

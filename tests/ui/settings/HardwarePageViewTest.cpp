@@ -43,8 +43,7 @@ protected:
     QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
 };
 
-const char* const kCaptions[] { "Compression quality for the alpha", "Prioritize encoding speed",
-    "Enable spatial AQ" };
+const char* const kCaptions[] { "Compression quality for the alpha", "Prioritize encoding speed", "Enable spatial AQ" };
 
 } // namespace
 
@@ -73,9 +72,9 @@ TEST_P(HardwarePageViewTest, TheVideoToolboxOptionsShowWithTheirLabelsOnlyWithVi
             }
             EXPECT_EQ(shown, videoToolbox) << caption;
         }
-        page->grab().toImage().save(QStringLiteral(KIVOSET_BINARY_DIR "/advanced-hardware-%1-%2.png")
-                                        .arg(videoToolbox ? QStringLiteral("videotoolbox") : QStringLiteral("none"),
-                                            look()));
+        page->grab().toImage().save(
+            QStringLiteral(KIVOSET_BINARY_DIR "/advanced-hardware-%1-%2.png")
+                .arg(videoToolbox ? QStringLiteral("videotoolbox") : QStringLiteral("none"), look()));
         form.hide();
         FormWindow::destroyAllInstances();
     }

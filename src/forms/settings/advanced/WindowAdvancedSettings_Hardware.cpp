@@ -128,7 +128,8 @@ constexpr AdvancedHook kHooks[] {
 void showVideoToolboxOptions(WindowAdvancedSettings& window)
 {
     const bool videoToolbox = Properties::hash264videotoolboxSupport || Properties::hash265videotoolboxSupport;
-    for (const char* name : { "Convert_VideoHWVTAlpha", "VideoHWVideoToolboxPriospeed", "VideoHWVideoToolboxspatialAQ" })
+    for (const char* name :
+        { "Convert_VideoHWVTAlpha", "VideoHWVideoToolboxPriospeed", "VideoHWVideoToolboxspatialAQ" })
         window.FormWindow::control(QString::fromLatin1(name))->setVisible(videoToolbox);
 }
 

@@ -121,9 +121,8 @@ void numberField(TextField& field, int digits)
 
 void setUp(WindowAdvancedSettings& window)
 {
-    const auto field = [&window](const char* name) -> TextField& {
-        return *window.control<TextField>(QString::fromLatin1(name));
-    };
+    const auto field
+        = [&window](const char* name) -> TextField& { return *window.control<TextField>(QString::fromLatin1(name)); };
     numberField(field("VideoMpegTSPMTStart"), 5);
     numberField(field("VideoMpegTSStart_pid"), 5);
     numberField(field("VideoMpegTSPayloadSize"), 10);

@@ -36,8 +36,8 @@ constexpr const char16_t* kFfvContextRows[] { u"Small", u"Large" };
 constexpr const char16_t* kFfvVersionRows[] { u"Version 1", u"Version 3" };
 constexpr const char16_t* kHapFormatRows[] { u"HAP", u"HAP_Alpha", u"HAP_Q" };
 constexpr const char16_t* kHapCompressorRows[] { u"Snappy", u"None" };
-constexpr const char16_t* kCineformRows[] { u"Low", u"Low+", u"Medium", u"Medium+", u"High", u"High+",
-    u"Film Scan 1", u"Film Scan 1+", u"Film Scan 2", u"Film Scan 2+", u"Film Scan 3", u"Film Scan 3+" };
+constexpr const char16_t* kCineformRows[] { u"Low", u"Low+", u"Medium", u"Medium+", u"High", u"High+", u"Film Scan 1",
+    u"Film Scan 1+", u"Film Scan 2", u"Film Scan 2+", u"Film Scan 3", u"Film Scan 3+" };
 constexpr const char16_t* kJpeg2000ProfileRows[] { u"JPEG2000", u"Cinema2k", u"Cinema4k" };
 constexpr const char16_t* kJpeg2000CinemaRows[] { u"OFF", u"2k_24", u"2k_48", u"4k_24" };
 constexpr const char16_t* kJpeg2000OrderRows[] { u"lrcp", u"rlcp", u"rpcl", u"pcrl", u"cprl" };
@@ -87,7 +87,11 @@ constexpr PageRow kRows[] {
         .field = kAdvanced("EncodeOption_ProresVendor"),
         .handler = "VideoProresVendor_TextChanged",
         .load = { .order = 184 } },
-    { .control = u"Label215", .kind = RowKind::Label, .caption = u"DNxHD + DNxHR", .divider = true, .place = RowPlace::Wide },
+    { .control = u"Label215",
+        .kind = RowKind::Label,
+        .caption = u"DNxHD + DNxHR",
+        .divider = true,
+        .place = RowPlace::Wide },
     { .control = u"VideoDNXHDNitrisCompatibility",
         .kind = RowKind::CheckBox,
         .caption = u"Encode with Avid Nitris compatibility (DNxHD)",
@@ -150,14 +154,22 @@ constexpr PageRow kRows[] {
         .field = kAdvanced("EncodeOption_HAPCompressor"),
         .rows = kHapCompressorRows,
         .load = { .order = 292 } },
-    { .control = u"Label261", .kind = RowKind::Label, .caption = u"CineForm", .divider = true, .place = RowPlace::Wide },
+    { .control = u"Label261",
+        .kind = RowKind::Label,
+        .caption = u"CineForm",
+        .divider = true,
+        .place = RowPlace::Wide },
     { .control = u"VideoCineformQuality",
         .kind = RowKind::Popup,
         .caption = u"Type",
         .field = kAdvanced("EncodeOption_CineformQuality"),
         .rows = kCineformRows,
         .load = { .order = 293 } },
-    { .control = u"Label321", .kind = RowKind::Label, .caption = u"JPEG2000", .divider = true, .place = RowPlace::Wide },
+    { .control = u"Label321",
+        .kind = RowKind::Label,
+        .caption = u"JPEG2000",
+        .divider = true,
+        .place = RowPlace::Wide },
     { .control = u"VideoJPEG2000Profile",
         .kind = RowKind::Popup,
         .caption = u"Profile",
@@ -287,17 +299,19 @@ void setUp(WindowAdvancedSettings& window)
         popup->setChangeHandler([&window, popup] {
             if (Properties::dontChange || popup->SelectedRowIndex() < 0)
                 return;
-            window.storeField(kAdvanced("EncodeOption_ProresEncoder"), QVariant::fromValue(Integer(popup->SelectedRowIndex())));
+            window.storeField(
+                kAdvanced("EncodeOption_ProresEncoder"), QVariant::fromValue(Integer(popup->SelectedRowIndex())));
         });
     }
 }
 
 } // namespace
 
-constinit const AdvancedPage AdvancedPages::kProductionCodecs {
-    .table
-    = { .title = u"Prores + DNxHD + FFV + HAP + CineForm Options + JPEG2000", .page = 10, .width = 494, .height = 900,
+constinit const AdvancedPage AdvancedPages::kProductionCodecs { .table
+    = { .title = u"Prores + DNxHD + FFV + HAP + CineForm Options + JPEG2000",
+        .page = 10,
+        .width = 494,
+        .height = 900,
         .rows = kRows },
     .hooks = kHooks,
-    .setUp = setUp
-};
+    .setUp = setUp };

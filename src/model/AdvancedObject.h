@@ -281,16 +281,16 @@
     F(EncodeOption_FFVContext, Integer, 0, "FFVContext", true) \
     F(EncodeOption_FFVVersion, Integer, 0, "FFVVersion", true) \
     F(EncodeOption_HAPChunks, Integer, 4, "HAPChunks", true) \
-    F(EncodeOption_HAPCompressor, Integer, 0, "", true) \
+    F(EncodeOption_HAPCompressor, Integer, 0, "HAPCompressor", true) \
     F(EncodeOption_HAPQuality, Integer, 0, "HAPQuality", true) \
-    F(EncodeOption_CineformQuality, Integer, 0, "", true) \
-    F(EncodeOption_JPEG2000CinemaMode, Integer, 0, "", true) \
-    F(EncodeOption_JPEG2000FixedQuality, Integer, 0, "", true) \
-    F(EncodeOption_JPEG2000Irreversible, Boolean, false, "", true) \
-    F(EncodeOption_JPEG2000NumRes, Integer, 6, "", true) \
-    F(EncodeOption_JPEG2000Profile, Integer, 0, "", true) \
-    F(EncodeOption_JPEG2000ProgOrder, Integer, 0, "", true) \
-    F(EncodeOptionHWVTAlpha, Integer, 0, "", true) \
+    F(EncodeOption_CineformQuality, Integer, 0, "CineformQuality", true) \
+    F(EncodeOption_JPEG2000CinemaMode, Integer, 0, "JPEG2000CinemaMode", true) \
+    F(EncodeOption_JPEG2000FixedQuality, Integer, 0, "JPEG2000FixedQuality", true) \
+    F(EncodeOption_JPEG2000Irreversible, Boolean, false, "JPEG2000Irreversible", true) \
+    F(EncodeOption_JPEG2000NumRes, Integer, 6, "JPEG2000NumRes", true) \
+    F(EncodeOption_JPEG2000Profile, Integer, 0, "JPEG2000Profile", true) \
+    F(EncodeOption_JPEG2000ProgOrder, Integer, 0, "JPEG2000ProgOrder", true) \
+    F(EncodeOptionHWVTAlpha, Integer, 0, "HWVTAlpha", true) \
     F(EncodeOption_DecodeHardwareVideoToolbox, Boolean, false, "DecodeHardwareVToolbox", true) \
     F(EncodeOption_HWAACMode, Integer, 0, "EncodeOption_HWAACMode", true) \
     F(EncodeOption_HWAACQuality, Integer, 2, "EncodeOption_HWAACQuality", true) \

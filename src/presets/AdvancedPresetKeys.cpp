@@ -313,6 +313,16 @@ namespace {
         R(EncodeOption_InputTSScale, Plain),
         R(EncodeOption_HAPQuality, Plain),
         R(EncodeOption_HAPChunks, Plain),
+        // HAP compressor, CineForm, JPEG 2000 and the VideoToolbox alpha quality; presets without them keep the field.
+        R(EncodeOption_HAPCompressor, ReadWhenPresent),
+        R(EncodeOption_CineformQuality, ReadWhenPresent),
+        R(EncodeOption_JPEG2000Profile, ReadWhenPresent),
+        R(EncodeOption_JPEG2000CinemaMode, ReadWhenPresent),
+        R(EncodeOption_JPEG2000ProgOrder, ReadWhenPresent),
+        R(EncodeOption_JPEG2000NumRes, ReadWhenPresent),
+        R(EncodeOption_JPEG2000FixedQuality, ReadWhenPresent),
+        R(EncodeOption_JPEG2000Irreversible, ReadWhenPresent),
+        R(EncodeOptionHWVTAlpha, ReadWhenPresent),
         // AV1.
         R(EncodeOption_AV1Encoder, Plain),
         R(EncodeOptionAV1HieLevel, Plain),

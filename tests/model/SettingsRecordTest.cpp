@@ -271,7 +271,7 @@ TEST(AdvancedObject, NewRecordHoldsTheClassDefaults) { expectDefaults<AdvancedOb
 
 TEST(AdvancedObject, PresetKeysAndCopiedFields)
 {
-    EXPECT_EQ(countKeyed<AdvancedObject>(), 327);
+    EXPECT_EQ(countKeyed<AdvancedObject>(), 336);
     const PresetKey keys[] = {
         { "EncodeOption_CoderType", "AdvancedCoderType" },
         { "EncodeOption_KeepQuantizerBetween", "KeepQuantizerBetween" },
@@ -281,6 +281,9 @@ TEST(AdvancedObject, PresetKeysAndCopiedFields)
         { "EncodeOption_DashMinTime", "DashMinTime" },
         { "EncodeOption_DashRenditions", "DashRenditions" },
         { "EncodeOption_DashOutputFiles", "" },
+        { "EncodeOption_CineformQuality", "CineformQuality" },
+        { "EncodeOption_JPEG2000NumRes", "JPEG2000NumRes" },
+        { "EncodeOptionHWVTAlpha", "HWVTAlpha" },
     };
     expectPresetKeys<AdvancedObject>(keys);
 

@@ -31,12 +31,18 @@ namespace {
     // A typed value counts when it has two characters or more.
     bool typed(const QString& text) { return text.size() >= 2; }
 
-    // A PID as typed in hexadecimal digits, after "0x".
+    // A PID as typed: the page takes decimal digits (its ranges, 16 to 7936
+    // and 256 to 3840, are decimal), which ffmpeg reads as they stand; a
+    // hexadecimal number with its own "0x" goes as typed too. Anything else
+    // goes as one word, so ffmpeg names the bad value.
     QString pid(const QString& text)
     {
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            if (!((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')))
+        const bool hexadecimal = text.size() > 2 && text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
+        for (qsizetype i = hexadecimal ? 2 : 0; i < text.size(); ++i) {
+            const char16_t u = text.at(i).unicode();
+            const bool digit
+                = (u >= u'0' && u <= u'9') || (hexadecimal && ((u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')));
+            if (!digit)
                 return typedWord(text);
         }
         return text;
@@ -73,9 +79,9 @@ void writeTransportStreamOptions(AdvancedRun& run)
     if (a.EncodeOption_MpegTSDontoffset)
         text += QStringLiteral(" -mpegts_copyts 1");
     if (typed(a.EncodeOption_MpegTSPMTStart))
-        text += QStringLiteral(" -mpegts_pmt_start_pid 0x") + pid(a.EncodeOption_MpegTSPMTStart);
+        text += QStringLiteral(" -mpegts_pmt_start_pid ") + pid(a.EncodeOption_MpegTSPMTStart);
     if (typed(a.EncodeOption_MpegTSStart_pid))
-        text += QStringLiteral(" -mpegts_start_pid 0x") + pid(a.EncodeOption_MpegTSStart_pid);
+        text += QStringLiteral(" -mpegts_start_pid ") + pid(a.EncodeOption_MpegTSStart_pid);
     if (typed(a.EncodeOption_MpegTSPayloadSize))
         text += QStringLiteral(" -pes_payload_size ") + typedNumber(a.EncodeOption_MpegTSPayloadSize);
     if (typed(a.EncodeOption_MpegTSResendHeaders))

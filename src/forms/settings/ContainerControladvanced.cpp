@@ -35,6 +35,9 @@ ContainerControladvanced::ContainerControladvanced(FormWindow* window)
     , Convert_GIFLoops(window, QStringLiteral("Convert_GIFLoops"))
     , VideoHWVideoToolbox(window, QStringLiteral("VideoHWVideoToolbox"))
     , VideoHWCoreAudio(window, QStringLiteral("VideoHWCoreAudio"))
+    , VideoProresEncoder3(window, QStringLiteral("VideoProresEncoder3"))
+    , VideoProresEncoder4(window, QStringLiteral("VideoProresEncoder4"))
+    , VideoProresEncoder5(window, QStringLiteral("VideoProresEncoder5"))
 {
     showHardwareSwitches();
 }

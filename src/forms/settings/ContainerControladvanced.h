@@ -85,6 +85,12 @@ public:
     // window's hardware-encoding box always shows the same state.
     CheckBox VideoHWCoreAudio;
 
+    // Three further choices of the ProRes encoder, on no page (the
+    // production-codec page sets them up).
+    PopupMenu VideoProresEncoder3;
+    PopupMenu VideoProresEncoder4;
+    PopupMenu VideoProresEncoder5;
+
     // The VideoToolbox and CoreAudio switches show only where the ffmpeg in
     // use has those encoders (never on Linux). Hidden, they still hold the
     // item's values, which presets read and write unchanged.

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -368,6 +369,15 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
                     auto* label = new QLabel(text(labelText), page);
                     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                     grid->addWidget(label, line, 0);
+                    // The label shows and hides with its control.
+                    if (Control* control = window.FormWindow::control(row.name())) {
+                        if (!control->visible())
+                            label->hide();
+                        control->addObserver([guarded = QPointer<QLabel>(label), control](ControlChange change) {
+                            if (change == ControlChange::Visible && guarded)
+                                guarded->setVisible(control->visible());
+                        });
+                    }
                 }
                 grid->addLayout(current, line, 1);
             }

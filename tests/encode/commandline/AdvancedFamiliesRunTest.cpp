@@ -224,10 +224,11 @@ TEST_F(AdvancedFamiliesRunTest, MpegTsWithPidsAndMuxrate)
     QStringList ids;
     for (const QJsonValue& s : report.value(QStringLiteral("streams")).toArray())
         ids << s.toObject().value(QStringLiteral("id")).toString();
-    EXPECT_EQ(ids, QStringList({ QStringLiteral("0x1200"), QStringLiteral("0x1201") }));
+    // The typed PIDs are decimal numbers: 1200 is 0x4b0.
+    EXPECT_EQ(ids, QStringList({ QStringLiteral("0x4b0"), QStringLiteral("0x4b1") }));
     const QJsonArray programs = report.value(QStringLiteral("programs")).toArray();
     ASSERT_EQ(programs.size(), 1);
-    EXPECT_EQ(programs.at(0).toObject().value(QStringLiteral("pmt_pid")).toInt(), 0x1100);
+    EXPECT_EQ(programs.at(0).toObject().value(QStringLiteral("pmt_pid")).toInt(), 1100);
     // A constant mux rate pads the file to 4000 kbit/s.
     EXPECT_NEAR(
         report.value(QStringLiteral("format")).toObject().value(QStringLiteral("bit_rate")).toString().toDouble(),

@@ -785,7 +785,7 @@ TEST_F(AdvancedFamiliesTest, TransportStreamAndEncoderExtras)
              a.EncodeOption_DNXHDNitrisCompatibility = true;
          }),
             " -f mpegts -mpegts_m2ts_mode 1 -mpegts_flags +resend_headers+latm -mpegts_copyts 1"
-            " -mpegts_pmt_start_pid 0x1000 -mpegts_start_pid 0x0x20 -pes_payload_size 2930 -resend_headers 10"
+            " -mpegts_pmt_start_pid 1000 -mpegts_start_pid 0x20 -pes_payload_size 2930 -resend_headers 10"
             " -muxrate 5000k -seq_disp_ext 1 -nitris_compat 1" },
         { "segments, one-character texts, typed words", "MPEG4",
             ts(
@@ -797,7 +797,7 @@ TEST_F(AdvancedFamiliesTest, TransportStreamAndEncoderExtras)
                     a.EncodeOption_MpegTSMuxrate = QStringLiteral("5000 -f null");
                 },
                 "AVCHD"),
-            " -mpegts_flags +latm -mpegts_start_pid 0x10\\ -y -muxrate 5000k" },
+            " -mpegts_flags +latm -mpegts_start_pid 10\\ -y -muxrate 5000k" },
         { "other containers get the extras only", "MPEG4",
             ts(
                 [](AdvancedObject& a) {

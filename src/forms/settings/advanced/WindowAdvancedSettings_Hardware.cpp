@@ -23,6 +23,26 @@ constexpr PageRow kRows[] {
         .field = kAdvanced("EncodeOption_HWVideoToolbox"),
         .handler = "VideoHWVideoToolboxChanged",
         .load = { .order = 294 } },
+    // VideoToolbox's own options; only where this FFmpeg has its encoders
+    // (refresh below).
+    { .control = u"Convert_VideoHWVTAlpha",
+        .kind = RowKind::Slider,
+        .caption = u"Compression quality for the alpha",
+        .field = kAdvanced("EncodeOptionHWVTAlpha"),
+        .range = { .minimum = 0, .maximum = 100, .initial = 0, .divider = 100 },
+        .load = { .order = 295 } },
+    { .control = u"VideoHWVideoToolboxPriospeed",
+        .kind = RowKind::CheckBox,
+        .caption = u"Prioritize encoding speed",
+        .field = kAdvanced("EncodeOption_HWVideoToolboxPrioSpeed"),
+        .place = RowPlace::Wide,
+        .load = { .order = 302 } },
+    { .control = u"VideoHWVideoToolboxspatialAQ",
+        .kind = RowKind::CheckBox,
+        .caption = u"Enable spatial AQ",
+        .field = kAdvanced("EncodeOption_HWVideoToolboxSpacialAQ"),
+        .place = RowPlace::Wide,
+        .load = { .order = 303 } },
     { .control = u"VideoHWCoreAudio",
         .kind = RowKind::CheckBox,
         .caption = u"CoreAudio (AAC and ALAC)",
@@ -103,8 +123,19 @@ constexpr AdvancedHook kHooks[] {
     { "VideoHWCoreAudio_ValueChanged", VideoHWCoreAudio_ValueChanged },
 };
 
+// The VideoToolbox options show where the switch shows (never on Linux);
+// hidden, they still load and store the item's values, which presets carry.
+void showVideoToolboxOptions(WindowAdvancedSettings& window)
+{
+    const bool videoToolbox = Properties::hash264videotoolboxSupport || Properties::hash265videotoolboxSupport;
+    for (const char* name :
+        { "Convert_VideoHWVTAlpha", "VideoHWVideoToolboxPriospeed", "VideoHWVideoToolboxspatialAQ" })
+        window.FormWindow::control(QString::fromLatin1(name))->setVisible(videoToolbox);
+}
+
 } // namespace
 
 constinit const AdvancedPage AdvancedPages::kHardware { .table
     = { .title = u"Hardware Accelerated De/Encoding", .page = 15, .width = 494, .height = 580, .rows = kRows },
-    .hooks = kHooks };
+    .hooks = kHooks,
+    .refresh = showVideoToolboxOptions };

@@ -1,5 +1,6 @@
 #include "forms/main/DropZonePage.h"
 
+#include "core/ApplicationLog.h"
 #include "core/Functions.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/MainWindowForm.h"
@@ -52,11 +53,24 @@ bool DropZonePage::RemoveDropZone(Integer id)
     const dropContainer& tile = item.Load();
     if (tile.showsNewZonePage)
         return false;
-    if (!DialogService::question(
-            QStringLiteral("Do you want to remove the Drop Zone ") + tile.dropcontainerName + QStringLiteral(" ?"),
-            QString(), QStringLiteral("Remove"), QStringLiteral("Cancel")))
+    MessageDialogRequest question;
+    question.icon = DialogIcon::Question;
+    question.message
+        = QStringLiteral("Do you want to remove the Drop Zone \"") + tile.dropcontainerName + QStringLiteral("\" ?");
+    question.actionCaption = QStringLiteral("Remove");
+    question.cancelVisible = true;
+    if (DialogService::current().showDialog(question) != DialogButton::Action)
         return false;
-    QFile::remove(item.dropcontainerFile.path());
+    // The file the tile was loaded from, whatever the letter case of its
+    // extension.
+    QFile file(item.dropcontainerFile.path());
+    if (!file.remove()) {
+        ApplicationLog::addEntry(
+            QStringLiteral("The drop zone could not be removed : ") + file.fileName(), file.errorString());
+        DialogService::message(QStringLiteral("The Drop Zone \"") + tile.dropcontainerName
+            + QStringLiteral("\" could not be removed.\n\n") + file.errorString());
+        return false;
+    }
     m_observers.tell({ ChangeKind::AboutToRemove, int(id) });
     Collectionitems.removeAt(id);
     m_observers.tell({ ChangeKind::Removed, int(id) });
@@ -76,6 +90,96 @@ dropContainer* DropZonePage::itemForIndex(int index)
     dropContainer& tile = Collectionitems.at(index)->Load();
     tile.id = index;
     return &tile;
+}
+
+dropContainer* DropZonePage::tileAt(int index) const
+{
+    if (index < 0 || index >= Collectionitems.size())
+        return nullptr;
+    return Collectionitems.at(index)->tile.get();
+}
+
+void DropZonePage::pointerMoved(int index, QPoint where)
+{
+    bool changed = false;
+    for (int i = 0; i < Collectionitems.size(); ++i) {
+        dropContainer* tile = tileAt(i);
+        if (!tile)
+            continue;
+        const bool over = i == index && tile->controlAt(where) == dropContainer::Control::RemoveButton;
+        changed |= over ? tile->Canvas9_MouseEnter() : tile->Canvas9_MouseExit();
+    }
+    if (changed)
+        tileChanged();
+}
+
+bool DropZonePage::mouseDown(int index, QPoint where)
+{
+    m_pressedIndex = -1;
+    dropContainer* tile = tileAt(index);
+    if (!tile)
+        return false;
+    int slot = 0;
+    const dropContainer::Control control = tile->controlAt(where, &slot);
+    tile->pressed = control;
+    switch (control) {
+    case dropContainer::Control::None:
+        return false;
+    case dropContainer::Control::Popup:
+        // The preset choice runs on the press; the release has nothing left
+        // to do.
+        tile->pressed = dropContainer::Control::None;
+        if (tile->DropZoneselectPreset(slot))
+            tileChanged();
+        return true;
+    default:
+        m_pressedIndex = index;
+        return true;
+    }
+}
+
+void DropZonePage::mouseUp(int index, QPoint where)
+{
+    dropContainer* tile = tileAt(m_pressedIndex);
+    const int pressedIndex = m_pressedIndex;
+    m_pressedIndex = -1;
+    if (!tile)
+        return;
+    const dropContainer::Control control = tile->pressed;
+    tile->pressed = dropContainer::Control::None;
+    switch (control) {
+    case dropContainer::Control::AddPage:
+        if (openNewZoneDialog)
+            openNewZoneDialog();
+        break;
+    case dropContainer::Control::RemoveButton:
+        // The tile's place now: a dialog may have renumbered the tiles.
+        RemoveDropZone(tile->id);
+        break;
+    case dropContainer::Control::CheckBox:
+        if (index == pressedIndex && tile->controlAt(where) == dropContainer::Control::CheckBox) {
+            tile->setAutoStart(!tile->AutoStart);
+            tileChanged();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void DropZonePage::dragOver(int index)
+{
+    bool changed = false;
+    for (int i = 0; i < Collectionitems.size(); ++i) {
+        dropContainer* tile = tileAt(i);
+        if (!tile)
+            continue;
+        const bool highlighted = i == index && !tile->showsNewZonePage;
+        changed |= tile->dragHighlighted != highlighted;
+        tile->dragHighlighted = highlighted;
+    }
+    if (changed)
+        tileChanged();
 }
 
 void DropZonePage::SwitchViewToZone(MainWindowForm& mainWindow)

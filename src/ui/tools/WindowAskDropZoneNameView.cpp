@@ -36,6 +36,9 @@ QWidget* make(FormWindow& form)
     buttons->addWidget(cancel);
     buttons->addWidget(create);
     layout->addLayout(buttons);
+    // Tab goes from the name to Create, then to Cancel.
+    QWidget::setTabOrder(name, create);
+    QWidget::setTabOrder(create, cancel);
     QObject::connect(name, &QLineEdit::returnPressed, create, &QPushButton::click);
     FormBinding::bind(form, window);
     return window;

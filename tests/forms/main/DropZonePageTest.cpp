@@ -102,7 +102,7 @@ TEST_F(DropZonePageTest, ThreeZoneFilesGiveFourTilesAndRemovalRenumbers)
     EXPECT_FALSE(page.RemoveDropZone(0));
     EXPECT_EQ(page.numberOfItemsInSection(0), 4);
     const QString first = tileNames().at(0);
-    EXPECT_EQ(dialogs.messages().first(), QStringLiteral("Do you want to remove the Drop Zone %1 ?").arg(first));
+    EXPECT_EQ(dialogs.messages().first(), QStringLiteral("Do you want to remove the Drop Zone \"%1\" ?").arg(first));
 
     dialogs.answer(DialogButton::Action);
     EXPECT_TRUE(page.RemoveDropZone(0));
@@ -132,4 +132,131 @@ TEST_F(DropZonePageTest, TheRightColumnAfterASwitchToTheZones)
     DropZonePage::SwitchViewToZone(main);
     EXPECT_EQ(main.PagePanelRight.panelIndex(), 0);
     FormWindow::destroyAllInstances();
+}
+
+TEST_F(DropZonePageTest, ThePointerPressesAndDragsDecideHowTilesLook)
+{
+    writeZone(QStringLiteral("Web.ffc"), "Preset1 MP4 Container [.mp4]\rAutoStart 0\r");
+    DropZonePage& page = DropZonePage::shared();
+    page.InitiateDropZone();
+    ASSERT_EQ(page.numberOfItemsInSection(0), 2);
+    dropContainer& zone = *page.itemForIndex(0);
+    dropContainer& add = *page.itemForIndex(1);
+    int told = 0;
+    const int observer = page.addObserver([&](DropZonePage::Change change) {
+        told += change.kind == DropZonePage::ChangeKind::TileChanged;
+    });
+
+    // Where a point of a tile lands: the remove button is 20 points square
+    // at (12, 12); the sixth popup stands a point higher than the step.
+    const struct {
+        QPoint at;
+        dropContainer::Control control;
+        int slot;
+    } places[] = {
+        { { 12, 12 }, dropContainer::Control::RemoveButton, 0 },
+        { { 31, 31 }, dropContainer::Control::RemoveButton, 0 },
+        { { 32, 32 }, dropContainer::Control::None, 0 },
+        { { 92, 43 }, dropContainer::Control::Popup, 1 },
+        { { 287, 82 }, dropContainer::Control::Popup, 2 },
+        { { 100, 182 }, dropContainer::Control::Popup, 5 },
+        { { 100, 191 }, dropContainer::Control::None, 0 },
+        { { 100, 211 }, dropContainer::Control::Popup, 6 },
+        { { 20, 230 }, dropContainer::Control::CheckBox, 0 },
+        { { 150, 275 }, dropContainer::Control::None, 0 },
+        { { 300, 20 }, dropContainer::Control::None, 0 },
+    };
+    for (const auto& place : places) {
+        int slot = 0;
+        EXPECT_EQ(zone.controlAt(place.at, &slot), place.control) << place.at.x() << "," << place.at.y();
+        EXPECT_EQ(slot, place.slot) << place.at.x() << "," << place.at.y();
+    }
+    EXPECT_EQ(add.controlAt({ 15, 15 }), dropContainer::Control::AddPage);
+
+    // Hover: the cross at 40 % transparency while the pointer is over it,
+    // opaque again when it moves off the button, off the tile or off the page.
+    EXPECT_DOUBLE_EQ(zone.crossOpacity(), 1.0);
+    page.pointerMoved(0, { 20, 20 });
+    EXPECT_TRUE(zone.Canvas9Over);
+    EXPECT_DOUBLE_EQ(zone.crossOpacity(), 0.6);
+    EXPECT_EQ(told, 1);
+    page.pointerMoved(0, { 22, 25 }); // still over it: nothing to redraw
+    EXPECT_EQ(told, 1);
+    page.pointerMoved(0, { 150, 150 });
+    EXPECT_FALSE(zone.Canvas9Over);
+    EXPECT_DOUBLE_EQ(zone.crossOpacity(), 1.0);
+    EXPECT_EQ(told, 2);
+    page.pointerMoved(0, { 13, 13 });
+    page.pointerMoved(1, { 13, 13 }); // the add tile has no remove button
+    EXPECT_FALSE(zone.Canvas9Over);
+    EXPECT_FALSE(add.Canvas9Over);
+    page.pointerMoved(0, { 13, 13 });
+    page.pointerMoved(-1, {});
+    EXPECT_FALSE(zone.Canvas9Over);
+
+    // A drag highlights only a tile that takes the drop; dropping or leaving
+    // clears it.
+    page.dragOver(0);
+    EXPECT_TRUE(zone.dragHighlighted);
+    page.dragOver(1);
+    EXPECT_FALSE(zone.dragHighlighted);
+    EXPECT_FALSE(add.dragHighlighted);
+    page.dragOver(0);
+    page.dragOver(-1);
+    EXPECT_FALSE(zone.dragHighlighted);
+
+    // Fades: 0.2 while another tile takes files, 1 again afterwards.
+    zone.FadeOutPart();
+    EXPECT_DOUBLE_EQ(zone.alphaValue, 0.2);
+    zone.FadeInPart();
+    EXPECT_DOUBLE_EQ(zone.alphaValue, 1.0);
+
+    // Presses: a popup chooses at once; the checkbox flips when released on
+    // it; the remove button and the add page act on a release anywhere.
+    ScriptedDialogService dialogs;
+    dropContainer::chooseMenuEntry = []() -> std::optional<QString> { return QStringLiteral("WAV [.wav]"); };
+    EXPECT_TRUE(page.mouseDown(0, dropContainer::popupRect(2).center()));
+    EXPECT_EQ(zone.Presets.at(1), "WAV [.wav]");
+    page.mouseUp(0, dropContainer::popupRect(2).center());
+    dropContainer::chooseMenuEntry = nullptr;
+    EXPECT_FALSE(page.mouseDown(0, { 50, 150 })); // a label
+    EXPECT_TRUE(page.mouseDown(0, { 20, 230 }));
+    page.mouseUp(-1, {});
+    EXPECT_FALSE(zone.AutoStart);
+    EXPECT_TRUE(page.mouseDown(0, { 20, 230 }));
+    page.mouseUp(0, { 30, 232 });
+    EXPECT_TRUE(zone.AutoStart);
+    QFile file(Paths::dropContainerFolder() + QStringLiteral("/Web.ffc"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "Preset1 MP4 Container [.mp4]\rPreset2 WAV [.wav]\rPreset3 Disabled\rPreset4 Disabled\r"
+                              "Preset5 Disabled\rPreset6 Disabled\rAutoStart 1\r");
+    file.close();
+
+    int dialogsOpened = 0;
+    DropZonePage::openNewZoneDialog = [&] { ++dialogsOpened; };
+    EXPECT_TRUE(page.mouseDown(1, { 150, 140 }));
+    EXPECT_EQ(dialogsOpened, 0);
+    page.mouseUp(-1, { 900, 900 });
+    EXPECT_EQ(dialogsOpened, 1);
+    DropZonePage::openNewZoneDialog = nullptr;
+
+    dialogs.answer(DialogButton::Cancel);
+    EXPECT_TRUE(page.mouseDown(0, { 20, 20 }));
+    page.mouseUp(1, { 40, 40 });
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.records().back().dialog.icon, DialogIcon::Question);
+    EXPECT_EQ(dialogs.records().back().dialog.actionCaption, "Remove");
+    EXPECT_EQ(page.numberOfItemsInSection(0), 2);
+    // A zone whose file went behind the program's back stays, and says why.
+    ASSERT_TRUE(QFile::remove(file.fileName()));
+    dialogs.answer(DialogButton::Action);
+    EXPECT_TRUE(page.mouseDown(0, { 20, 20 }));
+    page.mouseUp(-1, {});
+    EXPECT_EQ(page.numberOfItemsInSection(0), 2);
+    EXPECT_TRUE(dialogs.messages().last().startsWith("The Drop Zone \"Web\" could not be removed."))
+        << dialogs.messages().last().toStdString();
+    // A release without a press does nothing.
+    page.mouseUp(0, { 20, 20 });
+    EXPECT_EQ(dialogs.messages().size(), 3);
+    page.removeObserver(observer);
 }

@@ -18,9 +18,13 @@
 #include <QUrl>
 #include <QVariantAnimation>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 // The values a tile is painted with on their way to the page's: each tile's
 // opacity and its remove cross's, eased by an animation whenever the page
-// changes them. Values at rest are read from the model.
+// changes them.
 class DropZoneAnimations : public QObject {
 public:
     enum Kind { Tile, Cross };
@@ -31,67 +35,61 @@ public:
     {
     }
 
+    // The value tile `index` is drawn with now.
     double value(const QModelIndex& index, Kind kind) const
     {
-        for (const Track& track : m_tracks) {
-            if (track.kind == kind && track.index == index)
-                return track.animation->currentValue().toDouble();
+        for (const auto& track : m_tracks) {
+            if (track->kind == kind && track->index == index)
+                return track->shown;
         }
         return target(index, kind);
     }
 
-    // The page changed some tiles' looks: every value that differs from the
-    // page's starts on its way there from where it is drawn now.
-    void follow()
+    // The list was filled anew: every tile is drawn at rest, with the page's
+    // values.
+    void rest()
     {
-        purge();
+        m_tracks.clear();
         QAbstractItemModel* model = m_view->model();
         for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            for (const Kind kind : { Tile, Cross }) {
-                const double goal = target(index, kind);
-                const double now = value(index, kind);
-                Track* track = find(index, kind);
-                if (track && qFuzzyCompare(track->animation->endValue().toDouble(), goal))
-                    continue;
-                if (qFuzzyCompare(now, goal)) {
-                    if (track)
-                        drop(track);
-                    continue;
-                }
-                if (!track) {
-                    m_tracks.append({ QPersistentModelIndex(index), kind, new QVariantAnimation(this) });
-                    track = &m_tracks.last();
-                    const QPersistentModelIndex at = track->index;
-                    connect(track->animation, &QVariantAnimation::valueChanged, this, [this, at] {
-                        if (at.isValid())
-                            m_view->viewport()->update(m_view->visualRect(at));
-                    });
-                }
-                QVariantAnimation* animation = track->animation;
-                animation->stop();
-                animation->setDuration(kind == Tile ? DropZonePageView::kFadeMs : DropZonePageView::kCrossFadeMs);
-                animation->setEasingCurve(QEasingCurve::InOutQuad);
-                animation->setStartValue(now);
-                animation->setEndValue(goal);
-                animation->start();
-            }
+            for (const Kind kind : { Tile, Cross })
+                track(model->index(row, 0), kind);
         }
     }
 
-    // The list was filled anew: every tile is drawn at rest.
-    void clear()
+    // The page changed some tiles' looks: every value that differs from the
+    // page's sets out from where it is drawn now.
+    void follow()
     {
-        for (const Track& track : std::as_const(m_tracks))
-            delete track.animation;
-        m_tracks.clear();
+        std::erase_if(m_tracks, [](const auto& track) { return !track->index.isValid(); });
+        QAbstractItemModel* model = m_view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (const Kind kind : { Tile, Cross }) {
+                const QModelIndex index = model->index(row, 0);
+                Track& t = track(index, kind);
+                const double goal = target(index, kind);
+                QVariantAnimation& animation = *t.animation;
+                const bool moving = animation.state() != QAbstractAnimation::Stopped;
+                if (moving && qFuzzyCompare(animation.endValue().toDouble(), goal))
+                    continue;
+                animation.stop();
+                if (qFuzzyCompare(t.shown, goal))
+                    continue;
+                animation.setDuration(kind == Tile ? DropZonePageView::kFadeMs : DropZonePageView::kCrossFadeMs);
+                animation.setEasingCurve(QEasingCurve::InOutQuad);
+                animation.setStartValue(t.shown);
+                animation.setEndValue(goal);
+                animation.start();
+            }
+        }
     }
 
 private:
     struct Track {
         QPersistentModelIndex index;
         Kind kind;
-        QVariantAnimation* animation;
+        double shown;
+        std::unique_ptr<QVariantAnimation> animation;
     };
 
     static double target(const QModelIndex& index, Kind kind)
@@ -100,32 +98,30 @@ private:
             = index.data(kind == Tile ? DropZoneModel::OpacityRole : DropZoneModel::CrossOpacityRole);
         return value.isValid() ? value.toDouble() : 1.0;
     }
-    Track* find(const QModelIndex& index, Kind kind)
+    // The track of a tile's value, made at rest when it has none.
+    Track& track(const QModelIndex& index, Kind kind)
     {
-        for (Track& track : m_tracks) {
-            if (track.kind == kind && track.index == index)
-                return &track;
+        for (const auto& track : m_tracks) {
+            if (track->kind == kind && track->index == index)
+                return *track;
         }
-        return nullptr;
-    }
-    void drop(Track* track)
-    {
-        delete track->animation;
-        m_tracks.removeAt(track - m_tracks.data());
-    }
-    // Tracks of removed tiles go.
-    void purge()
-    {
-        for (qsizetype i = m_tracks.size() - 1; i >= 0; --i) {
-            if (!m_tracks.at(i).index.isValid()) {
-                delete m_tracks.at(i).animation;
-                m_tracks.removeAt(i);
-            }
-        }
+        auto made = std::make_unique<Track>();
+        made->index = QPersistentModelIndex(index);
+        made->kind = kind;
+        made->shown = target(index, kind);
+        made->animation = std::make_unique<QVariantAnimation>(this);
+        Track* t = made.get();
+        connect(t->animation.get(), &QVariantAnimation::valueChanged, this, [this, t](const QVariant& value) {
+            t->shown = value.toDouble();
+            if (t->index.isValid())
+                m_view->viewport()->update(m_view->visualRect(t->index));
+        });
+        m_tracks.push_back(std::move(made));
+        return *t;
     }
 
     QAbstractItemView* m_view;
-    QList<Track> m_tracks;
+    std::vector<std::unique_ptr<Track>> m_tracks;
 };
 
 namespace {
@@ -200,6 +196,14 @@ private:
         p->setFont(font);
         p->setPen(Kleuren::colorGeneralText);
         drawCentred(p, QStringLiteral("Add +"), DropZonePageView::kTileSize, 140);
+        // A dashed edge marks the tile as something to click, readable on
+        // the window in both appearances.
+        const int size = DropZonePageView::kTileSize;
+        QPainterPath edge;
+        edge.addRoundedRect(QRectF(1, 1, size - 2, size - 2), 10, 10);
+        p->setPen(QPen(AppearancePalette::readableEdge(option.palette), 1.5, Qt::DashLine));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(edge);
     }
 
     // The card: the zone's name, six "Encode to" rows with their preset
@@ -417,7 +421,8 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
     setItemDelegate(new DropZoneDelegate(m_animations, this));
     connect(model, &QAbstractItemModel::dataChanged, m_animations, [this] { m_animations->follow(); });
     connect(model, &QAbstractItemModel::rowsRemoved, m_animations, [this] { m_animations->follow(); });
-    connect(model, &QAbstractItemModel::modelReset, m_animations, [this] { m_animations->clear(); });
+    connect(model, &QAbstractItemModel::modelReset, m_animations, [this] { m_animations->rest(); });
+    m_animations->rest();
     setViewMode(QListView::IconMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);

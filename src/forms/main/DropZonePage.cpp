@@ -1,6 +1,7 @@
 #include "forms/main/DropZonePage.h"
 
 #include "core/ApplicationLog.h"
+#include "core/FileTypes.h"
 #include "core/Functions.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/MainWindowForm.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 DropZonePage& DropZonePage::shared()
 {
@@ -165,6 +168,14 @@ void DropZonePage::mouseUp(int index, QPoint where)
     default:
         break;
     }
+}
+
+bool DropZonePage::acceptsDrop(int index, const QList<FileRef>& files) const
+{
+    const dropContainer* tile = tileAt(index);
+    if (!tile || tile->showsNewZonePage)
+        return false;
+    return std::any_of(files.begin(), files.end(), [](const FileRef& file) { return FileTypes1::admits(file.path()); });
 }
 
 void DropZonePage::dragOver(int index)

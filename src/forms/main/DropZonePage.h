@@ -70,6 +70,10 @@ public:
     // opens the new drop-zone dialog, the remove button asks to remove its
     // zone; the checkbox flips only when released on it.
     void mouseUp(int index, QPoint where);
+    // Whether tile `index` takes a drop of `files`: a zone's tile does when
+    // at least one of them is of a kind the program imports (a folder
+    // counts); the new-zone tile never does.
+    bool acceptsDrop(int index, const QList<FileRef>& files) const;
     // A drag of files is over tile `index` (−1: over no tile, left the page,
     // or dropped). Only a tile that would take the drop is highlighted: the
     // new-zone tile never is.

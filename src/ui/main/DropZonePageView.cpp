@@ -397,14 +397,14 @@ QStringList DropZoneModel::mimeTypes() const { return { QStringLiteral("text/uri
 bool DropZoneModel::canDropMimeData(
     const QMimeData* data, Qt::DropAction, int, int, const QModelIndex& parent) const
 {
-    return parent.isValid() && !data->urls().isEmpty() && !parent.data(NewZoneRole).toBool();
+    return parent.isValid() && m_page.acceptsDrop(parent.row(), droppedFiles(data));
 }
 
 bool DropZoneModel::dropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex& parent)
 {
-    dropContainer* tile = m_page.itemForIndex(parent.row());
+    dropContainer* tile = m_page.tileAt(parent.row());
     const QList<FileRef> files = droppedFiles(data);
-    if (!tile || tile->showsNewZonePage || files.isEmpty() || !dropContainer::DropZonesendToApp)
+    if (!tile || !m_page.acceptsDrop(parent.row(), files) || !dropContainer::DropZonesendToApp)
         return false;
     dropContainer::DropZonesendToApp(*tile, files);
     return true;

@@ -194,6 +194,29 @@ TEST_F(DropZonePageTest, ThePointerPressesAndDragsDecideHowTilesLook)
     page.pointerMoved(-1, {});
     EXPECT_FALSE(zone.Canvas9Over);
 
+    // A zone's tile takes a drop that holds a file of a kind the program
+    // imports, or a folder; the new-zone tile takes none.
+    const QString folder = Paths::dropContainerFolder();
+    const struct {
+        int tile;
+        QStringList files;
+        bool taken;
+    } drops[] = {
+        { 0, { "/tmp/clip.mp4" }, true },
+        { 0, { "/tmp/notes.txt" }, false },
+        { 0, { "/tmp/notes", "/tmp/CLIP.MOV" }, true },
+        { 0, { folder }, true },
+        { 0, {}, false },
+        { 1, { "/tmp/clip.mp4" }, false },
+        { 2, { "/tmp/clip.mp4" }, false },
+    };
+    for (const auto& drop : drops) {
+        QList<FileRef> files;
+        for (const QString& path : drop.files)
+            files << FileRef(path);
+        EXPECT_EQ(page.acceptsDrop(drop.tile, files), drop.taken) << drop.tile << drop.files.join(u',').toStdString();
+    }
+
     // A drag highlights only a tile that takes the drop; dropping or leaving
     // clears it.
     page.dragOver(0);

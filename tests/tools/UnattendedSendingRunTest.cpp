@@ -285,3 +285,49 @@ TEST_F(UnattendedSendingRun, TheOtherTilesDimWhileATileHandsFilesOn)
         EXPECT_DOUBLE_EQ(page.tileAt(i)->alphaValue, 1.0) << i;
     EXPECT_TRUE(Properties::batchList.isEmpty());
 }
+
+TEST_F(UnattendedSendingRun, TwoDropsCloseTogetherKeepTheirOwnPresets)
+{
+    const struct {
+        const char* name;
+        const char* content;
+    } zones[] = { { "Video", "Preset1 MP4 Container [.mp4]\rAutoStart 0\r" },
+        { "Sound", "Preset1 WAV [.wav]\rAutoStart 0\r" } };
+    for (const auto& zone : zones) {
+        QFile file(Paths::dropContainerFolder() + u'/' + QString::fromLatin1(zone.name) + QStringLiteral(".ffc"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(zone.content);
+    }
+    DropZonePage& page = DropZonePage::shared();
+    page.InitiateDropZone();
+    dropContainer* video = nullptr;
+    dropContainer* sound = nullptr;
+    for (int i = 0; i < page.numberOfItemsInSection(0); ++i) {
+        dropContainer* tile = page.itemForIndex(i);
+        if (tile->dropcontainerName == QStringLiteral("Video"))
+            video = tile;
+        else if (tile->dropcontainerName == QStringLiteral("Sound"))
+            sound = tile;
+    }
+    ASSERT_TRUE(video && sound);
+
+    // The second drop lands on the other tile while the first one's file
+    // waits its pause.
+    UnattendedSending::sendingPauseMs = 250;
+    bool secondDone = false;
+    QTimer::singleShot(60, [&] {
+        dropContainer::DropZonesendToApp(*sound, { FileRef(m_clip) });
+        secondDone = true;
+    });
+    dropContainer::DropZonesendToApp(*video, { FileRef(m_clip) });
+    ASSERT_TRUE(secondDone);
+    ASSERT_TRUE(TestSupport::waitFor(
+        [] { return !FileImport::shared().isRunning() && Properties::batchList.size() == 2; }, 120000))
+        << m_dialogs.messages().join(u'\n').toStdString();
+    QStringList presets;
+    for (const BatchItem& item : std::as_const(Properties::batchList))
+        presets << item->EncodePresetName;
+    EXPECT_EQ(presets, (QStringList { "WAV [.wav]", "MP4 Container [.mp4]" }));
+    EXPECT_EQ(Properties::batchList.at(0)->EncodeContainer, "WAV");
+    EXPECT_EQ(Properties::batchList.at(1)->EncodeContainer, "MP4");
+}

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QDragMoveEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPropertyAnimation>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -416,6 +419,28 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
 {
     setObjectName(QStringLiteral("CollectionControl"));
     auto* model = new DropZoneModel(page, this);
+    // A removed zone's tile fades out where it stood while the tiles behind
+    // it close up. Heard before the list view hears it: it forgets where
+    // the tile stood.
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int) {
+        const QRect place = visualRect(this->model()->index(first, 0));
+        if (place.isEmpty() || !isVisible())
+            return;
+        auto* leaving = new QLabel(viewport());
+        leaving->setObjectName(QStringLiteral("LeavingTile"));
+        leaving->setAttribute(Qt::WA_TransparentForMouseEvents);
+        leaving->setPixmap(viewport()->grab(QRect(place.topLeft(), QSize(kTileSize, kTileSize))));
+        leaving->setGeometry(QRect(place.topLeft(), QSize(kTileSize, kTileSize)));
+        auto* fade = new QGraphicsOpacityEffect(leaving);
+        leaving->setGraphicsEffect(fade);
+        leaving->show();
+        auto* animation = new QPropertyAnimation(fade, "opacity", leaving);
+        animation->setDuration(kFadeMs);
+        animation->setStartValue(1.0);
+        animation->setEndValue(0.0);
+        connect(animation, &QPropertyAnimation::finished, leaving, &QObject::deleteLater);
+        animation->start();
+    });
     setModel(model);
     m_animations = new DropZoneAnimations(this);
     setItemDelegate(new DropZoneDelegate(m_animations, this));

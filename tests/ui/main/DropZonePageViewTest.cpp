@@ -1,11 +1,12 @@
 // The drop-zone page drawn offscreen, in the light and the dark look: tiles
 // at rest, a tile dimming half-way and at its end, the remove cross under
-// the pointer, a drag over a tile and the sending page. Pictures go into the
-// build folder.
+// the pointer, a drag over a tile, the sending page and a removed tile
+// fading out. Pictures go into the build folder.
 
 #include "forms/kit/Kleuren.h"
 #include "forms/main/DropZonePage.h"
 #include "platform/Paths.h"
+#include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/ViewTestReset.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -210,4 +212,18 @@ TEST_F(DropZonePageViewTest, TilesFadeAndTheCrossHoversInBothLooks)
         sending.sending = false;
         page.tileChanged();
     }
+
+    // Removing a zone: its tile fades out where it stood, the others close
+    // up at once.
+    ScriptedDialogService dialogs;
+    dialogs.answer(DialogButton::Action);
+    const QPoint firstPlace = view->visualRect(view->model()->index(0, 0)).topLeft();
+    ASSERT_TRUE(page.RemoveDropZone(0));
+    EXPECT_EQ(view->model()->rowCount(), 3);
+    auto* leaving = view->viewport()->findChild<QLabel*>(QStringLiteral("LeavingTile"));
+    ASSERT_NE(leaving, nullptr);
+    EXPECT_EQ(leaving->geometry().topLeft(), firstPlace);
+    shot(frame, QStringLiteral("dropzone-page-removing-dark.png"));
+    EXPECT_TRUE(TestSupport::waitFor(
+        [&] { return !view->viewport()->findChild<QLabel*>(QStringLiteral("LeavingTile")); }, 10000));
 }

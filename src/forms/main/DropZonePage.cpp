@@ -170,6 +170,69 @@ void DropZonePage::mouseUp(int index, QPoint where)
     }
 }
 
+bool DropZonePage::moveFocus(bool forward)
+{
+    // The focus now, as one place counted over all tiles.
+    const int count = int(Collectionitems.size());
+    int tileIndex = -1;
+    int position = -1;
+    for (int i = 0; i < count; ++i) {
+        if (tileAt(i) && tileAt(i)->focusPosition >= 0) {
+            tileIndex = i;
+            position = tileAt(i)->focusPosition;
+        }
+    }
+    clearFocus();
+    if (tileIndex < 0) {
+        tileIndex = forward ? 0 : count - 1;
+        position = forward ? -1 : dropContainer::kTabStops;
+    }
+    for (; tileIndex >= 0 && tileIndex < count; tileIndex += forward ? 1 : -1) {
+        dropContainer* tile = tileAt(tileIndex);
+        if (tile && tile->takesFocus()) {
+            position += forward ? 1 : -1;
+            if (position >= 0 && position < dropContainer::kTabStops) {
+                tile->focusPosition = position;
+                tileChanged();
+                return true;
+            }
+        }
+        position = forward ? -1 : dropContainer::kTabStops;
+    }
+    return false;
+}
+
+bool DropZonePage::activateFocus()
+{
+    for (int i = 0; i < Collectionitems.size(); ++i) {
+        dropContainer* tile = tileAt(i);
+        if (!tile || tile->focusPosition < 0 || !tile->takesFocus())
+            continue;
+        int slot = 0;
+        if (dropContainer::tabStop(tile->focusPosition, &slot) == dropContainer::Control::CheckBox) {
+            tile->setAutoStart(!tile->AutoStart);
+            tileChanged();
+        } else if (tile->DropZoneselectPreset(slot)) {
+            tileChanged();
+        }
+        return true;
+    }
+    return false;
+}
+
+void DropZonePage::clearFocus()
+{
+    bool changed = false;
+    for (int i = 0; i < Collectionitems.size(); ++i) {
+        if (dropContainer* tile = tileAt(i); tile && tile->focusPosition >= 0) {
+            tile->focusPosition = -1;
+            changed = true;
+        }
+    }
+    if (changed)
+        tileChanged();
+}
+
 bool DropZonePage::acceptsDrop(int index, const QList<FileRef>& files) const
 {
     const dropContainer* tile = tileAt(index);

@@ -70,6 +70,18 @@ public:
     // opens the new drop-zone dialog, the remove button asks to remove its
     // zone; the checkbox flips only when released on it.
     void mouseUp(int index, QPoint where);
+    // Tab (forward) or Shift-Tab: the keyboard focus goes to the next or the
+    // previous control of the zones' settings pages, in each tile's tab
+    // order, tile after tile; from no focus it starts at the first control
+    // (or the last, going back). False when it went past the last (or the
+    // first): the focus then leaves the page.
+    bool moveFocus(bool forward);
+    // Space or Return: the focused popup opens the preset choice, the
+    // focused checkbox flips. False when no control has the focus.
+    bool activateFocus();
+    // The page lost the keyboard focus.
+    void clearFocus();
+
     // Whether tile `index` takes a drop of `files`: a zone's tile does when
     // at least one of them is of a kind the program imports (a folder
     // counts); the new-zone tile never does.

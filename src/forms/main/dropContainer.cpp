@@ -114,3 +114,13 @@ dropContainer::Control dropContainer::controlAt(QPoint where, int* slot) const
         return Control::CheckBox;
     return Control::None;
 }
+
+dropContainer::Control dropContainer::tabStop(int position, int* slot)
+{
+    static constexpr int stopSlots[kTabStops] = { 1, 2, 3, 4, 0, 5, 6 };
+    if (position < 0 || position >= kTabStops)
+        return Control::None;
+    if (slot)
+        *slot = stopSlots[position];
+    return stopSlots[position] == 0 ? Control::CheckBox : Control::Popup;
+}

@@ -83,6 +83,16 @@ public:
     // (1 to 6) in `slot`.
     Control controlAt(QPoint where, int* slot = nullptr) const;
 
+    // The keyboard: the settings page's controls in their tab order, the
+    // first four popups, the checkbox, then the last two popups. The focus
+    // is a place in that order, −1 while the tile has none.
+    static constexpr int kTabStops = 7;
+    int focusPosition = -1;
+    // The control at `position` of the tab order (a popup's slot in `slot`).
+    static Control tabStop(int position, int* slot = nullptr);
+    // The tile has controls to focus: a zone's tile on its settings page.
+    bool takesFocus() const { return !showsNewZonePage && !sending; }
+
     // Whether slot `index` (0 to 5) takes part in a drop: its preset is not
     // "Disabled" (an empty preset takes part).
     bool slotInUse(int index) const;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDragMoveEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMimeData>
@@ -256,6 +258,24 @@ private:
             | (index.data(DropZoneModel::AutoStartRole).toBool() ? QStyle::State_On : QStyle::State_Off);
         style->drawControl(QStyle::CE_CheckBox, &box, p, option.widget);
 
+        // The control with the keyboard focus is ringed.
+        int focusedSlot = 0;
+        const int focus = index.data(DropZoneModel::FocusRole).toInt();
+        const dropContainer::Control focused = dropContainer::tabStop(focus, &focusedSlot);
+        if (focused != dropContainer::Control::None) {
+            const QRect around = focused == dropContainer::Control::CheckBox
+                ? QRect(dropContainer::checkBoxRect().topLeft(),
+                    QSize(style->subElementRect(QStyle::SE_CheckBoxContents, &box, option.widget).right()
+                            - dropContainer::checkBoxRect().left() + 4,
+                        dropContainer::checkBoxRect().height()))
+                : dropContainer::popupRect(focusedSlot);
+            QPainterPath ring;
+            ring.addRoundedRect(QRectF(around).adjusted(-2, -2, 2, 2), 4, 4);
+            p->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawPath(ring);
+        }
+
         // The cross from corner to corner, fainter under the pointer.
         const QRectF cross = dropContainer::Canvas9Rect();
         p->save();
@@ -381,6 +401,8 @@ QVariant DropZoneModel::data(const QModelIndex& index, int role) const
         return tile->crossOpacity();
     case DragHighlightRole:
         return tile->dragHighlighted;
+    case FocusRole:
+        return tile->focusPosition;
     default:
         return {};
     }
@@ -541,6 +563,42 @@ bool DropZonePageView::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Leave)
         m_page.pointerMoved(-1, {});
     return QListView::viewportEvent(event);
+}
+
+bool DropZonePageView::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && m_page.moveFocus(next))
+        return true;
+    return QListView::focusNextPrevChild(next);
+}
+
+void DropZonePageView::focusInEvent(QFocusEvent* event)
+{
+    // Tabbing into the page lands on the first control (or the last one,
+    // going back).
+    if (event->reason() == Qt::TabFocusReason)
+        m_page.moveFocus(true);
+    else if (event->reason() == Qt::BacktabFocusReason)
+        m_page.moveFocus(false);
+    QListView::focusInEvent(event);
+}
+
+void DropZonePageView::focusOutEvent(QFocusEvent* event)
+{
+    // A menu or dialog opened from the page takes the focus for a moment.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        m_page.clearFocus();
+    QListView::focusOutEvent(event);
+}
+
+void DropZonePageView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && m_page.activateFocus()) {
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 void DropZonePageView::dragEnterEvent(QDragEnterEvent* event)

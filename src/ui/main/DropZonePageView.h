@@ -28,6 +28,7 @@ public:
         OpacityRole, // the whole tile's opacity, 0.2 to 1
         CrossOpacityRole, // the remove cross's opacity
         DragHighlightRole, // a drag of files over the tile would be taken
+        FocusRole, // the place in the tab order of the focused control, −1 for none
     };
 
     explicit DropZoneModel(DropZonePage& page, QObject* parent = nullptr);
@@ -68,6 +69,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;

@@ -283,3 +283,62 @@ TEST_F(DropZonePageTest, ThePointerPressesAndDragsDecideHowTilesLook)
     EXPECT_EQ(dialogs.messages().size(), 3);
     page.removeObserver(observer);
 }
+
+TEST_F(DropZonePageTest, TabWalksTheControlsOfEveryZoneInTheirOrder)
+{
+    writeZone(QStringLiteral("A.ffc"));
+    writeZone(QStringLiteral("B.ffc"));
+    DropZonePage& page = DropZonePage::shared();
+    page.InitiateDropZone();
+    for (int i = 0; i < page.numberOfItemsInSection(0); ++i)
+        page.itemForIndex(i);
+    const auto focus = [&] {
+        QStringList where;
+        for (int i = 0; i < page.numberOfItemsInSection(0); ++i) {
+            int slot = 0;
+            const dropContainer::Control control = dropContainer::tabStop(page.tileAt(i)->focusPosition, &slot);
+            if (control == dropContainer::Control::CheckBox)
+                where << QStringLiteral("%1:check").arg(i);
+            else if (control == dropContainer::Control::Popup)
+                where << QStringLiteral("%1:popup%2").arg(i).arg(slot);
+        }
+        return where.join(u' ');
+    };
+    // Forward: the four popups, the checkbox, the last two popups, then the
+    // next zone; past the last zone the focus leaves the page (the new-zone
+    // tile has nothing to focus).
+    QStringList forward;
+    while (page.moveFocus(true))
+        forward << focus();
+    EXPECT_EQ(forward,
+        (QStringList { "0:popup1", "0:popup2", "0:popup3", "0:popup4", "0:check", "0:popup5", "0:popup6", "1:popup1",
+            "1:popup2", "1:popup3", "1:popup4", "1:check", "1:popup5", "1:popup6" }));
+    EXPECT_EQ(focus(), "");
+    EXPECT_FALSE(page.activateFocus());
+    // Back from outside starts at the last control.
+    ASSERT_TRUE(page.moveFocus(false));
+    EXPECT_EQ(focus(), "1:popup6");
+    ASSERT_TRUE(page.moveFocus(false));
+    ASSERT_TRUE(page.moveFocus(false));
+    EXPECT_EQ(focus(), "1:check");
+    // Space on the checkbox flips it and writes the zone; on a popup it opens
+    // the preset choice for that slot.
+    ASSERT_TRUE(page.activateFocus());
+    EXPECT_TRUE(page.tileAt(1)->AutoStart);
+    QFile file(Paths::dropContainerFolder() + QStringLiteral("/B.ffc"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("AutoStart 1\r"));
+    ASSERT_TRUE(page.moveFocus(false));
+    dropContainer::chooseMenuEntry = []() -> std::optional<QString> { return QStringLiteral("FLAC [.flac]"); };
+    ASSERT_TRUE(page.activateFocus());
+    dropContainer::chooseMenuEntry = nullptr;
+    EXPECT_EQ(page.tileAt(1)->Presets.at(3), "FLAC [.flac]");
+    // A tile handing files on has no controls to focus; the page losing the
+    // focus clears it.
+    page.tileAt(0)->sending = true;
+    page.clearFocus();
+    ASSERT_TRUE(page.moveFocus(true));
+    EXPECT_EQ(focus(), "1:popup1");
+    page.clearFocus();
+    EXPECT_EQ(focus(), "");
+}

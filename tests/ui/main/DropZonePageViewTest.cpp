@@ -1,7 +1,7 @@
 // The drop-zone page drawn offscreen, in the light and the dark look: tiles
 // at rest, a tile dimming half-way and at its end, the remove cross under
-// the pointer, a drag over a tile, the sending page and a removed tile
-// fading out. Pictures go into the build folder.
+// the pointer, a drag over a tile, the keyboard's focus, the sending page
+// and a removed tile fading out. Pictures go into the build folder.
 
 #include "forms/kit/Kleuren.h"
 #include "forms/main/DropZonePage.h"
@@ -120,7 +120,8 @@ TEST_F(DropZonePageViewTest, TilesFadeAndTheCrossHoversInBothLooks)
     auto* view = new ZoneView(page, &frame);
     view->setGeometry(frame.rect());
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     const auto corner = [&](int row) {
         return view->viewport()->mapTo(&frame, view->visualRect(view->model()->index(row, 0)).topLeft());
     };
@@ -198,6 +199,24 @@ TEST_F(DropZonePageViewTest, TilesFadeAndTheCrossHoversInBothLooks)
         view->dragLeaveEvent(&leave);
         for (int row = 0; row < 4; ++row)
             EXPECT_FALSE(page.tileAt(row)->dragHighlighted);
+
+        // The keyboard: tabbing into the page rings the first popup, four
+        // Tabs later the checkbox, which Space flips.
+        view->clearFocus();
+        view->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(view->hasFocus());
+        EXPECT_EQ(page.tileAt(0)->focusPosition, 0);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(view, Qt::Key_Tab);
+        EXPECT_EQ(page.tileAt(0)->focusPosition, 4);
+        const QImage focused = shot(frame, QStringLiteral("dropzone-page-focus-%1.png").arg(name));
+        EXPECT_EQ(focused.pixelColor(corner(0) + QPoint(10, 231)), frame.palette().color(QPalette::Highlight));
+        const bool wasOn = page.tileAt(0)->AutoStart;
+        QTest::keyClick(view, Qt::Key_Space);
+        EXPECT_NE(page.tileAt(0)->AutoStart, wasOn);
+        QTest::keyClick(view, Qt::Key_Space);
+        view->clearFocus();
+        EXPECT_EQ(page.tileAt(0)->focusPosition, -1);
 
         // The sending page: the file's name and the progress of the drop.
         dropContainer& sending = *page.tileAt(0);

@@ -32,6 +32,10 @@ bool dropContainer::loadSettings(const QString& path)
         else if (line.startsWith(QStringLiteral("AutoStart 0"), Qt::CaseInsensitive))
             AutoStart = false;
     }
+    for (int n = 0; n < kPresetCount; ++n) {
+        if (!Presets.at(n).isEmpty())
+            popupRows[n] = Presets.at(n);
+    }
     return true;
 }
 
@@ -66,6 +70,7 @@ bool dropContainer::DropZoneselectPreset(int slot)
     if (!entry || entry->isEmpty())
         return false;
     Presets[slot - 1] = *entry;
+    popupRows[slot - 1] = *entry;
     saveSettings();
     return true;
 }

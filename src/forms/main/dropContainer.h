@@ -31,6 +31,11 @@ public:
     // Preset1 to Preset6: a name of the container and preset menu, or
     // "Disabled" for a slot not in use.
     QStringList Presets = QStringList(kPresetCount, QStringLiteral("Disabled"));
+    // What the six preset popups show: until a load or a choice fills them,
+    // "Disabled" in the first and "Disable" in the other five; a load puts
+    // every slot's preset that is not empty in its popup.
+    QStringList popupRows = { QStringLiteral("Disabled"), QStringLiteral("Disable"), QStringLiteral("Disable"),
+        QStringLiteral("Disable"), QStringLiteral("Disable"), QStringLiteral("Disable") };
     bool AutoStart = false;
     // The zone's file, as the last loadSettings read it.
     QString settingsPath;

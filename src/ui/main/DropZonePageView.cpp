@@ -382,7 +382,7 @@ QVariant DropZoneModel::data(const QModelIndex& index, int role) const
     case NameRole:
         return tile->dropcontainerName;
     case PresetsRole:
-        return tile->Presets;
+        return tile->popupRows;
     case AutoStartRole:
         return tile->AutoStart;
     case NewZoneRole:

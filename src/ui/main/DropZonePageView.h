@@ -18,7 +18,7 @@ class DropZoneModel : public QAbstractListModel {
 public:
     enum Role {
         NameRole = Qt::UserRole + 1,
-        PresetsRole, // QStringList of the six presets
+        PresetsRole, // QStringList of what the six preset popups show
         AutoStartRole,
         NewZoneRole, // the tile that creates a new zone
         IdRole,

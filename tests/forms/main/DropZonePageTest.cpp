@@ -57,6 +57,12 @@ TEST_F(DropZonePageTest, AnEmptyFolderGivesTheNewZoneTileAlone)
     ASSERT_EQ(page.numberOfItemsInSection(0), 1);
     EXPECT_TRUE(page.itemForIndex(0)->showsNewZonePage);
     EXPECT_EQ(page.itemForIndex(1), nullptr);
+    // An empty zone file: six unused slots, every popup showing "Disabled".
+    page.InsertDropZone(FileRef(writeZone(QStringLiteral("Empty.ffc"))));
+    const dropContainer& empty = *page.itemForIndex(0);
+    EXPECT_EQ(empty.Presets, QStringList(6, QStringLiteral("Disabled")));
+    EXPECT_EQ(empty.popupRows, QStringList(6, QStringLiteral("Disabled")));
+    EXPECT_FALSE(empty.AutoStart);
 }
 
 TEST_F(DropZonePageTest, ThreeZoneFilesGiveFourTilesAndRemovalRenumbers)

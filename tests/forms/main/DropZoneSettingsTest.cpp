@@ -53,8 +53,12 @@ TEST_F(DropZoneSettings, TheZoneFileHoldsSevenLinesAndReadsBack)
     ASSERT_TRUE(tile.saveSettings());
     EXPECT_EQ(read(path), expected); // the same bytes again
 
+    // The popups of a tile not yet loaded show their design rows; a load
+    // puts every slot's preset in its popup.
     dropContainer back;
+    EXPECT_EQ(back.popupRows, (QStringList { "Disabled", "Disable", "Disable", "Disable", "Disable", "Disable" }));
     ASSERT_TRUE(back.loadSettings(path));
+    EXPECT_EQ(back.popupRows, back.Presets);
     EXPECT_EQ(back.Presets, tile.Presets);
     EXPECT_TRUE(back.AutoStart);
     EXPECT_TRUE(back.slotInUse(1));
@@ -81,6 +85,8 @@ TEST_F(DropZoneSettings, TheZoneFileHoldsSevenLinesAndReadsBack)
     EXPECT_TRUE(back.AutoStart);
     EXPECT_EQ(back.Presets, (QStringList { "MP4 Container [.mp4]", "WAV [.wav]", "Preset1",
                                 "H264 High Profile [.mp4]", "", QString::fromUtf8("Vidéo 日本  ") }));
+    // A bare key empties its slot; the popup keeps what it showed.
+    EXPECT_EQ(back.popupRows.at(4), "Disabled");
     // An empty preset is not "Disabled": its slot takes part in a drop.
     EXPECT_TRUE(back.slotInUse(4));
     back.AutoStart = false;
@@ -103,6 +109,7 @@ TEST_F(DropZoneSettings, TheZoneFileHoldsSevenLinesAndReadsBack)
     // dismissed menu changes nothing.
     dropContainer::chooseMenuEntry = []() -> std::optional<QString> { return QStringLiteral("FLAC [.flac]"); };
     ASSERT_TRUE(back.DropZoneselectPreset(3));
+    EXPECT_EQ(back.popupRows.at(2), "FLAC [.flac]");
     EXPECT_TRUE(read(path).contains("Preset3 FLAC [.flac]\r"));
     dropContainer::chooseMenuEntry = []() -> std::optional<QString> { return std::nullopt; };
     EXPECT_FALSE(back.DropZoneselectPreset(1));

@@ -126,7 +126,7 @@ void processdropzonedrops(dropContainer& tile, const QList<FileRef>& files)
     DropZonePage& page = DropZonePage::shared();
     for (const auto& item : page.Collectionitems) {
         if (item->tile && item->tile.get() != &tile)
-            item->tile->dimmed = true;
+            item->tile->FadeOutPart();
     }
     tile.progressMaximum = int(files.size()) - 1;
     tile.sending = true;
@@ -145,8 +145,8 @@ void processdropzonedrops(dropContainer& tile, const QList<FileRef>& files)
         }
     }
     for (const auto& item : page.Collectionitems) {
-        if (item->tile)
-            item->tile->dimmed = false;
+        if (item->tile && item->tile.get() != &tile)
+            item->tile->FadeInPart();
     }
     tile.sending = false;
     tellPage();

@@ -3,7 +3,8 @@
 // the folder chooser, turns watching on, and a clip copied slowly into the
 // folder comes out converted once in the output folder; then three drop
 // zones are made with the new-zone tile and its dialog, and the page is
-// grabbed in the light and the dark look.
+// grabbed in the light and the dark look, and with the pointer over a
+// zone's remove cross.
 
 #include "road/RoadSupport.h"
 
@@ -146,10 +147,19 @@ TEST(WatchAndDropRoad, WatchFolderThroughTheWindowAndThreeDropZones)
     ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
     QTest::qWait(700);
     screenGrab(window, QStringLiteral("road-dropzones-light.png"));
+    // The dark look as the program switches to it: the theme colours of
+    // the cards with the palette.
     Properties::AppearanceMode = 1;
-    AppearancePalette::apply(false);
+    window->form().SetColors(false);
+    ASSERT_TRUE(AppearancePalette::isDark(QApplication::palette()));
     QTest::qWait(700);
     screenGrab(window, QStringLiteral("road-dropzones-dark.png"));
+    // The pointer over the first zone's remove cross draws it fainter.
+    const QRect first = zones->visualRect(zones->model()->index(0, 0));
+    QTest::mouseMove(zones->viewport(), first.topLeft() + QPoint(22, 22));
+    ASSERT_TRUE(waitFor([&] { return DropZonePage::shared().tileAt(0)->Canvas9Over; }, 10000));
+    QTest::qWait(500);
+    screenGrab(window, QStringLiteral("road-dropzones-hover-dark.png"));
     screenGrab(watchWindow, QStringLiteral("road-watchfolder-dark.png"));
 }
 

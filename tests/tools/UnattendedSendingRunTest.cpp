@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -221,4 +222,112 @@ TEST_F(UnattendedSendingRun, ADropSaysWhatItSkipsAndLeavesNoMarkerBehind)
     // The batch list comes forward after the drop, once its fade ends.
     EXPECT_TRUE(TestSupport::waitFor(
         [] { return FormWindow::instance<MainWindowForm>().PagePanelMainWindow.panelIndex() == 0; }, 20000));
+}
+
+TEST_F(UnattendedSendingRun, TheOtherTilesDimWhileATileHandsFilesOn)
+{
+    for (const char* name : { "A", "B", "C" }) {
+        QFile zone(Paths::dropContainerFolder() + u'/' + QString::fromLatin1(name) + QStringLiteral(".ffc"));
+        ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
+        zone.write("Preset1 Disabled\rAutoStart 0\r");
+    }
+    DropZonePage& page = DropZonePage::shared();
+    page.InitiateDropZone();
+    for (int i = 0; i < page.numberOfItemsInSection(0); ++i)
+        page.itemForIndex(i);
+    dropContainer& receiving = *page.tileAt(1);
+    const dropContainer& addTile = *page.tileAt(3);
+    ASSERT_TRUE(addTile.showsNewZonePage);
+
+    // What the page shows while each file waits its pause: the file's name,
+    // the progress, and every tile's opacity.
+    struct Seen {
+        QString file;
+        int value;
+        int maximum;
+        QList<double> opacities;
+    };
+    QList<Seen> seen;
+    QTimer look;
+    look.setInterval(40);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!receiving.sending || (!seen.isEmpty() && seen.last().file == receiving.fileNameSend))
+            return;
+        QList<double> opacities;
+        for (int i = 0; i < page.numberOfItemsInSection(0); ++i)
+            opacities << page.tileAt(i)->alphaValue;
+        seen << Seen { receiving.fileNameSend, receiving.progressValue, receiving.progressMaximum, opacities };
+    });
+    look.start();
+    UnattendedSending::sendingPauseMs = 250;
+    const QString second = m_folder + QStringLiteral("/second clip.mov");
+    dropContainer::DropZonesendToApp(receiving, { FileRef(m_clip), FileRef(second) });
+    look.stop();
+
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].file, "unattended source.mp4");
+    EXPECT_EQ(seen[1].file, "second clip.mov");
+    EXPECT_EQ(seen[0].value, 0);
+    EXPECT_EQ(seen[1].value, 1);
+    EXPECT_EQ(seen[1].maximum, 1);
+    for (const Seen& s : seen)
+        EXPECT_EQ(s.opacities, (QList<double> { 0.2, 1.0, 0.2, 0.2 })) << s.file.toStdString();
+    // Afterwards every tile is at full opacity again and the receiving tile
+    // shows its settings page; all slots disabled, nothing was added.
+    for (int i = 0; i < page.numberOfItemsInSection(0); ++i)
+        EXPECT_DOUBLE_EQ(page.tileAt(i)->alphaValue, 1.0) << i;
+    EXPECT_FALSE(receiving.sending);
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+
+    // A drop on the new-zone tile dims nothing and shows nothing.
+    dropContainer::DropZonesendToApp(*page.tileAt(3), { FileRef(m_clip) });
+    for (int i = 0; i < page.numberOfItemsInSection(0); ++i)
+        EXPECT_DOUBLE_EQ(page.tileAt(i)->alphaValue, 1.0) << i;
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+}
+
+TEST_F(UnattendedSendingRun, TwoDropsCloseTogetherKeepTheirOwnPresets)
+{
+    const struct {
+        const char* name;
+        const char* content;
+    } zones[] = { { "Video", "Preset1 MP4 Container [.mp4]\rAutoStart 0\r" },
+        { "Sound", "Preset1 WAV [.wav]\rAutoStart 0\r" } };
+    for (const auto& zone : zones) {
+        QFile file(Paths::dropContainerFolder() + u'/' + QString::fromLatin1(zone.name) + QStringLiteral(".ffc"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(zone.content);
+    }
+    DropZonePage& page = DropZonePage::shared();
+    page.InitiateDropZone();
+    dropContainer* video = nullptr;
+    dropContainer* sound = nullptr;
+    for (int i = 0; i < page.numberOfItemsInSection(0); ++i) {
+        dropContainer* tile = page.itemForIndex(i);
+        if (tile->dropcontainerName == QStringLiteral("Video"))
+            video = tile;
+        else if (tile->dropcontainerName == QStringLiteral("Sound"))
+            sound = tile;
+    }
+    ASSERT_TRUE(video && sound);
+
+    // The second drop lands on the other tile while the first one's file
+    // waits its pause.
+    UnattendedSending::sendingPauseMs = 250;
+    bool secondDone = false;
+    QTimer::singleShot(60, [&] {
+        dropContainer::DropZonesendToApp(*sound, { FileRef(m_clip) });
+        secondDone = true;
+    });
+    dropContainer::DropZonesendToApp(*video, { FileRef(m_clip) });
+    ASSERT_TRUE(secondDone);
+    ASSERT_TRUE(TestSupport::waitFor(
+        [] { return !FileImport::shared().isRunning() && Properties::batchList.size() == 2; }, 120000))
+        << m_dialogs.messages().join(u'\n').toStdString();
+    QStringList presets;
+    for (const BatchItem& item : std::as_const(Properties::batchList))
+        presets << item->EncodePresetName;
+    EXPECT_EQ(presets, (QStringList { "WAV [.wav]", "MP4 Container [.mp4]" }));
+    EXPECT_EQ(Properties::batchList.at(0)->EncodeContainer, "WAV");
+    EXPECT_EQ(Properties::batchList.at(1)->EncodeContainer, "MP4");
 }

@@ -11,8 +11,10 @@ dropContainer& CollectionViewItem::Load()
     if (!dropcontainerFile.isAbsent()) {
         const QFileInfo file(dropcontainerFile.path());
         tile->dropcontainerName = file.completeBaseName();
-        tile->loadSettings(file.filePath());
-        tile->showsNewZonePage = file.fileName() == QStringLiteral("AddContainer");
+        tile->showsNewZonePage = file.fileName().compare(QStringLiteral("AddContainer"), Qt::CaseInsensitive) == 0;
+        // The new-zone tile has no settings to read.
+        if (!tile->showsNewZonePage)
+            tile->loadSettings(file.filePath());
     }
     return *tile;
 }

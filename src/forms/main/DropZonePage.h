@@ -15,6 +15,7 @@
 #include "model/FieldTypes.h"
 
 #include <QList>
+#include <QPoint>
 
 #include <memory>
 
@@ -39,9 +40,10 @@ public:
     // new-zone tile, and the view reloads.
     void InsertDropZone(const FileRef& file);
     // The remove button of tile `id`: asks "Do you want to remove the Drop
-    // Zone <name> ?" (Remove, Cancel); on Remove deletes the zone's file and
-    // its tile, and the tiles after it take their new indexes. The new-zone
-    // tile cannot be removed. True when the tile went.
+    // Zone "<name>" ?" (Remove, Cancel); on Remove deletes the zone's file
+    // and its tile, and the tiles after it take their new indexes. A file
+    // that cannot be deleted is said in a message and the tile stays. The
+    // new-zone tile cannot be removed. True when the tile went.
     bool RemoveDropZone(Integer id);
 
     // The view's questions: one section; as many items as tiles.
@@ -51,6 +53,44 @@ public:
     // id set to `index`. Null for an index outside the list.
     dropContainer* itemForIndex(int index);
 
+    // The tile of item `index` as it was last loaded, without reading its
+    // file again; null for an index outside the list or a tile not yet
+    // shown. What the view paints comes from here.
+    dropContainer* tileAt(int index) const;
+
+    // The pointer over the page: on tile `index` (−1: on no tile, or gone
+    // from the page) at `where`, in the tile's own points. The remove
+    // button of the tile under it shows its hover, every other one loses it.
+    void pointerMoved(int index, QPoint where);
+    // A mouse press on tile `index` at `where`. A preset popup opens the
+    // preset choice at once; the add page, the remove button and the
+    // checkbox wait for the release. True when a control took the press.
+    bool mouseDown(int index, QPoint where);
+    // The release after such a press, wherever it happens: the add page
+    // opens the new drop-zone dialog, the remove button asks to remove its
+    // zone; the checkbox flips only when released on it.
+    void mouseUp(int index, QPoint where);
+    // Tab (forward) or Shift-Tab: the keyboard focus goes to the next or the
+    // previous control of the zones' settings pages, in each tile's tab
+    // order, tile after tile; from no focus it starts at the first control
+    // (or the last, going back). False when it went past the last (or the
+    // first): the focus then leaves the page.
+    bool moveFocus(bool forward);
+    // Space or Return: the focused popup opens the preset choice, the
+    // focused checkbox flips. False when no control has the focus.
+    bool activateFocus();
+    // The page lost the keyboard focus.
+    void clearFocus();
+
+    // Whether tile `index` takes a drop of `files`: a zone's tile does when
+    // at least one of them is of a kind the program imports (a folder
+    // counts); the new-zone tile never does.
+    bool acceptsDrop(int index, const QList<FileRef>& files) const;
+    // A drag of files is over tile `index` (−1: over no tile, left the page,
+    // or dropped). Only a tile that would take the drop is highlighted: the
+    // new-zone tile never is.
+    void dragOver(int index);
+
     // A click on the new-zone tile: the new drop-zone dialog (installed with
     // the dialog's window).
     static inline std::function<void()> openNewZoneDialog;
@@ -59,7 +99,8 @@ public:
     // the progress page while anything converts, else the welcome page.
     static void SwitchViewToZone(MainWindowForm& mainWindow);
 
-    // A tile's looks changed (a drop being handed on, a preset chosen).
+    // A tile's looks changed (a drop being handed on, a preset chosen, the
+    // pointer over its remove button).
     void tileChanged() { m_observers.tell({ ChangeKind::TileChanged }); }
 
     // Empties the page (tests start afresh with it).
@@ -77,4 +118,6 @@ public:
 
 private:
     ObserverList<Change> m_observers;
+    // The tile a press went down on, by its place in the list.
+    int m_pressedIndex = -1;
 };

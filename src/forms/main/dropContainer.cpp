@@ -9,15 +9,14 @@
 
 bool dropContainer::slotInUse(int index) const
 {
-    const QString& preset = Presets.value(index);
-    return !preset.isEmpty() && preset.compare(QStringLiteral("Disabled"), Qt::CaseInsensitive) != 0;
+    if (index < 0 || index >= Presets.size())
+        return false;
+    return Presets.at(index).compare(QStringLiteral("Disabled"), Qt::CaseInsensitive) != 0;
 }
 
 bool dropContainer::loadSettings(const QString& path)
 {
     settingsPath = path;
-    Presets = QStringList(kPresetCount, QStringLiteral("Disabled"));
-    AutoStart = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -25,12 +24,17 @@ bool dropContainer::loadSettings(const QString& path)
     static const QRegularExpression lineEnds(QStringLiteral("[\r\n]"));
     for (const QString& line : text.split(lineEnds, Qt::SkipEmptyParts)) {
         for (int n = 1; n <= kPresetCount; ++n) {
-            const QString key = QStringLiteral("Preset%1 ").arg(n);
-            if (line.startsWith(key, Qt::CaseInsensitive))
-                Presets[n - 1] = line.mid(key.size());
+            if (line.startsWith(QStringLiteral("Preset%1").arg(n), Qt::CaseInsensitive))
+                Presets[n - 1] = line.mid(8);
         }
-        if (line.startsWith(QStringLiteral("AutoStart "), Qt::CaseInsensitive))
-            AutoStart = line.mid(10).trimmed() == QStringLiteral("1");
+        if (line.startsWith(QStringLiteral("AutoStart 1"), Qt::CaseInsensitive))
+            AutoStart = true;
+        else if (line.startsWith(QStringLiteral("AutoStart 0"), Qt::CaseInsensitive))
+            AutoStart = false;
+    }
+    for (int n = 0; n < kPresetCount; ++n) {
+        if (!Presets.at(n).isEmpty())
+            popupRows[n] = Presets.at(n);
     }
     return true;
 }
@@ -66,6 +70,7 @@ bool dropContainer::DropZoneselectPreset(int slot)
     if (!entry || entry->isEmpty())
         return false;
     Presets[slot - 1] = *entry;
+    popupRows[slot - 1] = *entry;
     saveSettings();
     return true;
 }
@@ -74,4 +79,53 @@ void dropContainer::setAutoStart(bool on)
 {
     AutoStart = on;
     saveSettings();
+}
+
+bool dropContainer::Canvas9_MouseEnter()
+{
+    if (Canvas9Over)
+        return false;
+    Canvas9Over = true;
+    return true;
+}
+
+bool dropContainer::Canvas9_MouseExit()
+{
+    if (!Canvas9Over)
+        return false;
+    Canvas9Over = false;
+    return true;
+}
+
+dropContainer::Control dropContainer::controlAt(QPoint where, int* slot) const
+{
+    if (!QRect(0, 0, kTileSize, kTileSize).contains(where))
+        return Control::None;
+    if (showsNewZonePage)
+        return Control::AddPage;
+    // The sending page has no control of its own.
+    if (sending)
+        return Control::None;
+    if (Canvas9Rect().contains(where))
+        return Control::RemoveButton;
+    for (int n = 1; n <= kPresetCount; ++n) {
+        if (popupRect(n).contains(where)) {
+            if (slot)
+                *slot = n;
+            return Control::Popup;
+        }
+    }
+    if (checkBoxRect().contains(where))
+        return Control::CheckBox;
+    return Control::None;
+}
+
+dropContainer::Control dropContainer::tabStop(int position, int* slot)
+{
+    static constexpr int stopSlots[kTabStops] = { 1, 2, 3, 4, 0, 5, 6 };
+    if (position < 0 || position >= kTabStops)
+        return Control::None;
+    if (slot)
+        *slot = stopSlots[position];
+    return stopSlots[position] == 0 ? Control::CheckBox : Control::Popup;
 }

@@ -1,22 +1,161 @@
 #include "ui/main/DropZonePageView.h"
 
+#include "forms/kit/Kleuren.h"
 #include "forms/main/DropZonePage.h"
 #include "ui/kit/AppearancePalette.h"
 
+#include <QApplication>
+#include <QDragMoveEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionProgressBar>
 #include <QStyledItemDelegate>
 #include <QUrl>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// The values a tile is painted with on their way to the page's: each tile's
+// opacity and its remove cross's, eased by an animation whenever the page
+// changes them.
+class DropZoneAnimations : public QObject {
+public:
+    enum Kind { Tile, Cross };
+
+    explicit DropZoneAnimations(QAbstractItemView* view)
+        : QObject(view)
+        , m_view(view)
+    {
+    }
+
+    // The value tile `index` is drawn with now.
+    double value(const QModelIndex& index, Kind kind) const
+    {
+        for (const auto& track : m_tracks) {
+            if (track->kind == kind && track->index == index)
+                return track->shown;
+        }
+        return target(index, kind);
+    }
+
+    // The list was filled anew: every tile is drawn at rest, with the page's
+    // values.
+    void rest()
+    {
+        m_tracks.clear();
+        QAbstractItemModel* model = m_view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (const Kind kind : { Tile, Cross })
+                track(model->index(row, 0), kind);
+        }
+    }
+
+    // The page changed some tiles' looks: every value that differs from the
+    // page's sets out from where it is drawn now.
+    void follow()
+    {
+        std::erase_if(m_tracks, [](const auto& track) { return !track->index.isValid(); });
+        QAbstractItemModel* model = m_view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (const Kind kind : { Tile, Cross }) {
+                const QModelIndex index = model->index(row, 0);
+                Track& t = track(index, kind);
+                const double goal = target(index, kind);
+                QVariantAnimation& animation = *t.animation;
+                const bool moving = animation.state() != QAbstractAnimation::Stopped;
+                if (moving && qFuzzyCompare(animation.endValue().toDouble(), goal))
+                    continue;
+                animation.stop();
+                if (qFuzzyCompare(t.shown, goal))
+                    continue;
+                animation.setDuration(kind == Tile ? DropZonePageView::kFadeMs : DropZonePageView::kCrossFadeMs);
+                animation.setEasingCurve(QEasingCurve::InOutQuad);
+                animation.setStartValue(t.shown);
+                animation.setEndValue(goal);
+                animation.start();
+            }
+        }
+    }
+
+private:
+    struct Track {
+        QPersistentModelIndex index;
+        Kind kind;
+        double shown;
+        std::unique_ptr<QVariantAnimation> animation;
+    };
+
+    static double target(const QModelIndex& index, Kind kind)
+    {
+        const QVariant value
+            = index.data(kind == Tile ? DropZoneModel::OpacityRole : DropZoneModel::CrossOpacityRole);
+        return value.isValid() ? value.toDouble() : 1.0;
+    }
+    // The track of a tile's value, made at rest when it has none.
+    Track& track(const QModelIndex& index, Kind kind)
+    {
+        for (const auto& track : m_tracks) {
+            if (track->kind == kind && track->index == index)
+                return *track;
+        }
+        auto made = std::make_unique<Track>();
+        made->index = QPersistentModelIndex(index);
+        made->kind = kind;
+        made->shown = target(index, kind);
+        made->animation = std::make_unique<QVariantAnimation>(this);
+        Track* t = made.get();
+        connect(t->animation.get(), &QVariantAnimation::valueChanged, this, [this, t](const QVariant& value) {
+            t->shown = value.toDouble();
+            if (t->index.isValid())
+                m_view->viewport()->update(m_view->visualRect(t->index));
+        });
+        m_tracks.push_back(std::move(made));
+        return *t;
+    }
+
+    QAbstractItemView* m_view;
+    std::vector<std::unique_ptr<Track>> m_tracks;
+};
 
 namespace {
 
-// Paints one tile from the model's values: the zone's name, its presets and
-// its start switch; the new-zone tile shows a plus sign.
+// The thin face in which the tiles' own texts are drawn, at `size` points.
+QFont thinFont(int size)
+{
+    QFont font(QStringLiteral("Helvetica Neue"));
+    font.setWeight(QFont::Thin);
+    font.setPixelSize(size);
+    return font;
+}
+
+// `text` centred on a tile of `width`, its baseline at `baseline`.
+void drawCentred(QPainter* p, const QString& text, int width, int baseline)
+{
+    const double advance = QFontMetricsF(p->font()).horizontalAdvance(text);
+    p->drawText(QPointF(width / 2.0 - advance / 2.0, baseline), text);
+}
+
+// Paints one tile from the model's values, each page as the tile's own
+// canvases and controls draw it; opacities come from the animations.
 class DropZoneDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    DropZoneDelegate(DropZoneAnimations* animations, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_animations(animations)
+    {
+    }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -25,107 +164,159 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const QRect tile = QRect(option.rect.topLeft(),
-            QSize(DropZonePageView::kTileSize, DropZonePageView::kTileSize));
-        const QPalette& palette = option.palette;
-        const bool dark = palette.color(QPalette::Window).lightness() < 128;
+        const int size = DropZonePageView::kTileSize;
         p->save();
+        p->translate(option.rect.topLeft());
+        p->setClipRect(QRect(0, 0, size, size));
         p->setRenderHint(QPainter::Antialiasing);
-        QPainterPath frame;
-        frame.addRoundedRect(QRectF(tile).adjusted(1, 1, -1, -1), 12, 12);
-        p->fillPath(frame, dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12));
-        // The dashed edge stands out from the window in both palettes (the
-        // palette's mid tone all but vanished on the dark one).
-        QPen border(AppearancePalette::readableEdge(palette), 1.5, Qt::DashLine);
-        p->setPen(border);
-        p->drawPath(frame);
-
-        const QColor text = palette.color(QPalette::WindowText);
-        p->setPen(text);
-        QFont font = option.font;
-        if (index.data(DropZoneModel::DimmedRole).toBool())
-            p->setOpacity(0.2);
-        if (index.data(DropZoneModel::SendingRole).toBool()) {
-            // The sending page: the file being handed on and the progress.
-            font.setPointSize(14);
-            p->setFont(font);
-            p->drawText(QRect(tile.left() + 20, tile.top() + 20, tile.width() - 40, 40), Qt::AlignCenter,
-                QStringLiteral("Adding ") + index.data(DropZoneModel::FileNameSendRole).toString());
-            const QList<QVariant> progress = index.data(DropZoneModel::ProgressRole).toList();
-            const int maximum = progress.value(1).toInt();
-            const QRect bar(tile.left() + 20, tile.top() + 245, tile.width() - 40, 12);
-            p->setPen(QPen(AppearancePalette::readableEdge(palette), 1));
+        p->setRenderHint(QPainter::TextAntialiasing);
+        p->setOpacity(m_animations->value(index, DropZoneAnimations::Tile));
+        if (index.data(DropZoneModel::NewZoneRole).toBool())
+            paintAddPage(p, option);
+        else if (index.data(DropZoneModel::SendingRole).toBool())
+            paintSendingPage(p, option, index);
+        else
+            paintSettingsPage(p, option, index);
+        if (index.data(DropZoneModel::DragHighlightRole).toBool()) {
+            QPainterPath edge;
+            edge.addRoundedRect(QRectF(1.5, 1.5, size - 3, size - 3), 10, 10);
+            p->setPen(QPen(option.palette.color(QPalette::Highlight), 3));
             p->setBrush(Qt::NoBrush);
-            p->drawRoundedRect(bar, 4, 4);
-            const double share = maximum > 0 ? progress.value(0).toDouble() / maximum : 1.0;
-            p->fillRect(QRect(bar.left() + 1, bar.top() + 1, int((bar.width() - 2) * share), bar.height() - 2),
-                palette.color(QPalette::Highlight));
-            p->restore();
-            return;
+            p->drawPath(edge);
         }
-        if (index.data(DropZoneModel::NewZoneRole).toBool()) {
-            const QPointF c = QRectF(tile).center() - QPointF(0, 20);
-            p->setPen(QPen(QColor(0x94, 0x37, 0xFF), 6, Qt::SolidLine, Qt::RoundCap));
-            p->drawLine(c - QPointF(30, 0), c + QPointF(30, 0));
-            p->drawLine(c - QPointF(0, 30), c + QPointF(0, 30));
-            p->setPen(text);
-            font.setPointSize(14);
-            p->setFont(font);
-            p->drawText(QRect(tile.left(), tile.center().y() + 30, tile.width(), 30), Qt::AlignCenter,
-                QStringLiteral("Add +"));
-            p->restore();
-            return;
+        p->restore();
+    }
+
+private:
+    // "Add +" on the window's own background: the system font on a display
+    // of scale 1, the thin face on a denser one.
+    static void paintAddPage(QPainter* p, const QStyleOptionViewItem& option)
+    {
+        const qreal scale = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+        QFont font = thinFont(30);
+        if (scale == 1.0) {
+            font = QApplication::font();
+            font.setPixelSize(30);
+        }
+        p->setFont(font);
+        p->setPen(Kleuren::colorGeneralText);
+        drawCentred(p, QStringLiteral("Add +"), DropZonePageView::kTileSize, 140);
+        // A dashed edge marks the tile as something to click, readable on
+        // the window in both appearances.
+        const int size = DropZonePageView::kTileSize;
+        QPainterPath edge;
+        edge.addRoundedRect(QRectF(1, 1, size - 2, size - 2), 10, 10);
+        p->setPen(QPen(AppearancePalette::readableEdge(option.palette), 1.5, Qt::DashLine));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(edge);
+    }
+
+    // The card: the zone's name, six "Encode to" rows with their preset
+    // popups, the start switch, "Drop Media Here" and the remove cross.
+    void paintSettingsPage(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        const int size = DropZonePageView::kTileSize;
+        QPainterPath card;
+        card.addRoundedRect(QRectF(0, 0, size, size), 10, 10);
+        p->fillPath(card, Kleuren::colorDropContainerBackground);
+        p->setPen(Kleuren::colorGeneralText);
+        p->setFont(thinFont(14));
+        drawCentred(p, index.data(DropZoneModel::NameRole).toString(), size, 18);
+        p->setFont(thinFont(24));
+        drawCentred(p, QStringLiteral("Drop Media Here"), size, 275);
+
+        // The controls in the palette of the appearance in use, so that the
+        // card and its controls change together.
+        QPalette palette = option.palette;
+        palette.setColor(QPalette::WindowText, Kleuren::colorGeneralText);
+        palette.setColor(QPalette::Text, Kleuren::colorGeneralText);
+        palette.setColor(QPalette::ButtonText, Kleuren::colorGeneralText);
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        p->setFont(option.font);
+        const QStringList presets = index.data(DropZoneModel::PresetsRole).toStringList();
+        for (int slot = 1; slot <= dropContainer::kPresetCount; ++slot) {
+            p->setPen(Kleuren::colorGeneralText);
+            p->drawText(dropContainer::labelRect(slot), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                QStringLiteral("Encode to"));
+            QStyleOptionComboBox popup;
+            popup.initFrom(option.widget);
+            popup.palette = palette;
+            popup.state = QStyle::State_Enabled;
+            popup.rect = dropContainer::popupRect(slot);
+            popup.currentText = presets.value(slot - 1);
+            popup.editable = false;
+            popup.frame = true;
+            style->drawComplexControl(QStyle::CC_ComboBox, &popup, p, option.widget);
+            style->drawControl(QStyle::CE_ComboBoxLabel, &popup, p, option.widget);
+        }
+        QStyleOptionButton box;
+        box.initFrom(option.widget);
+        box.palette = palette;
+        box.rect = dropContainer::checkBoxRect();
+        box.text = QStringLiteral("Start Encoding when dropped");
+        box.state = QStyle::State_Enabled
+            | (index.data(DropZoneModel::AutoStartRole).toBool() ? QStyle::State_On : QStyle::State_Off);
+        style->drawControl(QStyle::CE_CheckBox, &box, p, option.widget);
+
+        // The control with the keyboard focus is ringed.
+        int focusedSlot = 0;
+        const int focus = index.data(DropZoneModel::FocusRole).toInt();
+        const dropContainer::Control focused = dropContainer::tabStop(focus, &focusedSlot);
+        if (focused != dropContainer::Control::None) {
+            const QRect around = focused == dropContainer::Control::CheckBox
+                ? QRect(dropContainer::checkBoxRect().topLeft(),
+                    QSize(style->subElementRect(QStyle::SE_CheckBoxContents, &box, option.widget).right()
+                            - dropContainer::checkBoxRect().left() + 4,
+                        dropContainer::checkBoxRect().height()))
+                : dropContainer::popupRect(focusedSlot);
+            QPainterPath ring;
+            ring.addRoundedRect(QRectF(around).adjusted(-2, -2, 2, 2), 4, 4);
+            p->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawPath(ring);
         }
 
-        font.setPointSize(15);
-        font.setBold(true);
-        p->setFont(font);
-        p->drawText(tile.adjusted(20, 16, -40, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-            index.data(DropZoneModel::NameRole).toString());
-        font.setPointSize(11);
-        font.setBold(false);
-        p->setFont(font);
-        const QStringList presets = index.data(DropZoneModel::PresetsRole).toStringList();
-        int y = tile.top() + 56;
-        for (int i = 0; i < presets.size(); ++i, y += 30) {
-            const QRect slot = DropZonePageView::presetSlotRect(tile, i);
-            QFont small = font;
-            small.setPointSize(10);
-            p->setFont(small);
-            p->drawText(QRect(slot.left() + 2, slot.top(), 76, slot.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("Encode to"));
-            p->setFont(font);
-            const QRect popup = slot.adjusted(80, 0, 0, 0);
-            p->setPen(QPen(AppearancePalette::readableEdge(palette), 1));
-            p->drawRoundedRect(popup, 4, 4);
-            p->setPen(text);
-            p->drawText(popup.adjusted(8, 0, -20, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                QFontMetrics(font).elidedText(presets.at(i), Qt::ElideRight, popup.width() - 28));
-            p->drawText(popup.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("▾"));
-        }
-        const QRect start = DropZonePageView::autoStartRect(tile);
-        const bool autoStart = index.data(DropZoneModel::AutoStartRole).toBool();
-        const QRect box(start.left(), start.center().y() - 7, 14, 14);
-        p->setPen(QPen(AppearancePalette::readableEdge(palette), 1));
-        p->drawRoundedRect(box, 3, 3);
-        if (autoStart) {
-            p->setPen(QPen(palette.color(QPalette::Highlight), 2));
-            p->drawLine(box.left() + 3, box.center().y(), box.center().x() - 1, box.bottom() - 3);
-            p->drawLine(box.center().x() - 1, box.bottom() - 3, box.right() - 3, box.top() + 3);
-        }
-        p->setPen(text);
-        p->drawText(start.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Start Encoding when dropped"));
-        font.setPointSize(16);
-        p->setFont(font);
-        p->drawText(QRect(tile.left(), tile.bottom() - 38, tile.width(), 30), Qt::AlignCenter,
-            QStringLiteral("Drop Media Here"));
-        const QRect cross = DropZonePageView::removeCrossRect(tile);
-        p->setPen(QPen(text, 1.5));
+        // The cross from corner to corner, fainter under the pointer.
+        const QRectF cross = dropContainer::Canvas9Rect();
+        p->save();
+        p->setOpacity(p->opacity() * m_animations->value(index, DropZoneAnimations::Cross));
+        p->setPen(QPen(Kleuren::colorGeneralText, 1));
         p->drawLine(cross.topLeft(), cross.bottomRight());
         p->drawLine(cross.topRight(), cross.bottomLeft());
         p->restore();
     }
+
+    // "Adding " and the file being handed on, and the progress below it.
+    static void paintSendingPage(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        const QRect text = dropContainer::sendTextRect();
+        // Near-white, as the dark window shows it; on a light window that
+        // would not be seen, and the appearance's text colour is used.
+        const bool darkWindow = option.palette.color(QPalette::Window).lightness() < 128;
+        p->setPen(darkWindow ? QColor(0xFE, 0xFF, 0xFF) : Kleuren::colorGeneralText);
+        p->setFont(thinFont(14));
+        p->save();
+        p->translate(text.topLeft());
+        p->setClipRect(QRect(QPoint(0, 0), text.size()));
+        drawCentred(p, QStringLiteral("Adding ") + index.data(DropZoneModel::FileNameSendRole).toString(),
+            text.width(), 25);
+        p->restore();
+        const QList<QVariant> progress = index.data(DropZoneModel::ProgressRole).toList();
+        QStyleOptionProgressBar bar;
+        bar.initFrom(option.widget);
+        bar.palette = option.palette;
+        bar.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+        bar.rect = dropContainer::progressRect();
+        bar.minimum = 0;
+        // A single file is a bar at its start, not a busy one.
+        bar.maximum = std::max(1, progress.value(1).toInt());
+        bar.progress = progress.value(0).toInt();
+        bar.textVisible = false;
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ProgressBar, &bar, p, option.widget);
+    }
+
+    DropZoneAnimations* m_animations;
 };
 
 QList<FileRef> droppedFiles(const QMimeData* data)
@@ -146,10 +337,18 @@ DropZoneModel::DropZoneModel(DropZonePage& page, QObject* parent)
     : QAbstractListModel(parent)
     , m_page(page)
 {
-    m_observer = m_page.addObserver([this](DropZonePage::Change change) {
+    // Every tile is loaded from its file when the list is filled anew, never
+    // while it is painted.
+    const auto loadAll = [this] {
+        for (int i = 0; i < m_page.numberOfItemsInSection(0); ++i)
+            m_page.itemForIndex(i);
+    };
+    loadAll();
+    m_observer = m_page.addObserver([this, loadAll](DropZonePage::Change change) {
         switch (change.kind) {
         case DropZonePage::ChangeKind::Reload:
             beginResetModel();
+            loadAll();
             endResetModel();
             break;
         case DropZonePage::ChangeKind::AboutToRemove:
@@ -175,7 +374,7 @@ int DropZoneModel::rowCount(const QModelIndex& parent) const
 
 QVariant DropZoneModel::data(const QModelIndex& index, int role) const
 {
-    dropContainer* tile = m_page.itemForIndex(index.row());
+    const dropContainer* tile = m_page.tileAt(index.row());
     if (!tile)
         return {};
     switch (role) {
@@ -183,7 +382,7 @@ QVariant DropZoneModel::data(const QModelIndex& index, int role) const
     case NameRole:
         return tile->dropcontainerName;
     case PresetsRole:
-        return tile->Presets;
+        return tile->popupRows;
     case AutoStartRole:
         return tile->AutoStart;
     case NewZoneRole:
@@ -196,8 +395,14 @@ QVariant DropZoneModel::data(const QModelIndex& index, int role) const
         return tile->fileNameSend;
     case ProgressRole:
         return QList<QVariant> { tile->progressValue, tile->progressMaximum };
-    case DimmedRole:
-        return tile->dimmed;
+    case OpacityRole:
+        return tile->alphaValue;
+    case CrossOpacityRole:
+        return tile->crossOpacity();
+    case DragHighlightRole:
+        return tile->dragHighlighted;
+    case FocusRole:
+        return tile->focusPosition;
     default:
         return {};
     }
@@ -217,14 +422,14 @@ QStringList DropZoneModel::mimeTypes() const { return { QStringLiteral("text/uri
 bool DropZoneModel::canDropMimeData(
     const QMimeData* data, Qt::DropAction, int, int, const QModelIndex& parent) const
 {
-    return parent.isValid() && !data->urls().isEmpty() && !parent.data(NewZoneRole).toBool();
+    return parent.isValid() && m_page.acceptsDrop(parent.row(), droppedFiles(data));
 }
 
 bool DropZoneModel::dropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex& parent)
 {
-    dropContainer* tile = m_page.itemForIndex(parent.row());
+    dropContainer* tile = m_page.tileAt(parent.row());
     const QList<FileRef> files = droppedFiles(data);
-    if (!tile || tile->showsNewZonePage || files.isEmpty() || !dropContainer::DropZonesendToApp)
+    if (!tile || !m_page.acceptsDrop(parent.row(), files) || !dropContainer::DropZonesendToApp)
         return false;
     dropContainer::DropZonesendToApp(*tile, files);
     return true;
@@ -235,8 +440,36 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
     , m_page(page)
 {
     setObjectName(QStringLiteral("CollectionControl"));
-    setModel(new DropZoneModel(page, this));
-    setItemDelegate(new DropZoneDelegate(this));
+    auto* model = new DropZoneModel(page, this);
+    // A removed zone's tile fades out where it stood while the tiles behind
+    // it close up. Heard before the list view hears it: it forgets where
+    // the tile stood.
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int) {
+        const QRect place = visualRect(this->model()->index(first, 0));
+        if (place.isEmpty() || !isVisible())
+            return;
+        auto* leaving = new QLabel(viewport());
+        leaving->setObjectName(QStringLiteral("LeavingTile"));
+        leaving->setAttribute(Qt::WA_TransparentForMouseEvents);
+        leaving->setPixmap(viewport()->grab(QRect(place.topLeft(), QSize(kTileSize, kTileSize))));
+        leaving->setGeometry(QRect(place.topLeft(), QSize(kTileSize, kTileSize)));
+        auto* fade = new QGraphicsOpacityEffect(leaving);
+        leaving->setGraphicsEffect(fade);
+        leaving->show();
+        auto* animation = new QPropertyAnimation(fade, "opacity", leaving);
+        animation->setDuration(kFadeMs);
+        animation->setStartValue(1.0);
+        animation->setEndValue(0.0);
+        connect(animation, &QPropertyAnimation::finished, leaving, &QObject::deleteLater);
+        animation->start();
+    });
+    setModel(model);
+    m_animations = new DropZoneAnimations(this);
+    setItemDelegate(new DropZoneDelegate(m_animations, this));
+    connect(model, &QAbstractItemModel::dataChanged, m_animations, [this] { m_animations->follow(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, m_animations, [this] { m_animations->follow(); });
+    connect(model, &QAbstractItemModel::modelReset, m_animations, [this] { m_animations->rest(); });
+    m_animations->rest();
     setViewMode(QListView::IconMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
@@ -246,7 +479,10 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
     setSpacing(0);
     setGridSize(QSize(kTileSize + kSpacing, kTileSize + kSpacing));
     setViewportMargins(kInset, kInset, kInset - kSpacing, 0);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A tile is never selected: a press belongs to its controls.
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
     setAcceptDrops(true);
     // Drags over the tiles reach the viewport first: it takes them itself,
@@ -267,51 +503,131 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
     setPalette(clear);
 }
 
-QRect DropZonePageView::removeCrossRect(const QRect& tile)
+int DropZonePageView::tileAt(QPoint at, QPoint* inTile) const
 {
-    return QRect(tile.right() - 28, tile.top() + 16, 12, 12);
+    const QModelIndex index = indexAt(at);
+    if (!index.isValid())
+        return -1;
+    const QPoint corner = visualRect(index).topLeft();
+    if (!QRect(corner, QSize(kTileSize, kTileSize)).contains(at))
+        return -1;
+    if (inTile)
+        *inTile = at - corner;
+    return index.row();
 }
 
-QRect DropZonePageView::presetSlotRect(const QRect& tile, int slot)
+void DropZonePageView::mouseMoveEvent(QMouseEvent* event)
 {
-    return QRect(tile.left() + 12, tile.top() + 43 + slot * 30 - (slot == 5 ? 1 : 0), 276, 20);
+    QPoint inTile;
+    const int tile = tileAt(event->position().toPoint(), &inTile);
+    m_page.pointerMoved(tile, inTile);
+    if (m_pressTaken) {
+        event->accept();
+        return;
+    }
+    QListView::mouseMoveEvent(event);
 }
 
-QRect DropZonePageView::autoStartRect(const QRect& tile) { return QRect(tile.left() + 20, tile.top() + 221, 260, 20); }
+void DropZonePageView::mousePressEvent(QMouseEvent* event)
+{
+    QPoint inTile;
+    const int tile = tileAt(event->position().toPoint(), &inTile);
+    if (event->button() == Qt::LeftButton && m_page.mouseDown(tile, inTile)) {
+        // A popup's preset choice has run by now; the others wait for the
+        // release.
+        m_pressTaken = true;
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
+}
 
 void DropZonePageView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid()) {
-        const QPoint at = event->position().toPoint();
-        const QRect tileRect(visualRect(index).topLeft(), QSize(kTileSize, kTileSize));
-        if (index.data(DropZoneModel::NewZoneRole).toBool()) {
-            event->accept();
-            if (DropZonePage::openNewZoneDialog)
-                DropZonePage::openNewZoneDialog();
-            return;
-        }
-        dropContainer* tile = m_page.itemForIndex(index.row());
-        for (int slot = 0; tile && slot < dropContainer::kPresetCount; ++slot) {
-            if (presetSlotRect(tileRect, slot).adjusted(80, 0, 0, 0).contains(at)) {
-                event->accept();
-                if (tile->DropZoneselectPreset(slot + 1))
-                    m_page.tileChanged();
-                return;
-            }
-        }
-        if (tile && autoStartRect(tileRect).contains(at)) {
-            event->accept();
-            tile->setAutoStart(!tile->AutoStart);
-            m_page.tileChanged();
-            return;
-        }
-    }
-    if (event->button() == Qt::LeftButton && index.isValid() && !index.data(DropZoneModel::NewZoneRole).toBool()
-        && removeCrossRect(visualRect(index)).adjusted(-6, -6, 6, 6).contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && m_pressTaken) {
+        m_pressTaken = false;
         event->accept();
-        m_page.RemoveDropZone(index.data(DropZoneModel::IdRole).toLongLong());
+        QPoint inTile;
+        const int tile = tileAt(event->position().toPoint(), &inTile);
+        m_page.mouseUp(tile, inTile);
         return;
     }
     QListView::mouseReleaseEvent(event);
+}
+
+// The second press of a double click is a press like the first.
+void DropZonePageView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+bool DropZonePageView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        m_page.pointerMoved(-1, {});
+    return QListView::viewportEvent(event);
+}
+
+bool DropZonePageView::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && m_page.moveFocus(next))
+        return true;
+    return QListView::focusNextPrevChild(next);
+}
+
+void DropZonePageView::focusInEvent(QFocusEvent* event)
+{
+    // Tabbing into the page lands on the first control (or the last one,
+    // going back).
+    if (event->reason() == Qt::TabFocusReason)
+        m_page.moveFocus(true);
+    else if (event->reason() == Qt::BacktabFocusReason)
+        m_page.moveFocus(false);
+    QListView::focusInEvent(event);
+}
+
+void DropZonePageView::focusOutEvent(QFocusEvent* event)
+{
+    // A menu or dialog opened from the page takes the focus for a moment.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        m_page.clearFocus();
+    QListView::focusOutEvent(event);
+}
+
+void DropZonePageView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && m_page.activateFocus()) {
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void DropZonePageView::dragEnterEvent(QDragEnterEvent* event)
+{
+    QListView::dragEnterEvent(event);
+    QPoint inTile;
+    const int tile = tileAt(event->position().toPoint(), &inTile);
+    const QModelIndex index = model()->index(tile, 0);
+    const bool taken = tile >= 0
+        && model()->canDropMimeData(event->mimeData(), Qt::CopyAction, -1, -1, index);
+    m_page.dragOver(taken ? tile : -1);
+}
+
+void DropZonePageView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QListView::dragMoveEvent(event);
+    QPoint inTile;
+    const int tile = tileAt(event->position().toPoint(), &inTile);
+    m_page.dragOver(event->isAccepted() ? tile : -1);
+}
+
+void DropZonePageView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_page.dragOver(-1);
+    QListView::dragLeaveEvent(event);
+}
+
+void DropZonePageView::dropEvent(QDropEvent* event)
+{
+    m_page.dragOver(-1);
+    QListView::dropEvent(event);
 }

@@ -2,8 +2,10 @@
 
 // The drop-zone page of the main window in Qt: the tiles of DropZonePage in
 // rows from left to right (300 × 300, 15 points from the edges, 5 apart),
-// painted by a delegate from the tiles' values. Files dropped on a tile go
-// to the tile; the cross in a zone's corner asks to remove the zone.
+// painted by a delegate from the tiles' values. The pointer, presses and
+// drags go to the page, which decides what they do and how the tiles look;
+// the view only eases each tile's opacity and its remove cross's towards the
+// page's values and paints.
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -16,14 +18,17 @@ class DropZoneModel : public QAbstractListModel {
 public:
     enum Role {
         NameRole = Qt::UserRole + 1,
-        PresetsRole, // QStringList of the six presets
+        PresetsRole, // QStringList of what the six preset popups show
         AutoStartRole,
         NewZoneRole, // the tile that creates a new zone
         IdRole,
         SendingRole, // the tile hands dropped files on
         FileNameSendRole,
         ProgressRole, // QList of the value and the maximum
-        DimmedRole,
+        OpacityRole, // the whole tile's opacity, 0.2 to 1
+        CrossOpacityRole, // the remove cross's opacity
+        DragHighlightRole, // a drag of files over the tile would be taken
+        FocusRole, // the place in the tab order of the focused control, −1 for none
     };
 
     explicit DropZoneModel(DropZonePage& page, QObject* parent = nullptr);
@@ -44,6 +49,8 @@ private:
     int m_observer = 0;
 };
 
+class DropZoneAnimations;
+
 class DropZonePageView : public QListView {
     Q_OBJECT
 public:
@@ -52,17 +59,31 @@ public:
     static constexpr int kTileSize = 300;
     static constexpr int kInset = 15;
     static constexpr int kSpacing = 5;
-
-    // The remove cross of a tile, in the tile's own coordinates.
-    static QRect removeCrossRect(const QRect& tile);
-    // Slot `slot` (0 to 5): "Encode to" and the preset popup right of it.
-    static QRect presetSlotRect(const QRect& tile, int slot);
-    // "Start Encoding when dropped".
-    static QRect autoStartRect(const QRect& tile);
+    // How long a tile takes to dim or come back, and the cross to change.
+    static constexpr int kFadeMs = 250;
+    static constexpr int kCrossFadeMs = 150;
 
 protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // The tile under `at` (viewport coordinates) and the point in its own
+    // coordinates; −1 for none.
+    int tileAt(QPoint at, QPoint* inTile) const;
+
     DropZonePage& m_page;
+    DropZoneAnimations* m_animations = nullptr;
+    bool m_pressTaken = false;
 };

@@ -4,9 +4,11 @@
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -23,6 +25,11 @@ QWidget* make(FormWindow& form)
     layout->setContentsMargins(20, 20, 20, 16);
     auto* name = new QLineEdit(window);
     name->setObjectName(QStringLiteral("TextFieldName"));
+    // Black on white in either appearance.
+    QPalette paper = name->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    name->setPalette(paper);
     FormBinding::bind(dialog.TextFieldName, name);
     layout->addWidget(name);
     auto* buttons = new QHBoxLayout();
@@ -36,8 +43,17 @@ QWidget* make(FormWindow& form)
     buttons->addWidget(cancel);
     buttons->addWidget(create);
     layout->addLayout(buttons);
+    // Tab goes from the name to Create, then to Cancel.
+    QWidget::setTabOrder(name, create);
+    QWidget::setTabOrder(create, cancel);
     QObject::connect(name, &QLineEdit::returnPressed, create, &QPushButton::click);
     FormBinding::bind(form, window);
+    // Centred on the main screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
     return window;
 }
 

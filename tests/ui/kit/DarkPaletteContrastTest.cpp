@@ -8,6 +8,7 @@
 #include "forms/main/DropZonePage.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/kit/ImagesArray.h"
+#include "forms/kit/Kleuren.h"
 #include "model/AudioObject.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
@@ -184,6 +185,7 @@ TEST_F(DarkPaletteContrastTest, TheDropZoneTileShowsItsEdgeAndLabel)
     // The page lies over the main window's background, as in the program,
     // made in the light appearance and switched to the dark one.
     Properties::AppearanceMode = 0;
+    Kleuren::SetColors(true, 0);
     AppearancePalette::apply(true);
     QWidget page;
     page.setAutoFillBackground(true);
@@ -193,6 +195,7 @@ TEST_F(DarkPaletteContrastTest, TheDropZoneTileShowsItsEdgeAndLabel)
     page.show();
     QApplication::processEvents();
     Properties::AppearanceMode = 1;
+    Kleuren::SetColors(false, 0);
     AppearancePalette::apply(false);
     QApplication::processEvents();
     ASSERT_TRUE(AppearancePalette::isDark(page.palette()));
@@ -204,9 +207,10 @@ TEST_F(DarkPaletteContrastTest, TheDropZoneTileShowsItsEdgeAndLabel)
     // The dashed edge along the tile's middle third, left side.
     const QRect edge(origin + QPoint(0, tile.height() / 3), QSize(3, tile.height() / 3));
     EXPECT_GE(shareAtLeast(image, edge, window, 3.0), 0.2);
-    // "Add +" under the plus.
-    const QRect label(origin + QPoint(0, tile.height() / 2 + 30), QSize(tile.width(), 30));
+    // "Add +", its baseline 140 points down the tile.
+    const QRect label(origin + QPoint(0, 110), QSize(tile.width(), 36));
     EXPECT_GT(shareAtLeast(image, label, window, 4.5), 0.01);
     DropZonePage::shared().reset();
+    Kleuren::resetToStartValues();
     Paths::setApplicationDataFolderOverride(QString());
 }

@@ -2,7 +2,7 @@
 // rendered in the light and the dark look (PNGs in the build folder), a
 // click on a folder's eye reaching the form, and files dropped on a tile
 // through the view's own drag-and-drop events, converted by the real ffmpeg
-// with that tile's preset.
+// with that tile's preset; the new-zone dialog's looks, tab order and keys.
 
 #include "core/Preferences.h"
 #include "core/UnattendedRun.h"
@@ -11,6 +11,7 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/main/DropZonePage.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowAskDropZoneName.h"
 #include "forms/tools/WindowwatchFolder.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -21,12 +22,17 @@
 #include "tools/UnattendedSending.h"
 #include "ui/kit/AppearancePalette.h"
 #include "ui/main/DropZonePageView.h"
+#include "ui/tools/WindowAskDropZoneNameView.h"
 #include "ui/tools/WindowwatchFolderView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QListWidget>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -230,4 +236,48 @@ TEST_F(WatchAndDropViews, FilesDroppedOnATileAreConvertedWithItsPresets)
         { "-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0",
             Properties::batchList[1]->outputFile.path() });
     EXPECT_EQ(said.trimmed(), "mp3");
+}
+
+TEST_F(WatchAndDropViews, TheNewZoneDialogTabsFromTheNameToCreateThenCancel)
+{
+    WindowAskDropZoneName& form = FormWindow::instance<WindowAskDropZoneName>();
+    DropZonePage::shared().InitiateDropZone();
+    form.Open();
+    std::unique_ptr<QWidget> view(WindowAskDropZoneNameView::make(form));
+    view->show();
+    auto* name = view->findChild<QLineEdit*>(QStringLiteral("TextFieldName"));
+    ASSERT_NE(name, nullptr);
+    QPushButton* create = nullptr;
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : view->findChildren<QPushButton*>())
+        (button->text() == QStringLiteral("Create") ? create : cancel) = button;
+    ASSERT_TRUE(create && cancel);
+    EXPECT_EQ(cancel->text(), "Cancel");
+    EXPECT_EQ(view->size(), QSize(348, 96));
+    EXPECT_FALSE(view->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(cancel->geometry().right() < create->geometry().left());
+    // Centred on the main screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((view->frameGeometry().center() - screen.center()).manhattanLength(), 8);
+    // The tab order: the name, Create, Cancel.
+    EXPECT_EQ(name->nextInFocusChain(), create);
+    EXPECT_EQ(create->nextInFocusChain(), cancel);
+    // The name field is black on white in both looks.
+    for (const bool light : { true, false }) {
+        AppearancePalette::apply(light);
+        const QImage image = shot(view.get(), QStringLiteral("newzone-dialog-%1.png").arg(light ? "light" : "dark"));
+        EXPECT_EQ(image.pixelColor(name->geometry().center() + QPoint(60, 0)), QColor(Qt::white)) << light;
+        EXPECT_EQ(name->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+    AppearancePalette::apply(true);
+    // Escape does not close it; Return in the field presses Create.
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_TRUE(view->isVisible());
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(m_dialogs.messages(), QStringList { "Please enter a name for the new Drop Zone." });
+    QTest::keyClicks(name, QStringLiteral(" Music "));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(QFile::exists(Paths::dropContainerFolder() + QStringLiteral("/Music.ffc")));
+    EXPECT_EQ(DropZonePage::shared().numberOfItemsInSection(0), 2);
+    EXPECT_FALSE(view->isVisible());
 }

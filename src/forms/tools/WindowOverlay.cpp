@@ -17,6 +17,10 @@ namespace {
 const QString kMovieList = QStringLiteral("MP4;MOV;MKV;AVI;MPEG;TS;WMV;MXF;FLV;MPG;VOB;GIF");
 const QString kImageList = QStringLiteral("BMP;PNG;JPG;JPEG");
 
+// The offsets a new overlay starts with, in source pixels: where a chosen
+// corner puts the picture.
+constexpr qint64 kCornerOffsetPixels = 10;
+
 bool inList(const QString& list, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix();
@@ -316,12 +320,46 @@ void WindowOverlay::ButtonRemove_Pressed()
 void WindowOverlay::PopupMenuPosition_Change()
 {
     if (!OverlayImage.isNull()) {
+        // The user's choice puts the picture at the chosen point at once; a
+        // loader's choice places it from the stored offsets.
+        if (!Properties::dontChange && editedFilter()) {
+            placeAtReferencePoint(PopupMenuPosition.SelectedRowIndex());
+            return;
+        }
         updateDisplayOverlay();
         updateOverlay();
         updateOffSet();
     }
     if (FilterObject* filter = Properties::dontChange ? nullptr : editedFilter())
         filter->WatermarkPosition = PopupMenuPosition.SelectedRowIndex();
+}
+
+void WindowOverlay::placeAtReferencePoint(int position)
+{
+    FilterObject* filter = editedFilter();
+    if (!filter || position < 0 || position > 4 || OriginalBackgroundImage.isNull())
+        return;
+    // A corner keeps the picture the start offsets in from the frame's
+    // edges; the middle centres it.
+    const qint64 offset = position == 2 ? 0 : kCornerOffsetPixels;
+    const QSize frame = OriginalBackgroundImage.size();
+    const qint64 width = qint64(std::trunc(numberIn(Convert_FilterOverlayWidth)));
+    const qint64 height = qint64(std::trunc(numberIn(Convert_FilterOverlayHeight)));
+    const bool fromRight = position == 1 || position == 4;
+    const bool fromBottom = position == 3 || position == 4;
+    const qint64 left = position == 2 ? (frame.width() - width) / 2 : fromRight ? frame.width() - width - offset : offset;
+    const qint64 top
+        = position == 2 ? (frame.height() - height) / 2 : fromBottom ? frame.height() - height - offset : offset;
+    // The offsets and the hidden edges agree, and the item gets them with
+    // the reference point.
+    TextFieldOffsetX.setText(QString::number(offset));
+    TextFieldOffsetY.setText(QString::number(offset));
+    Convert_FilterOverlayLeft.setText(QString::number(left));
+    Convert_FilterOverlayTop.setText(QString::number(top));
+    filter->WatermarkPosition = position;
+    updateDisplayOverlay();
+    updateOverlay();
+    CanvasDisplay.Invalidate();
 }
 
 bool WindowOverlay::closeRequested(bool appQuitting)

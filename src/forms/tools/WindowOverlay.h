@@ -61,6 +61,9 @@ private:
     void fillFromFilter();
     void placePicture(const QImage& picture, bool restore, bool movie);
     void PopupMenuPosition_Change();
+    // Puts the picture at the reference point `position` (a row of
+    // PopupMenuPosition), its offsets and hidden edges to match.
+    void placeAtReferencePoint(int position);
 
     FrameRequest m_movieFrame;
 };

@@ -2,6 +2,7 @@
 
 #include "forms/tools/WindowCropping.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ContainerSliderView.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
@@ -139,35 +140,11 @@ namespace {
         WindowCropping* m_form;
     };
 
-    QLabel* label(Label& control, QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        auto* widget = new QLabel(parent);
-        widget->setObjectName(control.name());
-        widget->setAlignment(alignment);
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QComboBox* popup(PopupMenu& control, QWidget* parent)
-    {
-        auto* widget = new QComboBox(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QLineEdit* field(TextField& control, QWidget* parent)
-    {
-        auto* widget = new QLineEdit(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QCheckBox* check(CheckBox& control, QWidget* parent)
-    {
-        auto* widget = new QCheckBox(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
+    using BoundWidgets::check;
+    using BoundWidgets::field;
+    using BoundWidgets::label;
+    using BoundWidgets::popup;
+
     // The slider's caption and value above its track.
     QWidget* slider(SliderHUD& control, QWidget* parent)
     {
@@ -176,9 +153,7 @@ namespace {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         auto* value = new QLabel(box);
-        auto* widget = new QSlider(Qt::Horizontal, box);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget, value);
+        QSlider* widget = BoundWidgets::slider(control, box, value);
         layout->addWidget(value);
         layout->addWidget(widget);
         return box;
@@ -278,14 +253,9 @@ namespace {
         auto* status = label(form.LabelStatus, column);
         status->setWordWrap(true);
         side->addWidget(status);
-        auto* cancel = new QPushButton(column);
-        cancel->setObjectName(form.ButtonCancelDetection.name());
-        FormBinding::bind(form.ButtonCancelDetection, cancel);
-        side->addWidget(cancel);
-        auto* preview = new QPushButton(column);
-        preview->setObjectName(form.ButtonPreview.name());
+        side->addWidget(BoundWidgets::button(form.ButtonCancelDetection, column));
+        QPushButton* preview = BoundWidgets::button(form.ButtonPreview, column);
         preview->setAutoDefault(false);
-        FormBinding::bind(form.ButtonPreview, preview);
         side->addWidget(preview);
         row->addWidget(column);
         return window;

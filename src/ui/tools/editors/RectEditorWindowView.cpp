@@ -4,6 +4,7 @@
 #include "forms/tools/WindowOverlay.h"
 #include "model/FilterObject.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ContainerSliderView.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
@@ -155,42 +156,12 @@ namespace {
         bool m_isOverlay;
     };
 
-    QLabel* label(Label& control, QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        auto* widget = new QLabel(parent);
-        widget->setObjectName(control.name());
-        widget->setAlignment(alignment);
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QCheckBox* check(CheckBox& control, QWidget* parent)
-    {
-        auto* widget = new QCheckBox(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QComboBox* popup(PopupMenu& control, QWidget* parent)
-    {
-        auto* widget = new QComboBox(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QLineEdit* field(TextField& control, QWidget* parent)
-    {
-        auto* widget = new QLineEdit(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QPushButton* button(PushButton& control, QWidget* parent)
-    {
-        auto* widget = new QPushButton(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
+    using BoundWidgets::button;
+    using BoundWidgets::check;
+    using BoundWidgets::field;
+    using BoundWidgets::label;
+    using BoundWidgets::popup;
+
     QFrame* separator(QWidget* parent)
     {
         auto* line = new QFrame(parent);
@@ -211,11 +182,9 @@ namespace {
         column->addWidget(button(overlay ? overlay->Button2 : delogo->Button3, panel));
         column->addWidget(separator(panel));
         if (overlay) {
-            auto* slider = new QSlider(Qt::Horizontal, panel);
-            slider->setObjectName(form.SliderTransparancy.name());
             auto* value = new QLabel(panel);
             value->setFixedWidth(104);
-            FormBinding::bind(form.SliderTransparancy, slider, value);
+            QSlider* slider = BoundWidgets::slider(form.SliderTransparancy, panel, value);
             auto* row = new QHBoxLayout;
             row->addWidget(value);
             row->addWidget(slider, 1);

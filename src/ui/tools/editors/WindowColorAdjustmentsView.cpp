@@ -2,6 +2,7 @@
 
 #include "forms/tools/WindowColorAdjustments.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ContainerSliderView.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
@@ -111,31 +112,14 @@ namespace {
             line->setSpacing(4);
             auto* value = new QLabel(panel);
             value->setFixedWidth(134);
-            auto* widget = new QSlider(Qt::Horizontal, panel);
-            widget->setObjectName(control.name());
-            FormBinding::bind(control, widget, value);
+            QSlider* widget = BoundWidgets::slider(control, panel, value);
             line->addWidget(value);
             line->addWidget(widget, 1);
             column->addLayout(line);
         };
-        const auto popup = [panel](PopupMenu& control) {
-            auto* widget = new QComboBox(panel);
-            widget->setObjectName(control.name());
-            FormBinding::bind(control, widget);
-            return widget;
-        };
-        const auto button = [panel](PushButton& control) {
-            auto* widget = new QPushButton(panel);
-            widget->setObjectName(control.name());
-            FormBinding::bind(control, widget);
-            return widget;
-        };
-        const auto label = [panel](Label& control) {
-            auto* widget = new QLabel(panel);
-            widget->setObjectName(control.name());
-            FormBinding::bind(control, widget);
-            return widget;
-        };
+        const auto popup = [panel](PopupMenu& control) { return BoundWidgets::popup(control, panel); };
+        const auto button = [panel](PushButton& control) { return BoundWidgets::button(control, panel); };
+        const auto label = [panel](Label& control) { return BoundWidgets::label(control, panel); };
         for (SliderControl* control :
             std::initializer_list<SliderControl*> { &form.ImageBrightness, &form.ImageContrast, &form.ImageSaturation,
                 &form.ImageGamma, &form.ImageVibrance, &form.ImageShadows, &form.ImageBlack, &form.ImageWhite,
@@ -153,10 +137,7 @@ namespace {
         column->addWidget(curves, 0, Qt::AlignHCenter);
 
         addSlider(form.ImageVignette);
-        auto* flicker = new QCheckBox(panel);
-        flicker->setObjectName(form.ImageVignetteFlicker.name());
-        FormBinding::bind(form.ImageVignetteFlicker, flicker);
-        column->addWidget(flicker);
+        column->addWidget(BoundWidgets::check(form.ImageVignetteFlicker, panel));
         addSlider(form.ImageUnsharp);
         addSlider(form.ImageNoise);
         addSlider(form.ImageRotate);

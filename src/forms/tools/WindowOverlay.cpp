@@ -83,12 +83,11 @@ bool WindowOverlay::isImageFile(const QString& path) { return inList(kImageList,
 
 // ---- Stores ----
 
-void WindowOverlay::storeWidth(FilterObject& filter, const QString& text) { filter.WatermarkScaleX = text; }
-void WindowOverlay::storeHeight(FilterObject& filter, const QString& text) { filter.WatermarkScaleY = text; }
-void WindowOverlay::storeOffsetX(FilterObject& filter, const QString& text) { filter.WatermarkXOffset = text; }
-void WindowOverlay::storeOffsetY(FilterObject& filter, const QString& text) { filter.WatermarkYOffset = text; }
-QString WindowOverlay::storedOffsetX(const FilterObject& filter) const { return filter.WatermarkXOffset; }
-QString WindowOverlay::storedOffsetY(const FilterObject& filter) const { return filter.WatermarkYOffset; }
+RectEditorWindow::RectFields WindowOverlay::rectFields() const
+{
+    return { &FilterObject::WatermarkScaleX, &FilterObject::WatermarkScaleY, &FilterObject::WatermarkXOffset,
+        &FilterObject::WatermarkYOffset };
+}
 
 // ---- Opening ----
 
@@ -116,16 +115,11 @@ void WindowOverlay::fillFromFilter()
     DontChangeGuard guard;
     TextFieldPath.setText(filter->WatermarkFile.isAbsent() ? QStringLiteral("N/A") : filter->WatermarkFile.path());
     PopupMenuPosition.setSelectedRowIndex(int(std::clamp<qint64>(filter->WatermarkPosition, 0, 4)));
-    TextFieldOffsetX.setText(filter->WatermarkXOffset);
-    TextFieldOffsetY.setText(filter->WatermarkYOffset);
+    fillRectFields(*filter);
     CheckBoxScale.setValue(filter->WatermarkRescale);
     CheckBoxLoop.setValue(filter->WatermarkLoop);
     CheckBoxKeepAspectRatio.setValue(filter->WatermarkKeepAspectRatio);
     SliderTransparancy.setValue(filter->watermarkTransparency);
-    Convert_FilterOverlayLeft.setText(filter->WatermarkXOffset);
-    Convert_FilterOverlayTop.setText(filter->WatermarkYOffset);
-    Convert_FilterOverlayWidth.setText(filter->WatermarkScaleX);
-    Convert_FilterOverlayHeight.setText(filter->WatermarkScaleY);
 }
 
 void WindowOverlay::LoadOverlay()

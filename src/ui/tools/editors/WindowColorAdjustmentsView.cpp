@@ -6,6 +6,7 @@
 #include "ui/kit/ContainerSliderView.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
+#include "ui/kit/FormCanvas.h"
 #include "ui/kit/WindowViews.h"
 #include "ui/tools/editors/CurvesEditorWidget.h"
 
@@ -27,38 +28,27 @@ namespace {
 
     // The preview: the picture at its own size, at the left, centred in the
     // canvas's height, never smoothed.
-    class PreviewCanvas : public QWidget {
+    class PreviewCanvas : public FormCanvas<WindowColorAdjustments> {
     public:
         PreviewCanvas(WindowColorAdjustments& form, QWidget* parent)
-            : QWidget(parent)
-            , m_form(&form)
+            : FormCanvas(form, form.CanvasPreview, parent)
         {
-            setObjectName(QStringLiteral("CanvasPreview"));
             setMinimumSize(480, 270);
             setAutoFillBackground(true);
             setBackgroundRole(QPalette::Dark);
-            QPointer<PreviewCanvas> self(this);
-            new ControlBinding(form.CanvasPreview, { this }, [self](ControlChange change) {
-                if (!self)
-                    return;
-                if (change == ControlChange::Destroyed)
-                    self->m_form = nullptr;
-                else
-                    self->update();
-            });
         }
 
     protected:
         void resizeEvent(QResizeEvent*) override
         {
-            if (m_form)
-                m_form->setCanvasPreviewWidth(width());
+            if (form())
+                form()->setCanvasPreviewWidth(width());
         }
         void paintEvent(QPaintEvent*) override
         {
-            if (!m_form)
+            if (!form())
                 return;
-            const QImage& picture = m_form->showOriginal ? m_form->originalPic : m_form->previewPic;
+            const QImage& picture = form()->showOriginal ? form()->originalPic : form()->previewPic;
             if (picture.isNull())
                 return;
             QPainter painter(this);
@@ -66,7 +56,6 @@ namespace {
         }
 
     private:
-        WindowColorAdjustments* m_form;
     };
 
     QWidget* make(FormWindow& base)

@@ -32,11 +32,10 @@ namespace QualityWindowViews {
 
 namespace {
 
-    // A close refused by the form keeps the view open. Escape goes to the
-    // form's key handler when it has one.
-    class CloseGuard : public QObject {
+    // Escape goes to the form's key handler while the form lives.
+    class EscapeKey : public QObject {
     public:
-        CloseGuard(FormWindow& form, QWidget* window, std::function<void(QChar)> keyDown = {})
+        EscapeKey(FormWindow& form, QWidget* window, std::function<void(QChar)> keyDown)
             : QObject(window)
             , m_form(&form)
             , m_keyDown(std::move(keyDown))
@@ -47,7 +46,7 @@ namespace {
             });
             window->installEventFilter(this);
         }
-        ~CloseGuard() override
+        ~EscapeKey() override
         {
             if (m_form)
                 m_form->removeObserver(m_observer);
@@ -56,20 +55,10 @@ namespace {
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (!m_form)
-                return false;
-            // The window's own tie has asked the form by now (its filter
-            // comes first); a form that stays shown keeps the view open.
-            if (event->type() == QEvent::Close && m_form->shown()) {
-                event->ignore();
+            if (m_form && event->type() == QEvent::KeyPress
+                && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                m_keyDown(QChar(27));
                 return true;
-            }
-            if (event->type() == QEvent::KeyPress && m_keyDown) {
-                auto* key = static_cast<QKeyEvent*>(event);
-                if (key->key() == Qt::Key_Escape) {
-                    m_keyDown(QChar(27));
-                    return true;
-                }
             }
             return QObject::eventFilter(watched, event);
         }
@@ -214,7 +203,6 @@ QWidget* makeVMAF(FormWindow& form)
     chart->setMinimumHeight(240);
     layout->addWidget(chart, 1);
 
-    new CloseGuard(form, window);
     return window;
 }
 
@@ -245,7 +233,7 @@ QWidget* makeCheckIntegrity(FormWindow& form)
     right->addLayout(level);
     right->addWidget(output(w.TextAreaOutput, window), 1);
     layout->addLayout(right, 1);
-    new CloseGuard(form, window, [&w](QChar key) { w.Event_KeyDown(key); });
+    new EscapeKey(form, window, [&w](QChar key) { w.Event_KeyDown(key); });
     return window;
 }
 
@@ -308,7 +296,6 @@ QWidget* makeBitrateAnalyser(FormWindow& form)
     }))->refresh();
     QObject::connect(scroll, &QScrollBar::valueChanged, scroll, [&control](int value) { control.setValue(value); });
     layout->addWidget(scroll);
-    new CloseGuard(form, window);
     return window;
 }
 

@@ -59,6 +59,23 @@ protected:
         return code;
     }
 
+    // Encodes `source` with the video filter section (and what must follow
+    // it) into `output` as MPEG-4; the line run, with ffmpeg's output when it
+    // failed, goes into `line`.
+    static int encode(const QString& source, const QString& section, const QString& output, QString& line)
+    {
+        line = QStringLiteral("-hide_banner -loglevel error -y -i ") + ShellWords::escape(source) + section
+            + QStringLiteral(" -c:v mpeg4 -an ") + ShellWords::escape(output);
+        const auto split = ShellWords::split(line);
+        if (!split.ok())
+            return -2;
+        int code = -1;
+        const QString out = TestSupport::runProgram(QStringLiteral("ffmpeg"), split.words, &code);
+        if (code != 0)
+            line += QLatin1Char('\n') + out;
+        return code;
+    }
+
     static QString frameSize(const QString& file)
     {
         return TestSupport::runProgram(QStringLiteral("ffprobe"),
@@ -241,13 +258,8 @@ TEST_F(VideoFilterRealRun, LogoAreasAreRemovedWhereTheyWereDrawnBeforeTheFrameCh
         EXPECT_TRUE(section.startsWith(QStringLiteral(" -vf 'scale=iw*sar:ih,delogo=x=262:y=196:w=50:h=36,")))
             << section.toStdString();
         const QString output = TestSupport::scratchDir() + QStringLiteral("/logo-%1.mp4").arg(lastIndex());
-        const QString line = QStringLiteral("-hide_banner -loglevel error -y -i ") + ShellWords::escape(source)
-            + section + addLaterText + QStringLiteral(" -c:v mpeg4 -an ") + ShellWords::escape(output);
-        const auto split = ShellWords::split(line);
-        ASSERT_TRUE(split.ok());
-        int code = -1;
-        const QString out = TestSupport::runProgram(QStringLiteral("ffmpeg"), split.words, &code);
-        ASSERT_EQ(code, 0) << line.toStdString() << "\n" << out.toStdString();
+        QString line;
+        ASSERT_EQ(encode(source, section + addLaterText, output, line), 0) << line.toStdString();
         EXPECT_EQ(frameSize(output), QString::fromLatin1(c.size)) << line.toStdString();
     }
 }
@@ -296,14 +308,8 @@ TEST_F(VideoFilterRealRun, RotatedSourcesAreEncodedUpright)
             item.EncodeFilterObjects.push_back(pad);
         }
         const QString output = TestSupport::scratchDir() + QStringLiteral("/upright-%1.mp4").arg(lastIndex());
-        const QString line = QStringLiteral("-hide_banner -loglevel error -y -i ") + ShellWords::escape(c.source)
-            + compileVideoFilterOptions(lastIndex()) + QStringLiteral(" -c:v mpeg4 -an ")
-            + ShellWords::escape(output);
-        const auto split = ShellWords::split(line);
-        ASSERT_TRUE(split.ok());
-        int code = -1;
-        const QString out = TestSupport::runProgram(QStringLiteral("ffmpeg"), split.words, &code);
-        ASSERT_EQ(code, 0) << line.toStdString() << "\n" << out.toStdString();
+        QString line;
+        ASSERT_EQ(encode(c.source, compileVideoFilterOptions(lastIndex()), output, line), 0) << line.toStdString();
         EXPECT_EQ(frameSize(output), QString::fromLatin1(c.size)) << line.toStdString();
     }
 

@@ -55,13 +55,17 @@ struct VideoFilterRun {
     QString complexFilterName;
     // A graph the overlay builder writes; it goes in front of the chain.
     QString overlayGraph;
+    // Steps drawn on the source picture as the editors show it (the logo
+    // areas): they go in front of everything else, so that no crop, scale,
+    // pad or turn earlier in the list moves the picture under them.
+    FilterChainText sourceSteps;
 };
 
 // The end of a run: the complex graph when a filter set one (telling the
 // user which of `contributors`, the names of the other filters that wrote
-// something, it leaves out), else the overlay graph in front of the chain and
-// " -vf " with the chain as one word; empty for an empty chain. Sets
-// videoFilterChain.
+// something, it leaves out), else the source steps, then the overlay graph in
+// front of the chain and " -vf " with the chain as one word; empty for an
+// empty chain. Sets videoFilterChain.
 QString finishVideoFilterRun(VideoFilterRun& run, QStringList contributors);
 
 // What a first-half builder tells the frame.

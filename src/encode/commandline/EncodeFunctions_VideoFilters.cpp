@@ -128,7 +128,7 @@ QString compileVideoFilterOptions(qint64 itemIndex)
     const BatchItem found = batchItemAt(itemIndex);
     if (!found)
         return {};
-    VideoFilterRun run { itemIndex, *found, {}, {}, {}, {} };
+    VideoFilterRun run { itemIndex, *found, {}, {}, {}, {}, {} };
     batchObject& item = *found;
 
     const QString& custom = generalSettings(item).EncodeOption_CustomFilteroptions;
@@ -155,6 +155,7 @@ QString compileVideoFilterOptions(qint64 itemIndex)
         FilterObject& filter = *filterPointer;
         FilterValueRanges::keepInRange(filter);
         const QString chainBefore = run.chain.text();
+        const QString sourceStepsBefore = run.sourceSteps.text();
         const QString overlayBefore = run.overlayGraph;
         const QString complexBefore = run.complexText;
 
@@ -168,7 +169,8 @@ QString compileVideoFilterOptions(qint64 itemIndex)
             if (!complexBefore.isEmpty())
                 contributors << run.complexFilterName;
             run.complexFilterName = filter.filterType;
-        } else if (run.chain.text() != chainBefore || run.overlayGraph != overlayBefore) {
+        } else if (run.chain.text() != chainBefore || run.sourceSteps.text() != sourceStepsBefore
+            || run.overlayGraph != overlayBefore) {
             contributors << filter.filterType;
         }
     }
@@ -187,6 +189,11 @@ QString finishVideoFilterRun(VideoFilterRun& run, QStringList contributors)
     if (!run.overlayGraph.isEmpty()) {
         const QString rest = run.chain.text();
         run.chain.set(run.overlayGraph);
+        run.chain.add(rest);
+    }
+    if (!run.sourceSteps.isEmpty()) {
+        const QString rest = run.chain.text();
+        run.chain.set(run.sourceSteps.text());
         run.chain.add(rest);
     }
     if (run.chain.isEmpty())

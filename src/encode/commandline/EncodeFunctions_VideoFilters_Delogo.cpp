@@ -44,7 +44,10 @@ BuilderOutcome buildDelogo(VideoFilterRun& run, FilterObject& filter)
         + FilterEscape::filterValue(filter.DelogoHeight);
     if (filter.DelogoShow)
         text += QStringLiteral(":show=1");
-    run.chain.add(text);
+    // The area was drawn on the source picture (square pixels, as the
+    // logo window shows it), so it is removed there, before any step that
+    // crops, scales, pads or turns the picture.
+    run.sourceSteps.add(text);
     return BuilderOutcome::Done;
 }
 

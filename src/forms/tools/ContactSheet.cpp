@@ -79,20 +79,27 @@ namespace {
 
 } // namespace
 
-qint64 leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    int end = 0;
-    if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
-        ++end;
-    while (end < t.size() && (t[end].isDigit() || t[end] == u'.'))
-        ++end;
-    bool ok = false;
-    const double value = t.left(end).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > 1e15)
-        return 0;
-    return qint64(value);
-}
+namespace {
+
+    // The number a text starts with; 0 without one or past 10^15.
+    double leadingValue(const QString& text)
+    {
+        const QString t = text.trimmed();
+        int end = 0;
+        if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
+            ++end;
+        while (end < t.size() && (t[end].isDigit() || t[end] == u'.'))
+            ++end;
+        bool ok = false;
+        const double value = t.left(end).toDouble(&ok);
+        if (!ok || !std::isfinite(value) || std::fabs(value) > 1e15)
+            return 0;
+        return value;
+    }
+
+} // namespace
+
+qint64 leadingNumber(const QString& text) { return qint64(leadingValue(text)); }
 
 Grid gridFor(const Settings& s)
 {
@@ -159,7 +166,12 @@ QString SecondsToTime(double seconds, bool escaped)
     return twoDigits(hours) + separator + twoDigits(minutes) + separator + twoDigits(secs);
 }
 
-qint64 durationSeconds(const QString& text) { return leadingNumber(text) + 1; }
+qint64 durationSeconds(const QString& text)
+{
+    // Rounded up, so that a fraction of a second counts and a whole number
+    // of seconds stays as it is; nothing known counts as one second.
+    return std::max<qint64>(1, qint64(std::ceil(leadingValue(text))));
+}
 
 QString durationText(qint64 d)
 {

@@ -87,7 +87,8 @@ qint64 leadingNumber(const QString& text);
 // the colons written "\:".
 QString SecondsToTime(double seconds, bool escaped);
 
-// Whole seconds of a probed duration text, plus one: "9.5" gives 10, "N/A" 1.
+// Whole seconds of a probed duration text, a fraction rounded up: "9.5" and
+// "10.000000" give 10, "N/A" 1.
 qint64 durationSeconds(const QString& durationText);
 // The header's duration: hh:mm:ss of whole seconds.
 QString durationText(qint64 seconds);

@@ -223,13 +223,18 @@ void WindowBitrateAnalyser::InitialiseUpdater()
     showReading();
 }
 
+QString WindowBitrateAnalyser::bitrateText(double kbps)
+{
+    return TextRules::format(kbps, u"0") + QStringLiteral("kb/s");
+}
+
 void WindowBitrateAnalyser::showReading()
 {
     if (BitrateAnalyserFFprobe && ProgressBarBitrateAnalyser.Value() < BitrateAnalyserFFprobe->progressvalue)
         ProgressBarBitrateAnalyser.setValue(int(BitrateAnalyserFFprobe->progressvalue));
     updateScrollRange();
-    TextFieldAverageBitrate.setText(TextRules::numberText(props.VBSaveragebitrate) + QStringLiteral("kb/s"));
-    TextFieldMaximumBitrate1.setText(TextRules::numberText(props.VBSmaximumbitrate) + QStringLiteral("kb/s"));
+    TextFieldAverageBitrate.setText(bitrateText(props.VBSaveragebitrate));
+    TextFieldMaximumBitrate1.setText(bitrateText(props.VBSmaximumbitrate));
     SetChart();
 }
 

@@ -106,6 +106,9 @@ public:
 
     // The update frequency of each row of PopupMenuUpdateFrequency, in ms.
     static int updatePeriodMs(int row);
+    // A figure as the two result fields show it: whole kilobits per second,
+    // halves rounded up, "kb/s" behind without a blank ("176kb/s").
+    static QString bitrateText(double kbps);
 
 protected:
     bool closeRequested(bool appQuitting) override;

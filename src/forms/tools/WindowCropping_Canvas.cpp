@@ -319,16 +319,7 @@ WindowCropping::Paint WindowCropping::paint() const
     out.bands[1] = QRect(0, T + H, cw, std::max(0, ch - (T + H)));
     out.bands[2] = QRect(0, T, std::max(0, L), H);
     out.bands[3] = QRect(L + W, T, std::max(0, cw - (L + W)), H);
-    if (!Convert_FilterCropHideRaster.value()) {
-        const int n = PopupMenuRasterSize.SelectedRowIndex() == 0 ? 3 : 4;
-        for (int k = 1; k < n; ++k) {
-            const double x = double(k) * cw / n;
-            out.raster.append(QLineF(x, 0, x, ch));
-        }
-        for (int k = 1; k < n; ++k) {
-            const double y = double(k) * ch / n;
-            out.raster.append(QLineF(0, y, cw, y));
-        }
-    }
+    if (!Convert_FilterCropHideRaster.value())
+        out.raster = RectGeometry::rasterLines(QSizeF(cw, ch), PopupMenuRasterSize.SelectedRowIndex() == 0 ? 3 : 4);
     return out;
 }

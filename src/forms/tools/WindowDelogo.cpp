@@ -44,12 +44,11 @@ WindowDelogo::WindowDelogo()
     ButtonRemove.setVisible(false);
 }
 
-void WindowDelogo::storeWidth(FilterObject& filter, const QString& text) { filter.DelogoWidth = text; }
-void WindowDelogo::storeHeight(FilterObject& filter, const QString& text) { filter.DelogoHeight = text; }
-void WindowDelogo::storeOffsetX(FilterObject& filter, const QString& text) { filter.DelogoLeft = text; }
-void WindowDelogo::storeOffsetY(FilterObject& filter, const QString& text) { filter.DelogoTop = text; }
-QString WindowDelogo::storedOffsetX(const FilterObject& filter) const { return filter.DelogoLeft; }
-QString WindowDelogo::storedOffsetY(const FilterObject& filter) const { return filter.DelogoTop; }
+RectEditorWindow::RectFields WindowDelogo::rectFields() const
+{
+    return { &FilterObject::DelogoWidth, &FilterObject::DelogoHeight, &FilterObject::DelogoLeft,
+        &FilterObject::DelogoTop };
+}
 
 void WindowDelogo::Initialise()
 {
@@ -72,12 +71,7 @@ void WindowDelogo::fillFromFilter()
     if (!filter)
         return;
     DontChangeGuard guard;
-    TextFieldOffsetX.setText(filter->DelogoLeft);
-    Convert_FilterOverlayLeft.setText(filter->DelogoLeft);
-    TextFieldOffsetY.setText(filter->DelogoTop);
-    Convert_FilterOverlayTop.setText(filter->DelogoTop);
-    Convert_FilterOverlayWidth.setText(filter->DelogoWidth);
-    Convert_FilterOverlayHeight.setText(filter->DelogoHeight);
+    fillRectFields(*filter);
 }
 
 void WindowDelogo::LoadOverlay()

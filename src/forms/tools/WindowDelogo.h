@@ -34,12 +34,7 @@ public:
     void ButtonRemove_Pressed();
 
 protected:
-    void storeWidth(FilterObject& filter, const QString& text) override;
-    void storeHeight(FilterObject& filter, const QString& text) override;
-    void storeOffsetX(FilterObject& filter, const QString& text) override;
-    void storeOffsetY(FilterObject& filter, const QString& text) override;
-    QString storedOffsetX(const FilterObject& filter) const override;
-    QString storedOffsetY(const FilterObject& filter) const override;
+    RectFields rectFields() const override;
     void LoadOverlay() override;
     bool closeRequested(bool appQuitting) override;
 

@@ -17,6 +17,10 @@ namespace {
 const QString kMovieList = QStringLiteral("MP4;MOV;MKV;AVI;MPEG;TS;WMV;MXF;FLV;MPG;VOB;GIF");
 const QString kImageList = QStringLiteral("BMP;PNG;JPG;JPEG");
 
+// The offsets a new overlay starts with, in source pixels: where a chosen
+// corner puts the picture.
+constexpr qint64 kCornerOffsetPixels = 10;
+
 bool inList(const QString& list, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix();
@@ -79,12 +83,11 @@ bool WindowOverlay::isImageFile(const QString& path) { return inList(kImageList,
 
 // ---- Stores ----
 
-void WindowOverlay::storeWidth(FilterObject& filter, const QString& text) { filter.WatermarkScaleX = text; }
-void WindowOverlay::storeHeight(FilterObject& filter, const QString& text) { filter.WatermarkScaleY = text; }
-void WindowOverlay::storeOffsetX(FilterObject& filter, const QString& text) { filter.WatermarkXOffset = text; }
-void WindowOverlay::storeOffsetY(FilterObject& filter, const QString& text) { filter.WatermarkYOffset = text; }
-QString WindowOverlay::storedOffsetX(const FilterObject& filter) const { return filter.WatermarkXOffset; }
-QString WindowOverlay::storedOffsetY(const FilterObject& filter) const { return filter.WatermarkYOffset; }
+RectEditorWindow::RectFields WindowOverlay::rectFields() const
+{
+    return { &FilterObject::WatermarkScaleX, &FilterObject::WatermarkScaleY, &FilterObject::WatermarkXOffset,
+        &FilterObject::WatermarkYOffset };
+}
 
 // ---- Opening ----
 
@@ -112,16 +115,11 @@ void WindowOverlay::fillFromFilter()
     DontChangeGuard guard;
     TextFieldPath.setText(filter->WatermarkFile.isAbsent() ? QStringLiteral("N/A") : filter->WatermarkFile.path());
     PopupMenuPosition.setSelectedRowIndex(int(std::clamp<qint64>(filter->WatermarkPosition, 0, 4)));
-    TextFieldOffsetX.setText(filter->WatermarkXOffset);
-    TextFieldOffsetY.setText(filter->WatermarkYOffset);
+    fillRectFields(*filter);
     CheckBoxScale.setValue(filter->WatermarkRescale);
     CheckBoxLoop.setValue(filter->WatermarkLoop);
     CheckBoxKeepAspectRatio.setValue(filter->WatermarkKeepAspectRatio);
     SliderTransparancy.setValue(filter->watermarkTransparency);
-    Convert_FilterOverlayLeft.setText(filter->WatermarkXOffset);
-    Convert_FilterOverlayTop.setText(filter->WatermarkYOffset);
-    Convert_FilterOverlayWidth.setText(filter->WatermarkScaleX);
-    Convert_FilterOverlayHeight.setText(filter->WatermarkScaleY);
 }
 
 void WindowOverlay::LoadOverlay()
@@ -316,12 +314,46 @@ void WindowOverlay::ButtonRemove_Pressed()
 void WindowOverlay::PopupMenuPosition_Change()
 {
     if (!OverlayImage.isNull()) {
+        // The user's choice puts the picture at the chosen point at once; a
+        // loader's choice places it from the stored offsets.
+        if (!Properties::dontChange && editedFilter()) {
+            placeAtReferencePoint(PopupMenuPosition.SelectedRowIndex());
+            return;
+        }
         updateDisplayOverlay();
         updateOverlay();
         updateOffSet();
     }
     if (FilterObject* filter = Properties::dontChange ? nullptr : editedFilter())
         filter->WatermarkPosition = PopupMenuPosition.SelectedRowIndex();
+}
+
+void WindowOverlay::placeAtReferencePoint(int position)
+{
+    FilterObject* filter = editedFilter();
+    if (!filter || position < 0 || position > 4 || OriginalBackgroundImage.isNull())
+        return;
+    // A corner keeps the picture the start offsets in from the frame's
+    // edges; the middle centres it.
+    const qint64 offset = position == 2 ? 0 : kCornerOffsetPixels;
+    const QSize frame = OriginalBackgroundImage.size();
+    const qint64 width = qint64(std::trunc(numberIn(Convert_FilterOverlayWidth)));
+    const qint64 height = qint64(std::trunc(numberIn(Convert_FilterOverlayHeight)));
+    const bool fromRight = position == 1 || position == 4;
+    const bool fromBottom = position == 3 || position == 4;
+    const qint64 left = position == 2 ? (frame.width() - width) / 2 : fromRight ? frame.width() - width - offset : offset;
+    const qint64 top
+        = position == 2 ? (frame.height() - height) / 2 : fromBottom ? frame.height() - height - offset : offset;
+    // The offsets and the hidden edges agree, and the item gets them with
+    // the reference point.
+    TextFieldOffsetX.setText(QString::number(offset));
+    TextFieldOffsetY.setText(QString::number(offset));
+    Convert_FilterOverlayLeft.setText(QString::number(left));
+    Convert_FilterOverlayTop.setText(QString::number(top));
+    filter->WatermarkPosition = position;
+    updateDisplayOverlay();
+    updateOverlay();
+    CanvasDisplay.Invalidate();
 }
 
 bool WindowOverlay::closeRequested(bool appQuitting)

@@ -47,12 +47,7 @@ public:
     void ButtonRemove_Pressed();
 
 protected:
-    void storeWidth(FilterObject& filter, const QString& text) override;
-    void storeHeight(FilterObject& filter, const QString& text) override;
-    void storeOffsetX(FilterObject& filter, const QString& text) override;
-    void storeOffsetY(FilterObject& filter, const QString& text) override;
-    QString storedOffsetX(const FilterObject& filter) const override;
-    QString storedOffsetY(const FilterObject& filter) const override;
+    RectFields rectFields() const override;
     void LoadOverlay() override;
     void enableAreaControls(bool enabled) override;
     bool closeRequested(bool appQuitting) override;
@@ -61,6 +56,9 @@ private:
     void fillFromFilter();
     void placePicture(const QImage& picture, bool restore, bool movie);
     void PopupMenuPosition_Change();
+    // Puts the picture at the reference point `position` (a row of
+    // PopupMenuPosition), its offsets and hidden edges to match.
+    void placeAtReferencePoint(int position);
 
     FrameRequest m_movieFrame;
 };

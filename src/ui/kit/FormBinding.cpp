@@ -185,7 +185,7 @@ void fillCombo(QComboBox* combo, const PopupMenu& popup)
 }
 
 // Keeps a window's view in step with its form; closing the view by the user
-// hides the form.
+// asks the form, and the view stays open when the form refuses.
 class WindowTie : public QObject {
 public:
     WindowTie(FormWindow& form, QWidget* window)
@@ -211,8 +211,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::Close && m_form)
+        if (watched == m_window && event->type() == QEvent::Close && m_form) {
             m_form->close();
+            // The form refused (a question answered Cancel): it is still
+            // shown, and so is its view.
+            if (m_form && m_form->shown()) {
+                event->ignore();
+                return true;
+            }
+        }
         return false;
     }
 

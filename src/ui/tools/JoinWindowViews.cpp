@@ -4,6 +4,7 @@
 #include "forms/tools/WindowMakeISO.h"
 #include "forms/tools/WindowMerging.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
@@ -34,19 +35,11 @@ namespace {
         return window;
     }
 
-    template <class Widget, class ControlT> Widget* bound(ControlT& control, QWidget* parent)
-    {
-        auto* widget = new Widget(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
+    using BoundWidgets::progress;
 
     QLabel* caption(Label& control, QWidget* parent, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
     {
-        auto* widget = bound<QLabel>(control, parent);
-        widget->setAlignment(alignment);
-        return widget;
+        return BoundWidgets::label(control, parent, alignment);
     }
 
     QLabel* heading(Label& control, QWidget* parent)
@@ -61,28 +54,16 @@ namespace {
     // Buttons keep their own width whatever shows beside them.
     QPushButton* button(PushButton& control, QWidget* parent)
     {
-        auto* widget = bound<QPushButton>(control, parent);
+        auto* widget = BoundWidgets::make<QPushButton>(control, parent);
         widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         widget->setMinimumWidth(110);
-        return widget;
-    }
-
-    QProgressBar* progress(ProgressBar& bar, QWidget* parent)
-    {
-        auto* widget = new QProgressBar(parent);
-        widget->setObjectName(bar.name());
-        widget->setTextVisible(false);
-        (new ControlBinding(bar, { widget }, [&bar, widget](ControlChange) {
-            widget->setRange(0, bar.Maximum());
-            widget->setValue(bar.Value());
-        }))->refresh();
         return widget;
     }
 
     // A field that takes up to `digits` digits.
     QLineEdit* digitsField(TextField& field, QWidget* parent, int digits)
     {
-        auto* edit = bound<QLineEdit>(field, parent);
+        auto* edit = BoundWidgets::make<QLineEdit>(field, parent);
         edit->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]{0,%1}|NA").arg(digits)), edit));
         return edit;
@@ -103,23 +84,23 @@ QWidget* makeImagesToMovie(FormWindow& form)
     grid->addWidget(caption(w.Label3, window), 0, 0);
     grid->addWidget(digitsField(w.ImageSourceStart, window, 8), 0, 1);
     grid->addWidget(caption(w.Label2, window), 0, 2);
-    grid->addWidget(bound<QComboBox>(w.ImageSourceFrameDuration, window), 0, 3);
+    grid->addWidget(BoundWidgets::make<QComboBox>(w.ImageSourceFrameDuration, window), 0, 3);
     grid->addWidget(caption(w.Label4, window), 1, 0);
     grid->addWidget(digitsField(w.ImageSourceEnd, window, 9), 1, 1);
-    grid->addWidget(bound<QCheckBox>(w.ImageSourceLoop, window), 1, 3);
+    grid->addWidget(BoundWidgets::make<QCheckBox>(w.ImageSourceLoop, window), 1, 3);
     grid->addWidget(caption(w.Label6, window), 2, 0);
-    grid->addWidget(bound<QComboBox>(w.ImageSourceFPS, window), 2, 1);
-    grid->addWidget(bound<QCheckBox>(w.ImageSourceTransparancy, window), 2, 3);
+    grid->addWidget(BoundWidgets::make<QComboBox>(w.ImageSourceFPS, window), 2, 1);
+    grid->addWidget(BoundWidgets::make<QCheckBox>(w.ImageSourceTransparancy, window), 2, 3);
     grid->addWidget(caption(w.Label5, window), 3, 0);
-    grid->addWidget(bound<QComboBox>(w.ImageSourceLength, window), 3, 1);
+    grid->addWidget(BoundWidgets::make<QComboBox>(w.ImageSourceLength, window), 3, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     layout->addLayout(grid);
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = bound<QPushButton>(w.imageStartButton1, window);
-    auto* start = bound<QPushButton>(w.imageStartButton, window);
+    auto* cancel = BoundWidgets::make<QPushButton>(w.imageStartButton1, window);
+    auto* start = BoundWidgets::make<QPushButton>(w.imageStartButton, window);
     start->setDefault(true);
     buttons->addWidget(cancel);
     buttons->addWidget(start);
@@ -146,14 +127,14 @@ QWidget* makeMerging(FormWindow& form)
         ++row;
     }
     grid->addWidget(caption(w.StartText391111, window), row, 0);
-    grid->addWidget(bound<QComboBox>(w.MergeModeOptions, window), row++, 1);
-    grid->addWidget(bound<QCheckBox>(w.MergingSameFormatAsSource, window), row++, 1);
+    grid->addWidget(BoundWidgets::make<QComboBox>(w.MergeModeOptions, window), row++, 1);
+    grid->addWidget(BoundWidgets::make<QCheckBox>(w.MergingSameFormatAsSource, window), row++, 1);
     grid->addWidget(caption(w.mergePresetLabel, window, Qt::AlignLeft | Qt::AlignVCenter), row++, 1);
-    auto* choose = bound<QPushButton>(w.HUDButtonStartMakeISO1111, window);
+    auto* choose = BoundWidgets::make<QPushButton>(w.HUDButtonStartMakeISO1111, window);
     choose->setAutoDefault(false);
     grid->addWidget(choose, row++, 1, Qt::AlignLeft);
-    grid->addWidget(bound<QCheckBox>(w.MergingCopySubtitles, window), row++, 1);
-    grid->addWidget(bound<QCheckBox>(w.MergingCopyAllStreams, window), row++, 1);
+    grid->addWidget(BoundWidgets::make<QCheckBox>(w.MergingCopySubtitles, window), row++, 1);
+    grid->addWidget(BoundWidgets::make<QCheckBox>(w.MergingCopyAllStreams, window), row++, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(0, 200);
     layout->addLayout(grid);
@@ -201,10 +182,10 @@ QWidget* makeDiscImage(FormWindow& form)
         { &w.StartText391, &w.VideoDVDChapters } };
     for (const auto& [name, popup] : options) {
         grid->addWidget(caption(*name, window), row, 0);
-        grid->addWidget(bound<QComboBox>(*popup, window), row++, 1, Qt::AlignLeft);
+        grid->addWidget(BoundWidgets::make<QComboBox>(*popup, window), row++, 1, Qt::AlignLeft);
     }
-    grid->addWidget(bound<QCheckBox>(w.VideoDVDWriting, window), row++, 1);
-    grid->addWidget(bound<QCheckBox>(w.VideoDVDRemoveVOBfiles, window), row++, 1);
+    grid->addWidget(BoundWidgets::make<QCheckBox>(w.VideoDVDWriting, window), row++, 1);
+    grid->addWidget(BoundWidgets::make<QCheckBox>(w.VideoDVDRemoveVOBfiles, window), row++, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(0, 220);
     layout->addLayout(grid);

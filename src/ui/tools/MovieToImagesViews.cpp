@@ -3,6 +3,7 @@
 #include "forms/tools/WindowExtractSubtitles.h"
 #include "forms/tools/WindowMTI.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
@@ -32,32 +33,11 @@ namespace {
         return window;
     }
 
-    template <class Widget, class ControlT> Widget* bound(ControlT& control, QWidget* parent)
-    {
-        auto* widget = new Widget(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
+    using BoundWidgets::progress;
 
     QLabel* label(Label& control, QWidget* parent, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
     {
-        auto* widget = bound<QLabel>(control, parent);
-        widget->setAlignment(alignment);
-        return widget;
-    }
-
-    // A bar with a maximum of 0 shows that work goes on without an amount.
-    QProgressBar* progress(ProgressBar& bar, QWidget* parent)
-    {
-        auto* widget = new QProgressBar(parent);
-        widget->setObjectName(bar.name());
-        widget->setTextVisible(false);
-        (new ControlBinding(bar, { widget }, [&bar, widget](ControlChange) {
-            widget->setRange(0, bar.Maximum());
-            widget->setValue(bar.Value());
-        }))->refresh();
-        return widget;
+        return BoundWidgets::label(control, parent, alignment);
     }
 
 } // namespace
@@ -75,28 +55,28 @@ QWidget* makeMovieToImages(FormWindow& form)
 
     auto* grid = new QGridLayout;
     grid->addWidget(label(w.LabelFormat, window), 0, 0);
-    grid->addWidget(bound<QComboBox>(w.imageFormat, window), 0, 1, 1, 3);
+    grid->addWidget(BoundWidgets::make<QComboBox>(w.imageFormat, window), 0, 1, 1, 3);
     grid->addWidget(label(w.LabelSize, window), 1, 0);
-    grid->addWidget(bound<QComboBox>(w.imageResolution, window), 1, 1, 1, 3);
+    grid->addWidget(BoundWidgets::make<QComboBox>(w.imageResolution, window), 1, 1, 1, 3);
     auto* size = new QHBoxLayout;
-    size->addWidget(bound<QLineEdit>(w.imagesWidth, window));
+    size->addWidget(BoundWidgets::make<QLineEdit>(w.imagesWidth, window));
     size->addWidget(label(w.LabelX, window, Qt::AlignCenter));
-    size->addWidget(bound<QLineEdit>(w.imagesHeight, window));
+    size->addWidget(BoundWidgets::make<QLineEdit>(w.imagesHeight, window));
     grid->addLayout(size, 2, 1, 1, 3);
     grid->addWidget(label(w.LabelTimeFrame, window), 3, 0);
-    grid->addWidget(bound<QComboBox>(w.imageFrames, window), 3, 1, 1, 2);
-    grid->addWidget(bound<QLineEdit>(w.imagesFramesSecs, window), 3, 3);
+    grid->addWidget(BoundWidgets::make<QComboBox>(w.imageFrames, window), 3, 1, 1, 2);
+    grid->addWidget(BoundWidgets::make<QLineEdit>(w.imagesFramesSecs, window), 3, 3);
     grid->addWidget(label(w.LabelNumbering, window), 4, 0);
-    grid->addWidget(bound<QComboBox>(w.imageNumbering, window), 4, 1);
-    grid->addWidget(bound<QCheckBox>(w.imagesExportToFolder, window), 4, 2, 1, 2);
+    grid->addWidget(BoundWidgets::make<QComboBox>(w.imageNumbering, window), 4, 1);
+    grid->addWidget(BoundWidgets::make<QCheckBox>(w.imagesExportToFolder, window), 4, 2, 1, 2);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     layout->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(progress(w.MTIProgressBar, window), 1);
-    auto* close = bound<QPushButton>(w.imageStartButton1, window);
-    auto* start = bound<QPushButton>(w.imageStartButton, window);
+    auto* close = BoundWidgets::make<QPushButton>(w.imageStartButton1, window);
+    auto* start = BoundWidgets::make<QPushButton>(w.imageStartButton, window);
     start->setDefault(true);
     buttons->addWidget(close);
     buttons->addWidget(start);
@@ -112,17 +92,17 @@ QWidget* makeExtractSubtitles(FormWindow& form)
     auto* layout = new QVBoxLayout(window);
     auto* grid = new QGridLayout;
     grid->addWidget(label(w.Label1, window), 0, 0);
-    grid->addWidget(bound<QComboBox>(w.ListSubtitlesStreams, window), 0, 1);
+    grid->addWidget(BoundWidgets::make<QComboBox>(w.ListSubtitlesStreams, window), 0, 1);
     grid->addWidget(label(w.Label2, window), 1, 0);
-    auto* format = bound<QComboBox>(w.ExtractToFormat, window);
+    auto* format = BoundWidgets::make<QComboBox>(w.ExtractToFormat, window);
     grid->addWidget(format, 1, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(progress(w.ProgressBar1, window), 1);
-    auto* cancel = bound<QPushButton>(w.PushButton2, window);
-    auto* extract = bound<QPushButton>(w.PushButton1, window);
+    auto* cancel = BoundWidgets::make<QPushButton>(w.PushButton2, window);
+    auto* extract = BoundWidgets::make<QPushButton>(w.PushButton1, window);
     // Neither button answers Return.
     cancel->setAutoDefault(false);
     extract->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include "forms/tools/WindowCheckIntegrity.h"
 #include "forms/tools/WindowVMAF.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/LineChartView.h"
 #include "ui/kit/WindowViews.h"
@@ -31,11 +32,10 @@ namespace QualityWindowViews {
 
 namespace {
 
-    // A close refused by the form keeps the view open. Escape goes to the
-    // form's key handler when it has one.
-    class CloseGuard : public QObject {
+    // Escape goes to the form's key handler while the form lives.
+    class EscapeKey : public QObject {
     public:
-        CloseGuard(FormWindow& form, QWidget* window, std::function<void(QChar)> keyDown = {})
+        EscapeKey(FormWindow& form, QWidget* window, std::function<void(QChar)> keyDown)
             : QObject(window)
             , m_form(&form)
             , m_keyDown(std::move(keyDown))
@@ -46,7 +46,7 @@ namespace {
             });
             window->installEventFilter(this);
         }
-        ~CloseGuard() override
+        ~EscapeKey() override
         {
             if (m_form)
                 m_form->removeObserver(m_observer);
@@ -55,20 +55,10 @@ namespace {
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (!m_form)
-                return false;
-            // The window's own tie has asked the form by now (its filter
-            // comes first); a form that stays shown keeps the view open.
-            if (event->type() == QEvent::Close && m_form->shown()) {
-                event->ignore();
+            if (m_form && event->type() == QEvent::KeyPress
+                && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                m_keyDown(QChar(27));
                 return true;
-            }
-            if (event->type() == QEvent::KeyPress && m_keyDown) {
-                auto* key = static_cast<QKeyEvent*>(event);
-                if (key->key() == Qt::Key_Escape) {
-                    m_keyDown(QChar(27));
-                    return true;
-                }
             }
             return QObject::eventFilter(watched, event);
         }
@@ -79,59 +69,25 @@ namespace {
         std::function<void(QChar)> m_keyDown;
     };
 
-    QLabel* label(QWidget* parent, Label& control, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        auto* widget = new QLabel(parent);
-        widget->setAlignment(alignment);
-        FormBinding::bind(control, widget);
-        return widget;
-    }
+    using BoundWidgets::button;
+    using BoundWidgets::check;
+    using BoundWidgets::label;
+    using BoundWidgets::popup;
+    using BoundWidgets::progress;
 
-    QLineEdit* pathField(QWidget* parent, TextField& control)
+    QLineEdit* pathField(TextField& control, QWidget* parent)
     {
-        auto* edit = new QLineEdit(parent);
+        QLineEdit* edit = BoundWidgets::field(control, parent);
         edit->setReadOnly(true);
-        FormBinding::bind(control, edit);
         return edit;
-    }
-
-    QPushButton* button(QWidget* parent, PushButton& control)
-    {
-        auto* widget = new QPushButton(parent);
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-
-    QCheckBox* check(QWidget* parent, CheckBox& control)
-    {
-        auto* widget = new QCheckBox(parent);
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-
-    QComboBox* popup(QWidget* parent, PopupMenu& control)
-    {
-        auto* widget = new QComboBox(parent);
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-
-    QProgressBar* progress(QWidget* parent, ProgressBar& control)
-    {
-        auto* bar = new QProgressBar(parent);
-        bar->setTextVisible(false);
-        (new ControlBinding(control, { bar }, [&control, bar](ControlChange) {
-            bar->setMaximum(std::max(control.Maximum(), 0));
-            bar->setValue(control.Value());
-        }))->refresh();
-        return bar;
     }
 
     // Output that grows at the end: followed while the user looks at the
     // end, left alone when scrolled up.
-    QPlainTextEdit* output(QWidget* parent, TextArea& area)
+    QPlainTextEdit* output(TextArea& area, QWidget* parent)
     {
         auto* edit = new QPlainTextEdit(parent);
+        edit->setObjectName(area.name());
         edit->setReadOnly(true);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -156,9 +112,9 @@ namespace {
         return edit;
     }
 
-    QLabel* titleStrip(QWidget* parent, Label& control)
+    QLabel* titleStrip(Label& control, QWidget* parent)
     {
-        QLabel* title = label(parent, control, Qt::AlignCenter);
+        QLabel* title = label(control, parent, Qt::AlignCenter);
         QFont font = title->font();
         font.setBold(true);
         title->setFont(font);
@@ -172,39 +128,40 @@ QWidget* makeVMAF(FormWindow& form)
     auto& w = static_cast<WindowVMAF&>(form);
     auto* window
         = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(form.className());
     window->setPalette(AppearancePalette::current());
     window->resize(WindowVMAF::kWidth, WindowVMAF::kHeight);
     window->setMinimumSize(WindowVMAF::kMinimumWidth, WindowVMAF::kMinimumHeight);
     auto* layout = new QVBoxLayout(window);
-    layout->addWidget(titleStrip(window, w.Label6));
+    layout->addWidget(titleStrip(w.Label6, window));
 
     auto* files = new QGridLayout();
-    files->addWidget(label(window, w.Label1, Qt::AlignRight | Qt::AlignVCenter), 0, 0);
-    files->addWidget(pathField(window, w.TextFieldDistortedFile), 0, 1);
-    files->addWidget(button(window, w.PushButton1), 0, 2);
-    files->addWidget(label(window, w.Label2, Qt::AlignRight | Qt::AlignVCenter), 1, 0);
-    files->addWidget(pathField(window, w.TextFieldReferenceFile), 1, 1);
-    files->addWidget(button(window, w.PushButton2), 1, 2);
+    files->addWidget(label(w.Label1, window, Qt::AlignRight | Qt::AlignVCenter), 0, 0);
+    files->addWidget(pathField(w.TextFieldDistortedFile, window), 0, 1);
+    files->addWidget(button(w.PushButton1, window), 0, 2);
+    files->addWidget(label(w.Label2, window, Qt::AlignRight | Qt::AlignVCenter), 1, 0);
+    files->addWidget(pathField(w.TextFieldReferenceFile, window), 1, 1);
+    files->addWidget(button(w.PushButton2, window), 1, 2);
     files->setColumnStretch(1, 1);
     layout->addLayout(files);
 
     auto* groups = new QHBoxLayout();
     auto* features = new QGroupBox(QStringLiteral("Features"), window);
     auto* featureGrid = new QGridLayout(features);
-    featureGrid->addWidget(check(features, w.CheckBoxVMAF), 0, 0);
-    featureGrid->addWidget(check(features, w.CheckBoxPSNR), 1, 0);
-    featureGrid->addWidget(check(features, w.CheckBoxSSIM), 2, 0);
-    featureGrid->addWidget(check(features, w.CheckBoxCAMBI), 0, 1);
-    featureGrid->addWidget(check(features, w.CheckBoxHVS), 1, 1);
-    featureGrid->addWidget(check(features, w.CheckBoxCIEDE2000), 2, 1);
+    featureGrid->addWidget(check(w.CheckBoxVMAF, features), 0, 0);
+    featureGrid->addWidget(check(w.CheckBoxPSNR, features), 1, 0);
+    featureGrid->addWidget(check(w.CheckBoxSSIM, features), 2, 0);
+    featureGrid->addWidget(check(w.CheckBoxCAMBI, features), 0, 1);
+    featureGrid->addWidget(check(w.CheckBoxHVS, features), 1, 1);
+    featureGrid->addWidget(check(w.CheckBoxCIEDE2000, features), 2, 1);
     groups->addWidget(features);
 
     auto* options = new QGroupBox(QStringLiteral("Options"), window);
     auto* optionForm = new QFormLayout(options);
     optionForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    optionForm->addRow(label(options, w.Label3), popup(options, w.PopupMenuModel));
-    optionForm->addRow(label(options, w.Label4), popup(options, w.PopupMenuThreads));
-    optionForm->addRow(label(options, w.Label5), popup(options, w.PopupMenuSubsample));
+    optionForm->addRow(label(w.Label3, options), popup(w.PopupMenuModel, options));
+    optionForm->addRow(label(w.Label4, options), popup(w.PopupMenuThreads, options));
+    optionForm->addRow(label(w.Label5, options), popup(w.PopupMenuSubsample, options));
     groups->addWidget(options);
 
     auto* results = new QGroupBox(QStringLiteral("Results"), window);
@@ -216,7 +173,7 @@ QWidget* makeVMAF(FormWindow& form)
         &w.LabelCambiMax };
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 2; ++column) {
-            QLabel* result = label(results, *(column == 0 ? column1 : column2)[row]);
+            QLabel* result = label(*(column == 0 ? column1 : column2)[row], results);
             QFont font = result->font();
             font.setPointSizeF(font.pointSizeF() * 0.85);
             result->setFont(font);
@@ -227,25 +184,25 @@ QWidget* makeVMAF(FormWindow& form)
     groups->addWidget(results, 1);
     layout->addLayout(groups);
 
-    QLabel* note = label(window, w.LabelVMAFSupport);
+    QLabel* note = label(w.LabelVMAFSupport, window);
     note->setWordWrap(true);
     layout->addWidget(note);
 
     auto* run = new QHBoxLayout();
-    QPushButton* analyze = button(window, w.ButtonAnalyze);
+    QPushButton* analyze = button(w.ButtonAnalyze, window);
     analyze->setDefault(true);
     analyze->setAutoDefault(true);
     analyze->setFixedWidth(118);
     run->addWidget(analyze);
-    run->addWidget(progress(window, w.ProgressBarVMAF), 1);
+    run->addWidget(progress(w.ProgressBarVMAF, window), 1);
     run->addStretch(); // takes the room while the bar is hidden
     layout->addLayout(run);
 
     auto* chart = new LineChartView(w.Chart1, window);
+    chart->setObjectName(w.Chart1.name());
     chart->setMinimumHeight(240);
     layout->addWidget(chart, 1);
 
-    new CloseGuard(form, window);
     return window;
 }
 
@@ -254,6 +211,7 @@ QWidget* makeCheckIntegrity(FormWindow& form)
     auto& w = static_cast<WindowCheckIntegrity&>(form);
     auto* window
         = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(form.className());
     window->setPalette(AppearancePalette::current());
     window->resize(WindowCheckIntegrity::kWidth, WindowCheckIntegrity::kHeight);
     window->setMinimumSize(WindowCheckIntegrity::kWidth, WindowCheckIntegrity::kHeight);
@@ -261,7 +219,7 @@ QWidget* makeCheckIntegrity(FormWindow& form)
     auto* buttons = new QVBoxLayout();
     buttons->addSpacing(26);
     for (PushButton* control : { &w.PushButton2, &w.PushButton1, &w.PushButton3 }) {
-        QPushButton* widget = button(window, *control);
+        QPushButton* widget = button(*control, window);
         widget->setAutoDefault(false);
         widget->setMinimumWidth(135);
         buttons->addWidget(widget);
@@ -270,12 +228,12 @@ QWidget* makeCheckIntegrity(FormWindow& form)
     layout->addLayout(buttons);
     auto* right = new QVBoxLayout();
     auto* level = new QHBoxLayout();
-    level->addWidget(popup(window, w.PopupMenuLogType1));
+    level->addWidget(popup(w.PopupMenuLogType1, window));
     level->addStretch();
     right->addLayout(level);
-    right->addWidget(output(window, w.TextAreaOutput), 1);
+    right->addWidget(output(w.TextAreaOutput, window), 1);
     layout->addLayout(right, 1);
-    new CloseGuard(form, window, [&w](QChar key) { w.Event_KeyDown(key); });
+    new EscapeKey(form, window, [&w](QChar key) { w.Event_KeyDown(key); });
     return window;
 }
 
@@ -283,16 +241,17 @@ QWidget* makeBitrateAnalyser(FormWindow& form)
 {
     auto& w = static_cast<WindowBitrateAnalyser&>(form);
     auto* window = new QWidget(nullptr, Qt::Window);
+    window->setObjectName(form.className());
     window->setPalette(AppearancePalette::current());
     window->resize(WindowBitrateAnalyser::kWidth, WindowBitrateAnalyser::kHeight);
     window->setMinimumSize(WindowBitrateAnalyser::kMinimumWidth, WindowBitrateAnalyser::kMinimumHeight);
     auto* layout = new QVBoxLayout(window);
-    layout->addWidget(titleStrip(window, w.Label8));
+    layout->addWidget(titleStrip(w.Label8, window));
 
     auto* fileRow = new QHBoxLayout();
-    fileRow->addWidget(label(window, w.Label1, Qt::AlignRight | Qt::AlignVCenter));
-    fileRow->addWidget(pathField(window, w.TextFieldFile), 1);
-    QPushButton* set = button(window, w.Button4);
+    fileRow->addWidget(label(w.Label1, window, Qt::AlignRight | Qt::AlignVCenter));
+    fileRow->addWidget(pathField(w.TextFieldFile, window), 1);
+    QPushButton* set = button(w.Button4, window);
     set->setMinimumWidth(105);
     fileRow->addWidget(set);
     layout->addLayout(fileRow);
@@ -301,32 +260,34 @@ QWidget* makeBitrateAnalyser(FormWindow& form)
     auto* options = new QGroupBox(QStringLiteral("Options"), window);
     auto* optionForm = new QFormLayout(options);
     optionForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    optionForm->addRow(label(options, w.Label5), popup(options, w.PopupMenuScanType));
-    optionForm->addRow(label(options, w.Label6), popup(options, w.PopupMenuUpdateFrequency));
-    optionForm->addRow(label(options, w.Label7), popup(options, w.PopupMenuThreads));
+    optionForm->addRow(label(w.Label5, options), popup(w.PopupMenuScanType, options));
+    optionForm->addRow(label(w.Label6, options), popup(w.PopupMenuUpdateFrequency, options));
+    optionForm->addRow(label(w.Label7, options), popup(w.PopupMenuThreads, options));
     groups->addWidget(options);
     auto* results = new QGroupBox(QStringLiteral("Results"), window);
     auto* resultForm = new QFormLayout(results);
     resultForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    resultForm->addRow(label(results, w.Label2), pathField(results, w.TextFieldAverageBitrate));
-    resultForm->addRow(label(results, w.Label3), pathField(results, w.TextFieldMaximumBitrate1));
+    resultForm->addRow(label(w.Label2, results), pathField(w.TextFieldAverageBitrate, results));
+    resultForm->addRow(label(w.Label3, results), pathField(w.TextFieldMaximumBitrate1, results));
     groups->addWidget(results);
     groups->addStretch();
     layout->addLayout(groups);
 
     auto* run = new QHBoxLayout();
-    QPushButton* start = button(window, w.ButtonStart);
+    QPushButton* start = button(w.ButtonStart, window);
     start->setFixedWidth(101);
     run->addWidget(start);
-    run->addWidget(progress(window, w.ProgressBarBitrateAnalyser), 1);
+    run->addWidget(progress(w.ProgressBarBitrateAnalyser, window), 1);
     run->addStretch();
     layout->addLayout(run);
 
     auto* chart = new LineChartView(w.Chart1, window);
+    chart->setObjectName(w.Chart1.name());
     chart->setMinimumHeight(240);
     layout->addWidget(chart, 1);
     auto* scroll = new QScrollBar(Qt::Horizontal, window);
     ScrollBar& control = w.Scrollbar1;
+    scroll->setObjectName(control.name());
     (new ControlBinding(control, { scroll }, [&control, scroll](ControlChange) {
         scroll->setRange(control.Minimum(), std::max(control.Minimum(), control.Maximum()));
         scroll->setSingleStep(control.LineStep());
@@ -335,7 +296,6 @@ QWidget* makeBitrateAnalyser(FormWindow& form)
     }))->refresh();
     QObject::connect(scroll, &QScrollBar::valueChanged, scroll, [&control](int value) { control.setValue(value); });
     layout->addWidget(scroll);
-    new CloseGuard(form, window);
     return window;
 }
 

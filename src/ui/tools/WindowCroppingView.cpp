@@ -2,9 +2,11 @@
 
 #include "forms/tools/WindowCropping.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ContainerSliderView.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
+#include "ui/kit/FormCanvas.h"
 #include "ui/kit/HUDLineWidget.h"
 #include "ui/kit/WindowViews.h"
 
@@ -27,42 +29,31 @@ namespace WindowCroppingView {
 namespace {
 
     // The crop canvas: paints what the form says and hands it the pointer.
-    class CropCanvas : public QWidget {
+    class CropCanvas : public FormCanvas<WindowCropping> {
     public:
         CropCanvas(WindowCropping& form, QWidget* parent)
-            : QWidget(parent)
-            , m_form(&form)
+            : FormCanvas(form, form.CanvasDisplay, parent)
         {
-            setObjectName(form.CanvasDisplay.name());
             setFocusPolicy(Qt::NoFocus);
             setMouseTracking(true);
             setMinimumSize(320, 180);
             setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            QPointer<CropCanvas> self(this);
-            new ControlBinding(form.CanvasDisplay, { this }, [self](ControlChange change) {
-                if (!self)
-                    return;
-                if (change == ControlChange::Destroyed)
-                    self->m_form = nullptr;
-                else
-                    self->update();
-            });
         }
 
     protected:
         void resizeEvent(QResizeEvent*) override
         {
-            if (m_form)
-                m_form->setCanvasSize(width(), height());
+            if (form())
+                form()->setCanvasSize(width(), height());
         }
         void paintEvent(QPaintEvent*) override
         {
             QPainter painter(this);
             painter.fillRect(rect(), palette().color(QPalette::Dark));
-            if (!m_form)
+            if (!form())
                 return;
-            const WindowCropping::Paint paint = m_form->paint();
-            const QImage& picture = m_form->MovieImage.isNull() ? m_form->OriginalMovieImage : m_form->MovieImage;
+            const WindowCropping::Paint paint = form()->paint();
+            const QImage& picture = form()->MovieImage.isNull() ? form()->OriginalMovieImage : form()->MovieImage;
             if (!picture.isNull() && !paint.pictureRect.isEmpty())
                 painter.drawImage(paint.pictureRect, picture); // no smoothing: the pixels as they are
             if (!paint.cropShown)
@@ -88,42 +79,42 @@ namespace {
         }
         void mousePressEvent(QMouseEvent* event) override
         {
-            if (m_form && event->button() == Qt::LeftButton)
-                m_form->CanvasDisplay_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+            if (form() && event->button() == Qt::LeftButton)
+                form()->CanvasDisplay_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
         }
         void mouseMoveEvent(QMouseEvent* event) override
         {
-            if (!m_form)
+            if (!form())
                 return;
             const QPoint at = event->position().toPoint();
             if (event->buttons() & Qt::LeftButton) {
                 setCursor(Qt::ClosedHandCursor);
-                m_form->CanvasDisplay_MouseDrag(at.x(), at.y());
+                form()->CanvasDisplay_MouseDrag(at.x(), at.y());
                 return;
             }
-            m_form->CanvasDisplay_MouseMove(at.x(), at.y());
+            form()->CanvasDisplay_MouseMove(at.x(), at.y());
             showPointer();
         }
         void mouseReleaseEvent(QMouseEvent* event) override
         {
-            if (m_form && event->button() == Qt::LeftButton) {
+            if (form() && event->button() == Qt::LeftButton) {
                 const QPoint at = event->position().toPoint();
-                m_form->CanvasDisplay_MouseUp(at.x(), at.y());
-                m_form->CanvasDisplay_MouseMove(at.x(), at.y());
+                form()->CanvasDisplay_MouseUp(at.x(), at.y());
+                form()->CanvasDisplay_MouseMove(at.x(), at.y());
                 showPointer();
             }
         }
         void leaveEvent(QEvent*) override
         {
-            if (m_form)
-                m_form->CanvasDisplay_MouseExit();
+            if (form())
+                form()->CanvasDisplay_MouseExit();
             showPointer();
         }
 
     private:
         void showPointer()
         {
-            switch (m_form ? m_form->pointer() : WindowCropping::Pointer::Arrow) {
+            switch (form() ? form()->pointer() : WindowCropping::Pointer::Arrow) {
             case WindowCropping::Pointer::Finger:
                 setCursor(Qt::PointingHandCursor);
                 break;
@@ -136,38 +127,13 @@ namespace {
             }
         }
 
-        WindowCropping* m_form;
     };
 
-    QLabel* label(Label& control, QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        auto* widget = new QLabel(parent);
-        widget->setObjectName(control.name());
-        widget->setAlignment(alignment);
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QComboBox* popup(PopupMenu& control, QWidget* parent)
-    {
-        auto* widget = new QComboBox(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QLineEdit* field(TextField& control, QWidget* parent)
-    {
-        auto* widget = new QLineEdit(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QCheckBox* check(CheckBox& control, QWidget* parent)
-    {
-        auto* widget = new QCheckBox(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
+    using BoundWidgets::check;
+    using BoundWidgets::field;
+    using BoundWidgets::label;
+    using BoundWidgets::popup;
+
     // The slider's caption and value above its track.
     QWidget* slider(SliderHUD& control, QWidget* parent)
     {
@@ -176,9 +142,7 @@ namespace {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         auto* value = new QLabel(box);
-        auto* widget = new QSlider(Qt::Horizontal, box);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget, value);
+        QSlider* widget = BoundWidgets::slider(control, box, value);
         layout->addWidget(value);
         layout->addWidget(widget);
         return box;
@@ -278,14 +242,9 @@ namespace {
         auto* status = label(form.LabelStatus, column);
         status->setWordWrap(true);
         side->addWidget(status);
-        auto* cancel = new QPushButton(column);
-        cancel->setObjectName(form.ButtonCancelDetection.name());
-        FormBinding::bind(form.ButtonCancelDetection, cancel);
-        side->addWidget(cancel);
-        auto* preview = new QPushButton(column);
-        preview->setObjectName(form.ButtonPreview.name());
+        side->addWidget(BoundWidgets::button(form.ButtonCancelDetection, column));
+        QPushButton* preview = BoundWidgets::button(form.ButtonPreview, column);
         preview->setAutoDefault(false);
-        FormBinding::bind(form.ButtonPreview, preview);
         side->addWidget(preview);
         row->addWidget(column);
         return window;

@@ -151,7 +151,7 @@ TEST_F(CompiledLineRunTest, MapsTwoOfThreeAudioStreamsWritesMetadataAndTrims)
 
 TEST_F(CompiledLineRunTest, RotationMetadataIsRemovedInTheFormFfmpegAccepts)
 {
-    const QString plain = TestSupport::makeMedia(QStringLiteral("plain.mp4"),
+    const QString plain = TestSupport::makeMedia(QStringLiteral("small plain.mp4"),
         { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("testsrc2=size=64x48:rate=10:duration=1"), QStringLiteral("-c:v"),
             QStringLiteral("mpeg4") });

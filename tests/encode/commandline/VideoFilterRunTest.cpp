@@ -59,6 +59,23 @@ protected:
         return code;
     }
 
+    // Encodes `source` with the video filter section (and what must follow
+    // it) into `output` as MPEG-4; the line run, with ffmpeg's output when it
+    // failed, goes into `line`.
+    static int encode(const QString& source, const QString& section, const QString& output, QString& line)
+    {
+        line = QStringLiteral("-hide_banner -loglevel error -y -i ") + ShellWords::escape(source) + section
+            + QStringLiteral(" -c:v mpeg4 -an ") + ShellWords::escape(output);
+        const auto split = ShellWords::split(line);
+        if (!split.ok())
+            return -2;
+        int code = -1;
+        const QString out = TestSupport::runProgram(QStringLiteral("ffmpeg"), split.words, &code);
+        if (code != 0)
+            line += QLatin1Char('\n') + out;
+        return code;
+    }
+
     static QString frameSize(const QString& file)
     {
         return TestSupport::runProgram(QStringLiteral("ffprobe"),
@@ -182,6 +199,71 @@ TEST_F(VideoFilterRealRun, FfmpegAcceptsEveryKindWithItsDefaultsAndOtherRows)
     }
 }
 
+TEST_F(VideoFilterRealRun, LogoAreasAreRemovedWhereTheyWereDrawnBeforeTheFrameChanges)
+{
+    // The logo window draws the area on the source picture; a crop, scale
+    // or turn earlier in the list must not move the picture under it. Each
+    // area lies where the changed frame no longer reaches.
+    const QString source = TestSupport::makeMedia(QStringLiteral("logo source.mp4"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc2=size=320x240:rate=25:duration=1"), QStringLiteral("-c:v"),
+            QStringLiteral("mpeg4") });
+    ASSERT_FALSE(source.isEmpty());
+    struct Case {
+        const char* name;
+        std::function<void(FilterObject&)> before; // the filter in front of the logo area
+        const char* beforeType;
+        const char* size;
+    };
+    const Case cases[] = {
+        { "manual crop", [](FilterObject& f) {
+             f.CropMode = int(FilterTables::CropMode::Manual);
+             f.CropLeft = 8;
+             f.CropRight = 40;
+             f.CropTop = 16;
+             f.CropBottom = 48;
+         },
+            "Cropping", "272x176" },
+        { "crop to 16:9", [](FilterObject& f) { f.CropMode = int(FilterTables::CropMode::To16By9); }, "Cropping",
+            "320x180" },
+        { "scale to half", [](FilterObject& f) {
+             f.ScaleWidth = 160;
+             f.ScaleHeight = 120;
+         },
+            "Scale", "160x120" },
+        { "turned a quarter", [](FilterObject& f) { f.RotateTurn = 1; }, "Rotate", "240x320" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties::batchList.clear();
+        batchObject& item = addItem(source);
+        item.VideoResolution = QStringLiteral("320x240");
+        item.EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
+        item.EncodeVideoStreamsObjects[0]->codec = QStringLiteral("MPEG4");
+        auto changer = std::make_shared<FilterObject>();
+        changer->filterType = QString::fromLatin1(c.beforeType);
+        changer->filterKind = QStringLiteral("Video");
+        c.before(*changer);
+        item.EncodeFilterObjects.push_back(changer);
+        auto logo = std::make_shared<FilterObject>();
+        logo->filterType = QStringLiteral("Delogo");
+        logo->filterKind = QStringLiteral("Video");
+        logo->DelogoLeft = QStringLiteral("262");
+        logo->DelogoTop = QStringLiteral("196");
+        logo->DelogoWidth = QStringLiteral("50");
+        logo->DelogoHeight = QStringLiteral("36");
+        item.EncodeFilterObjects.push_back(logo);
+
+        const QString section = compileVideoFilterOptions(lastIndex());
+        EXPECT_TRUE(section.startsWith(QStringLiteral(" -vf 'scale=iw*sar:ih,delogo=x=262:y=196:w=50:h=36,")))
+            << section.toStdString();
+        const QString output = TestSupport::scratchDir() + QStringLiteral("/logo-%1.mp4").arg(lastIndex());
+        QString line;
+        ASSERT_EQ(encode(source, section + addLaterText, output, line), 0) << line.toStdString();
+        EXPECT_EQ(frameSize(output), QString::fromLatin1(c.size)) << line.toStdString();
+    }
+}
+
 TEST_F(VideoFilterRealRun, RotatedSourcesAreEncodedUpright)
 {
     const QString rotated = MediaClips::rotatedVideo();
@@ -226,14 +308,8 @@ TEST_F(VideoFilterRealRun, RotatedSourcesAreEncodedUpright)
             item.EncodeFilterObjects.push_back(pad);
         }
         const QString output = TestSupport::scratchDir() + QStringLiteral("/upright-%1.mp4").arg(lastIndex());
-        const QString line = QStringLiteral("-hide_banner -loglevel error -y -i ") + ShellWords::escape(c.source)
-            + compileVideoFilterOptions(lastIndex()) + QStringLiteral(" -c:v mpeg4 -an ")
-            + ShellWords::escape(output);
-        const auto split = ShellWords::split(line);
-        ASSERT_TRUE(split.ok());
-        int code = -1;
-        const QString out = TestSupport::runProgram(QStringLiteral("ffmpeg"), split.words, &code);
-        ASSERT_EQ(code, 0) << line.toStdString() << "\n" << out.toStdString();
+        QString line;
+        ASSERT_EQ(encode(c.source, compileVideoFilterOptions(lastIndex()), output, line), 0) << line.toStdString();
         EXPECT_EQ(frameSize(output), QString::fromLatin1(c.size)) << line.toStdString();
     }
 

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -118,6 +119,21 @@ TEST_F(BitrateAnalyser, FramesAreSummedPerSecondAndPerFrame)
     EXPECT_EQ(s.VBSframeI, (QList<double> { 1000, 0, 0, 0 }));
     EXPECT_EQ(s.VBSframeP, (QList<double> { 0, 200, 0, 0 }));
     EXPECT_EQ(s.VBSframeB, (QList<double> { 0, 0, 100, 0 }));
+}
+
+TEST_F(BitrateAnalyser, TheFiguresAreShownInWholeKilobitsPerSecond)
+{
+    const struct {
+        double kbps;
+        const char* text;
+    } cases[] = {
+        { 176.340322580645, "176kb/s" }, { 176.5, "177kb/s" }, { 1440, "1440kb/s" }, { 0.4, "0kb/s" },
+        { 0, "0kb/s" }, { 99999.96, "100000kb/s" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(WindowBitrateAnalyser::bitrateText(c.kbps), QString::fromLatin1(c.text));
+    }
 }
 
 TEST_F(BitrateAnalyser, TheFrameListIsReadWhileItGrows)
@@ -283,8 +299,11 @@ TEST_F(BitrateAnalyser, ARealScanFindsTheKeyFramesAndTheAverageBitrate)
         / 1000.0;
     ASSERT_GT(streamKbps, 0);
     EXPECT_NEAR(p.VBSaveragebitrate, streamKbps, streamKbps * 0.02);
-    EXPECT_TRUE(window.TextFieldAverageBitrate.text().endsWith("kb/s"));
-    EXPECT_FALSE(window.TextFieldAverageBitrate.text().endsWith(" kb/s"));
+    // Both figures in whole kilobits per second.
+    EXPECT_EQ(window.TextFieldAverageBitrate.text(), WindowBitrateAnalyser::bitrateText(p.VBSaveragebitrate));
+    EXPECT_EQ(window.TextFieldMaximumBitrate1.text(), WindowBitrateAnalyser::bitrateText(p.VBSmaximumbitrate));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+kb/s$")).match(window.TextFieldAverageBitrate.text()).hasMatch())
+        << window.TextFieldAverageBitrate.text().toStdString();
 
     // Per frame, the I frames stand where the key frames were forced.
     window.PopupMenuScanType.setSelectedRowIndex(1);

@@ -171,13 +171,16 @@ TEST(ContactSheetTimes, TextsOfTimesAndDurations)
     EXPECT_EQ(SecondsToTime(65, true), QStringLiteral("00\\:01\\:05"));
     EXPECT_EQ(SecondsToTime(59.999, false), QStringLiteral("00:00:59"));
     EXPECT_EQ(SecondsToTime(360000, false), QStringLiteral("100:00:00"));
-    const std::pair<const char*, const char*> durations[]
-        = { { "3725.4", "01:02:06" }, { "10.0", "00:00:11" }, { "59.2", "00:01:00" }, { "3599.5", "01:00:00" } };
+    // A fraction of a second rounds the duration up; whole seconds stay.
+    const std::pair<const char*, const char*> durations[] = { { "3725.4", "01:02:06" }, { "10.0", "00:00:10" },
+        { "59.2", "00:01:00" }, { "3599.5", "01:00:00" }, { "5.000000\n", "00:00:05" }, { "5.2", "00:00:06" },
+        { "5.000001", "00:00:06" }, { "3600", "01:00:00" }, { "0.4", "00:00:01" } };
     for (const auto& [probed, shown] : durations)
         EXPECT_EQ(durationText(durationSeconds(QString::fromUtf8(probed))), QString::fromUtf8(shown)) << probed;
     EXPECT_EQ(durationSeconds(QStringLiteral("N/A")), 1);
     EXPECT_EQ(durationSeconds(QString()), 1);
     EXPECT_EQ(durationSeconds(QStringLiteral("60.024000\n")), 61);
+    EXPECT_EQ(durationSeconds(QStringLiteral("0")), 1);
 }
 
 TEST(ContactSheetStamp, DrawtextOfOneFrame)

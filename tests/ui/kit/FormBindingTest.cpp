@@ -393,6 +393,46 @@ TEST_F(BindingTest, WindowViewFollowsItsForm)
     EXPECT_FALSE(view->isVisible());
 }
 
+TEST_F(BindingTest, AViewStaysOpenWhenItsFormRefusesToClose)
+{
+    struct AskingWindow : FormWindow {
+        AskingWindow()
+            : FormWindow(QStringLiteral("AskingWindow"))
+        {
+        }
+        bool refuse = false;
+        int asked = 0;
+        bool closeRequested(bool) override
+        {
+            ++asked;
+            return refuse;
+        }
+    };
+    const struct {
+        const char* name;
+        bool refuse;
+        bool open; // form and view after the user's close
+    } cases[] = { { "Cancel", true, true }, { "closed", false, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AskingWindow form;
+        form.refuse = c.refuse;
+        auto view = std::make_unique<QWidget>();
+        FormBinding::bind(form, view.get());
+        form.show();
+        ASSERT_TRUE(view->isVisible());
+        EXPECT_EQ(view->close(), !c.open);
+        EXPECT_EQ(form.asked, 1);
+        EXPECT_EQ(form.shown(), c.open);
+        EXPECT_EQ(view->isVisible(), c.open);
+        // A later close the form allows hides both.
+        form.refuse = false;
+        view->close();
+        EXPECT_FALSE(form.shown());
+        EXPECT_FALSE(view->isVisible());
+    }
+}
+
 TEST_F(BindingTest, ViewIsBuiltWhenTheWindowIsFirstShown)
 {
     struct ExportWindow : FormWindow {

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtCharts/QChart>
@@ -166,6 +167,20 @@ TEST_P(QualityWindowViewsTest, BitrateAnalyserShowsTheChartOfAScan)
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->chart()->series().size(), 3);
     ASSERT_TRUE(view->findChild<QScrollBar*>());
+    // A test driver finds the window and each of its controls by name.
+    EXPECT_EQ(view->objectName(), "WindowBitrateAnalyser");
+    for (const char* name : { "Label8", "Label1", "TextFieldFile", "Button4", "PopupMenuScanType",
+             "PopupMenuUpdateFrequency", "PopupMenuThreads", "TextFieldAverageBitrate", "TextFieldMaximumBitrate1",
+             "ButtonStart", "ProgressBarBitrateAnalyser", "Chart1", "Scrollbar1" }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(view->findChild<QWidget*>(QString::fromLatin1(name)));
+    }
+    auto* average = view->findChild<QLineEdit*>(QStringLiteral("TextFieldAverageBitrate"));
+    ASSERT_TRUE(average);
+    EXPECT_EQ(average->text(), "812.5kb/s");
+    auto* start = view->findChild<QPushButton*>(QStringLiteral("ButtonStart"));
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->text(), window.ButtonStart.caption());
     savePicture(view, QStringLiteral("bitrate-analyser-%1.png").arg(look()));
     window.PopupMenuScanType.setSelectedRowIndex(1);
     p.VBSmode = 1;

@@ -54,13 +54,11 @@ RectEditorWindow::RectEditorWindow(const QString& className)
         field->setVisible(false);
     }
     Convert_FilterOverlayWidth.setChangeHandler(
-        [this] { storeIfChanging(&RectEditorWindow::storeWidth, Convert_FilterOverlayWidth.text()); });
+        [this] { storeIfChanging(rectFields().width, Convert_FilterOverlayWidth.text()); });
     Convert_FilterOverlayHeight.setChangeHandler(
-        [this] { storeIfChanging(&RectEditorWindow::storeHeight, Convert_FilterOverlayHeight.text()); });
-    TextFieldOffsetX.setChangeHandler(
-        [this] { storeIfChanging(&RectEditorWindow::storeOffsetX, TextFieldOffsetX.text()); });
-    TextFieldOffsetY.setChangeHandler(
-        [this] { storeIfChanging(&RectEditorWindow::storeOffsetY, TextFieldOffsetY.text()); });
+        [this] { storeIfChanging(rectFields().height, Convert_FilterOverlayHeight.text()); });
+    TextFieldOffsetX.setChangeHandler([this] { storeIfChanging(rectFields().offsetX, TextFieldOffsetX.text()); });
+    TextFieldOffsetY.setChangeHandler([this] { storeIfChanging(rectFields().offsetY, TextFieldOffsetY.text()); });
     TextFieldOffsetX.setKeyUpHandler([this] { offsetKeyUp(); });
     TextFieldOffsetY.setKeyUpHandler([this] { offsetKeyUp(); });
 }
@@ -84,16 +82,26 @@ FilterObject* RectEditorWindow::editedFilter() const
     return item->EncodeFilterObjects[size_t(m_filterIndex)].get();
 }
 
-void RectEditorWindow::storeIfChanging(
-    void (RectEditorWindow::*store)(FilterObject&, const QString&), const QString& text)
+void RectEditorWindow::storeIfChanging(QString FilterObject::*field, const QString& text)
 {
     if (Properties::dontChange)
         return;
     if (FilterObject* filter = editedFilter()) {
-        (this->*store)(*filter, text);
+        filter->*field = text;
         // The editor's first change makes its row count in the output.
         filter->EditorUnused = false;
     }
+}
+
+void RectEditorWindow::fillRectFields(const FilterObject& filter)
+{
+    const RectFields fields = rectFields();
+    TextFieldOffsetX.setText(filter.*fields.offsetX);
+    TextFieldOffsetY.setText(filter.*fields.offsetY);
+    Convert_FilterOverlayLeft.setText(filter.*fields.offsetX);
+    Convert_FilterOverlayTop.setText(filter.*fields.offsetY);
+    Convert_FilterOverlayWidth.setText(filter.*fields.width);
+    Convert_FilterOverlayHeight.setText(filter.*fields.height);
 }
 
 double RectEditorWindow::numberIn(const TextField& field) { return TextRules::numberValue(field.text()); }
@@ -283,10 +291,9 @@ void RectEditorWindow::updateOffSet()
     const FilterObject* filter = editedFilter();
     if (position == 2 && area.dragging() && OverlayImage.isNull())
         return;
-    const auto stored = [filter](QString (RectEditorWindow::*read)(const FilterObject&) const,
-                            const RectEditorWindow* self) { return filter ? (self->*read)(*filter) : QString(); };
-    TextFieldOffsetX.setText(offsets.x ? QString::number(*offsets.x) : stored(&RectEditorWindow::storedOffsetX, this));
-    TextFieldOffsetY.setText(offsets.y ? QString::number(*offsets.y) : stored(&RectEditorWindow::storedOffsetY, this));
+    const auto stored = [filter](QString FilterObject::*field) { return filter ? filter->*field : QString(); };
+    TextFieldOffsetX.setText(offsets.x ? QString::number(*offsets.x) : stored(rectFields().offsetX));
+    TextFieldOffsetY.setText(offsets.y ? QString::number(*offsets.y) : stored(rectFields().offsetY));
 }
 
 void RectEditorWindow::updateOverlay()
@@ -307,8 +314,8 @@ void RectEditorWindow::updateDisplayOverlay()
     const QSize sizeSource(
         int(std::trunc(numberIn(Convert_FilterOverlayWidth))), int(std::trunc(numberIn(Convert_FilterOverlayHeight))));
     const FilterObject* filter = editedFilter();
-    const double x = filter ? TextRules::numberValue(storedOffsetX(*filter)) : 0;
-    const double y = filter ? TextRules::numberValue(storedOffsetY(*filter)) : 0;
+    const double x = filter ? TextRules::numberValue(filter->*rectFields().offsetX) : 0;
+    const double y = filter ? TextRules::numberValue(filter->*rectFields().offsetY) : 0;
     const QRect shown
         = RectEditor::placed(PopupMenuPosition.SelectedRowIndex(), sizeSource, numberIn(Convert_FilterOverlayLeft),
             numberIn(Convert_FilterOverlayTop), x, y, MovieImage.size(), OriginalBackgroundImage.size());

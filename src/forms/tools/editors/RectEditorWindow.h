@@ -130,14 +130,21 @@ public:
     void killall();
 
 protected:
-    // The storing fields' filter fields.
-    virtual void storeWidth(FilterObject& filter, const QString& text) = 0;
-    virtual void storeHeight(FilterObject& filter, const QString& text) = 0;
-    virtual void storeOffsetX(FilterObject& filter, const QString& text) = 0;
-    virtual void storeOffsetY(FilterObject& filter, const QString& text) = 0;
-    // The stored offsets, shown where an offset is not computed.
-    virtual QString storedOffsetX(const FilterObject& filter) const = 0;
-    virtual QString storedOffsetY(const FilterObject& filter) const = 0;
+    // The filter fields the rectangle reaches: the hidden width and height
+    // fields store into `width` and `height`, the offset fields into
+    // `offsetX` and `offsetY`, which are also the stored offsets shown where
+    // an offset is not computed.
+    struct RectFields {
+        QString FilterObject::*width;
+        QString FilterObject::*height;
+        QString FilterObject::*offsetX;
+        QString FilterObject::*offsetY;
+    };
+    virtual RectFields rectFields() const = 0;
+    // The loader's half for the rectangle: the offset fields and the four
+    // hidden fields from `filter` (the offsets give the hidden left and
+    // top). The caller keeps Properties::dontChange set.
+    void fillRectFields(const FilterObject& filter);
     // The item's rectangle, loaded once the first frame is there.
     virtual void LoadOverlay() = 0;
     // The controls that need a rectangle.
@@ -155,9 +162,9 @@ protected:
     // and the four hidden fields, then the size label, a repaint and the
     // offsets.
     void placeArea(const QRect& shownRect);
-    // A change handler that stores `text` through `store` unless a loader
-    // fills the window.
-    void storeIfChanging(void (RectEditorWindow::*store)(FilterObject&, const QString&), const QString& text);
+    // A change handler that stores `text` in `field` of the edited filter
+    // unless a loader fills the window.
+    void storeIfChanging(QString FilterObject::*field, const QString& text);
 
 private:
     void layoutFrame();

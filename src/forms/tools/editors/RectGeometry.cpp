@@ -59,6 +59,20 @@ QPoint toSourcePoint(QPointF onCanvas, QSizeF canvas, QSize source)
         std::clamp(int(std::floor((onCanvas.y() - origin.y()) * ratio)), 0, source.height() - 1) };
 }
 
+QVector<QLineF> rasterLines(QSizeF area, int parts)
+{
+    QVector<QLineF> lines;
+    for (int k = 1; k < parts; ++k) {
+        const double x = double(k) * area.width() / parts;
+        lines.append(QLineF(x, 0, x, area.height()));
+    }
+    for (int k = 1; k < parts; ++k) {
+        const double y = double(k) * area.height() / parts;
+        lines.append(QLineF(0, y, area.width(), y));
+    }
+    return lines;
+}
+
 QRect clampedTo(const QRect& rect, QSize source, int minimum)
 {
     if (source.isEmpty())

@@ -5,11 +5,13 @@
 // pixels drawn over it, and the rectangle dragged by its handles. Pure
 // functions: no window, no state.
 
+#include <QLineF>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <QVector>
 
 namespace RectGeometry {
 
@@ -25,6 +27,11 @@ QRectF toCanvas(const QRect& inSource, QSizeF canvas, QSize source);
 // A point of the canvas as the source pixel under it (outside the picture:
 // the nearest pixel of its edge).
 QPoint toSourcePoint(QPointF onCanvas, QSizeF canvas, QSize source);
+
+// The raster the editors draw over an area of `area` points: `parts` - 1
+// vertical and as many horizontal lines at equal distances (thirds for 3,
+// quarters for 4), vertical lines first.
+QVector<QLineF> rasterLines(QSizeF area, int parts);
 
 // `rect` kept inside the picture: at least `minimum` pixels wide and high
 // (the picture's size when it is smaller), moved back in where it left it.

@@ -2,11 +2,14 @@
 
 #include "forms/tools/WindowDelogo.h"
 #include "forms/tools/WindowOverlay.h"
+#include "forms/tools/editors/RectGeometry.h"
 #include "model/FilterObject.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ContainerSliderView.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
+#include "ui/kit/FormCanvas.h"
 #include "ui/kit/WindowViews.h"
 
 #include <QCheckBox>
@@ -30,61 +33,50 @@ namespace {
 
     // The display canvas: the frame centred in its height, the rectangle's
     // picture, its frame and handles, and the raster.
-    class DisplayCanvas : public QWidget {
+    class DisplayCanvas : public FormCanvas<RectEditorWindow> {
     public:
         DisplayCanvas(RectEditorWindow& form, bool isOverlay, QWidget* parent)
-            : QWidget(parent)
-            , m_form(&form)
+            : FormCanvas(form, form.CanvasDisplay, parent)
             , m_isOverlay(isOverlay)
         {
-            setObjectName(QStringLiteral("CanvasDisplay"));
             setMinimumSize(480, 270);
             setMouseTracking(true);
             setAutoFillBackground(true);
             setBackgroundRole(QPalette::Dark);
-            QPointer<DisplayCanvas> self(this);
-            new ControlBinding(form.CanvasDisplay, { this }, [self](ControlChange change) {
-                if (!self)
-                    return;
-                if (change == ControlChange::Destroyed)
-                    self->m_form = nullptr;
-                else
-                    self->update();
-            });
         }
 
     protected:
-        int frameTop() const { return m_form ? (height() - m_form->canvasHeight()) / 2 : 0; }
+        int frameTop() const { return form() ? (height() - form()->canvasHeight()) / 2 : 0; }
         QPoint toCanvas(const QPointF& point) const { return QPoint(int(point.x()), int(point.y()) - frameTop()); }
 
         void resizeEvent(QResizeEvent*) override
         {
-            if (m_form)
-                m_form->setCanvasWidth(width());
+            if (form())
+                form()->setCanvasWidth(width());
         }
         void mousePressEvent(QMouseEvent* event) override
         {
-            if (m_form && event->button() == Qt::LeftButton)
-                m_form->CanvasDisplay_MouseDown(toCanvas(event->position()));
+            if (form() && event->button() == Qt::LeftButton)
+                form()->CanvasDisplay_MouseDown(toCanvas(event->position()));
         }
         void mouseMoveEvent(QMouseEvent* event) override
         {
-            if (!m_form)
+            if (!form())
                 return;
             if (event->buttons() & Qt::LeftButton)
-                m_form->CanvasDisplay_MouseDrag(toCanvas(event->position()));
+                form()->CanvasDisplay_MouseDrag(toCanvas(event->position()));
             else
-                m_form->CanvasDisplay_MouseMove(toCanvas(event->position()));
+                form()->CanvasDisplay_MouseMove(toCanvas(event->position()));
             showCursor();
         }
         void mouseReleaseEvent(QMouseEvent* event) override
         {
-            if (m_form && event->button() == Qt::LeftButton)
-                m_form->CanvasDisplay_MouseUp(toCanvas(event->position()));
+            if (form() && event->button() == Qt::LeftButton)
+                form()->CanvasDisplay_MouseUp(toCanvas(event->position()));
         }
         void showCursor()
         {
-            switch (m_form->cursor()) {
+            switch (form()->cursor()) {
             case RectEditorWindow::Cursor::OpenHand:
                 setCursor(Qt::OpenHandCursor);
                 break;
@@ -102,10 +94,10 @@ namespace {
 
         void paintEvent(QPaintEvent*) override
         {
-            if (!m_form)
+            if (!form())
                 return;
             QPainter painter(this);
-            const RectEditorWindow& form = *m_form;
+            const RectEditorWindow& form = *FormCanvas::form();
             if (form.MovieImage.isNull()) {
                 painter.setPen(palette().color(QPalette::BrightText));
                 painter.drawText(rect(), Qt::AlignCenter,
@@ -118,12 +110,7 @@ namespace {
             if (!form.CheckBoxHideRaster.value()) {
                 const int parts = form.PopupMenuRasterSize.SelectedRowIndex() == 1 ? 4 : 3;
                 painter.setPen(QPen(QColor(255, 255, 255, 90), 1, Qt::DashLine));
-                for (int i = 1; i < parts; ++i) {
-                    const int x = frame.width() * i / parts;
-                    const int y = frame.height() * i / parts;
-                    painter.drawLine(x, 0, x, frame.height());
-                    painter.drawLine(0, y, frame.width(), y);
-                }
+                painter.drawLines(RectGeometry::rasterLines(QSizeF(frame.size()), parts));
             }
             if (!form.area.exists() || form.donotdrawoverlayarea)
                 return;
@@ -151,46 +138,15 @@ namespace {
         }
 
     private:
-        RectEditorWindow* m_form;
         bool m_isOverlay;
     };
 
-    QLabel* label(Label& control, QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        auto* widget = new QLabel(parent);
-        widget->setObjectName(control.name());
-        widget->setAlignment(alignment);
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QCheckBox* check(CheckBox& control, QWidget* parent)
-    {
-        auto* widget = new QCheckBox(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QComboBox* popup(PopupMenu& control, QWidget* parent)
-    {
-        auto* widget = new QComboBox(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QLineEdit* field(TextField& control, QWidget* parent)
-    {
-        auto* widget = new QLineEdit(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
-    QPushButton* button(PushButton& control, QWidget* parent)
-    {
-        auto* widget = new QPushButton(parent);
-        widget->setObjectName(control.name());
-        FormBinding::bind(control, widget);
-        return widget;
-    }
+    using BoundWidgets::button;
+    using BoundWidgets::check;
+    using BoundWidgets::field;
+    using BoundWidgets::label;
+    using BoundWidgets::popup;
+
     QFrame* separator(QWidget* parent)
     {
         auto* line = new QFrame(parent);
@@ -211,11 +167,9 @@ namespace {
         column->addWidget(button(overlay ? overlay->Button2 : delogo->Button3, panel));
         column->addWidget(separator(panel));
         if (overlay) {
-            auto* slider = new QSlider(Qt::Horizontal, panel);
-            slider->setObjectName(form.SliderTransparancy.name());
             auto* value = new QLabel(panel);
             value->setFixedWidth(104);
-            FormBinding::bind(form.SliderTransparancy, slider, value);
+            QSlider* slider = BoundWidgets::slider(form.SliderTransparancy, panel, value);
             auto* row = new QHBoxLayout;
             row->addWidget(value);
             row->addWidget(slider, 1);

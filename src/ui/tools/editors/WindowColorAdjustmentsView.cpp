@@ -2,9 +2,11 @@
 
 #include "forms/tools/WindowColorAdjustments.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ContainerSliderView.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
+#include "ui/kit/FormCanvas.h"
 #include "ui/kit/WindowViews.h"
 #include "ui/tools/editors/CurvesEditorWidget.h"
 
@@ -26,38 +28,27 @@ namespace {
 
     // The preview: the picture at its own size, at the left, centred in the
     // canvas's height, never smoothed.
-    class PreviewCanvas : public QWidget {
+    class PreviewCanvas : public FormCanvas<WindowColorAdjustments> {
     public:
         PreviewCanvas(WindowColorAdjustments& form, QWidget* parent)
-            : QWidget(parent)
-            , m_form(&form)
+            : FormCanvas(form, form.CanvasPreview, parent)
         {
-            setObjectName(QStringLiteral("CanvasPreview"));
             setMinimumSize(480, 270);
             setAutoFillBackground(true);
             setBackgroundRole(QPalette::Dark);
-            QPointer<PreviewCanvas> self(this);
-            new ControlBinding(form.CanvasPreview, { this }, [self](ControlChange change) {
-                if (!self)
-                    return;
-                if (change == ControlChange::Destroyed)
-                    self->m_form = nullptr;
-                else
-                    self->update();
-            });
         }
 
     protected:
         void resizeEvent(QResizeEvent*) override
         {
-            if (m_form)
-                m_form->setCanvasPreviewWidth(width());
+            if (form())
+                form()->setCanvasPreviewWidth(width());
         }
         void paintEvent(QPaintEvent*) override
         {
-            if (!m_form)
+            if (!form())
                 return;
-            const QImage& picture = m_form->showOriginal ? m_form->originalPic : m_form->previewPic;
+            const QImage& picture = form()->showOriginal ? form()->originalPic : form()->previewPic;
             if (picture.isNull())
                 return;
             QPainter painter(this);
@@ -65,7 +56,6 @@ namespace {
         }
 
     private:
-        WindowColorAdjustments* m_form;
     };
 
     QWidget* make(FormWindow& base)
@@ -111,31 +101,14 @@ namespace {
             line->setSpacing(4);
             auto* value = new QLabel(panel);
             value->setFixedWidth(134);
-            auto* widget = new QSlider(Qt::Horizontal, panel);
-            widget->setObjectName(control.name());
-            FormBinding::bind(control, widget, value);
+            QSlider* widget = BoundWidgets::slider(control, panel, value);
             line->addWidget(value);
             line->addWidget(widget, 1);
             column->addLayout(line);
         };
-        const auto popup = [panel](PopupMenu& control) {
-            auto* widget = new QComboBox(panel);
-            widget->setObjectName(control.name());
-            FormBinding::bind(control, widget);
-            return widget;
-        };
-        const auto button = [panel](PushButton& control) {
-            auto* widget = new QPushButton(panel);
-            widget->setObjectName(control.name());
-            FormBinding::bind(control, widget);
-            return widget;
-        };
-        const auto label = [panel](Label& control) {
-            auto* widget = new QLabel(panel);
-            widget->setObjectName(control.name());
-            FormBinding::bind(control, widget);
-            return widget;
-        };
+        const auto popup = [panel](PopupMenu& control) { return BoundWidgets::popup(control, panel); };
+        const auto button = [panel](PushButton& control) { return BoundWidgets::button(control, panel); };
+        const auto label = [panel](Label& control) { return BoundWidgets::label(control, panel); };
         for (SliderControl* control :
             std::initializer_list<SliderControl*> { &form.ImageBrightness, &form.ImageContrast, &form.ImageSaturation,
                 &form.ImageGamma, &form.ImageVibrance, &form.ImageShadows, &form.ImageBlack, &form.ImageWhite,
@@ -153,10 +126,7 @@ namespace {
         column->addWidget(curves, 0, Qt::AlignHCenter);
 
         addSlider(form.ImageVignette);
-        auto* flicker = new QCheckBox(panel);
-        flicker->setObjectName(form.ImageVignetteFlicker.name());
-        FormBinding::bind(form.ImageVignetteFlicker, flicker);
-        column->addWidget(flicker);
+        column->addWidget(BoundWidgets::check(form.ImageVignetteFlicker, panel));
         addSlider(form.ImageUnsharp);
         addSlider(form.ImageNoise);
         addSlider(form.ImageRotate);

@@ -114,16 +114,15 @@ TEST_F(EditorWindowsTest, OverlayDragResizesIntoTheFilterAndTicksScaling)
     EXPECT_EQ(filterOf(other).WatermarkScaleX, QString());
     EXPECT_FALSE(filterOf(other).WatermarkRescale);
 
-    // "Bottom right" keeps the stored offsets outside a drag; a move
-    // computes them.
-    // The stored offsets (150, 75) now count from the bottom right corner.
+    // "Bottom right" puts the picture in that corner; a move computes the
+    // offsets from it.
     window.PopupMenuPosition.setSelectedRowIndex(4);
     EXPECT_EQ(edited.WatermarkPosition, 4);
-    EXPECT_EQ(window.area.area(), QRect(234, 154, 306, 156));
-    EXPECT_EQ(edited.WatermarkXOffset, QStringLiteral("150"));
-    window.CanvasDisplay_MouseDown({ 300, 200 });
-    window.CanvasDisplay_MouseDrag({ 600, 400 });
-    window.CanvasDisplay_MouseUp({ 600, 400 });
+    EXPECT_EQ(window.area.area(), QRect(327, 197, 306, 156));
+    EXPECT_EQ(edited.WatermarkXOffset, QStringLiteral("10"));
+    window.CanvasDisplay_MouseDown({ 400, 250 });
+    window.CanvasDisplay_MouseDrag({ 700, 450 });
+    window.CanvasDisplay_MouseUp({ 700, 450 });
     EXPECT_EQ(window.area.area(), QRect(334, 204, 306, 156));
     EXPECT_EQ(edited.WatermarkXOffset, QStringLiteral("0"));
     EXPECT_EQ(edited.WatermarkYOffset, QStringLiteral("0"));
@@ -136,6 +135,73 @@ TEST_F(EditorWindowsTest, OverlayDragResizesIntoTheFilterAndTicksScaling)
         window.CanvasDisplay_MouseUp({ 250, 250 });
     }
     EXPECT_EQ(edited.WatermarkXOffset, QStringLiteral("0"));
+}
+
+TEST_F(EditorWindowsTest, AChosenReferencePointPutsThePictureThereWithItsOffsetsAtOnce)
+{
+    const BatchItem item = addItem(QStringLiteral("Overlay"));
+    FilterObject& filter = filterOf(item);
+    auto& window = FormWindow::instance<WindowOverlay>();
+    window.setCanvasWidth(640);
+    window.Initialise();
+    window.setBackgroundFrame(frame(960, 540));
+    ScriptedDialogService dialogs;
+    dialogs.answerFile(pictureFile(QStringLiteral("mark.png"), { 300, 150 }));
+    window.Button2.press();
+    ASSERT_EQ(window.area.area(), QRect(220, 130, 200, 100));
+
+    // Each row chosen after the picture was moved elsewhere by typing: the
+    // picture lands at the point, the offsets count from it, and the item
+    // has them before anything else is typed.
+    struct Case {
+        const char* name;
+        int row;
+        QRect shown; // on the 640 x 360 canvas
+        const char* offset; // both offsets, source pixels
+        const char* left; // the hidden edges, source pixels
+        const char* top;
+        // Where ffmpeg's overlay puts the picture's top left corner on the
+        // 960 x 540 frame with these offsets.
+        QPoint encoded;
+    };
+    const Case cases[] = {
+        { "bottom right", 4, QRect(433, 253, 200, 100), "10", "650", "380", QPoint(650, 380) },
+        { "top right", 1, QRect(433, 6, 200, 100), "10", "650", "10", QPoint(650, 10) },
+        { "bottom left", 3, QRect(6, 253, 200, 100), "10", "10", "380", QPoint(10, 380) },
+        { "middle", 2, QRect(220, 130, 200, 100), "0", "330", "195", QPoint(330, 195) },
+        { "top left", 0, QRect(6, 6, 200, 100), "10", "10", "10", QPoint(10, 10) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.TextFieldOffsetX.type(QStringLiteral("150"));
+        window.TextFieldOffsetY.type(QStringLiteral("75"));
+        window.PopupMenuPosition.setSelectedRowIndex(c.row);
+        EXPECT_EQ(window.area.area(), c.shown);
+        EXPECT_EQ(filter.WatermarkPosition, c.row);
+        EXPECT_EQ(filter.WatermarkXOffset, QString::fromLatin1(c.offset));
+        EXPECT_EQ(filter.WatermarkYOffset, QString::fromLatin1(c.offset));
+        EXPECT_EQ(window.TextFieldOffsetX.text(), QString::fromLatin1(c.offset));
+        EXPECT_EQ(window.TextFieldOffsetY.text(), QString::fromLatin1(c.offset));
+        EXPECT_EQ(window.Convert_FilterOverlayLeft.text(), QString::fromLatin1(c.left));
+        EXPECT_EQ(window.Convert_FilterOverlayTop.text(), QString::fromLatin1(c.top));
+        // The stored offsets put the picture there in the encode as well.
+        const double x = filter.WatermarkXOffset.toDouble();
+        const double y = filter.WatermarkYOffset.toDouble();
+        const double encodedX = c.row == 0 || c.row == 3 ? x : c.row == 2 ? 480 - 150 - x : 960 - 300 - x;
+        const double encodedY = c.row == 0 || c.row == 1 ? y : c.row == 2 ? 270 - 75 - y : 540 - 150 - y;
+        EXPECT_EQ(QPoint(int(encodedX), int(encodedY)), c.encoded);
+    }
+
+    // A loader filling the window places the picture from what the item
+    // holds and stores nothing.
+    filter.WatermarkXOffset = QStringLiteral("40");
+    {
+        DontChangeGuard guard;
+        window.PopupMenuPosition.setSelectedRowIndex(4);
+    }
+    EXPECT_EQ(filter.WatermarkPosition, 0);
+    EXPECT_EQ(filter.WatermarkXOffset, QStringLiteral("40"));
+    EXPECT_EQ(window.area.area().x(), 413); // 40 source pixels from the right edge
 }
 
 TEST_F(EditorWindowsTest, OverlayFilesThatCannotBeReadLeaveTheItemAsItWas)

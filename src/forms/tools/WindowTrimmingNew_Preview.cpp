@@ -308,9 +308,12 @@ QStringList WindowTrimmingNew::readyProgramArguments(Integer width)
 {
     // The list's entry point seeks to the key frame before the seek, as "-ss"
     // before "-i" does, and counts the time stamps from the seek; with them
-    // kept (-copyts) the trim drops the frames decoded before it.
+    // kept (-copyts) the trim drops the frames decoded before it. Three
+    // decoding threads: one thread per core (ffmpeg's choice) costs more to
+    // set up than it saves on a busy machine, and one alone decodes the
+    // frames up to the seek the slowest.
     return { QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
-        QStringLiteral("-copyts"), QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
+        QStringLiteral("-threads"), QStringLiteral("3"), QStringLiteral("-copyts"), QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
         QStringLiteral("0"), QStringLiteral("-protocol_whitelist"), QStringLiteral("file,pipe"), QStringLiteral("-i"),
         QStringLiteral("pipe:0"), QStringLiteral("-an"), QStringLiteral("-sn"), QStringLiteral("-dn"),
         QStringLiteral("-vf"), QStringLiteral("trim=start=0,scale=iw*sar:ih,scale=%1:-1").arg(width),

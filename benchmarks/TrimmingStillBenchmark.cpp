@@ -15,7 +15,8 @@
 //   2 the plain still command in the middle of a group of pictures: the same
 //     and 125 more decodes;
 //   3 the window's ffmpeg started beforehand, in the middle of a group;
-//   4 as 3, decoding only (no scales, no JPEG).
+//   4 as 3, decoding only (no scales, no JPEG);
+//   5 as 3, at a key frame.
 
 #include "EditorMediaClip.h"
 
@@ -154,7 +155,7 @@ void BM_TrimmingStillParts(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const double frame = part == 1 ? double(((n++ * 17) % 58 + 1) * kGroup) : midGroup(n++);
+        const double frame = part == 1 || part == 5 ? double(((n++ * 17) % 58 + 1) * kGroup) : midGroup(n++);
         Command command;
         command.program = QStringLiteral("ffmpeg");
         Process ffmpeg;
@@ -201,6 +202,6 @@ void BM_TrimmingStillParts(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_TrimmingStillParts)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_TrimmingStillParts)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 } // namespace

@@ -45,8 +45,9 @@ struct TrimmingPreviewDelivery {
 // grab runs. That list's seek counts in the source's own time stamps, so the
 // worker first learns where they start ("ffmpeg -i"), during the source's
 // first grab, which runs the plain command. A source whose start cannot be
-// learnt, or whose path cannot stand in a list, is always grabbed by the
-// plain command.
+// learnt, whose path cannot stand in a list, or which the started ffmpeg
+// cannot grab where the plain command can, is always grabbed by the plain
+// command.
 class VideoPreviewThread : public QThread {
 public:
     struct Grab {
@@ -216,7 +217,23 @@ private:
         }
         if (*grab.cancelled)
             return;
-        const QImage picture = QImage::fromData(bytes, "JPEG");
+        QImage picture = QImage::fromData(bytes, "JPEG");
+        if (ready && picture.isNull()) {
+            // An ffmpeg without the concat input, or one that refuses an
+            // option of it, gives nothing where the plain command gives the
+            // still: that source keeps to the plain command.
+            Command command;
+            command.arguments = grab.commandLine;
+            Process ffmpeg;
+            bytes.clear();
+            if (ffmpeg.start(command, Process::Output::StdoutApart, Process::Input::None) && !collect(ffmpeg, grab, &bytes))
+                return;
+            picture = QImage::fromData(bytes, "JPEG");
+            if (!picture.isNull()) {
+                m_sourceStarts.insert(grab.source, -1);
+                ready = false;
+            }
+        }
         {
             QMutexLocker lock(&m_delivery->lock);
             if (!m_delivery->receiver)

@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include <QLocale>
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -391,5 +392,35 @@ TEST_F(TrimmingWindowTest, LettingGoOfTheSliderReplacesAGrabOfAPassedPosition)
     w.ContainerSlider1.MouseRelease();
     EXPECT_EQ(w.previewRuns(), runs + 2);
     EXPECT_TRUE(TestSupport::waitFor([&] { return !w.mPreviewGenerating && w.mCurrentPreviewFrame == 120; }, 60000));
+    InstalledFFmpeg::drop();
+}
+
+TEST_F(TrimmingWindowTest, AnFFmpegThatCannotGrabFromAListKeepsToThePlainCommand)
+{
+    if (!InstalledFFmpeg::use())
+        GTEST_SKIP() << "no ffmpeg installed";
+    // An ffmpeg that refuses an option of the list's command, as a build of
+    // another version might.
+    const QString program = TestSupport::scratchDir() + QStringLiteral("/ffmpeg-without-copyts");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nfor a in \"$@\"; do [ \"$a\" = -copyts ] && exit 1; done\nexec ffmpeg \"$@\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    Properties::FFmpegPath = FileRef(program);
+    const QString clip = MediaClips::tenSecondVideo();
+    const BatchItem item = addItem(QStringLiteral("25"));
+    item->sourcePath = FileRef(clip);
+    WindowTrimmingNew& w = window();
+    w.initiate();
+    for (const int frame : { 30, 87, 12 }) {
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !w.mPreviewGenerating; }, 60000));
+        w.ContainerSlider1.SetStartTime(frame);
+        ASSERT_TRUE(
+            TestSupport::waitFor([&] { return !w.mPreviewGenerating && w.mCurrentPreviewFrame == frame; }, 60000));
+        EXPECT_TRUE(w.mCurrentPreviewImage == frameByNumber(clip, frame));
+    }
+    EXPECT_EQ(w.previewRunsOfAReadyProgram(), 0);
     InstalledFFmpeg::drop();
 }

@@ -1,19 +1,13 @@
-// The speed goals of the editors' timeline and the trimming window, on a
-// ten-minute 1080p H.264 clip:
-// - the 12-slot thumbnail strip is filled within 2 s (wall time of one
-//   iteration), and moving the strip's range (scrolling) never keeps the
-//   main thread busy over 20 ms (counter "longest_main_thread_ms");
-// - the trimming window's still of a 1080p frame shows within 150 ms of a
-//   slider stop (the seek stands before -i); a drag over 50 positions runs
-//   one grab at a time, dropping the positions passed meanwhile (counter
-//   "grabs_per_50_moves").
+// The speed goals of the editors' timeline, on a ten-minute 1080p H.264 clip:
+// the 12-slot thumbnail strip is filled within 2 s (wall time of one
+// iteration), and moving the strip's range (scrolling) never keeps the main
+// thread busy over 20 ms (counter "longest_main_thread_ms"). The trimming
+// window's still has its own (TrimmingStillBenchmark).
 
 #include "EditorMediaClip.h"
 
 #include "forms/kit/ContainerSlider.h"
-#include "forms/tools/WindowTrimmingNew.h"
 #include "model/Properties.h"
-#include "model/batchObject.h"
 #include "platform/ShellWords.h"
 
 #include <QCoreApplication>
@@ -81,48 +75,5 @@ void BM_TwelveSlotStripOfATenMinute1080pClip(benchmark::State& state)
     state.counters["longest_main_thread_ms"] = longest;
 }
 BENCHMARK(BM_TwelveSlotStripOfATenMinute1080pClip)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-void BM_TrimmingStillAfterASliderStop(benchmark::State& state)
-{
-    const QString clip = EditorMediaClip::tenMinutes1080p();
-    if (clip.isEmpty()) {
-        state.SkipWithError("ffmpeg could not make the clip");
-        return;
-    }
-    Properties::FFmpegPath = FileRef(QStringLiteral("ffmpeg"));
-    auto item = std::make_shared<batchObject>();
-    item->sourcePath = FileRef(clip);
-    item->VideoFPS = QStringLiteral("25");
-    item->PlayTime = QStringLiteral("00:10:00.00");
-    Properties::batchList = { item };
-    Properties::selectedBatch = 0;
-    WindowTrimmingNew window;
-    window.initiate();
-    runUntil([&] { return !window.mPreviewGenerating && !window.mCurrentPreviewImage.isNull(); }, 20000);
-
-    // A drag: fifty positions in quick succession, then the stop.
-    double frame = 1000;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const int runsBefore = window.previewRuns();
-        for (int i = 0; i < 50; ++i) {
-            frame = 1000 + std::fmod(frame + 97, double(kFrames - 2000));
-            window.ContainerSlider1.SetStartTime(frame);
-            QCoreApplication::processEvents();
-        }
-        runUntil([&] { return !window.mPreviewGenerating; }, 20000);
-        state.counters["grabs_per_50_moves"] = window.previewRuns() - runsBefore;
-        // The stop: one grab for the frame where the handle rests.
-        frame = 1000 + std::fmod(frame + 4999, double(kFrames - 2000));
-        state.ResumeTiming();
-        window.ContainerSlider1.SetStartTime(frame);
-        if (!runUntil([&] { return !window.mPreviewGenerating && window.mCurrentPreviewFrame == frame; }, 20000)) {
-            state.SkipWithError("no still came");
-            return;
-        }
-    }
-    Properties::batchList.clear();
-}
-BENCHMARK(BM_TrimmingStillAfterASliderStop)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 } // namespace

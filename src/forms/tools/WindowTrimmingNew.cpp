@@ -21,6 +21,7 @@ WindowTrimmingNew::WindowTrimmingNew()
     CanvasPreview.setBounds(20, 52, 960, 558);
     ContainerSlider1.setBounds(16, 637, 967, 110);
     ContainerSlider1.TimeChanged = [this] { ContainerSlider1_TimeChanged(); };
+    ContainerSlider1.MouseRelease = [this] { ContainerSlider1_MouseRelease(); };
     UpDownArrows1.upHandler = [this] { UpDownArrows1_Up(); };
     UpDownArrows1.downHandler = [this] { UpDownArrows1_Down(); };
     UpDownArrows2.upHandler = [this] { UpDownArrows2_Up(); };
@@ -47,6 +48,7 @@ void WindowTrimmingNew::Event_Open()
 bool WindowTrimmingNew::closeRequested(bool appQuitting)
 {
     PreviewUpdateTimer.setRunMode(TimerMode::Off);
+    keepPreviewProgramReady(false);
     if (appQuitting)
         return false;
     hide();
@@ -99,6 +101,7 @@ void WindowTrimmingNew::initiate()
         ContainerSlider1.Initiate(videoPath, Integer(std::trunc(total)), 0, 0, 0, false);
         return;
     }
+    keepPreviewProgramReady(true);
     ContainerSlider1.Initiate(videoPath, Integer(std::trunc(total)), rate, start, end, false);
     m_previewLater.setRunMode(TimerMode::Single);
 }

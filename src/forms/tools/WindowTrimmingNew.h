@@ -10,10 +10,13 @@
 // as hh:mm:ss), always into the item the window was set up for, even when the
 // selection changes while it is open. The start never reaches the end.
 //
-// The still is grabbed by ffmpeg in a worker thread, one request at a time;
-// a request while one runs is dropped. A cancelled or replaced request ends
-// its ffmpeg and its answer is dropped; answers reach the window by queued
-// calls. An item without a frame rate cannot be trimmed by frames: the
+// The still is grabbed by ffmpeg in the window's worker thread, one request
+// at a time; a request while one runs is dropped, and letting go of the
+// slider replaces a grab of a position the handle has left. A cancelled or
+// replaced request ends its ffmpeg and its answer is dropped; answers reach
+// the window by queued calls. The worker keeps an ffmpeg started and waiting
+// for its input, so a grab does not wait for the program to load; that
+// ffmpeg seeks exactly as one given the seek before its input. An item without a frame rate cannot be trimmed by frames: the
 // slider and the arrows stay disabled and the window says why.
 
 #include "forms/kit/Canvas.h"
@@ -30,6 +33,7 @@
 #include <memory>
 
 struct TrimmingPreviewDelivery;
+class VideoPreviewThread;
 
 class WindowTrimmingNew : public FormWindow {
 public:
@@ -65,6 +69,7 @@ public:
 
     void SetVideoPathTrimming(const QString& videoPath, const QString& ffmpegPath);
     void ContainerSlider1_TimeChanged();
+    void ContainerSlider1_MouseRelease();
     void UpDownArrows1_Up();
     void UpDownArrows1_Down();
     void UpDownArrows2_Up();
@@ -82,11 +87,25 @@ public:
     QImage CreatePreviewPlaceholder() const;
     // Grabs started so far.
     int previewRuns() const { return m_previewRuns; }
+    // Of the grabs delivered, those done by an ffmpeg started beforehand.
+    int previewRunsOfAReadyProgram() const;
     // The seek text of a frame: two decimals, a point in every locale.
     static QString previewSeekText(double frame, double frameRate);
     // The grab's command line, the program first.
     static QString previewCommandLine(
         const QString& ffmpegPath, const QString& videoPath, double frame, double frameRate, Integer width);
+    // The arguments of an ffmpeg started before its grab: it waits for a
+    // concat list on standard input that names the source and the seek
+    // (stillListForReadyProgram), and writes the same JPEG as the command
+    // above.
+    static QStringList readyProgramArguments(Integer width);
+    // The list for that ffmpeg: `source` (a plain path) entered at `seekText`
+    // seconds after the source's start, which lies `startMicroseconds` into
+    // its time stamps.
+    static QByteArray stillListForReadyProgram(const QString& source, const QString& seekText, qint64 startMicroseconds);
+    // The start of a source's time stamps from the report of "ffmpeg -i";
+    // 0 when it gives none, -1 when the report has no duration line.
+    static qint64 sourceStartFromReport(const QString& report);
     // Where a still of `picture` is drawn on a canvas of `canvas`: fitted and
     // centred.
     static QRect fittedRect(const QSize& picture, const QSize& canvas);
@@ -116,6 +135,8 @@ private:
     void step(Arrow arrow);
     void initPreviewDelivery();
     void endPreviewDelivery();
+    // Keeps an ffmpeg started for the next grab while the window is open.
+    void keepPreviewProgramReady(bool ready);
     double itemFrameRate() const;
 
     BatchItem m_item;
@@ -124,6 +145,8 @@ private:
     Timer m_previewLater { nullptr, QString(), 100, TimerMode::Off };
     std::shared_ptr<std::atomic_bool> m_previewCancel;
     std::shared_ptr<TrimmingPreviewDelivery> m_delivery;
+    VideoPreviewThread* m_previewThread = nullptr;
+    double m_previewFrame = 0; // the frame of the grab that runs
     quint64 m_previewRequest = 0;
     int m_previewRuns = 0;
 };

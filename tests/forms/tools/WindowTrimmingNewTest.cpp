@@ -10,6 +10,8 @@
 #include "support/TestSupport.h"
 
 #include <QLocale>
+#include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -266,5 +268,159 @@ TEST_F(TrimmingWindowTest, RealStillOfTheStartAndOneGrabAtATime)
     EXPECT_TRUE(TestSupport::waitFor([&] { return w.mCurrentPreviewFrame == 100; }, 60000));
     TestSupport::waitFor([] { return false; }, 500);
     EXPECT_EQ(w.mCurrentPreviewFrame, 100);
+    InstalledFFmpeg::drop();
+}
+
+TEST_F(TrimmingWindowTest, StillSeekIsCutSoItNeverPassesTheFrame)
+{
+    // Frame 2 at 30 fps lies at 0.0667 s: a seek of 0.07 would show frame 3.
+    EXPECT_EQ(WindowTrimmingNew::previewSeekText(2, 30), QStringLiteral("0.06"));
+    EXPECT_EQ(WindowTrimmingNew::previewSeekText(7, 25), QStringLiteral("0.28"));
+    EXPECT_EQ(WindowTrimmingNew::previewSeekText(29, 25), QStringLiteral("1.16"));
+    EXPECT_EQ(WindowTrimmingNew::previewSeekText(0, 25), QStringLiteral("0.00"));
+}
+
+TEST_F(TrimmingWindowTest, ReadyProgramListAndSourceStart)
+{
+    EXPECT_EQ(WindowTrimmingNew::stillListForReadyProgram(QStringLiteral("/m/it's a.mp4"), QStringLiteral("4.17"), 1400000),
+        QByteArray("ffconcat version 1.0\nfile 'file:/m/it'\\''s a.mp4'\ninpoint 5.570000\n"));
+    EXPECT_EQ(WindowTrimmingNew::stillListForReadyProgram(QStringLiteral("/a.mkv"), QStringLiteral("0.03"), 0),
+        QByteArray("ffconcat version 1.0\nfile 'file:/a.mkv'\ninpoint 0.030000\n"));
+
+    const struct {
+        const char* report;
+        qint64 start;
+    } reports[] = {
+        { "Input #0, mpegts, from 'a.ts':\n  Duration: 00:00:02.00, start: 1.400000, bitrate: 90 kb/s\n", 1400000 },
+        { "Input #0, mov,mp4, from 'a.mp4':\n  Duration: 00:00:02.00, start: 0.000000, bitrate: 9 kb/s\n", 0 },
+        { "Input #0, avi, from 'a.avi':\n  Duration: 00:00:02.00, bitrate: 9 kb/s\n", 0 },
+        { "Input #0, mov,mp4, from 'a.mp4':\n  Duration: 00:00:02.00, start: -0.040000, bitrate: 9 kb/s\n", -1 },
+        { "a.mp4: Invalid data found when processing input\n", -1 },
+    };
+    for (const auto& r : reports)
+        EXPECT_EQ(WindowTrimmingNew::sourceStartFromReport(QString::fromUtf8(r.report)), r.start) << r.report;
+}
+
+namespace {
+
+// The frame numbered `frame` of `clip` (counted from the first, decoded from
+// the start), through the still's own scaling and JPEG.
+QImage frameByNumber(const QString& clip, int frame)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { "-v", "error", "-i", clip, "-an", "-vf",
+            QStringLiteral("select=eq(n\\,%1),scale=iw*sar:ih,scale=960:-1").arg(frame), "-c:v", "mjpeg", "-q:v",
+            "2", "-frames:v", "1", "-f", "image2pipe", "pipe:1" });
+    if (!ffmpeg.waitForFinished(60000))
+        return {};
+    return QImage::fromData(ffmpeg.readAllStandardOutput(), "JPEG");
+}
+
+} // namespace
+
+TEST_F(TrimmingWindowTest, StillIsTheExactFrameAlsoFromAReadyProgram)
+{
+    if (!InstalledFFmpeg::use())
+        GTEST_SKIP() << "no ffmpeg installed";
+    // testsrc draws a new picture for every frame.
+    const struct {
+        const char* name;
+        QStringList args;
+        const char* fps;
+    } clips[] = {
+        { "still-bframes-25.mp4",
+            { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=2", "-c:v", "libx264", "-preset",
+                "veryfast", "-bf", "3", "-g", "25" },
+            "25" },
+        { "still-30.mkv",
+            { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=2", "-c:v", "libx264", "-preset",
+                "veryfast", "-g", "30" },
+            "30" },
+        // Time stamps that start at 1.4 s.
+        { "still-late-start.mkv",
+            { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=2", "-c:v", "libx264", "-preset",
+                "veryfast", "-g", "25", "-output_ts_offset", "1.4" },
+            "25" },
+    };
+    for (const auto& c : clips) {
+        SCOPED_TRACE(c.name);
+        const QString clip = TestSupport::makeMedia(QString::fromUtf8(c.name), c.args);
+        ASSERT_FALSE(clip.isEmpty());
+        const BatchItem item = addItem(QString::fromUtf8(c.fps));
+        item->PlayTime = QStringLiteral("00:00:02.00");
+        item->sourcePath = FileRef(clip);
+        FormWindow::destroyAllInstances();
+        WindowTrimmingNew& w = window();
+        w.initiate();
+        // Mid-GOP, backwards, and the neighbours of a frame.
+        for (const int frame : { 17, 2, 3, 44, 12 }) {
+            SCOPED_TRACE(frame);
+            ASSERT_TRUE(TestSupport::waitFor([&] { return !w.mPreviewGenerating; }, 60000));
+            w.ContainerSlider1.SetStartTime(frame);
+            ASSERT_TRUE(
+                TestSupport::waitFor([&] { return !w.mPreviewGenerating && w.mCurrentPreviewFrame == frame; }, 60000));
+            const QImage expected = frameByNumber(clip, frame);
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_TRUE(w.mCurrentPreviewImage == expected);
+            EXPECT_FALSE(w.mCurrentPreviewImage == frameByNumber(clip, frame + 1));
+        }
+        // After the first grab the window's ffmpeg was started beforehand.
+        EXPECT_GT(w.previewRunsOfAReadyProgram(), 0);
+    }
+    InstalledFFmpeg::drop();
+}
+
+TEST_F(TrimmingWindowTest, LettingGoOfTheSliderReplacesAGrabOfAPassedPosition)
+{
+    if (!InstalledFFmpeg::use())
+        GTEST_SKIP() << "no ffmpeg installed";
+    const BatchItem item = addItem(QStringLiteral("25"));
+    item->sourcePath = FileRef(MediaClips::tenSecondVideo());
+    WindowTrimmingNew& w = window();
+    w.initiate();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !w.mPreviewGenerating; }, 60000));
+    w.ContainerSlider1.SetStartTime(30); // a grab runs
+    w.ContainerSlider1.SetStartTime(80); // dropped
+    const int runs = w.previewRuns();
+    ASSERT_TRUE(w.mPreviewGenerating);
+    w.ContainerSlider1.MouseRelease();
+    EXPECT_EQ(w.previewRuns(), runs + 1);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !w.mPreviewGenerating && w.mCurrentPreviewFrame == 80; }, 60000));
+    // Letting go where the grab already is starts nothing.
+    w.ContainerSlider1.SetStartTime(120);
+    w.ContainerSlider1.MouseRelease();
+    EXPECT_EQ(w.previewRuns(), runs + 2);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !w.mPreviewGenerating && w.mCurrentPreviewFrame == 120; }, 60000));
+    InstalledFFmpeg::drop();
+}
+
+TEST_F(TrimmingWindowTest, AnFFmpegThatCannotGrabFromAListKeepsToThePlainCommand)
+{
+    if (!InstalledFFmpeg::use())
+        GTEST_SKIP() << "no ffmpeg installed";
+    // An ffmpeg that refuses an option of the list's command, as a build of
+    // another version might.
+    const QString program = TestSupport::scratchDir() + QStringLiteral("/ffmpeg-without-copyts");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nfor a in \"$@\"; do [ \"$a\" = -copyts ] && exit 1; done\nexec ffmpeg \"$@\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    Properties::FFmpegPath = FileRef(program);
+    const QString clip = MediaClips::tenSecondVideo();
+    const BatchItem item = addItem(QStringLiteral("25"));
+    item->sourcePath = FileRef(clip);
+    WindowTrimmingNew& w = window();
+    w.initiate();
+    for (const int frame : { 30, 87, 12 }) {
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !w.mPreviewGenerating; }, 60000));
+        w.ContainerSlider1.SetStartTime(frame);
+        ASSERT_TRUE(
+            TestSupport::waitFor([&] { return !w.mPreviewGenerating && w.mCurrentPreviewFrame == frame; }, 60000));
+        EXPECT_TRUE(w.mCurrentPreviewImage == frameByNumber(clip, frame));
+    }
+    EXPECT_EQ(w.previewRunsOfAReadyProgram(), 0);
     InstalledFFmpeg::drop();
 }

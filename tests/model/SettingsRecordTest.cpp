@@ -271,7 +271,7 @@ TEST(AdvancedObject, NewRecordHoldsTheClassDefaults) { expectDefaults<AdvancedOb
 
 TEST(AdvancedObject, PresetKeysAndCopiedFields)
 {
-    EXPECT_EQ(countKeyed<AdvancedObject>(), 327);
+    EXPECT_EQ(countKeyed<AdvancedObject>(), 329);
     const PresetKey keys[] = {
         { "EncodeOption_CoderType", "AdvancedCoderType" },
         { "EncodeOption_KeepQuantizerBetween", "KeepQuantizerBetween" },

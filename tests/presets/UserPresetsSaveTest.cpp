@@ -89,7 +89,7 @@ const char* const kNewAdvancedLines[] = {
     "EncodeOption_HWVideoToolboxAllowSoftEnc 0", "EncodeOption_HWVideoToolboxCBR 0",
     "EncodeOption_HWVideoToolboxPrioSpeed 0", "EncodeOption_HWVideoToolboxProfile 0",
     "EncodeOption_HWVideoToolboxCoder 0", "EncodeOption_HWVideoToolboxSpacialAQ 0", "EncodeOption_HWAACMode 0",
-    "EncodeOption_HWAACQuality 2", "IntraDCprecision 0", "GIFpictureoffsetting 0", "GIFtransparencydetection 0",
+    "EncodeOption_HWAACQuality 2", "HWDecodeMethod 0", "HWEncodeMethod 0", "IntraDCprecision 0", "GIFpictureoffsetting 0", "GIFtransparencydetection 0",
     "GIFLoops ", "GIFLoopDelay ", "APNGLoop ", "SegmentsUse 0", "SegmentFileCountFormat 0", "SegmentTime ",
     "SegmentResetTS 0", "SegmentBreakNonKeyframes 0", "SegmentGenerateListFile 0", "SegmentCache 0", "SegmentLive 0",
     "SegmentFromChapters 0", "SegmentListFileFormat 0", "CreateDash 0", "CreateDashManifest 1", "DashOneFile 0",

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -65,6 +66,43 @@ namespace {
     }
 
     QString text(const char16_t* value) { return value ? QString::fromUtf16(value) : QString(); }
+
+    // A caption in the label column shows while its control does (a row
+    // that the FFmpeg in use cannot serve is hidden whole).
+    class VisibilityTie : public QObject {
+    public:
+        VisibilityTie(Control& control, QWidget* caption)
+            : QObject(caption)
+            , m_control(&control)
+            , m_caption(caption)
+        {
+            m_observerId = control.addObserver([this](ControlChange change) {
+                if (change == ControlChange::Destroyed)
+                    m_control = nullptr;
+                else if (change == ControlChange::Visible)
+                    apply();
+            });
+            apply();
+        }
+        ~VisibilityTie() override
+        {
+            if (m_control)
+                m_control->removeObserver(m_observerId);
+        }
+
+    private:
+        void apply()
+        {
+            if (m_control && m_caption)
+                m_caption->setVisible(m_control->visible());
+        }
+
+        Control* m_control;
+        QPointer<QWidget> m_caption;
+        int m_observerId = 0;
+    };
+
+    void showWhileShown(Control& control, QWidget* caption) { new VisibilityTie(control, caption); }
 
     // The box a backdrop draws behind its text field: a square bezel at 70 %
     // opacity in the palette's field colours.
@@ -368,6 +406,8 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
                     auto* label = new QLabel(text(labelText), page);
                     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                     grid->addWidget(label, line, 0);
+                    if (Control* control = window.FormWindow::control(row.name()))
+                        showWhileShown(*control, label);
                 }
                 grid->addLayout(current, line, 1);
             }

@@ -44,7 +44,8 @@ namespace {
         return row >= 1 && row < qint64(table.size()) ? &table[size_t(row)] : nullptr;
     }
 
-    QString rowText(const Method& method) { return QString::fromUtf16(method.row); }
+    // The method's short name: the row text without what it says in brackets.
+    QString rowText(const Method& method) { return QString::fromUtf16(method.row).section(QStringLiteral(" ("), 0, 0); }
 
     QString missingDevice(Device device)
     {

@@ -390,8 +390,10 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
             ++line;
             current = new QHBoxLayout;
             current->setSpacing(8);
-            current->addWidget(widget);
-            current->addStretch(1);
+            // A text that wraps takes the line's width rather than wrapping
+            // at its narrowest.
+            current->addWidget(widget, row.kind == RowKind::Label ? 1 : 0);
+            current->addStretch(row.kind == RowKind::Label ? 0 : 1);
             const bool tooWide = (row.kind == RowKind::CheckBox || row.kind == RowKind::Radio)
                 && widget->sizeHint().width() > fieldWidth;
             if (row.place == RowPlace::Wide || (!row.caption && !ownCaption)) {

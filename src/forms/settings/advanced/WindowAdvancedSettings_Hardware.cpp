@@ -39,7 +39,10 @@ constexpr const char16_t* kVideoToolboxProfileRows[] { u"Disable", u"Baseline (H
 constexpr const char16_t* kVideoToolboxCoderRows[] { u"Auto", u"CAVLC entropy coding", u"CABAC entropy coding" };
 
 constexpr PageRow kRows[] {
-    { .control = u"ErrorConcealmentText2", .kind = RowKind::Label, .caption = u"Hardware Accelerated Decoding" },
+    { .control = u"ErrorConcealmentText2",
+        .kind = RowKind::Label,
+        .caption = u"Hardware Accelerated Decoding",
+        .place = RowPlace::Wide },
     { .control = u"VideoHWDecVideoToolbox",
         .kind = RowKind::CheckBox,
         .caption = u"VideoToolbox",
@@ -55,7 +58,11 @@ constexpr PageRow kRows[] {
                 u"item still applies. A source the method cannot decode is decoded in software.",
         .load = { .order = 258.5 } },
     { .control = u"VideoHWDecodeNote", .kind = RowKind::Label, .shownOnly = true },
-    { .control = u"Label242", .kind = RowKind::Label, .caption = u"Hardware Accelerated Encoding", .divider = true },
+    { .control = u"Label242",
+        .kind = RowKind::Label,
+        .caption = u"Hardware Accelerated Encoding",
+        .divider = true,
+        .place = RowPlace::Wide },
     { .control = u"VideoHWCoreAudio",
         .kind = RowKind::CheckBox,
         .caption = u"CoreAudio (AAC and ALAC)",
@@ -269,7 +276,8 @@ QString unavailableNote(std::span<const char16_t* const> rows, QString (*unavail
     QStringList lines;
     for (qint64 row = 1; row < qint64(rows.size()); ++row) {
         if (const QString why = unavailable(row); !why.isEmpty())
-            lines << QString::fromUtf16(rows[size_t(row)]) + QStringLiteral(": ") + why;
+            lines << QString::fromUtf16(rows[size_t(row)]).section(QStringLiteral(" ("), 0, 0) + QStringLiteral(": ")
+                    + why;
     }
     if (lines.isEmpty())
         return {};

@@ -489,6 +489,26 @@ TEST_F(PresetSave, AdvancedOptionsWithReadsOfTheirOwn)
                 EXPECT_FALSE(a.EncodeOption_DashRemoveFiles);
                 EXPECT_FALSE(a.EncodeOption_CreateDashManifest);
             } },
+        { "hardware methods are read; without them the fields keep theirs",
+            lines({ "HWDecodeMethod 4", "HWEncodeMethod 3" }),
+            [](AdvancedObject& a, batchObject&) {
+                a.EncodeOption_HWDecodeMethod = 2;
+                a.EncodeOption_HWEncodeMethod = 2;
+            },
+            [](const AdvancedObject& a) {
+                EXPECT_EQ(a.EncodeOption_HWDecodeMethod, 4);
+                EXPECT_EQ(a.EncodeOption_HWEncodeMethod, 3);
+            } },
+        { "a preset without the hardware methods keeps them as they were", lines({ "VideoToolbox 1" }),
+            [](AdvancedObject& a, batchObject&) {
+                a.EncodeOption_HWDecodeMethod = 2;
+                a.EncodeOption_HWEncodeMethod = 1;
+            },
+            [](const AdvancedObject& a) {
+                EXPECT_EQ(a.EncodeOption_HWDecodeMethod, 2);
+                EXPECT_EQ(a.EncodeOption_HWEncodeMethod, 1);
+                EXPECT_TRUE(a.EncodeOption_HWVideoToolbox);
+            } },
         { "empty values give the defaults of their rule",
             lines({ "GOPAutoMultiplier 2.9", "GOPSize ", "TimecodeType 1", "TimeCodeStart ", "Videox264Partitions ",
                 "265MasterRX 0", "HWCoreAudio 0" }),

@@ -7,8 +7,12 @@
 
 #include "encode/support/EncodeTestFixture.h"
 
+#include "core/FFmpegCapabilities.h"
+#include "core/HardwareAcceleration.h"
 #include "model/FilterObject.h"
 #include "support/ScriptedDialogService.h"
+
+#include <QStandardPaths>
 
 #include <functional>
 
@@ -197,4 +201,51 @@ TEST_F(HardwareAccelerationTest, AFilterGraphOfItsOwnRefusesVaapi)
     const QStringList line = lineWords(item);
     EXPECT_EQ(valueOf(line, "-c:v"), "h264_qsv");
     EXPECT_TRUE(line.contains(QStringLiteral("-filter_complex")));
+}
+
+// On this machine, with its own FFmpeg probed: an item that chose VAAPI
+// decoding and encoding (a preset made where they exist) converts here in
+// software, when the machine has no render node, and the output is H.264.
+TEST_F(HardwareAccelerationTest, WithoutARenderNodeAVaapiItemConvertsInSoftware)
+{
+    if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
+        GTEST_SKIP() << "ffmpeg and ffprobe are needed";
+    if (!HardwareAcceleration::renderNodeIn().isEmpty())
+        GTEST_SKIP() << "this machine has a render node";
+    const QString source = TestSupport::makeMedia(QStringLiteral("hardware source.mp4"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc2=size=320x240:rate=25:duration=1"), QStringLiteral("-c:v"),
+            QStringLiteral("mpeg4") });
+    ASSERT_FALSE(source.isEmpty());
+    Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
+    FFmpegCapabilities::GetFFmpegInfo(true);
+    ASSERT_TRUE(Properties::hardwareRenderNode.isEmpty());
+
+    BatchItem item = hardwareItem(QStringLiteral("H264"));
+    item->sourcePath = FileRef(source);
+    item->VideoResolution = QStringLiteral("320x240");
+    VideoObject& video = *item->EncodeVideoStreamsObjects.front();
+    video.resolution = QStringLiteral("160x120");
+    video.resolutionX = QStringLiteral("160");
+    video.resolutionY = QStringLiteral("120");
+    video.bitrateManual = QStringLiteral("300");
+    item->EncodeAdvancedObject.front()->EncodeOption_HWDecodeMethod = 1;
+    item->EncodeAdvancedObject.front()->EncodeOption_HWEncodeMethod = 1;
+    ScriptedDialogService dialogs;
+    const QStringList line = lineWords(item);
+    EXPECT_FALSE(line.contains(QStringLiteral("-hwaccel"))) << line.join(u' ').toStdString();
+    EXPECT_EQ(valueOf(line, "-c:v"), "libx264");
+
+    int rc = -1;
+    const QString said = TestSupport::runProgram(QStringLiteral("ffmpeg"),
+        QStringList { QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+            QStringLiteral("error") }
+            + line,
+        &rc);
+    ASSERT_EQ(rc, 0) << said.toStdString() << "\n" << line.join(u' ').toStdString();
+    const QString codec = TestSupport::runProgram(QStringLiteral("ffprobe"),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+            QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,width"), QStringLiteral("-of"),
+            QStringLiteral("csv=p=0"), item->outputFile.path() });
+    EXPECT_EQ(codec.trimmed(), "h264,160");
 }

@@ -81,6 +81,17 @@ QString hardwarePixelFormat(const QString& encoder, const QString& format)
     return format;
 }
 
+QString hardwareQualityOption(const QString& encoder, qint64 mode)
+{
+    if (mode != 2)
+        return {};
+    if (isVaapi(encoder) || encoder.endsWith(QLatin1String("_nvenc")))
+        return QStringLiteral("-qp");
+    if (encoder.endsWith(QLatin1String("_qsv")))
+        return QStringLiteral("-global_quality");
+    return {};
+}
+
 void applyHardwareUpload(const batchObject& item, CommandLinePieces& pieces)
 {
     const QString encoder = vaapiEncoderOf(videoSection);

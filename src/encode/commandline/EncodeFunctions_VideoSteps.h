@@ -45,6 +45,11 @@ QString hardwareEncoderRefusal(const AdvancedObject& advanced, const QString& co
 // filter carries the format), QSV and NVENC take their semi-planar formats;
 // `format` itself for every other encoder.
 QString hardwarePixelFormat(const QString& encoder, const QString& format);
+// The option that carries constant quality factor mode (2) to a hardware
+// encoder, which has no -crf: the constant quantizer of VAAPI and NVENC
+// ("-qp"), QSV's quality level ("-global_quality"); empty for other modes
+// and encoders.
+QString hardwareQualityOption(const QString& encoder, qint64 mode);
 
 // The encoder text written after -c:v for the codec key (its first word is
 // the encoder's name; options may follow it); no message, no side effect.

@@ -162,6 +162,40 @@ TEST_F(HardwareAccelerationTest, TheChosenMethodsReachTheLine)
     }
 }
 
+// Constant quality factor mode has no -crf on a hardware encoder: VAAPI and
+// NVENC take the factor as their constant quantizer, QSV as its quality
+// level. H.265 keeps its factor in hundredths.
+TEST_F(HardwareAccelerationTest, ConstantQualityReachesTheHardwareEncoders)
+{
+    struct Case {
+        const char* codec;
+        qint64 encoding;
+        const char* option;
+        const char* value;
+    };
+    const Case cases[] {
+        { "H264", 1, "-qp", "23" },
+        { "H265", 1, "-qp", "28" },
+        { "H264", 2, "-global_quality", "23" },
+        { "H265", 3, "-qp", "28" },
+        { "H264", 0, "-crf", "23" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.codec) + " " + std::to_string(c.encoding));
+        Properties::batchList.clear();
+        BatchItem item = hardwareItem(QString::fromLatin1(c.codec));
+        VideoObject& video = *item->EncodeVideoStreamsObjects.front();
+        video.videomode = 2;
+        video.CRF = 23;
+        video.CRFx265 = 2800;
+        item->EncodeAdvancedObject.front()->EncodeOption_HWEncodeMethod = c.encoding;
+        const QStringList line = lineWords(item);
+        EXPECT_EQ(valueOf(line, c.option), c.value) << line.join(u' ').toStdString();
+        if (c.encoding != 0)
+            EXPECT_FALSE(line.contains(QStringLiteral("-crf"))) << line.join(u' ').toStdString();
+    }
+}
+
 // A chosen method this machine lacks is named in the log, once for decoding
 // and once for the encoder.
 TEST_F(HardwareAccelerationTest, TheLogSaysWhyAMethodWasNotUsed)

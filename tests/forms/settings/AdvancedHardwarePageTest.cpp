@@ -10,6 +10,7 @@
 #include "forms/kit/FormWindow.h"
 #include "forms/kit/Label.h"
 #include "forms/kit/PopupMenu.h"
+#include "forms/kit/SliderHUD.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
@@ -251,4 +252,44 @@ TEST_F(AdvancedHardwarePageTest, AVideoToolboxProfileTakesItsPixelFormat)
     ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
     EXPECT_EQ(profile.SelectedRowIndex(), 12);
     EXPECT_EQ(formats.text(), "Gray");
+}
+
+// The loader fills the hidden rows as well: a value beyond the slider's
+// range shows at its end while the field keeps it, the alpha quality shows
+// in hundredths, and an item without video with VideoToolbox on loads
+// without touching the other windows.
+TEST_F(AdvancedHardwarePageTest, TheLoaderFillsTheHiddenRowsAndKeepsWhatTheyCannotShow)
+{
+    ScriptedDialogService dialogs;
+    advanced().EncodeOption_HWAACQuality = 5;
+    advanced().EncodeOptionHWVTAlpha = 40;
+    advanced().EncodeOption_HWAACMode = 4;
+    advanced().EncodeOption_HWVideoToolbox = true;
+    advanced().EncodeOption_HWVideoToolboxProfile = 3;
+    advanced().EncodeOption_DecodeHardwareVideoToolbox = true;
+    item->EncodeVideoStreamsObjects.clear();
+    PopupMenu& formats = FormWindow::instance<WindowVideoSettings>().Convert_VideoPixFormat;
+    formats.setString(QStringLiteral("Gray"));
+    ASSERT_TRUE(Functions::Load_WindowAdvancedOptions(0));
+    auto& quality = control<SliderHUD>("Convert_AudioHWAACQuality");
+    EXPECT_EQ(quality.value(), 2);
+    EXPECT_EQ(advanced().EncodeOption_HWAACQuality, 5);
+    auto& alpha = control<SliderHUD>("Convert_VideoHWVTAlpha");
+    EXPECT_EQ(alpha.value(), 40);
+    EXPECT_EQ(alpha.displayText(), "0.4");
+    EXPECT_EQ(control<PopupMenu>("VideoHWAACMode").text(), "Variable bitrate");
+    EXPECT_EQ(control<PopupMenu>("VideoHWVideoToolboxProfile").SelectedRowIndex(), 3);
+    EXPECT_TRUE(window().ContainerControladvanced1.VideoHWVideoToolbox.value());
+    EXPECT_TRUE(control<CheckBox>("VideoHWDecVideoToolbox").value());
+    EXPECT_EQ(formats.text(), "Gray");
+    EXPECT_TRUE(dialogs.records().empty());
+
+    // The user's moves store as the rows say.
+    quality.setValue(0);
+    EXPECT_EQ(advanced().EncodeOption_HWAACQuality, 0);
+    control<PopupMenu>("VideoHWAACMode").setSelectedRowIndex(0);
+    EXPECT_EQ(advanced().EncodeOption_HWAACMode, 0);
+    alpha.setValue(75);
+    EXPECT_EQ(advanced().EncodeOptionHWVTAlpha, 75);
+    EXPECT_EQ(alpha.displayText(), "0.75");
 }

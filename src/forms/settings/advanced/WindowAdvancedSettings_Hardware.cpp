@@ -87,8 +87,9 @@ constexpr PageRow kRows[] {
         .caption = u"H.264 and H.265 through",
         .field = kAdvanced("EncodeOption_HWEncodeMethod"),
         .rows = HardwareAcceleration::kEncodingRows,
-        .help = u"FFmpeg encoders: h264_vaapi, hevc_vaapi, h264_qsv, hevc_qsv, h264_nvenc, hevc_nvenc\nOther codecs, "
-                u"outputs of two or three passes and DASH outputs keep their software encoder.",
+        .help = u"FFmpeg encoders: h264_vaapi, hevc_vaapi, h264_qsv, hevc_qsv, h264_nvenc, hevc_nvenc\nOther codecs "
+                u"keep their software encoder, and so do DASH outputs with VAAPI. Constant quality factor mode sets "
+                u"the encoder's constant quantizer (QSV: its quality level).",
         .load = { .order = 305.5 } },
     { .control = u"VideoHWEncodeNote", .kind = RowKind::Label, .shownOnly = true },
     { .control = u"VideoHWVideoToolbox",

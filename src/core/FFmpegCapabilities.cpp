@@ -1,6 +1,8 @@
 #include "core/FFmpegCapabilities.h"
 #include "core/FFmpegCapabilities_Run.h"
 
+#include "core/HardwareAcceleration.h"
+
 #include "core/TextRules.h"
 #include "model/AudioObject.h"
 #include "model/ModelTables.h"
@@ -134,6 +136,7 @@ Capabilities probe(const QString& program)
         DisplayRotation,
         SetparamsHelp,
         CurvesHelp,
+        Hwaccels,
         QuestionCount
     };
     const QString picture = ShellWords::escape(testPicturePath());
@@ -154,6 +157,7 @@ Capabilities probe(const QString& program)
         = QStringLiteral("-hide_banner -display_rotation 90 -f lavfi -i nullsrc=d=0.04 -frames:v 1 -f null -");
     questions[SetparamsHelp] = QStringLiteral("-hide_banner -h filter=setparams");
     questions[CurvesHelp] = QStringLiteral("-hide_banner -h filter=curves");
+    questions[Hwaccels] = QStringLiteral("-hide_banner -hwaccels");
 
     QThreadPool runs;
     runs.setMaxThreadCount(int(QuestionCount));
@@ -172,6 +176,9 @@ Capabilities probe(const QString& program)
 
     c.hasSTVParamsAvailable = !has(probeText, "svtav1-params");
     c.encoders = isFFmpeg ? encoderNames(replies[Encoders]) : QStringList();
+    c.hwaccels = isFFmpeg ? HardwareAcceleration::hwaccelNames(replies[Hwaccels]) : QStringList();
+    c.renderNode = HardwareAcceleration::renderNodeIn();
+    c.nvidiaDevice = HardwareAcceleration::nvidiaDeviceIn();
 
     if (has(probeText, "libx265")) {
         c.x26510bitsupport = x265Encodes(replies[TenBit]);
@@ -261,6 +268,9 @@ void apply(const Capabilities& c)
 {
     Properties::hasSTVParamsAvailable = c.hasSTVParamsAvailable;
     Properties::ffmpegEncoders = c.encoders;
+    Properties::ffmpegHwaccels = c.hwaccels;
+    Properties::hardwareRenderNode = c.renderNode;
+    Properties::nvidiaDevicePresent = c.nvidiaDevice;
     if (c.x26510bitsupport)
         Properties::x26510bitsupport = *c.x26510bitsupport;
     if (c.x26512bitsupport)

@@ -23,6 +23,11 @@
 //   ffmpegEncoders             the names of the encoder listing ("libx264",
 //                              "aac", ...): what the codec boxes may offer;
 //                              empty while no probe has run
+//   ffmpegHwaccels             the names of the "-hwaccels" listing ("vaapi",
+//                              "cuda", ...)
+//   hardwareRenderNode, nvidiaDevicePresent
+//                              the machine's devices for hardware decoding
+//                              and encoding (HardwareAcceleration.h)
 //   hasAACAudioCoreSuppport, hash264videotoolboxSupport,
 //   hash265videotoolboxSupport the AudioToolbox and VideoToolbox encoders,
 //                              which no Linux build has: always false here
@@ -34,7 +39,7 @@
 // opens and when an import starts, each time off the main thread
 // (probeInBackground, applyWhenProbed).
 //
-// The probe (ten short runs of the program, all at once) may run on any thread;
+// The probe (eleven short runs of the program, all at once) may run on any thread;
 // its answers are kept per program file (path, size, time of change), so a
 // program is probed once as long as its file stays the same. The flags of
 // Properties are set on the main thread only, by apply().
@@ -75,6 +80,11 @@ struct Capabilities {
     bool curvesInterpSupport = false;
     // The encoder names of the program's encoder listing.
     QStringList encoders;
+    // The hardware acceleration methods of the program's "-hwaccels" listing,
+    // and the machine's devices for them.
+    QStringList hwaccels;
+    QString renderNode;
+    bool nvidiaDevice = false;
     // The version banner with the codec listing, as GetFFmpegInfo returns it.
     QString info;
 };

@@ -304,6 +304,8 @@
     F(EncodeOption_HWVideoToolboxPrioSpeed, Boolean, false, "EncodeOption_HWVideoToolboxPrioSpeed", true) \
     F(EncodeOption_HWVideoToolboxProfile, Integer, 0, "EncodeOption_HWVideoToolboxProfile", true) \
     F(EncodeOption_HWVideoToolboxSpacialAQ, Boolean, false, "EncodeOption_HWVideoToolboxSpacialAQ", true) \
+    F(EncodeOption_HWDecodeMethod, Integer, 0, "HWDecodeMethod", true) \
+    F(EncodeOption_HWEncodeMethod, Integer, 0, "HWEncodeMethod", true) \
     F(EncodeOption_AudioAACCutoff, Boolean, false, "AudioAACCutoff", true) \
     F(EncodeOption_AudioAACEncoder, Integer, 0, "AudioAACEncoder", true) \
     F(EncodeOption_AudioAACEncoderMethod, Integer, 0, "AudioAACEncoderMethod", true) \

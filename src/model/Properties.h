@@ -63,6 +63,9 @@
     V(LibVorbisAvailable, Boolean, false)                                                                              \
     V(LibXvidAvailable, Boolean, false)                                                                                \
     V(ffmpegEncoders, QStringList, )                                                                                   \
+    V(ffmpegHwaccels, QStringList, )                                                                                   \
+    V(hardwareRenderNode, Text, )                                                                                      \
+    V(nvidiaDevicePresent, Boolean, false)                                                                             \
     V(TestMode, Boolean, false)                                                                                        \
     /* Current presets. */                                                                                             \
     V(CurrentEncodeContainer, Text, )                                                                                  \

@@ -274,6 +274,10 @@ namespace {
         R(EncodeOption_HWVideoToolboxSpacialAQ, Plain),
         R(EncodeOption_HWAACMode, Plain),
         R(EncodeOption_HWAACQuality, Plain),
+        // Hardware decoding and encoding through VAAPI, VDPAU, QSV, CUDA and NVENC; presets without them keep the
+        // defaults.
+        R(EncodeOption_HWDecodeMethod, ReadWhenPresent),
+        R(EncodeOption_HWEncodeMethod, ReadWhenPresent),
         // MPEG-2 DC precision, GIF, APNG, segments, FFV1, audio extras, DNxHR, timescales and HAP.
         R(EncodeOption_IntraDCprecision, Plain),
         R(EncodeOption_GIFpictureOffsetting, Plain),

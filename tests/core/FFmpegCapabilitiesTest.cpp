@@ -1,4 +1,5 @@
 #include "core/FFmpegCapabilities.h"
+#include "core/HardwareAcceleration.h"
 
 #include "model/Properties.h"
 #include "platform/Paths.h"
@@ -79,6 +80,7 @@ struct FakeAnswers {
                                       " V....D libx264              libx264 H.264 / AVC (codec h264)\n"
                                       " V..... libsvtav1            SVT-AV1 encoder (codec av1)\n"
                                       " A..... aac                  AAC (Advanced Audio Coding)\n");
+    QString hwaccels = QStringLiteral("Hardware acceleration methods:\nvdpau\ncuda\nvaapi\n\n");
 };
 
 QString heredoc(const QString& text) { return QStringLiteral("cat <<'END'\n%1\nEND\n").arg(text); }
@@ -102,11 +104,12 @@ QString writeFakeFFmpeg(const QString& path, const FakeAnswers& a)
                        "'-hide_banner -h filter=setparams') %8 ;;\n"
                        "'-hide_banner -h filter=curves') %9 ;;\n"
                        "'-hide_banner -encoders') %10 ;;\n"
+                       "'-hide_banner -hwaccels') %11 ;;\n"
                        "*) echo \"unexpected call: $*\" >> \"$0.calls\" ;;\n"
                        "esac\n")
             .arg(heredoc(a.codecs), heredoc(a.svtav1), x265(a.tenBit), x265(a.twelveBit), heredoc(a.filters),
                 heredoc(a.mapChannel), heredoc(a.rotation), heredoc(a.setparams), heredoc(a.curves),
-                heredoc(a.encoders)));
+                heredoc(a.encoders), heredoc(a.hwaccels)));
 }
 
 class FFmpegCapabilitiesTest : public ::testing::Test {
@@ -157,6 +160,10 @@ TEST_F(FFmpegCapabilitiesTest, DebianFFmpegIsProbedThoroughly)
     EXPECT_FALSE(FFmpegCapabilities::canEncodeVideo(QStringLiteral("H266")));
     EXPECT_EQ(info.count(QStringLiteral("ffmpeg version")), 1);
     EXPECT_FALSE(info.contains(QStringLiteral("nil:")));
+    // Its hardware methods, and the machine's devices as they are.
+    for (const char* method : { "vaapi", "vdpau", "cuda", "qsv" })
+        EXPECT_TRUE(Properties::ffmpegHwaccels.contains(QLatin1String(method))) << method;
+    EXPECT_EQ(Properties::hardwareRenderNode, HardwareAcceleration::renderNodeIn());
 
     EXPECT_EQ(FFmpegCapabilities::GetFFmpegInfo(false), version);
 
@@ -317,8 +324,10 @@ TEST_F(FFmpegCapabilitiesTest, AnswersDecideTheFlags)
         EXPECT_FALSE(QFile::exists(program + QStringLiteral(".calls")))
             << TestSupport::runProgram(QStringLiteral("cat"), { program + QStringLiteral(".calls") }).toStdString();
         // The names of the encoder listing, after its legend.
-        if (index == 1)
+        if (index == 1) {
             EXPECT_EQ(Properties::ffmpegEncoders, (QStringList { "libx264", "libsvtav1", "aac" }));
+            EXPECT_EQ(Properties::ffmpegHwaccels, (QStringList { "vdpau", "cuda", "vaapi" }));
+        }
     }
 }
 

@@ -46,6 +46,9 @@ const VariableCase kVariables[] = {
     { "LibVorbisAvailable", "Boolean", {} },
     { "LibXvidAvailable", "Boolean", {} },
     { "ffmpegEncoders", "array of text", 0 },
+    { "ffmpegHwaccels", "array of text", 0 },
+    { "hardwareRenderNode", "text", {} },
+    { "nvidiaDevicePresent", "Boolean", {} },
     { "TestMode", "Boolean", {} },
     { "CurrentEncodeContainer", "text", {} },
     { "CurrentEncodepreset", "text", {} },
@@ -146,7 +149,7 @@ TEST_F(PropertiesTest, EveryVariableHasItsNameKindAndProgramStartValue)
 {
     const auto& table = Properties::variables();
     ASSERT_EQ(table.size(), std::size(kVariables));
-    EXPECT_EQ(table.size(), 101u);
+    EXPECT_EQ(table.size(), 104u);
     for (size_t i = 0; i < table.size(); ++i) {
         const VariableCase& want = kVariables[i];
         SCOPED_TRACE(want.name);

@@ -47,7 +47,7 @@ template <> struct CopyOf<MetadataObject> {
 // colour fields stay behind as well.
 template <> struct CopyOf<AdvancedObject> {
     static auto copy(const AdvancedObject& s) { return cloneAdvancedObject(s); }
-    static constexpr int kCarried = 377;
+    static constexpr int kCarried = 379;
     static QStringList leftBehind()
     {
         return { "EncodeOption_chromasamplelocation", "EncodeOption_ColorPrimaries", "EncodeOption_ColorRange",

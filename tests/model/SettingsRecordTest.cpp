@@ -254,8 +254,8 @@ TEST(FilterObject, PresetKeysAndCopiedFields)
 TEST(AdvancedObject, DeclaresEveryFieldWithItsType)
 {
     const auto counts = FieldListChecks::countByType<AdvancedObject>();
-    EXPECT_EQ(AdvancedObject::fields().size(), 383u);
-    EXPECT_EQ(counts.at(FieldType::Integer), 173);
+    EXPECT_EQ(AdvancedObject::fields().size(), 385u);
+    EXPECT_EQ(counts.at(FieldType::Integer), 175);
     EXPECT_EQ(counts.at(FieldType::Boolean), 170);
     EXPECT_EQ(counts.at(FieldType::Text), 24);
     EXPECT_EQ(counts.at(FieldType::Double), 15);
@@ -271,7 +271,7 @@ TEST(AdvancedObject, NewRecordHoldsTheClassDefaults) { expectDefaults<AdvancedOb
 
 TEST(AdvancedObject, PresetKeysAndCopiedFields)
 {
-    EXPECT_EQ(countKeyed<AdvancedObject>(), 336);
+    EXPECT_EQ(countKeyed<AdvancedObject>(), 338);
     const PresetKey keys[] = {
         { "EncodeOption_CoderType", "AdvancedCoderType" },
         { "EncodeOption_KeepQuantizerBetween", "KeepQuantizerBetween" },

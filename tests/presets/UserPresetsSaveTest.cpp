@@ -89,7 +89,7 @@ const char* const kNewAdvancedLines[] = {
     "EncodeOption_HWVideoToolboxAllowSoftEnc 0", "EncodeOption_HWVideoToolboxCBR 0",
     "EncodeOption_HWVideoToolboxPrioSpeed 0", "EncodeOption_HWVideoToolboxProfile 0",
     "EncodeOption_HWVideoToolboxCoder 0", "EncodeOption_HWVideoToolboxSpacialAQ 0", "EncodeOption_HWAACMode 0",
-    "EncodeOption_HWAACQuality 2", "IntraDCprecision 0", "GIFpictureoffsetting 0", "GIFtransparencydetection 0",
+    "EncodeOption_HWAACQuality 2", "HWDecodeMethod 0", "HWEncodeMethod 0", "IntraDCprecision 0", "GIFpictureoffsetting 0", "GIFtransparencydetection 0",
     "GIFLoops ", "GIFLoopDelay ", "APNGLoop ", "SegmentsUse 0", "SegmentFileCountFormat 0", "SegmentTime ",
     "SegmentResetTS 0", "SegmentBreakNonKeyframes 0", "SegmentGenerateListFile 0", "SegmentCache 0", "SegmentLive 0",
     "SegmentFromChapters 0", "SegmentListFileFormat 0", "CreateDash 0", "CreateDashManifest 1", "DashOneFile 0",
@@ -490,6 +490,26 @@ TEST_F(PresetSave, AdvancedOptionsWithReadsOfTheirOwn)
                 EXPECT_EQ(a.EncodeOption_DashMinTime, "2000");
                 EXPECT_FALSE(a.EncodeOption_DashRemoveFiles);
                 EXPECT_FALSE(a.EncodeOption_CreateDashManifest);
+            } },
+        { "hardware methods are read; without them the fields keep theirs",
+            lines({ "HWDecodeMethod 4", "HWEncodeMethod 3" }),
+            [](AdvancedObject& a, batchObject&) {
+                a.EncodeOption_HWDecodeMethod = 2;
+                a.EncodeOption_HWEncodeMethod = 2;
+            },
+            [](const AdvancedObject& a) {
+                EXPECT_EQ(a.EncodeOption_HWDecodeMethod, 4);
+                EXPECT_EQ(a.EncodeOption_HWEncodeMethod, 3);
+            } },
+        { "a preset without the hardware methods keeps them as they were", lines({ "VideoToolbox 1" }),
+            [](AdvancedObject& a, batchObject&) {
+                a.EncodeOption_HWDecodeMethod = 2;
+                a.EncodeOption_HWEncodeMethod = 1;
+            },
+            [](const AdvancedObject& a) {
+                EXPECT_EQ(a.EncodeOption_HWDecodeMethod, 2);
+                EXPECT_EQ(a.EncodeOption_HWEncodeMethod, 1);
+                EXPECT_TRUE(a.EncodeOption_HWVideoToolbox);
             } },
         { "empty values give the defaults of their rule",
             lines({ "GOPAutoMultiplier 2.9", "GOPSize ", "TimecodeType 1", "TimeCodeStart ", "Videox264Partitions ",

@@ -169,6 +169,7 @@ namespace {
             pieces.customEncodeOptions.prepend(QLatin1Char(' '));
         applyExclusion(general, pieces);
         applyGifPalette(pieces);
+        applyHardwareUpload(item, pieces);
     }
 
     // The preview width of the preferences as the line may carry it: a whole

@@ -20,7 +20,7 @@ namespace {
     // test more inside; the table below names only the entry test.
     struct FamilyGate {
         enum class Codec { Any, Equals, Contains, NotEquals };
-        enum class Hardware { Any, Off, On };
+        enum class Hardware { Any, Off, On, VideoToolbox };
         Codec codec = Codec::Any;
         std::array<std::u16string_view, 5> keys {};
         Hardware hardware = Hardware::Any;
@@ -76,7 +76,7 @@ namespace {
         { writeGopOptions, { Codec::NotEquals, { u"DNxHR", u"DNxHD", u"H265", u"HAP", u"CINEFORM HD" } } },
         { writeQuantizerOptions, {} },
         { writeFfv1Options, { Codec::Contains, { u"FFV1" } } },
-        { writeVideoToolboxOptions, { Codec::Any, {}, Hardware::On } },
+        { writeVideoToolboxOptions, { Codec::Any, {}, Hardware::VideoToolbox } },
         { writeAv1Options, { Codec::Contains, { u"AV1" } } },
         { writeWebpOptions, { Codec::Contains, { u"WEBP" } } },
         { dropForCopiedVideo, {} },
@@ -105,6 +105,8 @@ namespace {
     {
         const bool hardware = hardwareEncoding(run);
         if ((gate.hardware == Hardware::Off && hardware) || (gate.hardware == Hardware::On && !hardware))
+            return false;
+        if (gate.hardware == Hardware::VideoToolbox && !videoToolboxEncodingFor(run.advanced, run.codec))
             return false;
         switch (gate.codec) {
         case Codec::Any:

@@ -3,9 +3,11 @@
 
 #include "core/ApplicationLog.h"
 #include "core/FFmpegCapabilities.h"
+#include "core/HardwareAcceleration.h"
 #include "core/TextRules.h"
 #include "model/AdvancedTables.h"
 #include "model/Properties.h"
+#include "platform/ShellWords.h"
 
 // The first families of the advanced compiler: what the decoder and the
 // demuxer of the main input are told (into preOptionSection), and the
@@ -40,6 +42,29 @@ namespace {
         return Properties::hash264videotoolboxSupport || Properties::hash265videotoolboxSupport;
     }
 
+    // The hardware decoding of the hardware page where this machine has it;
+    // the log says when it does not, and the input is decoded in software.
+    // VAAPI is told its render node; the decoded pictures come back to the
+    // processor, so that every filter of the item still applies.
+    QString hardwareDecoding(const AdvancedObject& a)
+    {
+        const qint64 row = a.EncodeOption_HWDecodeMethod;
+        const QString method = HardwareAcceleration::hwaccelName(row);
+        if (method.isEmpty())
+            return {};
+        if (const QString why = HardwareAcceleration::decodingUnavailable(row); !why.isEmpty()) {
+            ApplicationLog::addEntry(
+                QStringLiteral("Hardware decoding through %1 is not available here (%2): the input is decoded in "
+                               "software")
+                    .arg(QString::fromUtf16(HardwareAcceleration::kDecodingRows[size_t(row)]), why));
+            return {};
+        }
+        QString options = QStringLiteral(" -hwaccel ") + method;
+        if (method == u"vaapi")
+            options += QStringLiteral(" -hwaccel_device ") + ShellWords::escape(Properties::hardwareRenderNode);
+        return options;
+    }
+
     const OptionSwitch<AdvancedObject> kAudioBitstreamFilters[] = {
         { &AdvancedObject::EncodeOption_AACADTSBitstream, "aac_adtstoasc" },
         { &AdvancedObject::EncodeOption_EAC3CoreBitstream, "eac3_core" },
@@ -69,6 +94,8 @@ void writeDecoderOptions(AdvancedRun& run)
     QString options;
     if (a.EncodeOption_DecodeHardwareVideoToolbox && videoToolboxDecoderAvailable())
         options += QStringLiteral(" -hwaccel videotoolbox");
+    else
+        options += hardwareDecoding(a);
     if (a.EncodeOption_DecodeSeekToAny)
         options += QStringLiteral(" -seek2any 1");
     if (a.EncodeOption_DecodeForceDecodeFPS)

@@ -37,6 +37,11 @@ struct CommandLinePieces;
 // replaces its " -vf". An item whose filters need a graph of their own keeps
 // it, and the user is told that the GIF gets no palette of its own.
 void applyGifPalette(CommandLinePieces& pieces);
+// A VAAPI encoder takes its frames on the GPU: the device before the input
+// and, at the end of the video filters, the frame size, the surface format
+// and the upload. A filter graph of its own (several inputs, burnt-in
+// image subtitles) cannot take them: the build is refused with a message.
+void applyHardwareUpload(const batchObject& item, CommandLinePieces& pieces);
 
 // One run of the advanced compiler for one item.
 struct AdvancedRun {

@@ -47,6 +47,8 @@ namespace {
                                                   "libsvtav1 next time encoding to AV1."));
         }
         s.options += ModelTables::videoStrictOption(key);
+        if (const QString refused = hardwareEncoderRefusal(advanced, key); !refused.isEmpty())
+            ApplicationLog::addEntry(refused);
         const QString encoder = videoEncoderText(advanced, key);
         refuseAbsentEncoder(encoder.section(QLatin1Char(' '), 0, 0), key);
         return encoder;
@@ -87,10 +89,11 @@ namespace {
                 QStringLiteral("Pixel format %1 written in place of %2, which the chosen "
                                "profile of %3 cannot encode")
                     .arg(format, pf.isEmpty() ? QStringLiteral("the source's") : pf, s.stream.codec));
+        const QString written = hardwarePixelFormat(s.encoder, format);
         if (TextRules::equals(s.encoder, u"hevc_videotoolbox") && format == u"yuv420p")
             s.options += QStringLiteral(" -pix_fmt nv12");
-        else
-            s.options += QStringLiteral(" -pix_fmt ") + ShellWords::escape(format);
+        else if (!written.isEmpty())
+            s.options += QStringLiteral(" -pix_fmt ") + ShellWords::escape(written);
 
         if (!TextRules::equals(s.encoder, u"libx265"))
             return;
@@ -115,7 +118,8 @@ namespace {
     QString encoderSummary(const QString& encoder)
     {
         QString name = encoder.section(QLatin1Char(' '), 0, 0);
-        if (name.contains(QLatin1String("videotoolbox")))
+        if (name.contains(QLatin1String("videotoolbox")) || name.endsWith(QLatin1String("_vaapi"))
+            || name.endsWith(QLatin1String("_qsv")) || name.endsWith(QLatin1String("_nvenc")))
             name += QStringLiteral(" (Hardware Accelerated)");
         return name;
     }
@@ -124,11 +128,13 @@ namespace {
 
 QString videoEncoderText(const AdvancedObject& advanced, const QString& key)
 {
+    if (QString hardware = hardwareEncoderFor(advanced, key); !hardware.isEmpty())
+        return hardware;
     ModelTables::VideoEncoderInputs inputs;
     inputs.libXvidAvailable = Properties::LibXvidAvailable;
     inputs.svtAv1Supported = Properties::Libsvtav1Support;
     inputs.av1Encoder = advanced.EncodeOption_AV1Encoder;
-    inputs.hardwareEncoding = hardwareEncodingFor(advanced, key);
+    inputs.hardwareEncoding = videoToolboxEncodingFor(advanced, key);
     if (TextRules::equals(key, u"Prores")) {
         const Integer row = advanced.EncodeOption_ProresEncoder;
         if (row >= 0 && row < Integer(AdvancedTables::kProresEncoders.size()))
@@ -145,6 +151,11 @@ bool hardwareEncodingFor(const VideoStream& s, const QString& codecKey)
 }
 
 bool hardwareEncodingFor(const AdvancedObject& advanced, const QString& codecKey)
+{
+    return videoToolboxEncodingFor(advanced, codecKey) || !hardwareEncoderFor(advanced, codecKey).isEmpty();
+}
+
+bool videoToolboxEncodingFor(const AdvancedObject& advanced, const QString& codecKey)
 {
     if (!advanced.EncodeOption_HWVideoToolbox)
         return false;

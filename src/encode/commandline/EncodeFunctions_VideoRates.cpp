@@ -81,6 +81,8 @@ namespace {
         const bool hardware = hardwareEncodingFor(s, codecKey);
         const QString option = ModelTables::videoQualityOption(codecKey, mode, hardware);
         const QString encoder = videoEncoderText(s.advanced, codecKey).section(u' ', 0, 0);
+        if (const QString own = hardwareQualityOption(encoder, mode); !own.isEmpty())
+            return u' ' + own + u' ';
         if (!option.isEmpty() && FFmpegCapabilities::videoQualityApplies(codecKey, mode, hardware, encoder))
             return u' ' + option + u' ';
         // Without a codec ffmpeg's own encoder for the container takes its

@@ -67,6 +67,43 @@ namespace {
 
     QString text(const char16_t* value) { return value ? QString::fromUtf16(value) : QString(); }
 
+    // A caption in the label column shows while its control does (a row
+    // that the FFmpeg in use cannot serve is hidden whole).
+    class VisibilityTie : public QObject {
+    public:
+        VisibilityTie(Control& control, QWidget* caption)
+            : QObject(caption)
+            , m_control(&control)
+            , m_caption(caption)
+        {
+            m_observerId = control.addObserver([this](ControlChange change) {
+                if (change == ControlChange::Destroyed)
+                    m_control = nullptr;
+                else if (change == ControlChange::Visible)
+                    apply();
+            });
+            apply();
+        }
+        ~VisibilityTie() override
+        {
+            if (m_control)
+                m_control->removeObserver(m_observerId);
+        }
+
+    private:
+        void apply()
+        {
+            if (m_control && m_caption)
+                m_caption->setVisible(m_control->visible());
+        }
+
+        Control* m_control;
+        QPointer<QWidget> m_caption;
+        int m_observerId = 0;
+    };
+
+    void showWhileShown(Control& control, QWidget* caption) { new VisibilityTie(control, caption); }
+
     // The box a backdrop draws behind its text field: a square bezel at 70 %
     // opacity in the palette's field colours.
     class BackdropFrame : public QWidget {
@@ -353,8 +390,10 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
             ++line;
             current = new QHBoxLayout;
             current->setSpacing(8);
-            current->addWidget(widget);
-            current->addStretch(1);
+            // A text that wraps takes the line's width rather than wrapping
+            // at its narrowest.
+            current->addWidget(widget, row.kind == RowKind::Label ? 1 : 0);
+            current->addStretch(row.kind == RowKind::Label ? 0 : 1);
             const bool tooWide = (row.kind == RowKind::CheckBox || row.kind == RowKind::Radio)
                 && widget->sizeHint().width() > fieldWidth;
             if (row.place == RowPlace::Wide || (!row.caption && !ownCaption)) {
@@ -369,15 +408,8 @@ QWidget* make(SettingsWindow& window, const PageTable* table, const QString& fal
                     auto* label = new QLabel(text(labelText), page);
                     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                     grid->addWidget(label, line, 0);
-                    // The label shows and hides with its control.
-                    if (Control* control = window.FormWindow::control(row.name())) {
-                        if (!control->visible())
-                            label->hide();
-                        control->addObserver([guarded = QPointer<QLabel>(label), control](ControlChange change) {
-                            if (change == ControlChange::Visible && guarded)
-                                guarded->setVisible(control->visible());
-                        });
-                    }
+                    if (Control* control = window.FormWindow::control(row.name()))
+                        showWhileShown(*control, label);
                 }
                 grid->addLayout(current, line, 1);
             }

@@ -109,8 +109,11 @@ RoundTrip roundTripFor(const PageRow& row, Control& control)
     case RowKind::Slider:
     case RowKind::SliderCenter: {
         auto& slider = dynamic_cast<SliderControl&>(control);
-        const Integer high = slider.Maximum() - 1;
-        const Integer low = slider.Minimum() + 1;
+        // Inside the ends where the range allows (an end may read "OFF"); a
+        // slider of three values (0 to 2) goes to its ends.
+        const bool narrow = slider.Maximum() - slider.Minimum() < 4;
+        const Integer high = narrow ? slider.Maximum() : slider.Maximum() - 1;
+        const Integer low = narrow ? slider.Minimum() : slider.Minimum() + 1;
         EXPECT_LT(low, high) << "a slider of the table needs a range";
         const auto shows = [](Integer value) {
             return [value](Control& c) { EXPECT_EQ(dynamic_cast<SliderControl&>(c).value(), value); };

@@ -271,7 +271,7 @@ TEST(AdvancedObject, NewRecordHoldsTheClassDefaults) { expectDefaults<AdvancedOb
 
 TEST(AdvancedObject, PresetKeysAndCopiedFields)
 {
-    EXPECT_EQ(countKeyed<AdvancedObject>(), 327);
+    EXPECT_EQ(countKeyed<AdvancedObject>(), 335);
     const PresetKey keys[] = {
         { "EncodeOption_CoderType", "AdvancedCoderType" },
         { "EncodeOption_KeepQuantizerBetween", "KeepQuantizerBetween" },
@@ -281,6 +281,8 @@ TEST(AdvancedObject, PresetKeysAndCopiedFields)
         { "EncodeOption_DashMinTime", "DashMinTime" },
         { "EncodeOption_DashRenditions", "DashRenditions" },
         { "EncodeOption_DashOutputFiles", "" },
+        { "EncodeOption_AudioAACIntensityStereo", "AudioAACIntensityStereo" },
+        { "EncodeOption_GIFAlpha", "GIFAlpha" },
     };
     expectPresetKeys<AdvancedObject>(keys);
 

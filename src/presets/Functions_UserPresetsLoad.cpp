@@ -89,11 +89,12 @@ namespace {
 
         // The creation-time mode belongs to the metadata section; the MOV
         // and MP4 muxer options are read where the preset has them.
-        PresetReading::readFields(preset, *item.EncodeGeneralObject.front(), QString(), [&preset](const FieldInfo& field) {
-            return qstrcmp(field.name, "EncodeOption_AlwaysSetEncodeandTagDate") != 0
-                && (!GeneralPresetKeys::isMovMuxerField(field.name)
-                    || preset.contains(QLatin1String(field.presetKey) + u' '));
-        });
+        PresetReading::readFields(
+            preset, *item.EncodeGeneralObject.front(), QString(), [&preset](const FieldInfo& field) {
+                return qstrcmp(field.name, "EncodeOption_AlwaysSetEncodeandTagDate") != 0
+                    && (!GeneralPresetKeys::isMovMuxerField(field.name)
+                        || preset.contains(QLatin1String(field.presetKey) + u' '));
+            });
     }
 
     // The metadata section: the creation-time mode, and a metadata object

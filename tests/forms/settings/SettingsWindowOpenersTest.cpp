@@ -204,7 +204,8 @@ TEST_F(SettingsWindowOpenersTest, EditButtonsOpenTheWindowsWithTheItemsValuesAnd
     // the command line and presets use.
     EXPECT_EQ(changed(before, snapshot(*item)),
         (QStringList { QStringLiteral("Advanced[0].EncodeOption_SegmentTime"),
-            QStringLiteral("Advanced[0].EncodeOption_APNGLoop"), QStringLiteral("Advanced[0].EncodeOption_GIFLoopDelay"),
+            QStringLiteral("Advanced[0].EncodeOption_APNGLoop"),
+            QStringLiteral("Advanced[0].EncodeOption_GIFLoopDelay"),
             QStringLiteral("Advanced[0].EncodeOption_GIFLoops") }));
     EXPECT_EQ(item->EncodeAdvancedObject.front()->EncodeOption_APNGLoop, "Indefinitely");
     EXPECT_EQ(item->EncodeAdvancedObject.front()->EncodeOption_GIFLoopDelay, "No delay");

@@ -13,7 +13,7 @@ constexpr const char16_t* kDelayRows[] { u"No delay", u"100ms", u"200ms", u"300m
 constexpr const char16_t* kPlayRows[] { u"Indefinitely", u"5", u"10", u"15", u"20", u"25", u"30" };
 
 constexpr PageRow kRows[] {
-    { .control = u"Label47", .kind = RowKind::Label, .caption = u"GIF options" },
+    { .control = u"Label47", .kind = RowKind::Label, .caption = u"GIF options", .place = RowPlace::Wide },
     { .control = u"Convert_GIFpictureoffsetting",
         .kind = RowKind::CheckBox,
         .caption = u"Enable picture offsetting",
@@ -44,7 +44,11 @@ constexpr PageRow kRows[] {
         .field = kAdvanced("EncodeOption_GIFLoopDelay"),
         .rows = kDelayRows,
         .load = { .order = 274, .transform = LoadTransform::DefaultIfEmpty, .emptyDefault = u"No delay" } },
-    { .control = u"Label49", .kind = RowKind::Label, .caption = u"APNG options", .divider = true },
+    { .control = u"Label49",
+        .kind = RowKind::Label,
+        .caption = u"APNG options",
+        .divider = true,
+        .place = RowPlace::Wide },
     // How often the picture plays: a row's text or the number typed.
     { .control = u"Convert_APNGLoop",
         .kind = RowKind::Combo,

@@ -159,7 +159,8 @@ constexpr PageRow kRows[] {
 // a load shows the boxes as the item holds them. "Disable" unticks nothing.
 void Convert_mov_gamma_Change(WindowAdvancedSettings& window)
 {
-    if (Properties::dontChange || window.control<PopupMenu>(QStringLiteral("Convert_mov_gamma"))->SelectedRowIndex() < 1)
+    if (Properties::dontChange
+        || window.control<PopupMenu>(QStringLiteral("Convert_mov_gamma"))->SelectedRowIndex() < 1)
         return;
     window.control<CheckBox>(QStringLiteral("Convert_write_colr"))->setValue(true);
     window.control<CheckBox>(QStringLiteral("Convert_write_writegama"))->setValue(true);
@@ -171,6 +172,6 @@ constexpr AdvancedHook kHooks[] {
 
 } // namespace
 
-constinit const AdvancedPage AdvancedPages::kMov { .table
-    = { .title = u"MOV/MP4 Options", .page = 21, .width = 494, .height = 580, .rows = kRows },
-    .hooks = kHooks };
+constinit const AdvancedPage AdvancedPages::kMov {
+    .table = { .title = u"MOV/MP4 Options", .page = 21, .width = 494, .height = 580, .rows = kRows }, .hooks = kHooks
+};

@@ -117,6 +117,14 @@ void MainEngine::addCoverArt(std::function<void()> next)
         // ID3v2 tags are the MP3 muxer's; other muxers refuse the option.
         if (extension.compare(QStringLiteral(".mp3"), Qt::CaseInsensitive) == 0)
             arguments << QStringLiteral("-id3v2_version") << QStringLiteral("3");
+        // A QuickTime or MP4 output that has its index first keeps it there.
+        static const QStringList kQuickTimeExtensions { QStringLiteral(".mp4"), QStringLiteral(".m4a"),
+            QStringLiteral(".m4v"), QStringLiteral(".m4b"), QStringLiteral(".mov"), QStringLiteral(".3gp") };
+        const BatchItem own = ownItem();
+        const bool indexFirst = own && !own->EncodeGeneralObject.empty() && own->EncodeGeneralObject.front()
+            && own->EncodeGeneralObject.front()->EncodeOption_WriteMoovAtom;
+        if (indexFirst && kQuickTimeExtensions.contains(extension, Qt::CaseInsensitive))
+            arguments << QStringLiteral("-movflags") << QStringLiteral("+faststart");
         // -n: a file that appeared under the new name meanwhile is not replaced.
         arguments << QStringLiteral("-n") << muxed.path();
 

@@ -63,7 +63,9 @@ protected:
     QString sourceAmong(const QString& name, const QStringList& beside)
     {
         const QString folder = TestSupport::testFolder(QStringLiteral("coverart"));
-        for (const QString& file : QStringList(beside) << name) {
+        QStringList files = beside;
+        files << name;
+        for (const QString& file : files) {
             QFile made(folder + u'/' + file);
             EXPECT_TRUE(made.open(QIODevice::WriteOnly));
         }

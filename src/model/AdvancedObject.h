@@ -311,14 +311,14 @@
     F(EncodeOption_AudioAACEncoderMethod, Integer, 0, "AudioAACEncoderMethod", true) \
     F(EncodeOption_AudioAACForceMS, Boolean, false, "AudioAACForceMS", true) \
     F(EncodeOption_AudioAACImprovedEH, Boolean, false, "AudioAACImprovedEH", true) \
-    F(EncodeOption_AudioAACIntensityStereo, Boolean, true, "", true) \
-    F(EncodeOption_AudioAACMainPrediction, Boolean, false, "", true) \
-    F(EncodeOption_AudioAACPerceptualNoise, Boolean, true, "", true) \
+    F(EncodeOption_AudioAACIntensityStereo, Boolean, true, "AudioAACIntensityStereo", true) \
+    F(EncodeOption_AudioAACMainPrediction, Boolean, false, "AudioAACMainPrediction", true) \
+    F(EncodeOption_AudioAACPerceptualNoise, Boolean, true, "AudioAACPerceptualNoise", true) \
     F(EncodeOption_AudioAACProfile, Integer, 0, "AudioAACProfile", true) \
-    F(EncodeOption_AudioAACTemporalNoise, Boolean, true, "", true) \
-    F(EncodeOption_AudioAC3ChannelCoupling, Boolean, true, "", true) \
-    F(EncodeOption_AudioAC3cplStartBand, Integer, 0, "", true) \
-    F(EncodeOption_AudioDTSProfile, Integer, 0, "", true) \
+    F(EncodeOption_AudioAACTemporalNoise, Boolean, true, "AudioAACTemporalNoise", true) \
+    F(EncodeOption_AudioAC3ChannelCoupling, Boolean, true, "AudioAC3ChannelCoupling", true) \
+    F(EncodeOption_AudioAC3cplStartBand, Integer, 0, "AudioAC3cplStartBand", true) \
+    F(EncodeOption_AudioDTSProfile, Integer, 0, "AudioDTSProfile", true) \
     F(EncodeOption_AudioFLACBits, Integer, 0, "AudioFLACBits", true) \
     F(EncodeOption_AudioFLACCompLvl, Integer, 5, "AudioFLACComp", true) \
     F(EncodeOption_AudioMP3ABR, Boolean, false, "AudioMP3ABR", true) \
@@ -401,7 +401,7 @@
     F(EncodeOptionWebpLossless, Boolean, false, "", true) \
     F(EncodeOptionWebpPreset, Integer, 0, "", true) \
     F(EncodeOption_APNGLoop, Text, , "APNGLoop", true) \
-    F(EncodeOption_GIFAlpha, Boolean, false, "", true) \
+    F(EncodeOption_GIFAlpha, Boolean, false, "GIFAlpha", true) \
     F(EncodeOption_GIFLoopDelay, Text, , "GIFLoopDelay", true) \
     F(EncodeOption_GIFLoops, Text, , "GIFLoops", true) \
     F(EncodeOption_GIFpictureOffsetting, Boolean, false, "GIFpictureoffsetting", true) \

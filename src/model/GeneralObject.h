@@ -7,24 +7,24 @@
 // clang-format off
 #define KIVOSET_GENERAL_OBJECT_FIELDS(F)                                                                               \
     /* MOV and MP4 muxer flags (their -movflags order is kMovFlags in ModelTables.h). */                               \
-    F(Convert_default_base_moof, Boolean, false, "", true)                                                             \
-    F(Convert_delay_moov, Boolean, false, "", true)                                                                    \
-    F(Convert_empty_hdlr_name, Boolean, false, "", true)                                                               \
-    F(Convert_ForceWritingTimecode, Boolean, false, "", true)                                                          \
-    F(Convert_global_sidx, Boolean, false, "", true)                                                                   \
-    F(Convert_mov_gamma, Integer, 0, "", true)                                                                         \
-    F(Convert_omit_tfhd_offset, Boolean, false, "", true)                                                              \
-    F(Convert_skip_sidx, Boolean, false, "", true)                                                                     \
+    F(Convert_default_base_moof, Boolean, false, "MovDefaultBaseMoof", true)                                           \
+    F(Convert_delay_moov, Boolean, false, "MovDelayMoov", true)                                                        \
+    F(Convert_empty_hdlr_name, Boolean, false, "MovEmptyHdlrName", true)                                               \
+    F(Convert_ForceWritingTimecode, Boolean, false, "MovWriteTimecodeTrack", true)                                     \
+    F(Convert_global_sidx, Boolean, false, "MovGlobalSidx", true)                                                      \
+    F(Convert_mov_gamma, Integer, 0, "MovGamma", true)                                                                 \
+    F(Convert_omit_tfhd_offset, Boolean, false, "MovOmitTfhdOffset", true)                                             \
+    F(Convert_skip_sidx, Boolean, false, "MovSkipSidx", true)                                                          \
     F(CopyMOVtags, Boolean, false, "CopyMOVtags", true)                                                                \
     F(EncodeOption_AddRTP, Boolean, false, "AddRTP", true)                                                             \
     F(EncodeOption_DisableChpl, Boolean, false, "Disablechpl", true)                                                   \
-    F(EncodeOption_empty_moov, Boolean, false, "", true)                                                               \
-    F(EncodeOption_frag_every_frame, Boolean, false, "", true)                                                         \
-    F(EncodeOption_frag_keyframe, Boolean, false, "", true)                                                            \
-    F(EncodeOption_writegama, Boolean, false, "", true)                                                                \
+    F(EncodeOption_empty_moov, Boolean, false, "MovEmptyMoov", true)                                                   \
+    F(EncodeOption_frag_every_frame, Boolean, false, "MovFragEveryFrame", true)                                        \
+    F(EncodeOption_frag_keyframe, Boolean, false, "MovFragKeyframe", true)                                             \
+    F(EncodeOption_writegama, Boolean, false, "MovWriteGama", true)                                                    \
     F(EncodeOption_WriteMoovAtom, Boolean, false, "WriteMoovAtom", true)                                               \
     F(EncodeOption_WriteSeparateMoov, Boolean, false, "WriteSeparateMoov", true)                                       \
-    F(EncodeOption_write_colr, Boolean, false, "", true)                                                               \
+    F(EncodeOption_write_colr, Boolean, false, "MovWriteColr", true)                                                   \
     /* Streams, tags and timing. */                                                                                    \
     F(EncodeOptionMaxMuxingQueueSize, Text, , "MaxMuxingQueueSize", true)                                              \
     F(EncodeOption_AllwayAllStream, Boolean, false, "AllwayAllStream", true)                                           \

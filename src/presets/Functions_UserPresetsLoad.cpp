@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "presets/Functions_UserPresetsLoadAdvanced.h"
 #include "presets/Functions_UserPresetsLoadFilters.h"
+#include "presets/GeneralPresetKeys.h"
 #include "presets/PresetReading.h"
 
 #include <QDir>
@@ -86,9 +87,14 @@ namespace {
         Properties::CurrentEncodepresetName = item.EncodePresetName;
         Properties::CurrentEncodeContainer = item.EncodeContainer;
 
-        // The creation-time mode belongs to the metadata section.
-        PresetReading::readFields(preset, *item.EncodeGeneralObject.front(), QString(),
-            [](const FieldInfo& field) { return qstrcmp(field.name, "EncodeOption_AlwaysSetEncodeandTagDate") != 0; });
+        // The creation-time mode belongs to the metadata section; the MOV
+        // and MP4 muxer options are read where the preset has them.
+        PresetReading::readFields(
+            preset, *item.EncodeGeneralObject.front(), QString(), [&preset](const FieldInfo& field) {
+                return qstrcmp(field.name, "EncodeOption_AlwaysSetEncodeandTagDate") != 0
+                    && (!GeneralPresetKeys::isMovMuxerField(field.name)
+                        || preset.contains(QLatin1String(field.presetKey) + u' '));
+            });
     }
 
     // The metadata section: the creation-time mode, and a metadata object

@@ -7,6 +7,7 @@
 #include "forms/main/MainWindowForm.h"
 #include "model/Properties.h"
 #include "platform/Paths.h"
+#include "presets/GeneralPresetKeys.h"
 #include "presets/PresetWriting.h"
 
 #include <QFileInfo>
@@ -48,7 +49,8 @@ namespace {
     }
 
     // The general section: the item's target, four fixed entries, the
-    // general options and four audio settings of the item, always all 35.
+    // general options and four audio settings of the item, always all 35,
+    // then the MOV and MP4 muxer options (GeneralPresetKeys.h).
     QString generalSection(const batchObject& item)
     {
         static const auto kTarget = PresetWriting::fieldOrder<batchObject>({ B(EncodePreset), B(EncodePresetName) });
@@ -66,6 +68,12 @@ namespace {
         static const auto kBitstream = PresetWriting::fieldOrder<GeneralObject>({ G(EncodeOption_H264Bitstream) });
         static const auto kAudio = PresetWriting::fieldOrder<batchObject>(
             { B(EncodeAudioNormalisation), B(EncodeAudioNormalisationTreshold), B(EncodeAudioSplitChannels) });
+        static const auto kMovMuxer = [] {
+            std::vector<const FieldAccess<GeneralObject>*> rows;
+            for (const char* name : GeneralPresetKeys::kMovMuxerFields)
+                rows.push_back(PresetWriting::fieldOrder<GeneralObject>({ name }).front());
+            return rows;
+        }();
 
         const GeneralObject& general = *item.EncodeGeneralObject.front();
         QString text = PresetWriting::plainEntries(kTarget, item);
@@ -77,6 +85,7 @@ namespace {
         text += PresetWriting::plainEntries(kSync, item);
         text += PresetWriting::plainEntries(kBitstream, general);
         text += PresetWriting::plainEntries(kAudio, item);
+        text += PresetWriting::plainEntries(kMovMuxer, general);
         return text;
     }
 

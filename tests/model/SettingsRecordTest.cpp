@@ -271,7 +271,7 @@ TEST(AdvancedObject, NewRecordHoldsTheClassDefaults) { expectDefaults<AdvancedOb
 
 TEST(AdvancedObject, PresetKeysAndCopiedFields)
 {
-    EXPECT_EQ(countKeyed<AdvancedObject>(), 338);
+    EXPECT_EQ(countKeyed<AdvancedObject>(), 346);
     const PresetKey keys[] = {
         { "EncodeOption_CoderType", "AdvancedCoderType" },
         { "EncodeOption_KeepQuantizerBetween", "KeepQuantizerBetween" },
@@ -284,6 +284,8 @@ TEST(AdvancedObject, PresetKeysAndCopiedFields)
         { "EncodeOption_CineformQuality", "CineformQuality" },
         { "EncodeOption_JPEG2000NumRes", "JPEG2000NumRes" },
         { "EncodeOptionHWVTAlpha", "HWVTAlpha" },
+        { "EncodeOption_AudioAACIntensityStereo", "AudioAACIntensityStereo" },
+        { "EncodeOption_GIFAlpha", "GIFAlpha" },
     };
     expectPresetKeys<AdvancedObject>(keys);
 

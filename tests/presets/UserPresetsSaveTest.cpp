@@ -95,7 +95,9 @@ const char* const kNewAdvancedLines[] = {
     "SegmentFromChapters 0", "SegmentListFileFormat 0", "CreateDash 0", "CreateDashManifest 1", "DashOneFile 0",
     "DashMinTime Default", "DashRemoveFiles 1", "DashRenditions ", "FFVCoder 0", "FFVContext 0", "FFVVersion 0",
     "AudioAACCutoff 0", "AudioMP3ABR 0", "AudioMP3BitReservoir 1", "AudioMPAddCoverArt 0",
-    "EncodeOption_AudioMPAddCoverArtPath ", "AudioFLACComp 5", "AudioFLACBits 0", "DNXHRProfile 0",
+    "EncodeOption_AudioMPAddCoverArtPath ", "AudioFLACComp 5", "AudioFLACBits 0", "AudioAACIntensityStereo 1",
+    "AudioAACPerceptualNoise 1", "AudioAACTemporalNoise 1", "AudioAACMainPrediction 0", "AudioAC3ChannelCoupling 1",
+    "AudioAC3cplStartBand 0", "AudioDTSProfile 0", "GIFAlpha 0", "DNXHRProfile 0",
     "VideoTrackTimescale ", "EncodeOption_InputTSScale ", "HAPQuality 0", "HAPChunks 4",
     "HAPCompressor 0", "CineformQuality 0", "JPEG2000Profile 0", "JPEG2000CinemaMode 0", "JPEG2000ProgOrder 0",
     "JPEG2000NumRes 6", "JPEG2000FixedQuality 0", "JPEG2000Irreversible 0", "HWVTAlpha 0", "AV1Encoder 1",
@@ -241,7 +243,9 @@ TEST_F(PresetSave, ASmallItemGivesTheExactFileText)
             "GeneralVideoTargetFileSize ", "GeneralVideoTargetType ", "VideoUserDecodeOptions ",
             "VideoUserEncodeOptions -tune film", "VideoUserFilterOptions ", "GeneralExcludeOptions 0",
             "AudioSyncType 2", "VideoH264Bitstream 0", "AudioNormalisation 0", "AudioNormalisationTreshold 0",
-            "AudioSplitChannels 0" })
+            "AudioSplitChannels 0", "MovWriteColr 0", "MovWriteGama 0", "MovGamma 0", "MovEmptyMoov 0",
+            "MovFragKeyframe 0", "MovFragEveryFrame 0", "MovOmitTfhdOffset 0", "MovDefaultBaseMoof 0", "MovDelayMoov 0",
+            "MovGlobalSidx 0", "MovSkipSidx 0", "MovEmptyHdlrName 0", "MovWriteTimecodeTrack 0" })
         + lines({ "MetadataCount 0", "AllwaySetEncodeandTagDate 0", "encodeTrimming 0" }) + advanced
         + lines({ "VideoStreamsCount 0", "VideoCodec0 H264", "Resolution0 Original", "ResolutionX0 ", "ResolutionY0 ",
             "AspectRatio0 0", "FPS0 25", "PixelFormat0 ", "arinvert0 0", "VideoMode0 2", "VideoBitratePreset0 0",

@@ -8,6 +8,7 @@
 #include "encode/batch/MainEngine.h"
 
 #include "core/ApplicationLog.h"
+#include "core/CoverArtPicture.h"
 #include "core/Functions.h"
 #include "core/OutputsBeingWritten.h"
 #include "encode/commandline/EncodeFunctions.h"
@@ -23,24 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-// Pictures looked for beside the source, in this order, under its base name.
-const char* const kPictureExtensions[] = { ".jpeg", ".jpg", ".png" };
-
-// The first picture beside the source named after it; empty when none.
-QString pictureBesideSource(const FileRef& source)
-{
-    if (source.isAbsent())
-        return {};
-    const QDir folder(source.parentPath());
-    const QString base = EncodeFunctions::nameWithoutExtension(source.name());
-    for (const char* extension : kPictureExtensions) {
-        const QString candidate = folder.filePath(base + QLatin1String(extension));
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return {};
-}
 
 // The number of streams in ffmpeg's report of a file: one more than the
 // highest stream index it lists. 0 when it lists none.
@@ -78,7 +61,7 @@ void MainEngine::addCoverArt(std::function<void()> next)
     AdvancedObject& advanced = *item->EncodeAdvancedObject.front();
     // A picture found once is kept in the settings for later runs.
     if (advanced.EncodeOption_AudioMPAddCoverArtPath.isEmpty())
-        advanced.EncodeOption_AudioMPAddCoverArtPath = pictureBesideSource(item->sourcePath);
+        advanced.EncodeOption_AudioMPAddCoverArtPath = CoverArtPicture::besideSource(item->sourcePath);
     if (advanced.EncodeOption_AudioMPAddCoverArtPath.isEmpty()) {
         next();
         return;
@@ -117,6 +100,14 @@ void MainEngine::addCoverArt(std::function<void()> next)
         // ID3v2 tags are the MP3 muxer's; other muxers refuse the option.
         if (extension.compare(QStringLiteral(".mp3"), Qt::CaseInsensitive) == 0)
             arguments << QStringLiteral("-id3v2_version") << QStringLiteral("3");
+        // A QuickTime or MP4 output that has its index first keeps it there.
+        static const QStringList kQuickTimeExtensions { QStringLiteral(".mp4"), QStringLiteral(".m4a"),
+            QStringLiteral(".m4v"), QStringLiteral(".m4b"), QStringLiteral(".mov"), QStringLiteral(".3gp") };
+        const BatchItem own = ownItem();
+        const bool indexFirst = own && !own->EncodeGeneralObject.empty() && own->EncodeGeneralObject.front()
+            && own->EncodeGeneralObject.front()->EncodeOption_WriteMoovAtom;
+        if (indexFirst && kQuickTimeExtensions.contains(extension, Qt::CaseInsensitive))
+            arguments << QStringLiteral("-movflags") << QStringLiteral("+faststart");
         // -n: a file that appeared under the new name meanwhile is not replaced.
         arguments << QStringLiteral("-n") << muxed.path();
 

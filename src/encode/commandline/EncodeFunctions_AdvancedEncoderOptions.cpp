@@ -173,6 +173,13 @@ void keepOptionsTheEncoderTakes(QString& text, const QString& encoder, QStringLi
         if (!withValue)
             continue;
         const QString& value = words[last].value;
+        // The AAC encoders take the AAC profile names as their own, which
+        // their help does not list.
+        static const QStringList kAacProfiles { QStringLiteral("aac_main"), QStringLiteral("aac_low"),
+            QStringLiteral("aac_ssr"), QStringLiteral("aac_ltp"), QStringLiteral("aac_he"), QStringLiteral("aac_he_v2"),
+            QStringLiteral("aac_ld"), QStringLiteral("aac_eld") };
+        if (name == u"profile" && encoder.contains(QLatin1String("aac")) && kAacProfiles.contains(value))
+            continue;
         QStringList staying;
         QStringList going;
         for (const QString& named : isNumber(value) ? QStringList() : namedValuesOf(value))

@@ -67,8 +67,13 @@ namespace {
         // of their own (Opus, MP3), which the FLAC setting must not change.
         if (a.EncodeOption_AudioFLACCompLvl != 0 && equals(s.encoder.section(u' ', 0, 0), u"flac"))
             o += QStringLiteral(" -compression_level ") + QString::number(a.EncodeOption_AudioFLACCompLvl);
-        if (a.EncodeOption_AudioFLACBits == 1)
+        if (a.EncodeOption_AudioFLACBits == 1) {
+            // FLAC keeps 24 bits only of samples held in 32: a 16-bit source
+            // would stay 16 bits.
+            if (equals(s.encoder.section(u' ', 0, 0), u"flac"))
+                o += QStringLiteral(" -sample_fmt s32");
             o += QStringLiteral(" -bits_per_raw_sample 24");
+        }
         // The LAME switches belong to libmp3lame alone; any other encoder
         // would leave them unused.
         if (equals(s.encoder.section(u' ', 0, 0), u"libmp3lame")) {

@@ -521,6 +521,22 @@ TEST_F(AudioTest, EncoderPrivateOptions)
     EXPECT_TRUE(compile().contains(QStringLiteral(" -profile:a aac_he -afterburner 1")));
 }
 
+// FLAC writes 24 bits only of samples it is given in 32; other encoders
+// are not told a sample format.
+TEST_F(AudioTest, FlacOfTwentyFourBitsTakesThirtyTwoBitSamples)
+{
+    advanced().EncodeOption_AudioFLACBits = 1;
+    item->EncodeContainer = QStringLiteral("FLAC");
+    item->EncodeFileExtension = QStringLiteral(".flac");
+    addStream(QStringLiteral("FLAC"));
+    EXPECT_TRUE(compile().contains(QStringLiteral(" -c:a flac")));
+    EXPECT_TRUE(compile().contains(QStringLiteral(" -sample_fmt s32 -bits_per_raw_sample 24")))
+        << compile().toStdString();
+    advanced().EncodeOption_AudioFLACBits = 0;
+    EXPECT_FALSE(compile().contains(QStringLiteral("-sample_fmt")));
+    EXPECT_FALSE(compile().contains(QStringLiteral("-bits_per_raw_sample")));
+}
+
 TEST_F(AudioTest, CopiedStreamPrivateOptions)
 {
     addStream(QStringLiteral("PassThru"));

@@ -335,6 +335,23 @@ TEST_F(AdvancedX26xPagesTest, TheMasteringDisplayFieldsAreFilledCheckedAndStored
         field.setText(was);
         EXPECT_TRUE(field.note().isEmpty());
     }
+    // A maximum brought down to the minimum or below refuses the minimum at
+    // its field; raised again, the minimum is stored.
+    auto& maximum = control<TextField>("VideoX265MasterLMax");
+    auto& minimum = control<TextField>("VideoX265MasterLMin");
+    minimum.setText(QStringLiteral("500"));
+    EXPECT_TRUE(minimum.note().isEmpty());
+    EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterLMin, 500);
+    maximum.setText(QStringLiteral("400"));
+    EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterLMax, 400);
+    EXPECT_FALSE(minimum.note().isEmpty());
+    minimum.setText(QStringLiteral("600"));
+    EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterLMin, 500) << "refused while not below the maximum";
+    maximum.setText(QStringLiteral("1000"));
+    EXPECT_TRUE(minimum.note().isEmpty());
+    EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterLMin, 600);
+    minimum.setText(QStringLiteral("0.005"));
+
     // The leading number of a text: "0.68 red" stores 0.68.
     control<TextField>("VideoX265MasterRX").setText(QStringLiteral("0.68 red"));
     EXPECT_DOUBLE_EQ(advanced().EncodeOption_265MasterRX, 0.68);

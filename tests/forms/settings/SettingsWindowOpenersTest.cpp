@@ -198,12 +198,17 @@ TEST_F(SettingsWindowOpenersTest, EditButtonsOpenTheWindowsWithTheItemsValuesAnd
     EXPECT_EQ(advanced.LabelTitle.text(), "X265 Options");
     EXPECT_EQ(advanced.ContainerControladvanced1.Convert_AdvancedTrellis.SelectedRowIndex(), 2);
 
-    // The two writes: the advanced loader gives an empty loop count and an
-    // empty segment duration their default texts ("Indefinitely", "2"),
-    // which the command line and presets use.
+    // The four writes: the advanced loader gives an empty segment
+    // duration, APNG play count, GIF loop delay and GIF loop count their
+    // default texts ("2", "Indefinitely", "No delay", "Indefinitely"), which
+    // the command line and presets use.
     EXPECT_EQ(changed(before, snapshot(*item)),
         (QStringList { QStringLiteral("Advanced[0].EncodeOption_SegmentTime"),
+            QStringLiteral("Advanced[0].EncodeOption_APNGLoop"),
+            QStringLiteral("Advanced[0].EncodeOption_GIFLoopDelay"),
             QStringLiteral("Advanced[0].EncodeOption_GIFLoops") }));
+    EXPECT_EQ(item->EncodeAdvancedObject.front()->EncodeOption_APNGLoop, "Indefinitely");
+    EXPECT_EQ(item->EncodeAdvancedObject.front()->EncodeOption_GIFLoopDelay, "No delay");
     EXPECT_EQ(item->EncodeAdvancedObject.front()->EncodeOption_GIFLoops, "Indefinitely");
     EXPECT_EQ(item->EncodeAdvancedObject.front()->EncodeOption_SegmentTime, "2");
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();

@@ -776,14 +776,6 @@ void PopupMenu1_Change(WindowAdvancedSettings& window)
         masteringField(window, index).setText(QString::fromUtf16(kMasteringPresets[row][index]));
 }
 
-// A typed comma is the decimal point ("0,3127" becomes "0.3127"); the
-// change that sets the new text stores it.
-template <int Index> void masteringTextChanged(WindowAdvancedSettings& window)
-{
-    TextField& field = masteringField(window, Index);
-    if (field.text().contains(u','))
-        field.setText(TextRules::replaceFirst(field.text(), u",", u"."));
-}
 
 // The number the field's text begins with, checked: a field whose text is
 // no number or a number out of its range keeps it and stores nothing.
@@ -803,6 +795,24 @@ template <int Index> QString masteringRefusal(WindowAdvancedSettings& window)
         = leadingNumber(masteringField(window, int(MasteringDisplay::Value::MaximumLuminance)).text());
     return MasteringDisplay::problem(
         MasteringDisplay::Value(Index), leadingNumber(masteringField(window, Index).text()), maximum);
+}
+
+// A typed comma is the decimal point ("0,3127" becomes "0.3127"); the
+// change that sets the new text stores it. A new maximum luminance judges
+// the minimum again: it is refused at its field while it is not below the
+// maximum, and stored once it is.
+template <int Index> void masteringTextChanged(WindowAdvancedSettings& window)
+{
+    TextField& field = masteringField(window, Index);
+    if (field.text().contains(u','))
+        field.setText(TextRules::replaceFirst(field.text(), u",", u"."));
+    if constexpr (Index == int(MasteringDisplay::Value::MaximumLuminance)) {
+        constexpr int kMinimum = int(MasteringDisplay::Value::MinimumLuminance);
+        const QString refused = masteringRefusal<kMinimum>(window);
+        masteringField(window, kMinimum).setNote(refused);
+        if (refused.isEmpty())
+            window.storeRow(QString::fromUtf16(kMasteringFields[kMinimum]));
+    }
 }
 
 // After every load the switched fields follow their boxes, changed or not.

@@ -14,8 +14,11 @@
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/tools/WindowColorAdjustments.h"
 #include "forms/tools/WindowCropping.h"
+#include "forms/tools/WindowFFmpegPlayer.h"
 #include "forms/tools/WindowSheetCreator.h"
+#include "model/AdvancedObject.h"
 #include "model/Properties.h"
 #include "ui/kit/AppearancePalette.h"
 #include "ui/main/MainWindow.h"
@@ -26,12 +29,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QStyleOptionSlider>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
@@ -142,6 +148,70 @@ void typeField(QWidget* window, const QString& name, const QString& text)
     ASSERT_NE(field, nullptr) << name.toStdString();
     typeInto(field, text);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// The ffmpeg programs this test process has started and that still run,
+// children and grandchildren alike.
+QStringList runningFFmpegs()
+{
+    QHash<qint64, qint64> parentOf;
+    QHash<qint64, QString> nameOf;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromLocal8Bit(stat.readAll());
+        const qsizetype open = line.indexOf(u'('), close = line.lastIndexOf(u')');
+        if (open < 0 || close < 0)
+            continue;
+        const QStringList rest = line.mid(close + 2).split(u' ');
+        if (rest.size() < 2 || rest[0] == u"Z")
+            continue;
+        parentOf[pid] = rest[1].toLongLong();
+        nameOf[pid] = line.mid(open + 1, close - open - 1);
+    }
+    QStringList found;
+    const qint64 self = QCoreApplication::applicationPid();
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        for (qint64 up = it.value(), steps = 0; up > 1 && steps < 16; up = parentOf.value(up), ++steps) {
+            if (up == self) {
+                if (nameOf[it.key()].startsWith(QStringLiteral("ffmpeg")) || nameOf[it.key()].startsWith(QStringLiteral("ffprobe")))
+                    found << QStringLiteral("%1 %2").arg(it.key()).arg(nameOf[it.key()]);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// A click on a slider's handle, so that it takes the keys that follow.
+void focusSlider(QSlider* slider)
+{
+    ASSERT_NE(slider, nullptr);
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    slider->window()->raise();
+    slider->window()->activateWindow();
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, handle.center());
+}
+
+FilterObject* filterOfType(const BatchItem& item, const QString& type)
+{
+    for (const auto& filter : item->EncodeFilterObjects) {
+        if (filter->filterType == type)
+            return filter.get();
+    }
+    return nullptr;
 }
 
 void closeWindow(QWidget* window)
@@ -321,6 +391,82 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         closeWindow(overlay);
     }
 
+    // The colour window: more contrast, one point on the tone curve, and a
+    // preview in the built-in player started and stopped there.
+    {
+        clickAddButton(window, 10);
+        QWidget* colour = waitForWindow(QStringLiteral("WindowColorAdjustments"));
+        ASSERT_NE(colour, nullptr);
+        FilterObject* fx = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (fx = filterOfType(clip, QStringLiteral("ImageFX"))) != nullptr; }, 10000));
+        auto* form = clip->ColorAdjustmentWindow.as<WindowColorAdjustments>();
+        ASSERT_NE(form, nullptr);
+        // The first render of the base frame.
+        ASSERT_TRUE(waitFor([&] { return !form->previewPic.isNull() && !form->previewBusy(); }, 60000));
+        auto* contrast = colour->findChild<QSlider*>(QStringLiteral("ImageContrast"));
+        ASSERT_NO_FATAL_FAILURE(focusSlider(contrast));
+        ASSERT_EQ(contrast->value(), 100);
+        for (int step = 0; step < 100 && contrast->value() < 120; ++step)
+            QTest::keyClick(contrast, Qt::Key_Right);
+        ASSERT_TRUE(waitFor([&] { return fx->ImageFXContrast == 120.0; }, 10000)) << fx->ImageFXContrast;
+        const QImage before = form->previewPic;
+        // A double click beside the curve adds a point a little above the
+        // straight line, in the shadows.
+        QWidget* curves = colour->findChild<QWidget*>(QStringLiteral("myCanvasCurvesEditor1"));
+        ASSERT_NE(curves, nullptr);
+        QTest::mouseDClick(curves, Qt::LeftButton, Qt::NoModifier, QPoint(curves->width() * 3 / 10, curves->height() * 2 / 3));
+        ASSERT_TRUE(waitFor([&] { return fx->ImageFXCurvesCmds.contains(QStringLiteral("curves=")); }, 10000))
+            << fx->ImageFXCurvesCmds.toStdString();
+        // The canvas shows the adjusted frame.
+        ASSERT_TRUE(waitFor([&] { return !form->previewBusy() && form->previewPic != before; }, 60000));
+        QTest::qWait(500);
+        screenshot(colour, QStringLiteral("tools-2-colour.png"));
+
+        auto* preview = colour->findChild<QPushButton*>(QStringLiteral("ButtonPreview"));
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(waitFor([&] { return preview->isVisible(); }, 10000)) << "the built-in player is the chosen one";
+        click(preview);
+        ASSERT_TRUE(waitFor([&] { return preview->text() == u"Stop"; }, 10000));
+        QWidget* player = waitForWindow(QStringLiteral("WindowFFmpegPlayer"), 60000);
+        ASSERT_NE(player, nullptr);
+        auto& playing = FormWindow::instance<WindowFFmpegPlayer>();
+        ASSERT_TRUE(waitFor(
+            [&] { return playing.picture() == WindowFFmpegPlayer::Picture::Frame && !playing.currentFrame().isNull(); },
+            60000))
+            << (playing.player() ? playing.player()->LastError.toStdString() : std::string("no player"));
+        EXPECT_FALSE(runningFFmpegs().isEmpty());
+        QTest::qWait(600);
+        screenGrab(player, QStringLiteral("tools-2-preview.png"));
+        click(preview);
+        ASSERT_TRUE(waitFor([&] { return preview->text() == u"Preview" && !playing.IsPlaying(); }, 20000));
+        EXPECT_TRUE(waitFor([&] { return !player->isVisible(); }, 10000));
+        EXPECT_TRUE(waitFor([&] { return runningFFmpegs().isEmpty(); }, 20000)) << runningFFmpegs().join(u", ").toStdString();
+        EXPECT_FALSE(clip->isPreview);
+        closeWindow(colour);
+    }
+
+    // The advanced window: x264's profile and preset on the first item.
+    {
+        QWidget* advanced = editFromSidebar(window, QStringLiteral("Advanced"), QStringLiteral("WindowAdvancedSettings"));
+        ASSERT_NE(advanced, nullptr);
+        QWidget* video = advanced->findChild<QWidget*>(QStringLiteral("LeftCanvasButton1"));
+        ASSERT_NE(video, nullptr);
+        chooseInPopupMenu(advanced, { QStringLiteral("X264 Options") }, QStringLiteral("tools-3-advanced-menu.png"));
+        QTest::mouseClick(video, Qt::LeftButton, Qt::NoModifier, video->rect().center());
+        auto* profile = advanced->findChild<QComboBox*>(QStringLiteral("Videox264Profile"));
+        auto* speed = advanced->findChild<QComboBox*>(QStringLiteral("Videox264Preset"));
+        ASSERT_TRUE(profile && speed);
+        ASSERT_TRUE(waitFor([&] { return profile->isVisible() && speed->isVisible(); }, 10000));
+        ASSERT_NO_FATAL_FAILURE(chooseInCombo(profile, QStringLiteral("Main")));
+        ASSERT_NO_FATAL_FAILURE(chooseInCombo(speed, QStringLiteral("Fast")));
+        ASSERT_FALSE(clip->EncodeAdvancedObject.empty());
+        EXPECT_EQ(clip->EncodeAdvancedObject.front()->EncodeOption_264Profile, 2);
+        EXPECT_EQ(clip->EncodeAdvancedObject.front()->EncodeOption_264Preset, 5);
+        QTest::qWait(500);
+        screenshot(advanced, QStringLiteral("tools-3-advanced-x264.png"));
+        closeWindow(advanced);
+    }
+
     screenGrab(window, QStringLiteral("tools-2-main.png"));
 
     // 4. Convert: 5 s of the picture without its bars.
@@ -333,6 +479,11 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
     const QJsonObject video = videoStream(output);
     const int frames = video.value(QStringLiteral("nb_frames")).toString().toInt();
     EXPECT_NEAR(frames, 125, 1) << "frames of the 2-7 s cut";
+    EXPECT_EQ(video.value(QStringLiteral("profile")).toString(), QStringLiteral("Main"));
+    // The colour window's contrast and curve are in the line that made it.
+    EXPECT_TRUE(clip->encode_FFmpegCommandLine.contains(QStringLiteral("eq=contrast=0.8")));
+    EXPECT_TRUE(clip->encode_FFmpegCommandLine.contains(QStringLiteral("curves=")));
+    EXPECT_TRUE(clip->encode_FFmpegCommandLine.contains(QStringLiteral(" -preset fast")));
     // The bars are gone: the picture keeps its own shape, cut to the
     // nearest common aspect ratio.
     const int width = video.value(QStringLiteral("width")).toInt();

@@ -17,7 +17,9 @@
 #include "forms/tools/WindowColorAdjustments.h"
 #include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowFFmpegPlayer.h"
+#include "forms/tools/WindowExtractSubtitles.h"
 #include "forms/tools/WindowSheetCreator.h"
+#include "forms/tools/WindowVMAF.h"
 #include "model/AdvancedObject.h"
 #include "model/Properties.h"
 #include "ui/kit/AppearancePalette.h"
@@ -36,11 +38,17 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +220,78 @@ FilterObject* filterOfType(const BatchItem& item, const QString& type)
             return filter.get();
     }
     return nullptr;
+}
+
+// Answers the next file chooser with `path`, typed into its name field:
+// a timer looks for it, as the click that opens it returns only when it
+// closes (a tool window that is itself modal stays out of the way).
+void onNextFileChooser(const QString& path)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        QFileDialog* files = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible())
+                files = dialog;
+        }
+        if (!files)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        (void)QTest::qWaitForWindowExposed(files);
+        QTest::qWait(200);
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            ADD_FAILURE() << "the file chooser has no name field";
+            files->reject();
+            return;
+        }
+        typeInto(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll->start(100);
+}
+
+// Chooses `entry` of the toolbar's Tools pull-down with real clicks.
+void chooseTool(MainWindow* window, const QString& entry, const QString& shotName)
+{
+    auto* tools = window->toolbar()->findChild<QToolButton*>(QStringLiteral("Tools"));
+    ASSERT_NE(tools, nullptr);
+    ASSERT_TRUE(waitFor([&] { return tools->isVisible() && tools->isEnabled(); }, 20000));
+    chooseInPopupMenu(window, { entry }, shotName);
+    QTest::mouseClick(tools, Qt::LeftButton, Qt::NoModifier, tools->rect().center());
+}
+
+// The mean of `metric` in a quality result log; a negative number when the
+// log does not name it.
+double pooledMean(const QString& log, const QString& metric)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QTextStream stream(&file);
+    const QString marker = QStringLiteral("<metric name=\"%1\"").arg(metric);
+    for (QString line; stream.readLineInto(&line);) {
+        const qsizetype at = line.indexOf(marker);
+        if (at < 0)
+            continue;
+        const qsizetype mean = line.indexOf(QStringLiteral(" mean=\""), at);
+        if (mean < 0)
+            return -1;
+        const qsizetype from = mean + 7;
+        return line.mid(from, line.indexOf(u'"', from) - from).toDouble();
+    }
+    return -1;
+}
+
+double durationOf(const QString& path)
+{
+    return probe(path, QStringLiteral("format=duration"))
+        .value(QStringLiteral("format"))
+        .toObject()
+        .value(QStringLiteral("duration"))
+        .toString()
+        .toDouble();
 }
 
 void closeWindow(QWidget* window)
@@ -589,6 +669,150 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         screenGrab(sheets, QStringLiteral("tools-5-sheet-window.png"));
         QImage(made).save(QStringLiteral(KIVOSET_BINARY_DIR "/tools-5-sheet.png"));
         closeWindow(sheets);
+    }
+
+    // The Matroska clip's own output, made at the same size and length as
+    // its source, is what the quality window compares.
+    const int secondRow = 1 - firstRow;
+    const BatchItem subtitled = Properties::batchList[secondRow];
+    const QString secondOutput = subtitled->outputFile.path();
+    ASSERT_TRUE(subtitled->runSnapshot().IsConverted) << subtitled->runSnapshot().StatusText.toStdString();
+    ASSERT_TRUE(QFileInfo(secondOutput).isFile()) << secondOutput.toStdString();
+    ASSERT_NO_FATAL_FAILURE(selectItem(window, secondRow));
+
+    // 5. PSNR and SSIM of the output against its source, from the toolbar.
+    {
+        QToolBar* toolbar = window->toolbar();
+        QAction* metrics = toolbarAction(toolbar, QStringLiteral("Metrics"));
+        ASSERT_NE(metrics, nullptr);
+        QTest::mouseClick(toolbar->widgetForAction(metrics), Qt::LeftButton);
+        QWidget* quality = nullptr;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->isVisible() && top->windowTitle() == u"Video Quality Metrics")
+                        quality = top;
+                }
+                return quality != nullptr;
+            },
+            20000));
+        (void)QTest::qWaitForWindowExposed(quality);
+        auto* form = Properties::winVMAF.as<WindowVMAF>();
+        ASSERT_NE(form, nullptr);
+        // The selected item's source is the reference already.
+        EXPECT_EQ(form->referenceFile.path(), subtitled->sourcePath.path());
+        // Its controls go by their captions, in the order they were made.
+        const auto buttons = [&](const QString& caption) {
+            QList<QPushButton*> found;
+            for (QPushButton* b : quality->findChildren<QPushButton*>()) {
+                if (b->text() == caption)
+                    found << b;
+            }
+            return found;
+        };
+        for (const char* feature : { "PSNR", "SSIM" }) {
+            QCheckBox* box = nullptr;
+            for (QCheckBox* b : quality->findChildren<QCheckBox*>()) {
+                if (b->text() == QLatin1String(feature))
+                    box = b;
+            }
+            ASSERT_NE(box, nullptr) << feature;
+            if (!box->isChecked())
+                click(box);
+            ASSERT_TRUE(waitFor([&] { return box->isChecked(); }, 5000)) << feature;
+        }
+        ASSERT_EQ(buttons(QStringLiteral("Set")).size(), 2);
+        onNextFileChooser(secondOutput);
+        click(buttons(QStringLiteral("Set")).first());
+        ASSERT_TRUE(waitFor([&] { return form->distortedFile.path() == secondOutput; }, 20000));
+        ASSERT_EQ(buttons(QStringLiteral("Analyze")).size(), 1);
+        QPushButton* analyze = buttons(QStringLiteral("Analyze")).first();
+        click(analyze);
+        ASSERT_TRUE(waitFor([&] { return analyze->text() == u"Stop"; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return analyze->text() == u"Analyze"; }, 120000));
+        // Both measures of a good encode of the same picture.
+        const double psnr = pooledMean(form->resultLog(), QStringLiteral("psnr_y"));
+        const double ssim = pooledMean(form->resultLog(), QStringLiteral("float_ssim"));
+        EXPECT_GT(psnr, 30) << form->resultLog().toStdString();
+        EXPECT_LT(psnr, 99);
+        EXPECT_GT(ssim, 0.9);
+        EXPECT_LE(ssim, 1.0);
+        QLabel* shown = nullptr;
+        for (QLabel* label : quality->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("SSIM Mean")))
+                shown = label;
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NEAR(shown->text().mid(9).trimmed().toDouble(), ssim, 0.01) << shown->text().toStdString();
+        QTest::qWait(700);
+        screenGrab(quality, QStringLiteral("tools-5-quality.png"));
+        closeWindow(quality);
+    }
+
+    // 8. The subtitle track of the Matroska clip saved as SRT.
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseTool(window, QStringLiteral("Extract Subtitles"), QStringLiteral("tools-8-tools-menu.png")));
+        QWidget* extract = waitForWindow(QStringLiteral("WindowExtractSubtitles"));
+        ASSERT_NE(extract, nullptr);
+        auto* streams = extract->findChild<QComboBox*>(QStringLiteral("ListSubtitlesStreams"));
+        ASSERT_NE(streams, nullptr);
+        ASSERT_EQ(streams->count(), 1);
+        EXPECT_TRUE(streams->itemText(0).contains(QStringLiteral("subrip"))) << streams->itemText(0).toStdString();
+        ASSERT_NO_FATAL_FAILURE(chooseInCombo(extract->findChild<QComboBox*>(QStringLiteral("ExtractToFormat")), QStringLiteral("SRT")));
+        QTest::qWait(300);
+        screenshot(extract, QStringLiteral("tools-8-subtitles.png"));
+        const QString words = outputs + QStringLiteral("/words-extracted.srt");
+        onNextFileChooser(outputs + QStringLiteral("/words-extracted"));
+        click(extract->findChild<QPushButton*>(QStringLiteral("PushButton1")));
+        auto& form = FormWindow::instance<WindowExtractSubtitles>();
+        ASSERT_TRUE(waitFor([&] { return QFileInfo(words).size() > 0 && !form.extracting(); }, 60000));
+        QFile file(words);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        // The cues keep their times, give or take the few milliseconds ffmpeg
+        // shifts a Matroska file whose video starts late.
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("00:00:00,5[0-4]\\d --> 00:00:02,0[0-4]\\d"))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("00:00:02,5[0-4]\\d --> 00:00:04,5[0-4]\\d"))));
+        EXPECT_TRUE(text.contains(QStringLiteral("The first words")));
+        EXPECT_TRUE(text.contains(QStringLiteral("The last words")));
+        if (extract->isVisible())
+            click(extract->findChild<QPushButton*>(QStringLiteral("PushButton2")));
+        ASSERT_TRUE(waitFor([&] { return !extract->isVisible(); }, 10000));
+    }
+
+    // 7. A DVD image of the two sources.
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseTool(window, QStringLiteral("Create DVD ISO File"), QStringLiteral("tools-7-dvd-menu.png")));
+        QWidget* disc = waitForWindow(QStringLiteral("WindowMakeISO"));
+        ASSERT_NE(disc, nullptr);
+        QTest::qWait(500);
+        screenshot(disc, QStringLiteral("tools-7-dvd.png"));
+        const QString image = outputs + QStringLiteral("/road-dvd.iso");
+        onNextFileChooser(image);
+        click(disc->findChild<QPushButton*>(QStringLiteral("HUDButtonStartMakeISO1")));
+        ASSERT_TRUE(waitFor([&] { return Properties::isMakeISOorMerging; }, 20000));
+        QTest::qWait(3000);
+        screenshot(disc, QStringLiteral("tools-7-dvd-running.png"));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return !Properties::isMakeISOorMerging
+                    && std::none_of(Properties::batchList.begin(), Properties::batchList.end(),
+                        [](const BatchItem& item) { return item->isConverting(); });
+            },
+            300000));
+        ASSERT_TRUE(QFileInfo(image).isFile()) << QDir(outputs).entryList().join(u", ").toStdString();
+        QProcess isoinfo;
+        isoinfo.start(QStringLiteral("isoinfo"), { QStringLiteral("-l"), QStringLiteral("-i"), image });
+        ASSERT_TRUE(isoinfo.waitForFinished(30000));
+        const QString listing = QString::fromLocal8Bit(isoinfo.readAllStandardOutput());
+        EXPECT_EQ(isoinfo.exitCode(), 0);
+        EXPECT_TRUE(listing.contains(QStringLiteral("VIDEO_TS"))) << listing.toStdString();
+        EXPECT_TRUE(listing.contains(QStringLiteral("VIDEO_TS.IFO"))) << listing.toStdString();
+        EXPECT_TRUE(listing.contains(QStringLiteral("VTS_01_1.VOB"))) << listing.toStdString();
+        screenGrab(window, QStringLiteral("tools-7-dvd-done.png"));
+        if (disc->isVisible())
+            closeWindow(disc);
     }
 }
 

@@ -814,6 +814,94 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         if (disc->isVisible())
             closeWindow(disc);
     }
+
+    // The list emptied with Remove, and the two outputs imported.
+    {
+        QToolBar* toolbar = window->toolbar();
+        QAction* remove = toolbarAction(toolbar, QStringLiteral("Remove"));
+        ASSERT_NE(remove, nullptr);
+        ASSERT_TRUE(waitFor([&] { return remove->isEnabled(); }, 20000));
+        onNextModal([](QWidget* dialog) {
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                if (b->text().remove(u'&') == u"Remove") {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no Remove in the question";
+        });
+        QTest::mouseClick(toolbar->widgetForAction(remove), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return Properties::batchList.isEmpty(); }, 20000));
+    }
+    program.requestOpenDocument(output);
+    ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 1 && !Properties::isImportingFiles; }, 60000));
+    program.requestOpenDocument(secondOutput);
+    ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 2 && !Properties::isImportingFiles; }, 60000));
+    ASSERT_EQ(Properties::batchList[0]->sourcePath.path(), output);
+    QTest::qWait(1500); // the list page fades in
+
+    // 7. The two outputs merged into one file without encoding them again.
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseTool(window, QStringLiteral("Merge Media Files"), QStringLiteral("tools-7-merge-menu.png")));
+        QWidget* merging = waitForWindow(QStringLiteral("WindowMerging"));
+        ASSERT_NE(merging, nullptr);
+        QTest::qWait(500);
+        screenshot(merging, QStringLiteral("tools-7-merge.png"));
+        const QString merged = outputs + QStringLiteral("/road-merged.mov");
+        onNextFileChooser(outputs + QStringLiteral("/road-merged"));
+        click(merging->findChild<QPushButton*>(QStringLiteral("HUDButtonStartMakeISO")));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return !Properties::isMakeISOorMerging && QFileInfo(merged).isFile()
+                    && std::none_of(Properties::batchList.begin(), Properties::batchList.end(),
+                        [](const BatchItem& item) { return item->isConverting(); });
+            },
+            120000))
+            << QDir(outputs).entryList().join(u", ").toStdString();
+        // Five seconds of each.
+        EXPECT_NEAR(durationOf(merged), 10.0, 0.3);
+        EXPECT_NEAR(durationOf(output) + durationOf(secondOutput), durationOf(merged), 0.3);
+        screenGrab(window, QStringLiteral("tools-7-merge-done.png"));
+        if (merging->isVisible())
+            closeWindow(merging);
+    }
+
+    // 8. One picture a second of the first output.
+    {
+        ASSERT_NO_FATAL_FAILURE(selectItem(window, 0));
+        ASSERT_NO_FATAL_FAILURE(chooseTool(window, QStringLiteral("Extract Images from Movie File"), QStringLiteral("tools-8-images-menu.png")));
+        QWidget* images = waitForWindow(QStringLiteral("WindowMTI"));
+        ASSERT_NE(images, nullptr);
+        ASSERT_NO_FATAL_FAILURE(chooseInCombo(images->findChild<QComboBox*>(QStringLiteral("imageFrames")), QStringLiteral("Every x Seconds")));
+        auto* seconds = images->findChild<QLineEdit*>(QStringLiteral("imagesFramesSecs"));
+        ASSERT_NO_FATAL_FAILURE(typeInto(seconds, QStringLiteral("1")));
+        QTest::keyClick(seconds, Qt::Key_Tab);
+        auto* toFolder = images->findChild<QCheckBox*>(QStringLiteral("imagesExportToFolder"));
+        ASSERT_NE(toFolder, nullptr);
+        if (!toFolder->isChecked())
+            click(toFolder);
+        QTest::qWait(300);
+        screenshot(images, QStringLiteral("tools-8-images.png"));
+        const BatchItem first = Properties::batchList[0];
+        click(images->findChild<QPushButton*>(QStringLiteral("imageStartButton")));
+        ASSERT_TRUE(waitFor([&] { return first->isConverting(); }, 20000));
+        ASSERT_TRUE(waitFor([&] { return !first->isConverting(); }, 120000));
+        const QDir folder(outputs + QStringLiteral("/Images"));
+        const QStringList made = folder.entryList(QDir::Files, QDir::Name);
+        // One a second of five seconds; ffmpeg's constant rate at one frame a
+        // second repeats the first picture and rounds up the last.
+        EXPECT_GE(made.size(), 5) << made.join(u", ").toStdString();
+        EXPECT_LE(made.size(), 7) << made.join(u", ").toStdString();
+        ASSERT_FALSE(made.isEmpty());
+        const QImage picture(folder.filePath(made.first()));
+        EXPECT_EQ(picture.size(), QSize(width, height)) << made.first().toStdString();
+        picture.save(QStringLiteral(KIVOSET_BINARY_DIR "/tools-8-image.png"));
+        QTest::qWait(300);
+        screenshot(images, QStringLiteral("tools-8-images-done.png"));
+        if (images->isVisible())
+            click(images->findChild<QPushButton*>(QStringLiteral("imageStartButton1")));
+        ASSERT_TRUE(waitFor([&] { return !images->isVisible(); }, 10000));
+    }
 }
 
 int main(int argc, char** argv) { return runTests(argc, argv); }

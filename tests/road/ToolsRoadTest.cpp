@@ -14,6 +14,9 @@
 #include "core/Preferences.h"
 #include "core/PreferencesFile.h"
 #include "forms/kit/FormWindow.h"
+#include "forms/main/DropZonePage.h"
+#include "forms/main/MainWindowForm.h"
+#include "forms/main/dropContainer.h"
 #include "forms/tools/WindowColorAdjustments.h"
 #include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowFFmpegPlayer.h"
@@ -23,6 +26,7 @@
 #include "model/AdvancedObject.h"
 #include "model/Properties.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/main/DropZonePageView.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
@@ -35,6 +39,8 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -292,6 +298,26 @@ double durationOf(const QString& path)
         .value(QStringLiteral("duration"))
         .toString()
         .toDouble();
+}
+
+// Remove on the toolbar, answered with Remove: the list is empty.
+void removeAll(MainWindow* window)
+{
+    QToolBar* toolbar = window->toolbar();
+    QAction* remove = toolbarAction(toolbar, QStringLiteral("Remove"));
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(waitFor([&] { return remove->isEnabled(); }, 20000));
+    onNextModal([](QWidget* dialog) {
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b->text().remove(u'&') == u"Remove") {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no Remove in the question";
+    });
+    QTest::mouseClick(toolbar->widgetForAction(remove), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return Properties::batchList.isEmpty(); }, 20000));
 }
 
 void closeWindow(QWidget* window)
@@ -816,23 +842,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
     }
 
     // The list emptied with Remove, and the two outputs imported.
-    {
-        QToolBar* toolbar = window->toolbar();
-        QAction* remove = toolbarAction(toolbar, QStringLiteral("Remove"));
-        ASSERT_NE(remove, nullptr);
-        ASSERT_TRUE(waitFor([&] { return remove->isEnabled(); }, 20000));
-        onNextModal([](QWidget* dialog) {
-            for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-                if (b->text().remove(u'&') == u"Remove") {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    return;
-                }
-            }
-            ADD_FAILURE() << "no Remove in the question";
-        });
-        QTest::mouseClick(toolbar->widgetForAction(remove), Qt::LeftButton);
-        ASSERT_TRUE(waitFor([&] { return Properties::batchList.isEmpty(); }, 20000));
-    }
+    ASSERT_NO_FATAL_FAILURE(removeAll(window));
     program.requestOpenDocument(output);
     ASSERT_TRUE(waitFor([&] { return Properties::batchList.size() == 1 && !Properties::isImportingFiles; }, 60000));
     program.requestOpenDocument(secondOutput);
@@ -840,7 +850,8 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
     ASSERT_EQ(Properties::batchList[0]->sourcePath.path(), output);
     QTest::qWait(1500); // the list page fades in
 
-    // 7. The two outputs merged into one file without encoding them again.
+    // 7. The two outputs merged into one file (of two sizes, the window
+    // proposes encoding them again).
     {
         ASSERT_NO_FATAL_FAILURE(chooseTool(window, QStringLiteral("Merge Media Files"), QStringLiteral("tools-7-merge-menu.png")));
         QWidget* merging = waitForWindow(QStringLiteral("WindowMerging"));
@@ -901,6 +912,84 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         if (images->isVisible())
             click(images->findChild<QPushButton*>(QStringLiteral("imageStartButton1")));
         ASSERT_TRUE(waitFor([&] { return !images->isVisible(); }, 10000));
+    }
+
+    // 6. A drop zone with two presets turns one dropped clip into two
+    // outputs. (The watch folder has a road of its own.)
+    ASSERT_NO_FATAL_FAILURE(removeAll(window));
+    {
+        const QString dropped = makeClip(QStringLiteral("dropped clip.mp4"), 2);
+        // Display View's second half: the drop zones.
+        auto* zonesView = window->toolbar()->findChild<QToolButton*>(QStringLiteral("ViewSegment1"));
+        ASSERT_NE(zonesView, nullptr);
+        ASSERT_TRUE(waitFor([&] { return zonesView->isVisible() && zonesView->isEnabled(); }, 10000));
+        QTest::mouseClick(zonesView, Qt::LeftButton);
+        auto* zones = window->findChild<DropZonePageView*>();
+        ASSERT_NE(zones, nullptr);
+        ASSERT_TRUE(waitFor([&] { return zones->isVisible() && window->form().PagePanelMainWindow.panelIndex() == 4; }, 10000));
+        QTest::qWait(1000); // the page fades in
+        const int row = zones->model()->rowCount() - 1;
+        onNextModal([](QWidget* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("TextFieldName"));
+            ASSERT_NE(field, nullptr);
+            typeInto(field, QStringLiteral("Two Ways"));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QTest::mouseClick(zones->viewport(), Qt::LeftButton, Qt::NoModifier, zones->visualRect(zones->model()->index(row, 0)).center());
+        ASSERT_TRUE(waitFor([&] { return zones->model()->rowCount() == row + 2; }, 30000));
+        ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+        dropContainer* zone = DropZonePage::shared().itemForIndex(row);
+        ASSERT_NE(zone, nullptr);
+        const QRect tile(zones->visualRect(zones->model()->index(row, 0)).topLeft(),
+            QSize(DropZonePageView::kTileSize, DropZonePageView::kTileSize));
+        const auto choosePreset = [&](int slot, const QStringList& path, const QString& shot) {
+            const QRect place = DropZonePageView::presetSlotRect(tile, slot);
+            chooseInPopupMenu(window, path, shot);
+            QTest::mouseClick(zones->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(place.right() - 10, place.center().y()));
+            QTest::qWait(300);
+        };
+        choosePreset(0, { QStringLiteral("Containers/Format"), QStringLiteral("MP4 Container [.mp4]") },
+            QStringLiteral("tools-6-dropzone-menu.png"));
+        choosePreset(1, { QStringLiteral("Audio Only"), QStringLiteral("MP3 [.mp3]") }, QStringLiteral("tools-6-dropzone-menu2.png"));
+        ASSERT_EQ(zone->Presets.value(0), QStringLiteral("MP4 Container [.mp4]"));
+        ASSERT_EQ(zone->Presets.value(1), QStringLiteral("MP3 [.mp3]"));
+        if (!zone->AutoStart)
+            QTest::mouseClick(zones->viewport(), Qt::LeftButton, Qt::NoModifier, DropZonePageView::autoStartRect(tile).center());
+        ASSERT_TRUE(zone->AutoStart);
+        QTest::qWait(500);
+        screenGrab(window, QStringLiteral("tools-6-dropzone.png"));
+
+        // The clip dropped on the tile, as a file manager drops it.
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(dropped) });
+        const QPointF at = tile.center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zones->viewport(), &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zones->viewport(), &move);
+        EXPECT_TRUE(move.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zones->viewport(), &drop);
+        const QString video = outputs + QStringLiteral("/dropped clip.mp4");
+        const QString audio = outputs + QStringLiteral("/dropped clip.mp3");
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return Properties::batchList.size() == 2
+                    && std::all_of(Properties::batchList.begin(), Properties::batchList.end(),
+                        [](const BatchItem& item) { return item->runSnapshot().IsConverted; });
+            },
+            180000))
+            << "listed: " << Properties::batchList.size();
+        EXPECT_TRUE(QFileInfo(video).isFile()) << QDir(outputs).entryList().join(u", ").toStdString();
+        EXPECT_TRUE(QFileInfo(audio).isFile()) << QDir(outputs).entryList().join(u", ").toStdString();
+        EXPECT_EQ(videoStream(video).value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
+        EXPECT_EQ(probe(audio, QStringLiteral("stream=codec_name")).value(QStringLiteral("streams")).toArray()
+                      .at(0).toObject().value(QStringLiteral("codec_name")).toString(),
+            QStringLiteral("mp3"));
+        EXPECT_NEAR(durationOf(video), 2.0, 0.2);
+        EXPECT_NEAR(durationOf(audio), 2.0, 0.2);
+        QTest::qWait(500);
+        screenGrab(window, QStringLiteral("tools-6-dropzone-done.png"));
     }
 }
 

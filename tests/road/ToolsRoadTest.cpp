@@ -23,6 +23,7 @@
 #include "forms/tools/WindowExtractSubtitles.h"
 #include "forms/tools/WindowSheetCreator.h"
 #include "forms/tools/WindowVMAF.h"
+#include "forms/tools/WindowwatchFolder.h"
 #include "model/AdvancedObject.h"
 #include "model/Properties.h"
 #include "ui/kit/AppearancePalette.h"
@@ -39,6 +40,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QUrl>
 #include <QProcess>
@@ -990,6 +992,67 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         EXPECT_NEAR(durationOf(audio), 2.0, 0.2);
         QTest::qWait(500);
         screenGrab(window, QStringLiteral("tools-6-dropzone-done.png"));
+    }
+
+    // 6. A watch folder with the MP3 preset converts a clip put into it, once.
+    {
+        const QString clipToWatch = makeClip(QStringLiteral("watched.mp4"), 2);
+        const QString inbox = root() + QStringLiteral("/Watched Inbox");
+        ASSERT_TRUE(QDir().mkpath(inbox));
+        ASSERT_TRUE(chooseFromMenuBar(window, QStringLiteral("Tools"), QStringLiteral("Watch Folder")));
+        QWidget* watchWindow = waitForWindow(QStringLiteral("WindowwatchFolder"));
+        ASSERT_NE(watchWindow, nullptr);
+        QToolButton* add = nullptr;
+        for (QToolButton* button : watchWindow->findChildren<QToolButton*>()) {
+            if (button->text() == QStringLiteral("+"))
+                add = button;
+        }
+        ASSERT_NE(add, nullptr);
+        onNextModal([&](QWidget* dialog) { chooseFolder(dialog, inbox); });
+        click(add);
+        WindowwatchFolder& form = FormWindow::instance<WindowwatchFolder>();
+        ASSERT_TRUE(waitFor([&] { return form.watchFolderItem.size() == 1; }, 30000));
+        // Edit at the right of the folder's row chooses its preset.
+        auto* folders = watchWindow->findChild<QListWidget*>(QStringLiteral("ListboxWatchFolders"));
+        ASSERT_NE(folders, nullptr);
+        ASSERT_TRUE(waitFor([&] { return folders->count() == 1; }, 10000));
+        const QRect folderRow = folders->visualItemRect(folders->item(0));
+        chooseInPopupMenu(watchWindow, { QStringLiteral("Audio Only"), QStringLiteral("MP3 [.mp3]") },
+            QStringLiteral("tools-6-watch-menu.png"));
+        QTest::mouseClick(folders->viewport(), Qt::LeftButton, Qt::NoModifier,
+            QPoint(folderRow.right() - 42, folderRow.top() + 18));
+        ASSERT_TRUE(waitFor([&] { return form.watchFolderItem[0]->WatchFolderPreset == u"MP3 [.mp3]"; }, 10000))
+            << form.watchFolderItem[0]->WatchFolderPreset.toStdString();
+        auto* onOff = watchWindow->findChild<QAbstractButton*>(QStringLiteral("PrefEnableWatchFolder"));
+        ASSERT_NE(onOff, nullptr);
+        QTest::mouseClick(onOff, Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return form.PrefEnableWatchFolder.state(); }, 10000));
+        QTest::qWait(500);
+        screenGrab(watchWindow, QStringLiteral("tools-6-watch.png"));
+
+        const qsizetype listed = Properties::batchList.size();
+        ASSERT_TRUE(QFile::copy(clipToWatch, inbox + QStringLiteral("/watched.mp4")));
+        const QString made = outputs + QStringLiteral("/watched.mp3");
+        const auto fromInbox = [&] {
+            return std::count_if(Properties::batchList.begin(), Properties::batchList.end(),
+                [&](const BatchItem& item) { return item->sourcePath.path().startsWith(inbox); });
+        };
+        ASSERT_TRUE(waitFor(
+            [&] { return fromInbox() == 1 && Properties::batchList.last()->runSnapshot().IsConverted; }, 120000))
+            << "listed " << Properties::batchList.size() << " from " << listed;
+        EXPECT_EQ(probe(made, QStringLiteral("stream=codec_name")).value(QStringLiteral("streams")).toArray()
+                      .at(0).toObject().value(QStringLiteral("codec_name")).toString(),
+            QStringLiteral("mp3"));
+        // Later looks at the folder leave the handled clip alone.
+        QTest::qWait(9000);
+        EXPECT_EQ(fromInbox(), 1);
+        form.showPage(1);
+        QTest::qWait(500);
+        screenGrab(watchWindow, QStringLiteral("tools-6-watch-log.png"));
+        form.showPage(0);
+        QTest::mouseClick(onOff, Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return !form.PrefEnableWatchFolder.state(); }, 10000));
+        closeWindow(watchWindow);
     }
 }
 

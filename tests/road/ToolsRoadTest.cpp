@@ -2,11 +2,17 @@
 // sets an output folder and the dark look in Preferences, imports a clip with
 // letterbox bars and a white box and a Matroska clip with a subtitle track,
 // trims the first to 2-7 s in the trimming window, places a delogo area over
-// the box, lays a red picture at the bottom right with the overlay window and
-// lets the crop window find the bars; converts, and judges the output with
-// ffprobe and its pixels; then reads its bitrate with the bitrate analyser and
-// makes a contact sheet of it from the toolbar. Every window on the way is
-// photographed into the build folder.
+// the box, lays a red picture at the bottom right with the overlay window,
+// lets the crop window find the bars, raises the contrast and adds a curve
+// point in the colour window, plays and stops a preview in the built-in
+// player, and sets x264's profile and preset on the advanced window's page;
+// converts, and judges the output with ffprobe and its pixels; then reads its
+// bitrate with the bitrate analyser, makes a contact sheet of it, compares the
+// Matroska clip's output with its source by PSNR and SSIM, extracts the
+// subtitle track, makes a DVD image of both sources, merges the two outputs,
+// exports one picture a second of the first output, drops a clip on a drop
+// zone with two presets and lets a watch folder with its own preset convert
+// another. Every window on the way is photographed into the build folder.
 
 #include "road/RoadSupport.h"
 
@@ -544,7 +550,8 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
             << (playing.player() ? playing.player()->LastError.toStdString() : std::string("no player"));
         EXPECT_FALSE(runningFFmpegs().isEmpty());
         QTest::qWait(600);
-        screenGrab(player, QStringLiteral("tools-2-preview.png"));
+        screenGrab(player, QStringLiteral("tools-2-preview-screen.png"));
+        screenshot(player, QStringLiteral("tools-2-preview.png"));
         click(preview);
         ASSERT_TRUE(waitFor([&] { return preview->text() == u"Preview" && !playing.IsPlaying(); }, 20000));
         EXPECT_TRUE(waitFor([&] { return !player->isVisible(); }, 10000));
@@ -773,7 +780,8 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         ASSERT_NE(shown, nullptr);
         EXPECT_NEAR(shown->text().mid(9).trimmed().toDouble(), ssim, 0.01) << shown->text().toStdString();
         QTest::qWait(700);
-        screenGrab(quality, QStringLiteral("tools-5-quality.png"));
+        screenGrab(quality, QStringLiteral("tools-5-quality-screen.png"));
+        screenshot(quality, QStringLiteral("tools-5-quality.png"));
         closeWindow(quality);
     }
 
@@ -959,7 +967,8 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
             QTest::mouseClick(zones->viewport(), Qt::LeftButton, Qt::NoModifier, DropZonePageView::autoStartRect(tile).center());
         ASSERT_TRUE(zone->AutoStart);
         QTest::qWait(500);
-        screenGrab(window, QStringLiteral("tools-6-dropzone.png"));
+        screenGrab(window, QStringLiteral("tools-6-dropzone-screen.png"));
+        screenshot(zones, QStringLiteral("tools-6-dropzone.png"));
 
         // The clip dropped on the tile, as a file manager drops it.
         QMimeData data;
@@ -1028,7 +1037,8 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         QTest::mouseClick(onOff, Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return form.PrefEnableWatchFolder.state(); }, 10000));
         QTest::qWait(500);
-        screenGrab(watchWindow, QStringLiteral("tools-6-watch.png"));
+        screenGrab(watchWindow, QStringLiteral("tools-6-watch-screen.png"));
+        screenshot(watchWindow, QStringLiteral("tools-6-watch.png"));
 
         const qsizetype listed = Properties::batchList.size();
         ASSERT_TRUE(QFile::copy(clipToWatch, inbox + QStringLiteral("/watched.mp4")));
@@ -1048,7 +1058,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         EXPECT_EQ(fromInbox(), 1);
         form.showPage(1);
         QTest::qWait(500);
-        screenGrab(watchWindow, QStringLiteral("tools-6-watch-log.png"));
+        screenshot(watchWindow, QStringLiteral("tools-6-watch-log.png"));
         form.showPage(0);
         QTest::mouseClick(onOff, Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return !form.PrefEnableWatchFolder.state(); }, 10000));

@@ -763,7 +763,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         ASSERT_EQ(buttons(QStringLiteral("Analyze")).size(), 1);
         QPushButton* analyze = buttons(QStringLiteral("Analyze")).first();
         click(analyze);
-        ASSERT_TRUE(waitFor([&] { return analyze->text() == u"Stop"; }, 10000));
+        ASSERT_NE(form->VMAFFFmpeg, nullptr);
         ASSERT_TRUE(waitFor([&] { return analyze->text() == u"Analyze"; }, 120000));
         // Both measures of a good encode of the same picture.
         const double psnr = pooledMean(form->resultLog(), QStringLiteral("psnr_y"));
@@ -905,9 +905,12 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         screenshot(images, QStringLiteral("tools-8-images.png"));
         const BatchItem first = Properties::batchList[0];
         click(images->findChild<QPushButton*>(QStringLiteral("imageStartButton")));
-        ASSERT_TRUE(waitFor([&] { return first->isConverting(); }, 20000));
-        ASSERT_TRUE(waitFor([&] { return !first->isConverting(); }, 120000));
+        // The press starts the export at once; it may be over by the next look.
         const QDir folder(outputs + QStringLiteral("/Images"));
+        ASSERT_TRUE(waitFor(
+            [&] { return !first->isConverting() && folder.entryList(QDir::Files).size() >= 5; }, 120000))
+            << folder.entryList(QDir::Files).join(u", ").toStdString() << " "
+            << first->runSnapshot().StatusText.toStdString();
         const QStringList made = folder.entryList(QDir::Files, QDir::Name);
         // One a second of five seconds; ffmpeg's constant rate at one frame a
         // second repeats the first picture and rounds up the last.

@@ -846,6 +846,26 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         EXPECT_TRUE(listing.contains(QStringLiteral("VIDEO_TS"))) << listing.toStdString();
         EXPECT_TRUE(listing.contains(QStringLiteral("VIDEO_TS.IFO"))) << listing.toStdString();
         EXPECT_TRUE(listing.contains(QStringLiteral("VTS_01_1.VOB"))) << listing.toStdString();
+        // The disc's titles hold both sources: ten seconds and five.
+        QProcess title;
+        title.setStandardOutputFile(root() + QStringLiteral("/title.vob"));
+        title.start(QStringLiteral("isoinfo"), { QStringLiteral("-i"), image, QStringLiteral("-x"), QStringLiteral("/VIDEO_TS/VTS_01_1.VOB;1") });
+        ASSERT_TRUE(title.waitForFinished(30000));
+        // Its timestamps start again with each source: the frames tell.
+        QProcess count;
+        count.start(QStringLiteral("ffprobe"), { "-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries",
+                                                   "stream=nb_read_packets", "-of", "csv=p=0", root() + QStringLiteral("/title.vob") });
+        ASSERT_TRUE(count.waitForFinished(60000));
+        const double onDisc
+            = QString::fromLatin1(count.readAllStandardOutput()).trimmed().split(u',').value(0).toDouble() / 25;
+        EXPECT_NEAR(onDisc, 15.0, 0.5) << listing.toStdString();
+        // PAL DVD video, as the window's format says.
+        const QJsonObject onDiscVideo = videoStream(root() + QStringLiteral("/title.vob"));
+        EXPECT_EQ(onDiscVideo.value(QStringLiteral("codec_name")).toString(), QStringLiteral("mpeg2video"));
+        EXPECT_EQ(QSize(onDiscVideo.value(QStringLiteral("width")).toInt(), onDiscVideo.value(QStringLiteral("height")).toInt()),
+            QSize(720, 576))
+            << Properties::batchList[0]->encode_FFmpegCommandLine.toStdString();
+        QFile::copy(root() + QStringLiteral("/title.vob"), QStringLiteral(KIVOSET_BINARY_DIR "/tools-7-dvd-title.vob"));
         screenGrab(window, QStringLiteral("tools-7-dvd-done.png"));
         if (disc->isVisible())
             closeWindow(disc);

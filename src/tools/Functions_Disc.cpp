@@ -8,6 +8,7 @@
 #include "encode/commandline/EncodeFunctions.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "forms/tools/WindowIMT.h"
@@ -136,7 +137,9 @@ void createDVDISO()
         disc.VideoDVDPALNTSC.setSelectedRowIndex(2);
     // The first item takes the standard the window shows, also the one it
     // shows from the start: a VOB file without a DVD target is no DVD
-    // material for the authoring.
+    // material for the authoring. The video window edits the first item's
+    // stream, so that the DVD frame size and rate reach it.
+    Load_WindowVideoOptions(0, 0);
     disc.VideoDVDPALNTSC_Change();
     disc.preStartFace();
     disc.clearProgress();

@@ -203,6 +203,8 @@ TEST_F(JoinRun, ADiscImageOfTwoClips)
     EXPECT_EQ(carrier->EncodeContainer, QStringLiteral("VOB"));
     EXPECT_EQ(window.mergeFilesLabel1.text(), QStringLiteral("2"));
     EXPECT_EQ(window.mergerresolutionLabel1.text().left(7).toLower(), QStringLiteral("320x240"));
+    // The window's "25fps PAL" reaches the first item: PAL DVD frames.
+    EXPECT_EQ(carrier->EncodeVideoStreamsObjects.front()->resolution, QStringLiteral("720x576 (PAL)"));
     // Auto padding to 16:9 on the first item.
     int paddings = 0;
     for (const auto& filter : carrier->EncodeFilterObjects)

@@ -976,7 +976,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         const QRect tile(zones->visualRect(zones->model()->index(row, 0)).topLeft(),
             QSize(DropZonePageView::kTileSize, DropZonePageView::kTileSize));
         const auto choosePreset = [&](int slot, const QStringList& path, const QString& shot) {
-            const QRect place = DropZonePageView::presetSlotRect(tile, slot);
+            const QRect place = dropContainer::popupRect(slot).translated(tile.topLeft());
             chooseInPopupMenu(window, path, shot);
             QTest::mouseClick(zones->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(place.right() - 10, place.center().y()));
             QTest::qWait(300);
@@ -987,7 +987,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         ASSERT_EQ(zone->Presets.value(0), QStringLiteral("MP4 Container [.mp4]"));
         ASSERT_EQ(zone->Presets.value(1), QStringLiteral("MP3 [.mp3]"));
         if (!zone->AutoStart)
-            QTest::mouseClick(zones->viewport(), Qt::LeftButton, Qt::NoModifier, DropZonePageView::autoStartRect(tile).center());
+            QTest::mouseClick(zones->viewport(), Qt::LeftButton, Qt::NoModifier, dropContainer::checkBoxRect().translated(tile.topLeft()).center());
         ASSERT_TRUE(zone->AutoStart);
         QTest::qWait(500);
         screenGrab(window, QStringLiteral("tools-6-dropzone-screen.png"));

@@ -84,6 +84,22 @@ bool DropZonePage::RemoveDropZone(Integer id)
     return true;
 }
 
+QPoint DropZonePage::tilePlace(int index, int width)
+{
+    constexpr int inset = 15;
+    constexpr int step = dropContainer::kTileSize + 5;
+    const int perRow = std::max(1, (width - 2 * inset + 5) / step);
+    return { inset + index % perRow * step, inset + index / perRow * step };
+}
+
+QList<DropZonePage::TileMove> DropZonePage::closingUp(int removed, int width) const
+{
+    QList<TileMove> moves;
+    for (int i = std::max(0, removed); i < Collectionitems.size(); ++i)
+        moves.append({ i, tilePlace(i + 1, width), tilePlace(i, width) });
+    return moves;
+}
+
 int DropZonePage::numberOfItemsInSection(int) const { return int(Collectionitems.size()); }
 
 dropContainer* DropZonePage::itemForIndex(int index)

@@ -46,6 +46,20 @@ public:
     // new-zone tile cannot be removed. True when the tile went.
     bool RemoveDropZone(Integer id);
 
+    // Where tile `index` stands on a page `width` points wide: in rows from
+    // the left, 15 points from the edges and 5 apart, as many to a row as
+    // fit (one at least).
+    static QPoint tilePlace(int index, int width);
+    // After tile `removed` has gone, each tile behind it moves up one place:
+    // its index now, where it stood and where it stands now.
+    struct TileMove {
+        int index;
+        QPoint from;
+        QPoint to;
+        bool operator==(const TileMove&) const = default;
+    };
+    QList<TileMove> closingUp(int removed, int width) const;
+
     // The view's questions: one section; as many items as tiles.
     int numberOfSections() const { return 1; }
     int numberOfItemsInSection(int section) const;

@@ -42,4 +42,28 @@ WindowAddFFmpeg::WindowAddFFmpeg()
     PushButton4.setChangeHandler([this] { close(); });
 }
 
+namespace {
+
+WindowAddFFmpeg::ModalPresenter& presenter()
+{
+    static WindowAddFFmpeg::ModalPresenter installed;
+    return installed;
+}
+
+} // namespace
+
+WindowAddFFmpeg::ModalPresenter WindowAddFFmpeg::setModalPresenter(ModalPresenter replacement)
+{
+    ModalPresenter previous = std::move(presenter());
+    presenter() = std::move(replacement);
+    return previous;
+}
+
+void WindowAddFFmpeg::ShowModal()
+{
+    show();
+    if (presenter())
+        presenter()(*this);
+}
+
 QString WindowAddFFmpeg::systemProgram() { return QStandardPaths::findExecutable(QStringLiteral("ffmpeg")); }

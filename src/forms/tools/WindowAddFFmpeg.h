@@ -14,6 +14,8 @@
 #include "forms/kit/Label.h"
 #include "forms/kit/PushButton.h"
 
+#include <functional>
+
 class WindowAddFFmpeg : public FormWindow {
 public:
     WindowAddFFmpeg();
@@ -39,4 +41,14 @@ public:
 
     // The ffmpeg the system's PATH finds, empty without one.
     static QString systemProgram();
+
+    // Shows the window modally and returns once it has closed: how the ffmpeg
+    // manager's add button opens it. The other openers only show it.
+    void ShowModal();
+
+    // Runs the window's modal loop while it is shown. The GUI installs it;
+    // without one (no GUI) ShowModal only shows the window.
+    using ModalPresenter = std::function<void(WindowAddFFmpeg&)>;
+    // Installs the presenter (empty for none) and returns the one it replaces.
+    static ModalPresenter setModalPresenter(ModalPresenter presenter);
 };

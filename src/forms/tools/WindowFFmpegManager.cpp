@@ -51,7 +51,8 @@ WindowFFmpegManager::WindowFFmpegManager()
     PrefSHACheck.setChangeHandler([this] { Preferences::shared().PrefSHACheck = PrefSHACheck.SelectedRowIndex(); });
     FFmpegVersionList.setChangeHandler([this] { FFmpegVersionListChanged(); });
     PushButton2.setChangeHandler([this] { PushButton2Pressed(); });
-    Canvas1.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().show(); });
+    // Adding goes on in the add window alone; the manager waits for it.
+    Canvas1.setChangeHandler([] { FormWindow::instance<WindowAddFFmpeg>().ShowModal(); });
     Canvas2.setChangeHandler([this] { removeSelected(false); });
     refreshList();
 }
@@ -95,6 +96,14 @@ void WindowFFmpegManager::showReportOfProgramInUse()
     FFmpegCapabilities::applyWhenProbed(program, m_context.get(), [this](const FFmpegCapabilities::Capabilities& answers) {
         TextAreaFFmpegInfo.setText(answers.info);
     });
+}
+
+QList<QRectF> WindowFFmpegManager::dividerGrip(int width, int height)
+{
+    QList<QRectF> bars;
+    for (const double below : { 0.0, 5.0, 10.0 })
+        bars.append(QRectF(0, height / 2.0 + below, width, 2));
+    return bars;
 }
 
 bool WindowFFmpegManager::showForProgramInUse()

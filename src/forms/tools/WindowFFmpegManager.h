@@ -19,7 +19,10 @@
 #include "forms/kit/PushButton.h"
 #include "forms/kit/TextArea.h"
 
+#include <QColor>
+#include <QList>
 #include <QObject>
+#include <QRectF>
 
 #include <memory>
 
@@ -35,6 +38,14 @@ public:
     // How narrow and how wide the divider lets the program list become.
     static constexpr int kListMinimumWidth = 50;
     static constexpr int kListMaximumWidth = 650;
+    // The divider between the list and the report: 6 points wide, its grip
+    // drawn in this grey over the window's background.
+    static constexpr int kDividerWidth = 6;
+    static constexpr QRgb kDividerGripColor = 0xAEB0B0;
+    // The grip on a divider of that size: three bars across its width,
+    // 2 points high, from half its height down 5 points apart (on half
+    // points for an odd height).
+    static QList<QRectF> dividerGrip(int width, int height);
 
     ListBox FFmpegVersionList { this, QStringLiteral("FFmpegVersionList"), 2 };
     // The banner and codec listing of the program in use, or the diagnostics report.

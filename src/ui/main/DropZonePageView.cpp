@@ -24,20 +24,74 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
 // The values a tile is painted with on their way to the page's: each tile's
 // opacity and its remove cross's, eased by an animation whenever the page
-// changes them.
+// changes them, and how far a tile still stands from its place while the
+// tiles close up behind a removed one.
 class DropZoneAnimations : public QObject {
 public:
     enum Kind { Tile, Cross };
 
-    explicit DropZoneAnimations(QAbstractItemView* view)
+    DropZoneAnimations(QAbstractItemView* view, DropZonePage& page)
         : QObject(view)
         , m_view(view)
+        , m_page(page)
+        , m_closing(new QVariantAnimation(this))
     {
+        m_closing->setObjectName(QStringLiteral("TilesClosingUp"));
+        m_closing->setDuration(DropZonePageView::kMoveMs);
+        m_closing->setEasingCurve(QEasingCurve::InOutQuad);
+        // The share of the way each moving tile has still to go.
+        m_closing->setStartValue(1.0);
+        m_closing->setEndValue(0.0);
+        connect(m_closing, &QVariantAnimation::valueChanged, this, [this] { m_view->viewport()->update(); });
+        connect(m_closing, &QVariantAnimation::finished, this, [this] {
+            m_shifts.clear();
+            m_view->viewport()->update();
+        });
+    }
+
+    // How far tile `index` is drawn from its place now.
+    QPoint shift(const QModelIndex& index) const
+    {
+        if (m_shifts.empty())
+            return {};
+        const auto found = m_shifts.find(m_page.tileAt(index.row()));
+        if (found == m_shifts.end())
+            return {};
+        return (QPointF(found->second) * m_closing->currentValue().toDouble()).toPoint();
+    }
+
+    // Tile `removed` has gone from a page `width` points wide: each tile
+    // behind it sets out from where it is drawn now towards its new place.
+    void closeUp(int removed, int width)
+    {
+        std::map<const dropContainer*, QPoint> shifts;
+        for (const DropZonePage::TileMove& move : m_page.closingUp(removed, width)) {
+            const dropContainer* tile = m_page.tileAt(move.index);
+            if (!tile)
+                continue;
+            const auto before = m_shifts.find(tile);
+            const QPoint still = before == m_shifts.end()
+                ? QPoint()
+                : (QPointF(before->second) * m_closing->currentValue().toDouble()).toPoint();
+            shifts[tile] = move.from - move.to + still;
+        }
+        m_closing->stop();
+        m_shifts = std::move(shifts);
+        if (!m_shifts.empty())
+            m_closing->start();
+    }
+
+    // The list was filled anew: nothing is on its way.
+    void settle()
+    {
+        m_closing->stop();
+        m_shifts.clear();
     }
 
     // The value tile `index` is drawn with now.
@@ -126,7 +180,11 @@ private:
     }
 
     QAbstractItemView* m_view;
+    DropZonePage& m_page;
     std::vector<std::unique_ptr<Track>> m_tracks;
+    QVariantAnimation* m_closing;
+    // Each moving tile's distance from its place when it set out.
+    std::map<const dropContainer*, QPoint> m_shifts;
 };
 
 namespace {
@@ -166,7 +224,7 @@ public:
     {
         const int size = DropZonePageView::kTileSize;
         p->save();
-        p->translate(option.rect.topLeft());
+        p->translate(option.rect.topLeft() + m_animations->shift(index));
         p->setClipRect(QRect(0, 0, size, size));
         p->setRenderHint(QPainter::Antialiasing);
         p->setRenderHint(QPainter::TextAntialiasing);
@@ -442,8 +500,8 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
     setObjectName(QStringLiteral("CollectionControl"));
     auto* model = new DropZoneModel(page, this);
     // A removed zone's tile fades out where it stood while the tiles behind
-    // it close up. Heard before the list view hears it: it forgets where
-    // the tile stood.
+    // it slide up into their new places. Heard before the list view hears
+    // it: it forgets where the tile stood.
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int) {
         const QRect place = visualRect(this->model()->index(first, 0));
         if (place.isEmpty() || !isVisible())
@@ -464,11 +522,18 @@ DropZonePageView::DropZonePageView(DropZonePage& page, QWidget* parent)
         animation->start();
     });
     setModel(model);
-    m_animations = new DropZoneAnimations(this);
+    m_animations = new DropZoneAnimations(this, page);
     setItemDelegate(new DropZoneDelegate(m_animations, this));
     connect(model, &QAbstractItemModel::dataChanged, m_animations, [this] { m_animations->follow(); });
-    connect(model, &QAbstractItemModel::rowsRemoved, m_animations, [this] { m_animations->follow(); });
-    connect(model, &QAbstractItemModel::modelReset, m_animations, [this] { m_animations->rest(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, m_animations, [this](const QModelIndex&, int first, int) {
+        m_animations->follow();
+        if (isVisible())
+            m_animations->closeUp(first, viewport()->width() + kInset + kInset - kSpacing);
+    });
+    connect(model, &QAbstractItemModel::modelReset, m_animations, [this] {
+        m_animations->settle();
+        m_animations->rest();
+    });
     m_animations->rest();
     setViewMode(QListView::IconMode);
     setFlow(QListView::LeftToRight);

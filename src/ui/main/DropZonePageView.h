@@ -62,6 +62,8 @@ public:
     // How long a tile takes to dim or come back, and the cross to change.
     static constexpr int kFadeMs = 250;
     static constexpr int kCrossFadeMs = 150;
+    // How long the tiles behind a removed one take to slide into place.
+    static constexpr int kMoveMs = 250;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

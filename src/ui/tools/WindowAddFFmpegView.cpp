@@ -5,7 +5,9 @@
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/WindowViews.h"
 
+#include <QEventLoop>
 #include <QFrame>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -101,6 +103,40 @@ QWidget* make(FormWindow& form)
     return window;
 }
 
-void registerView() { WindowViews::registerView(QStringLiteral("WindowAddFFmpeg"), &make); }
+void registerView()
+{
+    WindowViews::registerView(QStringLiteral("WindowAddFFmpeg"), &make);
+    // Opened from the ffmpeg manager the window holds every other window of
+    // the program until it closes; opened otherwise it is an ordinary one.
+    WindowAddFFmpeg::setModalPresenter([](WindowAddFFmpeg& add) {
+        QWidget* view = WindowViews::viewOf(add);
+        if (!add.shown() || !view)
+            return;
+        // Modality takes effect when a window is shown.
+        view->hide();
+        view->setWindowModality(Qt::ApplicationModal);
+        view->show();
+        QPointer<QWidget> still(view);
+        QEventLoop loop;
+        bool gone = false;
+        const int observer = add.addObserver([&add, &loop, &gone](FormWindowChange change) {
+            gone |= change == FormWindowChange::Destroyed;
+            if (gone || (change == FormWindowChange::Shown && !add.shown()))
+                loop.quit();
+        });
+        if (add.shown())
+            loop.exec();
+        if (gone)
+            return;
+        add.removeObserver(observer);
+        if (still) {
+            const bool visible = still->isVisible();
+            still->hide();
+            still->setWindowModality(Qt::NonModal);
+            if (visible)
+                still->show();
+        }
+    });
+}
 
 } // namespace WindowAddFFmpegView

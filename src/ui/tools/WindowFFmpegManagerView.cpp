@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -47,6 +48,29 @@ namespace {
         WindowFFmpegManager& m_form;
     };
 
+    // The divider between the list and the report: its grip bars on the
+    // window's background; the splitter gives the left-right pointer.
+    class GripHandle final : public QSplitterHandle {
+    public:
+        using QSplitterHandle::QSplitterHandle;
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            for (const QRectF& bar : WindowFFmpegManager::dividerGrip(width(), height()))
+                painter.fillRect(bar, QColor(WindowFFmpegManager::kDividerGripColor));
+        }
+    };
+
+    class GripSplitter final : public QSplitter {
+    public:
+        using QSplitter::QSplitter;
+
+    protected:
+        QSplitterHandle* createHandle() override { return new GripHandle(orientation(), this); }
+    };
+
     QToolButton* signButton(PushButton& button, const char* themeIcon, QWidget* parent)
     {
         auto* widget = new QToolButton(parent);
@@ -69,7 +93,10 @@ QWidget* make(FormWindow& form)
     window->setMinimumSize(WindowFFmpegManager::kMinimumWidth, WindowFFmpegManager::kMinimumHeight);
     auto* layout = new QVBoxLayout(window);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, window);
+    auto* splitter = new GripSplitter(Qt::Horizontal, window);
+    splitter->setObjectName(QStringLiteral("CanvasTrimmer"));
+    splitter->setHandleWidth(WindowFFmpegManager::kDividerWidth);
+    splitter->setChildrenCollapsible(false);
     auto* list = new ProgramList(manager, splitter);
     list->setRootIsDecorated(false);
     list->setAlternatingRowColors(false);

@@ -5,6 +5,7 @@
 #include "ui/kit/ContainerSliderView.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
+#include "ui/kit/FormCanvas.h"
 #include "ui/kit/WindowViews.h"
 
 #include <QLabel>
@@ -21,48 +22,34 @@ namespace {
 
     // Paints the window's still, fitted and centred; the placeholder while
     // there is none.
-    class PreviewCanvas : public QWidget {
+    class PreviewCanvas : public FormCanvas<WindowTrimmingNew> {
     public:
         PreviewCanvas(WindowTrimmingNew& form, QWidget* parent)
-            : QWidget(parent)
-            , m_form(&form)
+            : FormCanvas(form, form.CanvasPreview, parent)
         {
-            setObjectName(QStringLiteral("CanvasPreview"));
             setFocusPolicy(Qt::NoFocus);
             setMinimumSize(320, 180);
-            QPointer<PreviewCanvas> self(this);
-            new ControlBinding(form.CanvasPreview, { this }, [self](ControlChange change) {
-                if (!self)
-                    return;
-                if (change == ControlChange::Destroyed)
-                    self->m_form = nullptr;
-                else
-                    self->update();
-            });
         }
 
     protected:
         void resizeEvent(QResizeEvent*) override
         {
-            if (m_form)
-                m_form->setCanvasPreviewSize(width(), height());
+            if (form())
+                form()->setCanvasPreviewSize(width(), height());
         }
         void paintEvent(QPaintEvent*) override
         {
-            if (!m_form)
+            if (!form())
                 return;
             QPainter painter(this);
-            const QImage& still = m_form->mCurrentPreviewImage;
+            const QImage& still = form()->mCurrentPreviewImage;
             if (still.isNull()) {
-                painter.drawImage(QPoint(0, 0), m_form->CreatePreviewPlaceholder());
+                painter.drawImage(QPoint(0, 0), form()->CreatePreviewPlaceholder());
                 return;
             }
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(WindowTrimmingNew::fittedRect(still.size(), size()), still);
         }
-
-    private:
-        WindowTrimmingNew* m_form;
     };
 
     // A pair of small arrows that never take the focus.

@@ -348,3 +348,45 @@ TEST_F(DropZonePageTest, TabWalksTheControlsOfEveryZoneInTheirOrder)
     page.clearFocus();
     EXPECT_EQ(focus(), "");
 }
+
+TEST_F(DropZonePageTest, TheTilesBehindARemovedOneMoveUpOnePlace)
+{
+    for (const char* name : { "A.ffc", "B.ffc", "C.ffc", "D.ffc" })
+        writeZone(QString::fromLatin1(name));
+    DropZonePage& page = DropZonePage::shared();
+    page.InitiateDropZone();
+    ASSERT_EQ(page.numberOfItemsInSection(0), 5);
+
+    // Places: 15 points from the edges, 305 apart, as many to a row as fit.
+    struct PlaceCase {
+        int width;
+        int index;
+        QPoint place;
+    };
+    const PlaceCase places[] = {
+        { 960, 0, { 15, 15 } },
+        { 960, 2, { 625, 15 } },
+        { 1244, 3, { 15, 320 } }, // a point short of four to a row
+        { 1245, 3, { 930, 15 } }, // four just fit
+        { 100, 2, { 15, 625 } }, // narrower than a tile: one to a row
+    };
+    for (const PlaceCase& c : places)
+        EXPECT_EQ(DropZonePage::tilePlace(c.index, c.width), c.place) << c.width << " " << c.index;
+
+    // Removing the second of five tiles three to a row: the three behind it
+    // each take the place before theirs, the fourth from the next row up.
+    ScriptedDialogService dialogs;
+    dialogs.answer(DialogButton::Action);
+    const dropContainer* third = page.tileAt(2);
+    ASSERT_TRUE(page.RemoveDropZone(1));
+    EXPECT_EQ(page.tileAt(1), third);
+    const QList<DropZonePage::TileMove> expected {
+        { 1, { 625, 15 }, { 320, 15 } },
+        { 2, { 15, 320 }, { 625, 15 } },
+        { 3, { 320, 320 }, { 15, 320 } },
+    };
+    EXPECT_EQ(page.closingUp(1, 960), expected);
+    // Removing the last zone: only the new-zone tile moves.
+    EXPECT_EQ(page.closingUp(3, 960).size(), 1);
+    EXPECT_EQ(page.closingUp(4, 960), QList<DropZonePage::TileMove> {});
+}

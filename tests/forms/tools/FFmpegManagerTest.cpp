@@ -4,6 +4,7 @@
 // one.
 
 #include "forms/tools/FFmpegDiagnostics.h"
+#include "forms/tools/WindowAddFFmpeg.h"
 #include "forms/tools/WindowFFmpegManager.h"
 
 #include "core/FFmpegCapabilities.h"
@@ -256,3 +257,35 @@ TEST_F(FFmpegManagerTest, DiagnosticButtonReplacesTheReport)
 }
 
 } // namespace
+
+TEST_F(FFmpegManagerTest, AddingWaitsForTheAddWindowToClose)
+{
+    // The add button returns only when the add window has been shown and
+    // closed again, whatever its presenter did meanwhile.
+    QStringList steps;
+    const auto previous = WindowAddFFmpeg::setModalPresenter([&steps](WindowAddFFmpeg& add) {
+        steps << (add.shown() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        add.PushButton4.press(); // "Cancel"
+        steps << (add.shown() ? QStringLiteral("still shown") : QStringLiteral("closed"));
+    });
+    manager().show();
+    manager().Canvas1.press();
+    steps << QStringLiteral("returned");
+    EXPECT_EQ(steps, (QStringList { "shown", "closed", "returned" }));
+    EXPECT_TRUE(manager().shown());
+    WindowAddFFmpeg::setModalPresenter(previous);
+}
+
+TEST_F(FFmpegManagerTest, TheDividerGripIsThreeBarsFromHalfItsHeight)
+{
+    struct GripCase {
+        int height;
+        double firstTop;
+    };
+    for (const GripCase& c : { GripCase { 476, 238.0 }, GripCase { 477, 238.5 }, GripCase { 0, 0.0 } }) {
+        const QList<QRectF> bars = WindowFFmpegManager::dividerGrip(WindowFFmpegManager::kDividerWidth, c.height);
+        ASSERT_EQ(bars.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(bars.at(i), QRectF(0, c.firstTop + 5 * i, 6, 2)) << c.height << " bar " << i;
+    }
+}

@@ -232,8 +232,17 @@ TEST_F(DropZonePageViewTest, TilesFadeAndTheCrossHoversInBothLooks)
         page.tileChanged();
     }
 
-    // Removing a zone: its tile fades out where it stood, the others close
-    // up at once.
+    // The view lays the tiles out where the page places them.
+    const int pageWidth = view->viewport()->width() + DropZonePageView::kInset * 2 - DropZonePageView::kSpacing;
+    for (int row = 1; row < 4; ++row) {
+        EXPECT_EQ(view->visualRect(view->model()->index(row, 0)).topLeft()
+                - view->visualRect(view->model()->index(0, 0)).topLeft(),
+            DropZonePage::tilePlace(row, pageWidth) - DropZonePage::tilePlace(0, pageWidth))
+            << row;
+    }
+
+    // Removing a zone: its tile fades out where it stood, the tiles behind
+    // it slide into their new places.
     ScriptedDialogService dialogs;
     dialogs.answer(DialogButton::Action);
     const QPoint firstPlace = view->visualRect(view->model()->index(0, 0)).topLeft();
@@ -242,7 +251,24 @@ TEST_F(DropZonePageViewTest, TilesFadeAndTheCrossHoversInBothLooks)
     auto* leaving = view->viewport()->findChild<QLabel*>(QStringLiteral("LeavingTile"));
     ASSERT_NE(leaving, nullptr);
     EXPECT_EQ(leaving->geometry().topLeft(), firstPlace);
-    shot(frame, QStringLiteral("dropzone-page-removing-dark.png"));
+    auto* closing = view->findChild<QVariantAnimation*>(QStringLiteral("TilesClosingUp"));
+    ASSERT_NE(closing, nullptr);
+    ASSERT_EQ(closing->state(), QAbstractAnimation::Running);
+    closing->pause();
+    // Half-way the tile that was second stands half a step to the right of
+    // its new place, over the gap that follows that place at rest; the
+    // new-zone tile is on its way up from the second row.
+    const QPoint gap = corner(0) + QPoint(DropZonePageView::kTileSize + 2, 3);
+    const QColor card = Kleuren::colorDropContainerBackground;
+    const QColor window = frame.palette().color(QPalette::Window);
+    closing->setCurrentTime(DropZonePageView::kMoveMs / 2);
+    const QImage halfWay = shot(frame, QStringLiteral("dropzone-page-closing-up-dark.png"));
+    EXPECT_EQ(halfWay.pixelColor(gap), card);
+    closing->setCurrentTime(DropZonePageView::kMoveMs);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return closing->state() == QAbstractAnimation::Stopped; }, 10000));
+    const QImage closed = shot(frame, QStringLiteral("dropzone-page-removing-dark.png"));
+    EXPECT_EQ(closed.pixelColor(gap), window);
+    EXPECT_EQ(closed.pixelColor(corner(1) + QPoint(40, 30)), card);
     EXPECT_TRUE(TestSupport::waitFor(
         [&] { return !view->viewport()->findChild<QLabel*>(QStringLiteral("LeavingTile")); }, 10000));
 }

@@ -20,6 +20,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTreeWidget>
 
@@ -109,6 +111,57 @@ TEST_P(FFmpegManagerViewTest, AddWindowOffersItsWays)
     QApplication::processEvents();
     view->adjustSize();
     view->grab().toImage().save(QStringLiteral(KIVOSET_BINARY_DIR "/add-ffmpeg-") + look() + QStringLiteral(".png"));
+}
+
+TEST_P(FFmpegManagerViewTest, TheAddButtonHoldsTheProgramUntilTheAddWindowClosesAndTheDividerShowsItsGrip)
+{
+    WindowFFmpegManager& manager = FormWindow::instance<WindowFFmpegManager>();
+    manager.show();
+    QWidget* view = WindowViews::viewOf(manager);
+    ASSERT_TRUE(view);
+    auto* divider = view->findChild<QSplitter*>(QStringLiteral("CanvasTrimmer"));
+    ASSERT_TRUE(divider);
+    EXPECT_EQ(divider->handleWidth(), WindowFFmpegManager::kDividerWidth);
+    EXPECT_EQ(divider->sizes().first(), 405);
+
+    // The grip: three grey bars from half the divider's height, the window
+    // between and above them.
+    QApplication::processEvents();
+    const QImage shot = view->grab().toImage();
+    shot.save(QStringLiteral(KIVOSET_BINARY_DIR "/ffmpeg-manager-divider-") + look() + QStringLiteral(".png"));
+    QSplitterHandle* handle = divider->handle(1);
+    const QPoint top = handle->mapTo(view, QPoint(handle->width() / 2, 0));
+    const int half = handle->height() / 2;
+    const QColor grip(WindowFFmpegManager::kDividerGripColor);
+    const QColor window = view->palette().color(QPalette::Window);
+    for (const int below : { 0, 5, 10 })
+        EXPECT_EQ(shot.pixelColor(top + QPoint(0, half + below + 1)), grip) << below;
+    for (const int gap : { -3, 3, 8 })
+        EXPECT_EQ(shot.pixelColor(top + QPoint(0, half + gap)), window) << gap;
+
+    // The add button: the add window comes up application-modal, the press
+    // returns once it has closed, and the window is an ordinary one again
+    // for its other openers.
+    WindowAddFFmpeg& add = FormWindow::instance<WindowAddFFmpeg>();
+    QWidget* modalWhileOpen = nullptr;
+    bool managerBlocked = false;
+    QTimer::singleShot(50, [&] {
+        modalWhileOpen = QApplication::activeModalWidget();
+        managerBlocked = modalWhileOpen && !view->isAncestorOf(modalWhileOpen) && modalWhileOpen != view;
+        add.PushButton4.press();
+    });
+    manager.Canvas1.press();
+    QWidget* addView = WindowViews::viewOf(add);
+    ASSERT_TRUE(addView);
+    EXPECT_EQ(modalWhileOpen, addView);
+    EXPECT_TRUE(managerBlocked);
+    EXPECT_FALSE(add.shown());
+    EXPECT_FALSE(addView->isVisible());
+    EXPECT_EQ(addView->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    add.show();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    add.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, FFmpegManagerViewTest, ::testing::Values(0, 1));

@@ -976,7 +976,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         const QRect tile(zones->visualRect(zones->model()->index(row, 0)).topLeft(),
             QSize(DropZonePageView::kTileSize, DropZonePageView::kTileSize));
         const auto choosePreset = [&](int slot, const QStringList& path, const QString& shot) {
-            const QRect place = dropContainer::popupRect(slot).translated(tile.topLeft());
+            const QRect place = dropContainer::popupRect(slot + 1).translated(tile.topLeft());
             chooseInPopupMenu(window, path, shot);
             QTest::mouseClick(zones->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(place.right() - 10, place.center().y()));
             QTest::qWait(300);

@@ -11,8 +11,8 @@
 #include "model/Properties.h"
 #include "ui/kit/ViewTestReset.h"
 #include "ui/kit/WindowViews.h"
-#include "ui/settings/SettingsWindowView.h"
 #include "ui/settings/SettingsViewFixture.h"
+#include "ui/settings/SettingsWindowView.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,7 +1,9 @@
 #include "road/RoadSupport.h"
 
 #include "app/KivosetApplication.h"
+#include "forms/kit/FormWindow.h"
 #include "forms/main/MainWindowForm.h"
+#include "forms/tools/WindowwatchFolder.h"
 #include "model/Properties.h"
 #include "ui/main/MainWindow.h"
 
@@ -421,6 +423,36 @@ QWidget* editFromSidebar(MainWindow* window, const QString& row, const QString& 
     }
     click(edit);
     return waitForWindow(windowName);
+}
+
+QWidget* addWatchFolder(MainWindow* window, const QString& folder)
+{
+    if (!chooseFromMenuBar(window, QStringLiteral("Tools"), QStringLiteral("Watch Folder"))) {
+        ADD_FAILURE() << "no Tools menu with Watch Folder";
+        return nullptr;
+    }
+    QWidget* watchWindow = waitForWindow(QStringLiteral("WindowwatchFolder"));
+    if (!watchWindow) {
+        ADD_FAILURE() << "the watch folder window does not show";
+        return nullptr;
+    }
+    QToolButton* add = nullptr;
+    for (QToolButton* button : watchWindow->findChildren<QToolButton*>()) {
+        if (button->text() == QStringLiteral("+"))
+            add = button;
+    }
+    if (!add) {
+        ADD_FAILURE() << "the watch folder window has no + button";
+        return nullptr;
+    }
+    onNextModal([folder](QWidget* dialog) { chooseFolder(dialog, folder); });
+    click(add);
+    WindowwatchFolder& form = FormWindow::instance<WindowwatchFolder>();
+    if (!waitFor([&] { return form.watchFolderItem.size() == 1; }, 30000)) {
+        ADD_FAILURE() << "the watch folder window lists " << form.watchFolderItem.size() << " folders";
+        return nullptr;
+    }
+    return watchWindow;
 }
 
 int runTests(int argc, char** argv)

@@ -85,6 +85,11 @@ QWidget* waitForWindow(const QString& name, int timeoutMs = 20000);
 
 QAction* toolbarAction(QToolBar* toolbar, const QString& label);
 
+// Tools ▸ Watch Folder, then "+" and the folder chooser on `folder`: the
+// watch folder window once it lists its one folder; null, after a test
+// failure, when a step fails.
+QWidget* addWatchFolder(MainWindow* window, const QString& folder);
+
 // Goes through the first-run window as a new user who has ffmpeg on the
 // system does: "Let's start", then "Next step" on each page until it closes.
 void finishFirstRunWindow();

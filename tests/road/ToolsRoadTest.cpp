@@ -1031,19 +1031,9 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         const QString clipToWatch = makeClip(QStringLiteral("watched.mp4"), 2);
         const QString inbox = root() + QStringLiteral("/Watched Inbox");
         ASSERT_TRUE(QDir().mkpath(inbox));
-        ASSERT_TRUE(chooseFromMenuBar(window, QStringLiteral("Tools"), QStringLiteral("Watch Folder")));
-        QWidget* watchWindow = waitForWindow(QStringLiteral("WindowwatchFolder"));
+        QWidget* watchWindow = addWatchFolder(window, inbox);
         ASSERT_NE(watchWindow, nullptr);
-        QToolButton* add = nullptr;
-        for (QToolButton* button : watchWindow->findChildren<QToolButton*>()) {
-            if (button->text() == QStringLiteral("+"))
-                add = button;
-        }
-        ASSERT_NE(add, nullptr);
-        onNextModal([&](QWidget* dialog) { chooseFolder(dialog, inbox); });
-        click(add);
         WindowwatchFolder& form = FormWindow::instance<WindowwatchFolder>();
-        ASSERT_TRUE(waitFor([&] { return form.watchFolderItem.size() == 1; }, 30000));
         // Edit at the right of the folder's row chooses its preset.
         auto* folders = watchWindow->findChild<QListWidget*>(QStringLiteral("ListboxWatchFolders"));
         ASSERT_NE(folders, nullptr);

@@ -35,7 +35,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -62,22 +61,10 @@ TEST(WatchAndDropRoad, WatchFolderThroughTheWindowAndThreeDropZones)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QString output = Properties::OutputPath.path();
 
-    // 1. Tools ▸ Watch Folder.
-    ASSERT_TRUE(chooseFromMenuBar(window, QStringLiteral("Tools"), QStringLiteral("Watch Folder")));
-    QWidget* watchWindow = waitForWindow(QStringLiteral("WindowwatchFolder"));
+    // 1. Tools ▸ Watch Folder; 2. "+" and the folder chooser.
+    QWidget* watchWindow = addWatchFolder(window, inbox);
     ASSERT_NE(watchWindow, nullptr);
-
-    // 2. "+" and the folder chooser.
-    QToolButton* add = nullptr;
-    for (QToolButton* button : watchWindow->findChildren<QToolButton*>()) {
-        if (button->text() == QStringLiteral("+"))
-            add = button;
-    }
-    ASSERT_NE(add, nullptr);
-    onNextModal([&](QWidget* dialog) { chooseFolder(dialog, inbox); });
-    click(add);
     WindowwatchFolder& form = FormWindow::instance<WindowwatchFolder>();
-    ASSERT_TRUE(waitFor([&] { return form.watchFolderItem.size() == 1; }, 30000));
     EXPECT_EQ(form.watchFolderItem[0]->volumetoWatch, inbox);
 
     // 3. The switch on.

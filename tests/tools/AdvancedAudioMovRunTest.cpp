@@ -18,6 +18,7 @@
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "platform/ProcessRunner.h"
+#include "tools/PageRunFixture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -95,18 +96,8 @@ int apngPlays(const QString& file)
     return int(byte(at + 8) << 24 | byte(at + 9) << 16 | byte(at + 10) << 8 | byte(at + 11));
 }
 
-class AdvancedAudioMovRunTest : public EncodeTest {
+class AdvancedAudioMovRunTest : public PageRunFixture {
 protected:
-    void SetUp() override
-    {
-        EncodeTest::SetUp();
-        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
-            GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-        Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
-        setCodecWindows::install();
-        FFmpegCapabilities::GetFFmpegInfo(true);
-    }
-
     static QString clip(Clip kind)
     {
         switch (kind) {
@@ -129,26 +120,13 @@ protected:
     Compiled compile(const RunCase& c, int number)
     {
         FormWindow::destroyAllInstances();
-        const QString source = clip(c.clip);
         const QString base = QStringLiteral("case %1").arg(number);
-        const QString copy = folder + QStringLiteral("/src/") + base + u'.' + QFileInfo(source).suffix();
-        QFile::remove(copy);
-        EXPECT_TRUE(QFile::copy(source, copy));
         if (c.pictureBeside) {
             TestSupport::runProgram(QStringLiteral("ffmpeg"),
                 { "-v", "error", "-y", "-f", "lavfi", "-i", "color=red:size=64x64", "-frames:v", "1",
                     folder + QStringLiteral("/src/") + base + QStringLiteral(".jpg") });
         }
-        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), copy);
-        const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
-        NewBatchItem::PresetSelection selection;
-        selection.container = c.container;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(copy), reading, probe.sizeBytes, probe.mediaInfoLines,
-            selection, FileRef(folder + QStringLiteral("/out")));
-        item->EncodeFileExtension = u'.' + c.container.toLower();
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-        setCodecWindows::setWindow(item->EncodeContainer, 1);
+        const BatchItem item = importCopy(clip(c.clip), base, c.container);
 
         if (!c.videoCodec.isEmpty()) {
             auto& video = FormWindow::instance<WindowVideoSettings>();
@@ -166,16 +144,8 @@ protected:
         EXPECT_TRUE(Functions::Load_WindowAdvancedOptions(0));
         c.change(advanced);
 
-        Compiled compiled { &c, item, {}, {} };
-        if (!EncodeFunctions::createCommandLine(0, QString())) {
-            ADD_FAILURE() << c.name.toStdString() << ": no command line";
-            return compiled;
-        }
-        compiled.line = item->encode_FFmpegCommandLine;
-        compiled.output = item->outputFile.path();
-        for (const QString& held : c.lineHolds)
-            EXPECT_TRUE(compiled.line.contains(held)) << c.name.toStdString() << ": " << compiled.line.toStdString();
-        return compiled;
+        const BuiltLine built = buildLine(*item, c.name, c.lineHolds);
+        return Compiled { &c, item, built.line, built.output };
     }
 
     // Compiles every case, runs the lines side by side, gives each finished
@@ -186,17 +156,8 @@ protected:
         int number = 0;
         for (const RunCase& c : cases)
             compiled << compile(c, ++number);
-        const std::function<QString(const Compiled&)> run = [](const Compiled& c) -> QString {
-            if (c.line.isEmpty())
-                return c.c->name + QStringLiteral(": not compiled");
-            Command command;
-            command.program = QStringLiteral("ffmpeg");
-            command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + c.line;
-            const ProcessRunner::RunResult result = ProcessRunner::run(command, 300000);
-            if (!result.succeeded())
-                return c.c->name + QStringLiteral(": refused\n") + c.line + u'\n' + result.output;
-            return {};
-        };
+        const std::function<QString(const Compiled&)> run
+            = [](const Compiled& c) -> QString { return runLine(c.c->name, c.line); };
         const QStringList ran = QtConcurrent::blockingMapped(compiled, run);
         QStringList problems;
         for (qsizetype i = 0; i < compiled.size(); ++i) {
@@ -218,23 +179,6 @@ protected:
                 problems << c.c->name + QStringLiteral(": ") + problem + u'\n' + c.line;
         }
         return problems;
-    }
-
-    template <class T> static T& in(WindowAdvancedSettings& window, const char* name)
-    {
-        T* found = window.control<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    static void choose(WindowAdvancedSettings& window, const char* popup, const char* row)
-    {
-        PopupMenu& menu = in<PopupMenu>(window, popup);
-        menu.setString(QString::fromLatin1(row));
-        EXPECT_EQ(menu.text(), QString::fromLatin1(row)) << popup;
-    }
-    static void tick(WindowAdvancedSettings& window, const char* box, bool on = true)
-    {
-        in<CheckBox>(window, box).setValue(on);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "forms/settings/WindowVideoSettings.h"
 #include "platform/ProcessRunner.h"
 #include "support/ScriptedDialogService.h"
+#include "tools/PageRunFixture.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -63,45 +64,16 @@ struct Probe {
     QJsonArray frameSideData;
 };
 
-class AdvancedPagesRunTest : public EncodeTest {
+class AdvancedPagesRunTest : public PageRunFixture {
 protected:
     void SetUp() override
     {
-        EncodeTest::SetUp();
-        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
-            GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-        Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
-        setCodecWindows::install();
-        FFmpegCapabilities::GetFFmpegInfo(true);
+        PageRunFixture::SetUp();
+        if (IsSkipped())
+            return;
         m_clip = TestSupport::makeMedia(QStringLiteral("advanced pages clip.mkv"),
             { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-c:v", "ffv1" });
         ASSERT_FALSE(m_clip.isEmpty());
-    }
-
-    static bool haveEncoder(const QString& encoder)
-    {
-        static const QString list = TestSupport::runProgram(QStringLiteral("ffmpeg"), { "-hide_banner", "-encoders" });
-        return list.contains(QLatin1Char(' ') + encoder + QLatin1Char(' '));
-    }
-
-    // An item for a copy of `source` of the case's own name, imported as the
-    // program imports it and set up for `container`.
-    BatchItem importCopy(const QString& source, const QString& name, const QString& container)
-    {
-        const QString copy = folder + QStringLiteral("/src/") + name + QStringLiteral(".") + QFileInfo(source).suffix();
-        QFile::remove(copy);
-        EXPECT_TRUE(QFile::copy(source, copy));
-        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), copy);
-        const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
-        NewBatchItem::PresetSelection selection;
-        selection.container = container;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(copy), reading, probe.sizeBytes, probe.mediaInfoLines,
-            selection, FileRef(folder + QStringLiteral("/out")));
-        item->EncodeFileExtension = QStringLiteral(".") + container.toLower();
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-        setCodecWindows::setWindow(item->EncodeContainer, 1);
-        return item;
     }
 
     // The case's item set up and changed as the user would, and its line.
@@ -120,16 +92,8 @@ protected:
         EXPECT_TRUE(Functions::Load_WindowAdvancedOptions(0));
         if (c.change)
             c.change(advanced, video);
-        Compiled compiled { c.name, {}, {}, c.expected, c.judgeFile };
-        if (!EncodeFunctions::createCommandLine(0, QString())) {
-            ADD_FAILURE() << c.name.toStdString() << ": no command line";
-            return compiled;
-        }
-        compiled.line = item->encode_FFmpegCommandLine;
-        compiled.output = item->outputFile.path();
-        for (const QString& held : c.lineHolds)
-            EXPECT_TRUE(compiled.line.contains(held)) << c.name.toStdString() << ": " << compiled.line.toStdString();
-        return compiled;
+        const BuiltLine built = buildLine(*item, c.name, c.lineHolds);
+        return Compiled { c.name, built.line, built.output, c.expected, c.judgeFile };
     }
 
     static Probe probe(const QString& file)
@@ -155,14 +119,8 @@ protected:
     static QStringList runAll(const QList<Compiled>& compiled)
     {
         const std::function<QString(const Compiled&)> run = [](const Compiled& c) -> QString {
-            if (c.line.isEmpty())
-                return c.name + QStringLiteral(": not compiled");
-            Command command;
-            command.program = QStringLiteral("ffmpeg");
-            command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + c.line;
-            const ProcessRunner::RunResult result = ProcessRunner::run(command, 300000);
-            if (!result.succeeded())
-                return c.name + QStringLiteral(": refused\n") + c.line + QStringLiteral("\n") + result.output;
+            if (const QString problem = runLine(c.name, c.line); !problem.isEmpty())
+                return problem;
             const Probe p = probe(c.output);
             QStringList wrong;
             for (const auto& [key, value] : c.expected) {
@@ -208,20 +166,6 @@ protected:
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("average:([0-9.]+)")).match(output);
         return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
     }
-
-    template <class T> static T& in(WindowAdvancedSettings& window, const char* name)
-    {
-        T* found = window.control<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    static void choose(WindowAdvancedSettings& window, const char* popup, const char* row)
-    {
-        PopupMenu& menu = in<PopupMenu>(window, popup);
-        menu.setString(QString::fromLatin1(row));
-        EXPECT_EQ(menu.text(), QString::fromLatin1(row)) << popup;
-    }
-    static void tick(WindowAdvancedSettings& window, const char* box) { in<CheckBox>(window, box).setValue(true); }
 
     QString m_clip;
 };

@@ -17,6 +17,7 @@
 #include "forms/settings/WindowVideoSettings.h"
 #include "model/MetadataObject.h"
 #include "platform/ProcessRunner.h"
+#include "tools/PageRunFixture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -57,25 +58,16 @@ QJsonObject probeJson(const QStringList& arguments)
     return QJsonDocument::fromJson(TestSupport::runProgram(QStringLiteral("ffprobe"), arguments).toUtf8()).object();
 }
 
-class ProductionPagesRunTest : public EncodeTest {
+class ProductionPagesRunTest : public PageRunFixture {
 protected:
     void SetUp() override
     {
-        EncodeTest::SetUp();
-        if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
-            GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-        Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
-        setCodecWindows::install();
-        FFmpegCapabilities::GetFFmpegInfo(true);
+        PageRunFixture::SetUp();
+        if (IsSkipped())
+            return;
         m_clip = TestSupport::makeMedia(QStringLiteral("production pages clip.mkv"),
             { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-c:v", "ffv1" });
         ASSERT_FALSE(m_clip.isEmpty());
-    }
-
-    static bool haveEncoder(const QString& encoder)
-    {
-        static const QString list = TestSupport::runProgram(QStringLiteral("ffmpeg"), { "-hide_banner", "-encoders" });
-        return list.contains(QLatin1Char(' ') + encoder + QLatin1Char(' '));
     }
 
     // The case's item, imported as the program imports a copy of the clip,
@@ -83,20 +75,8 @@ protected:
     Compiled compile(const RunCase& c, int number)
     {
         FormWindow::destroyAllInstances();
-        const QString copy = folder + QStringLiteral("/src/case %1.mkv").arg(number);
-        QFile::remove(copy);
-        EXPECT_TRUE(QFile::copy(m_clip, copy));
-        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), copy);
-        const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
-        NewBatchItem::PresetSelection selection;
-        selection.container = c.container;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(copy), reading, probe.sizeBytes, probe.mediaInfoLines,
-            selection, FileRef(folder + QStringLiteral("/out")));
-        item->EncodeFileExtension
-            = c.container == u"MPEG TS" ? QStringLiteral(".ts") : QStringLiteral(".") + c.container.toLower();
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-        setCodecWindows::setWindow(item->EncodeContainer, 1);
+        const BatchItem item = importCopy(m_clip, QStringLiteral("case %1").arg(number), c.container,
+            c.container == u"MPEG TS" ? QStringLiteral(".ts") : QString());
         auto& video = FormWindow::instance<WindowVideoSettings>();
         EXPECT_TRUE(Functions::Load_WindowVideoOptions(0));
         video.Convert_VideoCodec.setString(c.codec);
@@ -105,15 +85,8 @@ protected:
         EXPECT_TRUE(Functions::Load_WindowAdvancedOptions(0));
         if (c.change)
             c.change(advanced, *item);
-        Compiled compiled { c, {}, {} };
-        if (!EncodeFunctions::createCommandLine(0, QString())) {
-            ADD_FAILURE() << c.name.toStdString() << ": no command line";
-            return compiled;
-        }
-        compiled.line = item->encode_FFmpegCommandLine;
-        compiled.output = item->outputFile.path();
-        for (const QString& held : c.lineHolds)
-            EXPECT_TRUE(compiled.line.contains(held)) << c.name.toStdString() << ": " << compiled.line.toStdString();
+        const BuiltLine built = buildLine(*item, c.name, c.lineHolds);
+        const Compiled compiled { c, built.line, built.output };
         for (const QString& lacked : c.lineLacks)
             EXPECT_FALSE(compiled.line.contains(lacked)) << c.name.toStdString() << ": " << compiled.line.toStdString();
         return compiled;
@@ -127,14 +100,8 @@ protected:
         for (const RunCase& c : cases)
             compiled << compile(c, ++number);
         const std::function<QString(const Compiled&)> run = [](const Compiled& one) -> QString {
-            if (one.line.isEmpty())
-                return one.c.name + QStringLiteral(": not compiled");
-            Command command;
-            command.program = QStringLiteral("ffmpeg");
-            command.arguments = QStringLiteral("-hide_banner -nostdin -loglevel error") + one.line;
-            const ProcessRunner::RunResult result = ProcessRunner::run(command, 300000);
-            if (!result.succeeded())
-                return one.c.name + QStringLiteral(": refused\n") + one.line + u'\n' + result.output;
+            if (const QString problem = runLine(one.c.name, one.line); !problem.isEmpty())
+                return problem;
             const QJsonObject stream = probeJson(
                 { "-v", "error", "-print_format", "json", "-select_streams", "v:0", "-show_streams", one.output })
                                            .value(QStringLiteral("streams"))
@@ -164,18 +131,6 @@ protected:
         return problems;
     }
 
-    template <class T> static T& in(WindowAdvancedSettings& window, const char* name)
-    {
-        T* found = window.control<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    static void choose(WindowAdvancedSettings& window, const char* popup, const char* row)
-    {
-        PopupMenu& menu = in<PopupMenu>(window, popup);
-        menu.setString(QString::fromLatin1(row));
-        EXPECT_EQ(menu.text(), QString::fromLatin1(row)) << popup;
-    }
     // Typing into a number field as the user does: focus in, type, leave.
     static void typeInto(WindowAdvancedSettings& window, const char* field, const char* text)
     {

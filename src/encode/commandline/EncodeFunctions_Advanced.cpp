@@ -3,6 +3,8 @@
 #include "encode/commandline/EncodeFunctions_VideoSteps.h"
 
 #include "core/TextRules.h"
+#include "encode/commandline/FilterEscape.h"
+#include "forms/kit/DialogService.h"
 #include "platform/ShellWords.h"
 
 #include <cmath>
@@ -243,6 +245,35 @@ QString compileAdvancedOptions(qint64 itemIndex)
     if (!text.isEmpty())
         keepOptionsTheEncoderTakes(text, encoder);
     return text;
+}
+
+ChainAddition addToVideoFilterChain(
+    CommandLinePieces& pieces, const QString& addition, ChainWrite write, const QString& refusal)
+{
+    const ShellWords::SplitResult split = ShellWords::split(pieces.videoFilterPart);
+    if (!split.ok())
+        return ChainAddition::Unreadable;
+    QStringList rest;
+    QString chain;
+    for (qsizetype i = 0; i < split.words.size(); ++i) {
+        const QString& word = split.words.at(i);
+        if ((word == u"-vf" || word == u"-filter_complex") && i + 1 < split.words.size()) {
+            if (word == u"-filter_complex") {
+                DialogService::message(refusal);
+                return ChainAddition::Refused;
+            }
+            chain = split.words.at(++i);
+            continue;
+        }
+        rest << word;
+    }
+    const QString joined = (chain.isEmpty() ? QString() : chain + QLatin1Char(',')) + addition;
+    pieces.videoFilterPart = write == ChainWrite::Chain
+        ? QStringLiteral(" -vf ") + FilterEscape::argument(joined)
+        : QStringLiteral(" -filter_complex ") + FilterEscape::argument(QStringLiteral("[0:v] ") + joined);
+    if (!rest.isEmpty())
+        pieces.videoFilterPart += QLatin1Char(' ') + ShellWords::join(rest);
+    return ChainAddition::Added;
 }
 
 } // namespace EncodeFunctions

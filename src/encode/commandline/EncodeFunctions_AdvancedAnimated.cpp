@@ -2,9 +2,6 @@
 #include "encode/commandline/EncodeFunctions_AdvancedSteps.h"
 
 #include "core/TextRules.h"
-#include "encode/commandline/FilterEscape.h"
-#include "forms/kit/DialogService.h"
-#include "platform/ShellWords.h"
 
 // Animated pictures in the advanced compiler: the GIF encoder's flags, its
 // palette graph, loops and final delay; the APNG play count; the WebP
@@ -80,30 +77,9 @@ void applyGifPalette(CommandLinePieces& pieces)
     // with it (applyExclusion).
     if (!gifPaletteGraph)
         return;
-    const ShellWords::SplitResult split = ShellWords::split(pieces.videoFilterPart);
-    if (!split.ok())
-        return;
-    QStringList rest;
-    QString chain;
-    for (qsizetype i = 0; i < split.words.size(); ++i) {
-        const QString& word = split.words.at(i);
-        if ((word == u"-vf" || word == u"-filter_complex") && i + 1 < split.words.size()) {
-            if (word == u"-filter_complex") {
-                DialogService::message(QStringLiteral(
-                    "The palette of the animated GIF cannot be combined with the filters of this item, which "
-                    "need a filter graph of their own.\n\nThe GIF is made without its own palette."));
-                return;
-            }
-            chain = split.words.at(++i);
-            continue;
-        }
-        rest << word;
-    }
-    const QString graph
-        = QStringLiteral("[0:v] ") + (chain.isEmpty() ? QString() : chain + QLatin1Char(',')) + kPaletteGraph;
-    pieces.videoFilterPart = QStringLiteral(" -filter_complex ") + FilterEscape::argument(graph);
-    if (!rest.isEmpty())
-        pieces.videoFilterPart += QLatin1Char(' ') + ShellWords::join(rest);
+    addToVideoFilterChain(pieces, kPaletteGraph, ChainWrite::GraphOfFirstVideo,
+        QStringLiteral("The palette of the animated GIF cannot be combined with the filters of this item, which "
+                       "need a filter graph of their own.\n\nThe GIF is made without its own palette."));
 }
 
 } // namespace EncodeFunctions

@@ -31,6 +31,22 @@ namespace EncodeFunctions {
 
 struct CommandLinePieces;
 
+// What became of an addition to the item's video filter chain.
+enum class ChainAddition {
+    Added,
+    Unreadable, // the video filter words do not split: the part is left as it was
+    Refused, // the item's filters need a graph of their own: the part is left as it was
+};
+// How the chain goes back into the video filter part: as the " -vf" chain,
+// or as a " -filter_complex" graph that reads the first video input.
+enum class ChainWrite { Chain, GraphOfFirstVideo };
+// Adds `addition` at the end of the item's " -vf" chain in the video filter
+// part and writes the chain back as `write` asks; the item's other words
+// stay behind it. An item whose filters hold a " -filter_complex" cannot
+// take the addition: the user is shown `refusal`.
+ChainAddition addToVideoFilterChain(
+    CommandLinePieces& pieces, const QString& addition, ChainWrite write, const QString& refusal);
+
 // gifPaletteGraph: see the build variables of EncodeFunctions.h.
 // The palette graph of an animated GIF, when the advanced options asked for
 // it: one " -filter_complex" that takes in the item's video filter chain and

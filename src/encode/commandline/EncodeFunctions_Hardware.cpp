@@ -4,8 +4,6 @@
 
 #include "core/HardwareAcceleration.h"
 #include "core/TextRules.h"
-#include "encode/commandline/FilterEscape.h"
-#include "forms/kit/DialogService.h"
 #include "model/ModelTables.h"
 #include "model/Properties.h"
 #include "model/VideoObject.h"
@@ -97,40 +95,25 @@ void applyHardwareUpload(const batchObject& item, CommandLinePieces& pieces)
     const QString encoder = vaapiEncoderOf(videoSection);
     if (encoder.isEmpty())
         return;
-    const ShellWords::SplitResult split = ShellWords::split(pieces.videoFilterPart);
-    if (!split.ok())
-        return;
-    QStringList rest;
-    QString chain;
-    for (qsizetype i = 0; i < split.words.size(); ++i) {
-        const QString& word = split.words.at(i);
-        if ((word == u"-vf" || word == u"-filter_complex") && i + 1 < split.words.size()) {
-            if (word == u"-filter_complex") {
-                DialogService::message(QStringLiteral(
-                    "VAAPI encoding cannot take the filters of this item, which need a filter graph of their "
-                    "own.\n\nPlease choose software encoding or another hardware encoder on the hardware page of "
-                    "the advanced settings."));
-                buildRefused = true;
-                return;
-            }
-            chain = split.words.at(++i);
-            continue;
-        }
-        rest << word;
-    }
     // The frame size is scaled before the upload: ffmpeg would scale after
     // it, which the GPU's frames do not take.
+    const bool scaleHere = !ScreenSizeBuffer.isEmpty() && videoSection.contains(ScreenSizeBuffer);
     QStringList tail;
-    if (!ScreenSizeBuffer.isEmpty() && videoSection.contains(ScreenSizeBuffer)) {
-        videoSection = TextRules::replaceFirst(videoSection, ScreenSizeBuffer, u"");
+    if (scaleHere) {
         const QString size = ScreenSizeBuffer.trimmed().mid(3).trimmed();
         tail << QStringLiteral("scale=") + QString(size).replace(u'x', u':');
     }
     tail << QStringLiteral("format=") + surfaceFormat(item) << QStringLiteral("hwupload");
-    const QString graph = (chain.isEmpty() ? QString() : chain + QLatin1Char(',')) + tail.join(u',');
-    pieces.videoFilterPart = QStringLiteral(" -vf ") + FilterEscape::argument(graph);
-    if (!rest.isEmpty())
-        pieces.videoFilterPart += QLatin1Char(' ') + ShellWords::join(rest);
+    const ChainAddition added = addToVideoFilterChain(pieces, tail.join(u','), ChainWrite::Chain,
+        QStringLiteral("VAAPI encoding cannot take the filters of this item, which need a filter graph of their "
+                       "own.\n\nPlease choose software encoding or another hardware encoder on the hardware page "
+                       "of the advanced settings."));
+    if (added == ChainAddition::Refused)
+        buildRefused = true;
+    if (added != ChainAddition::Added)
+        return;
+    if (scaleHere)
+        videoSection = TextRules::replaceFirst(videoSection, ScreenSizeBuffer, u"");
     preOptionSection += QStringLiteral(" -vaapi_device ") + ShellWords::escape(Properties::hardwareRenderNode);
 }
 

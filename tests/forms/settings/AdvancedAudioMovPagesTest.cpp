@@ -14,6 +14,7 @@
 #include "forms/kit/PushButton.h"
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/TextField.h"
+#include "forms/settings/AdvancedWindowFixture.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "model/AdvancedObject.h"
@@ -30,35 +31,8 @@
 
 namespace {
 
-class AdvancedAudioMovPagesTest : public ::testing::Test {
+class AdvancedAudioMovPagesTest : public AdvancedWindowFixture {
 protected:
-    void SetUp() override
-    {
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        item = std::make_shared<batchObject>();
-        item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
-        item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
-        item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-    }
-    void TearDown() override
-    {
-        FormWindow::destroyAllInstances();
-        Properties::resetToProgramStart();
-    }
-
-    static WindowAdvancedSettings& window() { return FormWindow::instance<WindowAdvancedSettings>(); }
-    template <class T> static T& control(const char* name)
-    {
-        T* found = window().control<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    AdvancedObject& advanced() const { return *item->EncodeAdvancedObject.front(); }
-    GeneralObject& general() const { return *item->EncodeGeneralObject.front(); }
-
     // A folder holding the source `name` and the files `beside` it.
     QString sourceAmong(const QString& name, const QStringList& beside)
     {
@@ -72,8 +46,6 @@ protected:
         item->sourcePath = FileRef(folder + u'/' + name);
         return folder;
     }
-
-    BatchItem item;
 };
 
 } // namespace

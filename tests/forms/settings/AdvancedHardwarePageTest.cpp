@@ -11,6 +11,7 @@
 #include "forms/kit/Label.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderHUD.h"
+#include "forms/settings/AdvancedWindowFixture.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
@@ -29,25 +30,8 @@
 
 namespace {
 
-class AdvancedHardwarePageTest : public ::testing::Test {
+class AdvancedHardwarePageTest : public AdvancedWindowFixture {
 protected:
-    void SetUp() override
-    {
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        item = std::make_shared<batchObject>();
-        item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
-        item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
-        item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-    }
-    void TearDown() override
-    {
-        FormWindow::destroyAllInstances();
-        Properties::resetToProgramStart();
-    }
-
     // Every method listed, on a machine with an Intel and an NVIDIA device.
     static void everything()
     {
@@ -57,15 +41,6 @@ protected:
         Properties::hardwareRenderNode = QStringLiteral("/dev/dri/renderD128");
         Properties::nvidiaDevicePresent = true;
     }
-
-    static WindowAdvancedSettings& window() { return FormWindow::instance<WindowAdvancedSettings>(); }
-    template <class T> static T& control(const char* name)
-    {
-        T* found = window().control<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    AdvancedObject& advanced() const { return *item->EncodeAdvancedObject.front(); }
 
     // The rows of a method popup as the user sees them: "-" hidden, "x"
     // disabled, "+" offered; row 0 ("Off") first.
@@ -82,8 +57,6 @@ protected:
         const Label& shown = control<Label>(label);
         return shown.visible() ? shown.text() : QString();
     }
-
-    BatchItem item;
 };
 
 constexpr const char* kVideoToolboxRows[] { "VideoHWDecVideoToolbox", "VideoHWVideoToolbox",

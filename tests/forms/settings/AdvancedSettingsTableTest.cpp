@@ -12,6 +12,7 @@
 #include "forms/kit/PopupMenu.h"
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/TextField.h"
+#include "forms/settings/AdvancedWindowFixture.h"
 #include "forms/settings/SectionFields.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
@@ -29,33 +30,13 @@
 
 namespace {
 
-class AdvancedSettingsTableTest : public ::testing::Test {
+class AdvancedSettingsTableTest : public AdvancedWindowFixture {
 protected:
-    void SetUp() override
-    {
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        item = std::make_shared<batchObject>();
-        item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
-        item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
-        item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-    }
-    void TearDown() override
-    {
-        FormWindow::destroyAllInstances();
-        Properties::resetToProgramStart();
-    }
-
-    static WindowAdvancedSettings& window() { return FormWindow::instance<WindowAdvancedSettings>(); }
     QVariant field(const PageRow& row) const { return SectionFields::get(*item, row.field, 0); }
     void setField(const PageRow& row, const QVariant& value) const
     {
         ASSERT_TRUE(SectionFields::set(*item, row.field, 0, value)) << row.name().toStdString();
     }
-
-    BatchItem item;
 };
 
 bool isSlider(const PageRow& row) { return row.kind == RowKind::Slider || row.kind == RowKind::SliderCenter; }

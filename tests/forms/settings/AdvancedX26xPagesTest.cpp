@@ -12,6 +12,7 @@
 #include "forms/kit/SliderHUD.h"
 #include "forms/kit/SliderHUDCenter.h"
 #include "forms/kit/TextField.h"
+#include "forms/settings/AdvancedWindowFixture.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
@@ -25,37 +26,9 @@
 
 namespace {
 
-class AdvancedX26xPagesTest : public ::testing::Test {
+class AdvancedX26xPagesTest : public AdvancedWindowFixture {
 protected:
-    void SetUp() override
-    {
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        item = std::make_shared<batchObject>();
-        item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
-        item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
-        item->EncodeVideoStreamsObjects.push_back(std::make_shared<VideoObject>());
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-    }
-    void TearDown() override
-    {
-        FormWindow::destroyAllInstances();
-        Properties::resetToProgramStart();
-    }
-
-    static WindowAdvancedSettings& window() { return FormWindow::instance<WindowAdvancedSettings>(); }
-    template <class T> static T& control(const char* name)
-    {
-        T* found = window().control<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    AdvancedObject& advanced() const { return *item->EncodeAdvancedObject.front(); }
-    VideoObject& stream() const { return *item->EncodeVideoStreamsObjects.front(); }
     static PopupMenu& pixelFormats() { return FormWindow::instance<WindowVideoSettings>().Convert_VideoPixFormat; }
-
-    BatchItem item;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/Properties.h"
 #include "ui/kit/ViewTestReset.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/settings/SettingsViewFixture.h"
 #include "ui/settings/SettingsWindowView.h"
 
 #include <QComboBox>
@@ -22,23 +23,16 @@
 
 namespace {
 
-class AdvancedHardwarePageViewTest : public ::testing::TestWithParam<int> {
+class AdvancedHardwarePageViewTest : public SettingsViewFixture {
 protected:
     void SetUp() override
     {
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        Properties::AppearanceMode = GetParam();
+        SettingsViewFixture::SetUp();
         Properties::ffmpegEncoders = { "libx264", "h264_vaapi", "hevc_vaapi", "h264_qsv", "hevc_qsv", "h264_nvenc",
             "hevc_nvenc" };
         Properties::ffmpegHwaccels = { "vdpau", "cuda", "vaapi", "qsv" };
         Properties::nvidiaDevicePresent = true;
-        SettingsWindowView::registerViews();
-        WindowViews::install();
     }
-    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
-
-    QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
 };
 
 } // namespace

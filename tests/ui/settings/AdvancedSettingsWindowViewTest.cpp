@@ -9,6 +9,7 @@
 #include "model/Properties.h"
 #include "ui/kit/ViewTestReset.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/settings/SettingsViewFixture.h"
 #include "ui/settings/SettingsWindowView.h"
 
 #include <QCheckBox>
@@ -24,20 +25,8 @@
 
 namespace {
 
-class AdvancedSettingsWindowViewTest : public ::testing::TestWithParam<int> {
+class AdvancedSettingsWindowViewTest : public SettingsViewFixture {
 protected:
-    void SetUp() override
-    {
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        Properties::AppearanceMode = GetParam();
-        SettingsWindowView::registerViews();
-        WindowViews::install();
-    }
-    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
-
-    QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
-
     static QImage grab(QWidget* widget)
     {
         QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "model/Properties.h"
 #include "ui/kit/ViewTestReset.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/settings/SettingsViewFixture.h"
 #include "ui/settings/SettingsWindowView.h"
 
 #include <QCoreApplication>
@@ -22,15 +23,11 @@
 
 namespace {
 
-class HardwarePageViewTest : public ::testing::TestWithParam<int> {
+class HardwarePageViewTest : public SettingsViewFixture {
 protected:
     void SetUp() override
     {
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        Properties::AppearanceMode = GetParam();
-        SettingsWindowView::registerViews();
-        WindowViews::install();
+        SettingsViewFixture::SetUp();
         auto item = std::make_shared<batchObject>();
         item->EncodeGeneralObject.push_back(std::make_shared<GeneralObject>());
         item->EncodeAdvancedObject.push_back(std::make_shared<AdvancedObject>());
@@ -38,9 +35,6 @@ protected:
         Properties::batchList = { item };
         Properties::selectedBatch = 0;
     }
-    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
-
-    QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
 };
 
 const char* const kCaptions[] { "Compression quality for the alpha", "Prioritize encoding speed", "Enable spatial AQ" };

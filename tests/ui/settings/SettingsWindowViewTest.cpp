@@ -19,6 +19,7 @@
 #include "model/batchObject.h"
 #include "ui/kit/WindowViews.h"
 #include "ui/kit/ViewTestReset.h"
+#include "ui/settings/SettingsViewFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,20 +37,8 @@
 
 namespace {
 
-class SettingsWindowViewTest : public ::testing::TestWithParam<int> {
+class SettingsWindowViewTest : public SettingsViewFixture {
 protected:
-    void SetUp() override
-    {
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        Properties::AppearanceMode = GetParam();
-        SettingsWindowView::registerViews();
-        WindowViews::install();
-    }
-    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
-
-    QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
-
     static void savePicture(QWidget* view, const QString& name)
     {
         QCoreApplication::processEvents();

@@ -163,9 +163,23 @@ void WindowMakeISO::HUDButtonStopMakeISO1_Pressed()
 
 void WindowMakeISO::HUDButtonCancelMakeISO1_Pressed()
 {
-    Properties::isMakeISOorMerging = false;
-    MakeIsoProgressBar.setValue(0);
+    releaseToolbar();
     hide();
     close();
+}
+
+bool WindowMakeISO::closeRequested(bool appQuitting)
+{
+    if (!appQuitting && shown() && HUDButtonStopMakeISO1.visible())
+        return true;
+    if (Properties::isMakeISOorMerging && !HUDButtonStopMakeISO1.visible())
+        releaseToolbar();
+    return false;
+}
+
+void WindowMakeISO::releaseToolbar()
+{
+    Properties::isMakeISOorMerging = false;
+    MakeIsoProgressBar.setValue(0);
     FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
 }

@@ -33,6 +33,11 @@ public:
     void VideoDVDPALNTSC_Change();
     // The faces before the start and while the job runs.
     void preStartFace();
+    // Closing the window by its close button or Escape before the disc is
+    // started cancels, as "Cancel" does; while it is made the window stays
+    // (its "Stop" ends the run).
+    bool closeRequested(bool appQuitting) override;
+    void releaseToolbar();
     void runningFace();
     // Empties the progress a finished job left (the opener's first step).
     void clearProgress();

@@ -36,11 +36,9 @@ WindowMerging::WindowMerging()
     settingsFace();
 
     HUDButtonCancelMakeISO.setChangeHandler([this] {
-        Properties::isMakeISOorMerging = false;
-        MergeProgressBar.setValue(0);
+        releaseToolbar();
         hide();
         close();
-        FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
     });
     HUDButtonStartMakeISO.setChangeHandler([this] { HUDButtonStartMakeISO_Pressed(); });
     HUDButtonStopMakeISO.setChangeHandler([this] { HUDButtonStopMakeISO_Pressed(); });
@@ -53,6 +51,22 @@ WindowMerging::WindowMerging()
         MergingCopySubtitles.setValue(true);
         MergingCopyAllStreams.setValue(false);
     });
+}
+
+bool WindowMerging::closeRequested(bool appQuitting)
+{
+    if (!appQuitting && shown() && HUDButtonStopMakeISO.visible())
+        return true;
+    if (Properties::isMakeISOorMerging && !HUDButtonStopMakeISO.visible())
+        releaseToolbar();
+    return false;
+}
+
+void WindowMerging::releaseToolbar()
+{
+    Properties::isMakeISOorMerging = false;
+    MergeProgressBar.setValue(0);
+    FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
 }
 
 void WindowMerging::settingsFace()

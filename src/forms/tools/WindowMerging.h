@@ -34,6 +34,11 @@ public:
     void HUDButtonStopMakeISO_Pressed();
     // The two faces of the window.
     void settingsFace();
+    // Closing the window by its close button or Escape before a merge
+    // starts cancels, as "Cancel" does; while a merge runs the window stays
+    // (its "Stop" ends the run).
+    bool closeRequested(bool appQuitting) override;
+    void releaseToolbar();
     void progressFace();
 
     Label Label1 { this, QStringLiteral("Label1") }; // "Merge Media  Files"

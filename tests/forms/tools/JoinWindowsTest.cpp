@@ -273,3 +273,62 @@ TEST_F(JoinWindows, MergeAndDiscWindowFaces)
     EXPECT_FALSE(Properties::isMakeISOorMerging);
     EXPECT_TRUE(disc.VideoDVDChapters.enabled());
 }
+
+// Closing the merge or disc window by its close button or Escape before a
+// start is a cancel: the toolbar comes back. While a run goes on the window
+// stays, and its Stop ends the run.
+TEST_F(JoinWindows, ClosingTheMergeOrDiscWindowBeforeAStartReleasesTheToolbar)
+{
+    ScriptedDialogService dialogs;
+    const QString folder = folderWith({ "a.mp4" });
+    const BatchItem item = selectItem(folder + QStringLiteral("/a.mp4"));
+    MainWindowForm& main = FormWindow::instance<MainWindowForm>();
+    WindowMerging& merge = FormWindow::instance<WindowMerging>();
+    WindowMakeISO& disc = FormWindow::instance<WindowMakeISO>();
+    const auto opened = [&](FormWindow& window) {
+        Properties::isMakeISOorMerging = true;
+        main.ToolbarFadeIn(1, true);
+        window.show();
+    };
+
+    for (FormWindow* window : std::initializer_list<FormWindow*> { &merge, &disc }) {
+        SCOPED_TRACE(window->className().toStdString());
+        opened(*window);
+        ASSERT_FALSE(main.ToolbarItemEnabled.value(QStringLiteral("Convert")));
+        window->close();
+        EXPECT_FALSE(window->shown());
+        EXPECT_FALSE(Properties::isMakeISOorMerging);
+        EXPECT_TRUE(main.ToolbarItemEnabled.value(QStringLiteral("Convert")));
+        EXPECT_TRUE(main.ToolbarItemEnabled.value(QStringLiteral("Add")));
+    }
+
+    // A merge under way: the close is refused and nothing is released.
+    opened(merge);
+    WindowMerging::startConcat = [&](qint64) { item->setStatus(batchObject::kStatusQueued); };
+    merge.MergeModeOptions.setSelectedRowIndex(0);
+    dialogs.answerFile(folder + QStringLiteral("/joined.mp4"));
+    merge.HUDButtonStartMakeISO.press();
+    ASSERT_TRUE(merge.HUDButtonStopMakeISO.visible());
+    merge.close();
+    EXPECT_TRUE(merge.shown());
+    EXPECT_TRUE(Properties::isMakeISOorMerging);
+    EXPECT_FALSE(main.ToolbarItemEnabled.value(QStringLiteral("Convert")));
+    // The engine ends it: hidden, then closed.
+    merge.hide();
+    merge.close();
+    EXPECT_FALSE(merge.shown());
+    item->setStatus(batchObject::kStatusIdle);
+
+    opened(disc);
+    FileRef image;
+    WindowMakeISO::startDiscImage = [&](const FileRef& file) { image = file; };
+    dialogs.answerFile(folder + QStringLiteral("/final.iso"));
+    disc.HUDButtonStartMakeISO1.press();
+    ASSERT_TRUE(disc.HUDButtonStopMakeISO1.visible());
+    disc.close();
+    EXPECT_TRUE(disc.shown());
+    EXPECT_FALSE(main.ToolbarItemEnabled.value(QStringLiteral("Convert")));
+    disc.HUDButtonCancelMakeISO1.press();
+    EXPECT_FALSE(disc.shown());
+    EXPECT_TRUE(main.ToolbarItemEnabled.value(QStringLiteral("Convert")));
+}

@@ -86,10 +86,9 @@ bool DropZonePage::RemoveDropZone(Integer id)
 
 QPoint DropZonePage::tilePlace(int index, int width)
 {
-    constexpr int inset = 15;
-    constexpr int step = dropContainer::kTileSize + 5;
-    const int perRow = std::max(1, (width - 2 * inset + 5) / step);
-    return { inset + index % perRow * step, inset + index / perRow * step };
+    constexpr int step = dropContainer::kTileSize + kSpacing;
+    const int perRow = std::max(1, (width - 2 * kInset + kSpacing) / step);
+    return { kInset + index % perRow * step, kInset + index / perRow * step };
 }
 
 QList<DropZonePage::TileMove> DropZonePage::closingUp(int removed, int width) const

@@ -7,6 +7,7 @@
 #include "forms/kit/Kleuren.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
 
@@ -177,10 +178,8 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
         m_groups << box;
     }
 
-    auto* popup = new QComboBox(m_groups[1]);
-    popup->setObjectName(form.PopupMenuDetails.name());
+    auto* popup = BoundWidgets::popup(form.PopupMenuDetails, m_groups[1]);
     popup->setFont(standard);
-    FormBinding::bind(form.PopupMenuDetails, popup);
     m_placed << qMakePair(static_cast<QWidget*>(popup), static_cast<const Control*>(&form.PopupMenuDetails));
 
     for (Control* control : form.controls()) {
@@ -202,8 +201,7 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
             FormBinding::bind(*label, view);
             widget = view;
         } else if (auto* button = dynamic_cast<PushButton*>(control)) {
-            auto* view = new QPushButton(parentFor(*button));
-            view->setObjectName(button->name());
+            auto* view = BoundWidgets::button(*button, parentFor(*button));
             view->setFont(standard);
             view->setFocusPolicy(Qt::NoFocus);
             if (button == &form.PushButtonDetailStart) {
@@ -211,7 +209,6 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
                 connect(view, &QPushButton::pressed, this,
                     [this] { m_form.OptionKeyHeld = QGuiApplication::keyboardModifiers() & Qt::AltModifier; });
             }
-            FormBinding::bind(*button, view);
             widget = view;
         }
         if (widget)

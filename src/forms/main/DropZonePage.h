@@ -135,6 +135,9 @@ public:
 
 private:
     ObserverList<Change> m_observers;
+    // Runs `edit(index, tile)` on every loaded tile; the view hears once
+    // when any of them said it changed the tile's looks.
+    template <class Edit> void changeTiles(Edit edit);
     // The tile a press went down on, by its place in the list.
     int m_pressedIndex = -1;
 };

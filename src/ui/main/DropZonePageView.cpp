@@ -63,7 +63,7 @@ public:
         const auto found = m_shifts.find(m_page.tileAt(index.row()));
         if (found == m_shifts.end())
             return {};
-        return (QPointF(found->second) * m_closing->currentValue().toDouble()).toPoint();
+        return stillToGo(found->second);
     }
 
     // Tile `removed` has gone from a page `width` points wide: each tile
@@ -76,9 +76,7 @@ public:
             if (!tile)
                 continue;
             const auto before = m_shifts.find(tile);
-            const QPoint still = before == m_shifts.end()
-                ? QPoint()
-                : (QPointF(before->second) * m_closing->currentValue().toDouble()).toPoint();
+            const QPoint still = before == m_shifts.end() ? QPoint() : stillToGo(before->second);
             shifts[tile] = move.from - move.to + still;
         }
         m_closing->stop();
@@ -151,6 +149,11 @@ private:
         std::unique_ptr<QVariantAnimation> animation;
     };
 
+    // The part of a moving tile's distance `shift` it has still to go.
+    QPoint stillToGo(QPoint shift) const
+    {
+        return (QPointF(shift) * m_closing->currentValue().toDouble()).toPoint();
+    }
     static double target(const QModelIndex& index, Kind kind)
     {
         const QVariant value

@@ -279,11 +279,8 @@ void MainWindow::build()
 
     auto* counter = BoundWidgets::label(f.filecountLabel, column, Qt::AlignRight | Qt::AlignVCenter);
     counter->setFont(MainWindowCanvases::textFont(13));
-    auto* busy = new QProgressBar(column);
-    busy->setObjectName(QStringLiteral("ImportProgressBar"));
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    (new ControlBinding(f.ImportProgressBar, { busy }, nullptr))->refresh();
+    // The import's bar has no maximum: it shows that work goes on.
+    QProgressBar* busy = BoundWidgets::progress(f.ImportProgressBar, column);
     auto* cancel = makeButton(f.PushButtonCancelImport, column);
     cancel->setFont(MainWindowCanvases::textFont(10));
 

@@ -9,7 +9,6 @@
 #include "model/batchObject.h"
 #include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ControlBinding.h"
-#include "ui/kit/FormBinding.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -195,10 +194,9 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
             new ControlBinding(*control, { canvas }, [canvas](ControlChange) { canvas->update(); });
             widget = canvas;
         } else if (auto* label = dynamic_cast<Label*>(control)) {
-            auto* view = isCaption(label->name()) ? new QLabel(parentFor(*label)) : new ValueLabel(parentFor(*label));
-            view->setObjectName(label->name());
+            QLabel* view = isCaption(label->name()) ? BoundWidgets::make<QLabel>(*label, parentFor(*label))
+                                                    : BoundWidgets::make<ValueLabel>(*label, parentFor(*label));
             view->setFont(small);
-            FormBinding::bind(*label, view);
             widget = view;
         } else if (auto* button = dynamic_cast<PushButton*>(control)) {
             auto* view = BoundWidgets::button(*button, parentFor(*button));

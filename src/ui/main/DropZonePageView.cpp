@@ -95,11 +95,8 @@ public:
     // The value tile `index` is drawn with now.
     double value(const QModelIndex& index, Kind kind) const
     {
-        for (const auto& track : m_tracks) {
-            if (track->kind == kind && track->index == index)
-                return track->shown;
-        }
-        return target(index, kind);
+        const Track* t = find(index, kind);
+        return t ? t->shown : target(index, kind);
     }
 
     // The list was filled anew: every tile is drawn at rest, with the page's
@@ -160,13 +157,20 @@ private:
             = index.data(kind == Tile ? DropZoneModel::OpacityRole : DropZoneModel::CrossOpacityRole);
         return value.isValid() ? value.toDouble() : 1.0;
     }
-    // The track of a tile's value, made at rest when it has none.
-    Track& track(const QModelIndex& index, Kind kind)
+    // The track of a tile's value; null when it has none yet.
+    Track* find(const QModelIndex& index, Kind kind) const
     {
         for (const auto& track : m_tracks) {
             if (track->kind == kind && track->index == index)
-                return *track;
+                return track.get();
         }
+        return nullptr;
+    }
+    // The track of a tile's value, made at rest when it has none.
+    Track& track(const QModelIndex& index, Kind kind)
+    {
+        if (Track* found = find(index, kind))
+            return *found;
         auto made = std::make_unique<Track>();
         made->index = QPersistentModelIndex(index);
         made->kind = kind;

@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 
 DropZonePage& DropZonePage::shared()
 {
@@ -86,10 +87,9 @@ bool DropZonePage::RemoveDropZone(Integer id)
 
 QPoint DropZonePage::tilePlace(int index, int width)
 {
-    constexpr int inset = 15;
-    constexpr int step = dropContainer::kTileSize + 5;
-    const int perRow = std::max(1, (width - 2 * inset + 5) / step);
-    return { inset + index % perRow * step, inset + index / perRow * step };
+    constexpr int step = dropContainer::kTileSize + kSpacing;
+    const int perRow = std::max(1, (width - 2 * kInset + kSpacing) / step);
+    return { kInset + index % perRow * step, kInset + index / perRow * step };
 }
 
 QList<DropZonePage::TileMove> DropZonePage::closingUp(int removed, int width) const
@@ -118,18 +118,23 @@ dropContainer* DropZonePage::tileAt(int index) const
     return Collectionitems.at(index)->tile.get();
 }
 
-void DropZonePage::pointerMoved(int index, QPoint where)
+template <class Edit> void DropZonePage::changeTiles(Edit edit)
 {
     bool changed = false;
     for (int i = 0; i < Collectionitems.size(); ++i) {
-        dropContainer* tile = tileAt(i);
-        if (!tile)
-            continue;
-        const bool over = i == index && tile->controlAt(where) == dropContainer::Control::RemoveButton;
-        changed |= over ? tile->Canvas9_MouseEnter() : tile->Canvas9_MouseExit();
+        if (dropContainer* tile = tileAt(i))
+            changed |= edit(i, *tile);
     }
     if (changed)
         tileChanged();
+}
+
+void DropZonePage::pointerMoved(int index, QPoint where)
+{
+    changeTiles([index, where](int i, dropContainer& tile) {
+        const bool over = i == index && tile.controlAt(where) == dropContainer::Control::RemoveButton;
+        return over ? tile.Canvas9_MouseEnter() : tile.Canvas9_MouseExit();
+    });
 }
 
 bool DropZonePage::mouseDown(int index, QPoint where)
@@ -238,15 +243,7 @@ bool DropZonePage::activateFocus()
 
 void DropZonePage::clearFocus()
 {
-    bool changed = false;
-    for (int i = 0; i < Collectionitems.size(); ++i) {
-        if (dropContainer* tile = tileAt(i); tile && tile->focusPosition >= 0) {
-            tile->focusPosition = -1;
-            changed = true;
-        }
-    }
-    if (changed)
-        tileChanged();
+    changeTiles([](int, dropContainer& tile) { return std::exchange(tile.focusPosition, -1) >= 0; });
 }
 
 bool DropZonePage::acceptsDrop(int index, const QList<FileRef>& files) const
@@ -259,17 +256,10 @@ bool DropZonePage::acceptsDrop(int index, const QList<FileRef>& files) const
 
 void DropZonePage::dragOver(int index)
 {
-    bool changed = false;
-    for (int i = 0; i < Collectionitems.size(); ++i) {
-        dropContainer* tile = tileAt(i);
-        if (!tile)
-            continue;
-        const bool highlighted = i == index && !tile->showsNewZonePage;
-        changed |= tile->dragHighlighted != highlighted;
-        tile->dragHighlighted = highlighted;
-    }
-    if (changed)
-        tileChanged();
+    changeTiles([index](int i, dropContainer& tile) {
+        const bool highlighted = i == index && !tile.showsNewZonePage;
+        return std::exchange(tile.dragHighlighted, highlighted) != highlighted;
+    });
 }
 
 void DropZonePage::SwitchViewToZone(MainWindowForm& mainWindow)

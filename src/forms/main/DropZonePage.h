@@ -46,9 +46,12 @@ public:
     // new-zone tile cannot be removed. True when the tile went.
     bool RemoveDropZone(Integer id);
 
+    // The tiles' margin from the page's edges and the gap between them.
+    static constexpr int kInset = 15;
+    static constexpr int kSpacing = 5;
     // Where tile `index` stands on a page `width` points wide: in rows from
-    // the left, 15 points from the edges and 5 apart, as many to a row as
-    // fit (one at least).
+    // the left, kInset points from the edges and kSpacing apart, as many to
+    // a row as fit (one at least).
     static QPoint tilePlace(int index, int width);
     // After tile `removed` has gone, each tile behind it moves up one place:
     // its index now, where it stood and where it stands now.
@@ -132,6 +135,9 @@ public:
 
 private:
     ObserverList<Change> m_observers;
+    // Runs `edit(index, tile)` on every loaded tile; the view hears once
+    // when any of them said it changed the tile's looks.
+    template <class Edit> void changeTiles(Edit edit);
     // The tile a press went down on, by its place in the list.
     int m_pressedIndex = -1;
 };

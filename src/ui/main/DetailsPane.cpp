@@ -7,8 +7,8 @@
 #include "forms/kit/Kleuren.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ControlBinding.h"
-#include "ui/kit/FormBinding.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -177,10 +177,8 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
         m_groups << box;
     }
 
-    auto* popup = new QComboBox(m_groups[1]);
-    popup->setObjectName(form.PopupMenuDetails.name());
+    auto* popup = BoundWidgets::popup(form.PopupMenuDetails, m_groups[1]);
     popup->setFont(standard);
-    FormBinding::bind(form.PopupMenuDetails, popup);
     m_placed << qMakePair(static_cast<QWidget*>(popup), static_cast<const Control*>(&form.PopupMenuDetails));
 
     for (Control* control : form.controls()) {
@@ -196,14 +194,12 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
             new ControlBinding(*control, { canvas }, [canvas](ControlChange) { canvas->update(); });
             widget = canvas;
         } else if (auto* label = dynamic_cast<Label*>(control)) {
-            auto* view = isCaption(label->name()) ? new QLabel(parentFor(*label)) : new ValueLabel(parentFor(*label));
-            view->setObjectName(label->name());
+            QLabel* view = isCaption(label->name()) ? BoundWidgets::make<QLabel>(*label, parentFor(*label))
+                                                    : BoundWidgets::make<ValueLabel>(*label, parentFor(*label));
             view->setFont(small);
-            FormBinding::bind(*label, view);
             widget = view;
         } else if (auto* button = dynamic_cast<PushButton*>(control)) {
-            auto* view = new QPushButton(parentFor(*button));
-            view->setObjectName(button->name());
+            auto* view = BoundWidgets::button(*button, parentFor(*button));
             view->setFont(standard);
             view->setFocusPolicy(Qt::NoFocus);
             if (button == &form.PushButtonDetailStart) {
@@ -211,7 +207,6 @@ DetailsPane::DetailsPane(ContainerDetails& form, QWidget* parent)
                 connect(view, &QPushButton::pressed, this,
                     [this] { m_form.OptionKeyHeld = QGuiApplication::keyboardModifiers() & Qt::AltModifier; });
             }
-            FormBinding::bind(*button, view);
             widget = view;
         }
         if (widget)

@@ -63,7 +63,7 @@ public:
         const auto found = m_shifts.find(m_page.tileAt(index.row()));
         if (found == m_shifts.end())
             return {};
-        return (QPointF(found->second) * m_closing->currentValue().toDouble()).toPoint();
+        return stillToGo(found->second);
     }
 
     // Tile `removed` has gone from a page `width` points wide: each tile
@@ -76,9 +76,7 @@ public:
             if (!tile)
                 continue;
             const auto before = m_shifts.find(tile);
-            const QPoint still = before == m_shifts.end()
-                ? QPoint()
-                : (QPointF(before->second) * m_closing->currentValue().toDouble()).toPoint();
+            const QPoint still = before == m_shifts.end() ? QPoint() : stillToGo(before->second);
             shifts[tile] = move.from - move.to + still;
         }
         m_closing->stop();
@@ -97,11 +95,8 @@ public:
     // The value tile `index` is drawn with now.
     double value(const QModelIndex& index, Kind kind) const
     {
-        for (const auto& track : m_tracks) {
-            if (track->kind == kind && track->index == index)
-                return track->shown;
-        }
-        return target(index, kind);
+        const Track* t = find(index, kind);
+        return t ? t->shown : target(index, kind);
     }
 
     // The list was filled anew: every tile is drawn at rest, with the page's
@@ -151,19 +146,31 @@ private:
         std::unique_ptr<QVariantAnimation> animation;
     };
 
+    // The part of a moving tile's distance `shift` it has still to go.
+    QPoint stillToGo(QPoint shift) const
+    {
+        return (QPointF(shift) * m_closing->currentValue().toDouble()).toPoint();
+    }
     static double target(const QModelIndex& index, Kind kind)
     {
         const QVariant value
             = index.data(kind == Tile ? DropZoneModel::OpacityRole : DropZoneModel::CrossOpacityRole);
         return value.isValid() ? value.toDouble() : 1.0;
     }
-    // The track of a tile's value, made at rest when it has none.
-    Track& track(const QModelIndex& index, Kind kind)
+    // The track of a tile's value; null when it has none yet.
+    Track* find(const QModelIndex& index, Kind kind) const
     {
         for (const auto& track : m_tracks) {
             if (track->kind == kind && track->index == index)
-                return *track;
+                return track.get();
         }
+        return nullptr;
+    }
+    // The track of a tile's value, made at rest when it has none.
+    Track& track(const QModelIndex& index, Kind kind)
+    {
+        if (Track* found = find(index, kind))
+            return *found;
         auto made = std::make_unique<Track>();
         made->index = QPersistentModelIndex(index);
         made->kind = kind;

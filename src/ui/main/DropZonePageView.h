@@ -7,10 +7,10 @@
 // the view only eases each tile's opacity and its remove cross's towards the
 // page's values and paints.
 
+#include "forms/main/DropZonePage.h"
+
 #include <QAbstractListModel>
 #include <QListView>
-
-class DropZonePage;
 
 // One row per tile of the page.
 class DropZoneModel : public QAbstractListModel {
@@ -56,9 +56,10 @@ class DropZonePageView : public QListView {
 public:
     explicit DropZonePageView(DropZonePage& page, QWidget* parent = nullptr);
 
-    static constexpr int kTileSize = 300;
-    static constexpr int kInset = 15;
-    static constexpr int kSpacing = 5;
+    // The page's layout, as the page reckons tile places with it.
+    static constexpr int kTileSize = dropContainer::kTileSize;
+    static constexpr int kInset = DropZonePage::kInset;
+    static constexpr int kSpacing = DropZonePage::kSpacing;
     // How long a tile takes to dim or come back, and the cross to change.
     static constexpr int kFadeMs = 250;
     static constexpr int kCrossFadeMs = 150;

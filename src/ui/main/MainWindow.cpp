@@ -4,6 +4,7 @@
 #include "forms/kit/Kleuren.h"
 #include "forms/main/MainWindowForm.h"
 #include "ui/kit/AppearancePalette.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/main/MainToolbarView.h"
@@ -263,20 +264,12 @@ void MainWindow::build()
         squares << square;
     }
     auto makeLabel = [](Label& control, QWidget* parent) {
-        auto* label = new QLabel(parent);
-        label->setObjectName(control.name());
+        auto* label = BoundWidgets::label(control, parent, Qt::AlignCenter);
         label->setWordWrap(true);
-        label->setAlignment(Qt::AlignCenter);
         label->setFont(MainWindowCanvases::textFont(14, QFont::Light));
-        FormBinding::bind(control, label);
         return label;
     };
-    auto makeButton = [](PushButton& control, QWidget* parent) {
-        auto* button = new QPushButton(parent);
-        button->setObjectName(control.name());
-        FormBinding::bind(control, button);
-        return button;
-    };
+    const auto makeButton = &BoundWidgets::button;
     QLabel* label1 = makeLabel(f.Label1, right[3]);
     QPushButton* button1 = makeButton(f.PushButton1, right[3]);
     QPushButton* button2 = makeButton(f.PushButton2, right[3]);
@@ -284,16 +277,10 @@ void MainWindow::build()
     QPushButton* installButton = makeButton(f.PushButtonInstallFFmpeg, right[4]);
     auto* select = new SelectItemCanvas(right[5]);
 
-    auto* counter = new QLabel(column);
-    counter->setObjectName(QStringLiteral("filecountLabel"));
-    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* counter = BoundWidgets::label(f.filecountLabel, column, Qt::AlignRight | Qt::AlignVCenter);
     counter->setFont(MainWindowCanvases::textFont(13));
-    FormBinding::bind(f.filecountLabel, counter);
-    auto* busy = new QProgressBar(column);
-    busy->setObjectName(QStringLiteral("ImportProgressBar"));
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    (new ControlBinding(f.ImportProgressBar, { busy }, nullptr))->refresh();
+    // The import's bar has no maximum: it shows that work goes on.
+    QProgressBar* busy = BoundWidgets::progress(f.ImportProgressBar, column);
     auto* cancel = makeButton(f.PushButtonCancelImport, column);
     cancel->setFont(MainWindowCanvases::textFont(10));
 

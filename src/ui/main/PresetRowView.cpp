@@ -3,7 +3,7 @@
 #include "forms/kit/ImagesArray.h"
 #include "forms/kit/Kleuren.h"
 #include "forms/main/MainWindowForm.h"
-#include "ui/kit/FormBinding.h"
+#include "ui/kit/BoundWidgets.h"
 #include "ui/main/MainWindowCanvases.h"
 
 #include <QComboBox>
@@ -88,19 +88,15 @@ PresetRowView::PresetRowView(MainWindowForm& form, QWidget* parent)
     , m_form(form)
 {
     setObjectName(QStringLiteral("PresetRow"));
-    auto* popup = new QComboBox(this);
-    popup->setObjectName(form.PopupMenu1.name());
+    auto* popup = BoundWidgets::popup(form.PopupMenu1, this);
     popup->setFocusPolicy(Qt::NoFocus);
     popup->setGeometry(placeOf(form, form.PopupMenu1));
-    FormBinding::bind(form.PopupMenu1, popup);
     m_canvas = new PresetCanvas(form, this);
     m_canvas->setGeometry(placeOf(form, form.CanvasPreset));
-    auto* save = new QPushButton(this);
-    save->setObjectName(form.PushButton3.name());
+    auto* save = BoundWidgets::button(form.PushButton3, this);
     save->setFocusPolicy(Qt::NoFocus);
     save->setGeometry(placeOf(form, form.PushButton3));
     save->setToolTip(QStringLiteral("Save User preset"));
-    FormBinding::bind(form.PushButton3, save);
     auto* picture = new SavePicture(this);
     picture->setGeometry(placeOf(form, form.Canvas16));
 

@@ -447,8 +447,9 @@ void WindowAdvancedSettings::showSettingsThatCannotApply()
 {
     const BatchItem item = Functions::selectedItem();
     QStringList unlearnt;
-    for (const PageTable& table : pageTables()) {
-        for (const PageRow& row : table.rows) {
+    // Walked page by page, so that each row's hooks are at hand.
+    for (const AdvancedPage* page : kAllPages) {
+        for (const PageRow& row : page->table.rows) {
             Control* control = FormWindow::control(row.name());
             if (!control)
                 continue;
@@ -456,12 +457,10 @@ void WindowAdvancedSettings::showSettingsThatCannotApply()
             if (item && settingNote && row.field.section == Section::Advanced && row.isInput())
                 note = settingNote(*item, QString::fromLatin1(row.field.name), valuesToJudge(row, *control), unlearnt);
             // A value the row refuses keeps its note.
-            if (const AdvancedPage* page = pageOfRow(row)) {
-                const AdvancedHook* hook = hookNamed(*page, row.handler);
-                if (hook && hook->refusal) {
-                    if (const QString refused = hook->refusal(*this); !refused.isEmpty())
-                        note = refused;
-                }
+            const AdvancedHook* hook = hookNamed(*page, row.handler);
+            if (hook && hook->refusal) {
+                if (const QString refused = hook->refusal(*this); !refused.isEmpty())
+                    note = refused;
             }
             control->setNote(note);
         }

@@ -286,9 +286,10 @@ void SettingsWindow::loadRow(const PageRow& row, const QVariant& stored)
 
 const PageRow* SettingsWindow::pageRow(const QString& control) const
 {
+    // Compared in place: a filter load asks for the rows of all its sliders.
     for (const PageTable& table : pageTables()) {
         for (const PageRow& row : table.rows) {
-            if (row.name() == control)
+            if (row.control && QStringView(row.control) == control)
                 return &row;
         }
     }

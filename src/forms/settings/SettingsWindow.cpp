@@ -302,7 +302,12 @@ bool SettingsWindow::storeRow(const QString& control) const
     const Control* shown = FormWindow::control(control);
     if (Properties::dontChange || !row || !shown || !row->field.isSet())
         return false;
-    return storeField(row->field, fieldValueFor(*row, valueOf(*shown, row->kind, SectionFields::typeOf(row->field))));
+    return storeField(row->field, storedValue(*row, *shown));
+}
+
+QVariant SettingsWindow::storedValue(const PageRow& row, const Control& control)
+{
+    return fieldValueFor(row, valueOf(control, row.kind, SectionFields::typeOf(row.field)));
 }
 
 namespace {

@@ -295,11 +295,6 @@ void WindowAdvancedSettings::rowChanged(Control& control, const PageRow& row, co
         showSettingsThatCannotApply();
 }
 
-QVariant WindowAdvancedSettings::storedValue(const PageRow& row, const Control& control)
-{
-    return fieldValueFor(row, valueOf(control, row.kind, SectionFields::typeOf(row.field)));
-}
-
 const std::vector<const PageRow*>& WindowAdvancedSettings::loadOrder()
 {
     static const std::vector<const PageRow*> order = [] {

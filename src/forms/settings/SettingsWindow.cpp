@@ -286,9 +286,10 @@ void SettingsWindow::loadRow(const PageRow& row, const QVariant& stored)
 
 const PageRow* SettingsWindow::pageRow(const QString& control) const
 {
+    // Compared in place: a filter load asks for the rows of all its sliders.
     for (const PageTable& table : pageTables()) {
         for (const PageRow& row : table.rows) {
-            if (row.name() == control)
+            if (row.control && QStringView(row.control) == control)
                 return &row;
         }
     }
@@ -301,7 +302,12 @@ bool SettingsWindow::storeRow(const QString& control) const
     const Control* shown = FormWindow::control(control);
     if (Properties::dontChange || !row || !shown || !row->field.isSet())
         return false;
-    return storeField(row->field, fieldValueFor(*row, valueOf(*shown, row->kind, SectionFields::typeOf(row->field))));
+    return storeField(row->field, storedValue(*row, *shown));
+}
+
+QVariant SettingsWindow::storedValue(const PageRow& row, const Control& control)
+{
+    return fieldValueFor(row, valueOf(control, row.kind, SectionFields::typeOf(row.field)));
 }
 
 namespace {

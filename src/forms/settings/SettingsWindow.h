@@ -90,6 +90,9 @@ public:
     // held times 100, ...) both ways.
     static QVariant shownValue(const PageRow& row, const QVariant& stored);
     static QVariant fieldValueFor(const PageRow& row, const QVariant& shown);
+    // The field's value for what the row's control holds (valueOf, then the
+    // row's transform).
+    static QVariant storedValue(const PageRow& row, const Control& control);
     // Sets the row's control (when the window has it) to show `stored`.
     void loadRow(const PageRow& row, const QVariant& stored);
     // The row of the window's tables whose control is `control`, or null.

@@ -295,11 +295,6 @@ void WindowAdvancedSettings::rowChanged(Control& control, const PageRow& row, co
         showSettingsThatCannotApply();
 }
 
-QVariant WindowAdvancedSettings::storedValue(const PageRow& row, const Control& control)
-{
-    return fieldValueFor(row, valueOf(control, row.kind, SectionFields::typeOf(row.field)));
-}
-
 const std::vector<const PageRow*>& WindowAdvancedSettings::loadOrder()
 {
     static const std::vector<const PageRow*> order = [] {
@@ -447,8 +442,9 @@ void WindowAdvancedSettings::showSettingsThatCannotApply()
 {
     const BatchItem item = Functions::selectedItem();
     QStringList unlearnt;
-    for (const PageTable& table : pageTables()) {
-        for (const PageRow& row : table.rows) {
+    // Walked page by page, so that each row's hooks are at hand.
+    for (const AdvancedPage* page : kAllPages) {
+        for (const PageRow& row : page->table.rows) {
             Control* control = FormWindow::control(row.name());
             if (!control)
                 continue;
@@ -456,12 +452,10 @@ void WindowAdvancedSettings::showSettingsThatCannotApply()
             if (item && settingNote && row.field.section == Section::Advanced && row.isInput())
                 note = settingNote(*item, QString::fromLatin1(row.field.name), valuesToJudge(row, *control), unlearnt);
             // A value the row refuses keeps its note.
-            if (const AdvancedPage* page = pageOfRow(row)) {
-                const AdvancedHook* hook = hookNamed(*page, row.handler);
-                if (hook && hook->refusal) {
-                    if (const QString refused = hook->refusal(*this); !refused.isEmpty())
-                        note = refused;
-                }
+            const AdvancedHook* hook = hookNamed(*page, row.handler);
+            if (hook && hook->refusal) {
+                if (const QString refused = hook->refusal(*this); !refused.isEmpty())
+                    note = refused;
             }
             control->setNote(note);
         }

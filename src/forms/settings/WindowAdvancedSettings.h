@@ -123,9 +123,6 @@ public:
     static void loadRow(Control& control, const PageRow& row, batchObject& item);
     // The loaded rows in load order.
     static const std::vector<const PageRow*>& loadOrder();
-    // The field's value for what the row's control holds (the row's
-    // transform: SettingsWindow::fieldValueFor).
-    static QVariant storedValue(const PageRow& row, const Control& control);
 
     // Runs every page's refresh (AdvancedPage::refresh): what the pages
     // show of the FFmpeg in use.

@@ -202,10 +202,6 @@ public:
     void Convert_FiltertpadColor_MouseUp();
     void Convert_FiltertPadAutoAudio_ValueChanged();
     void PushButton1_Pressed();
-    void Convert_FilteraexciterBlend_valueChanged();
-    void Convert_Filterv360Yaw_valueChanged();
-    void Convert_Filterv360Pitch_valueChanged();
-    void Convert_Filterv360Roll_valueChanged();
 
     // Rules of the colour space, pad frames, tone map and zscale pages that
     // follow other values; the loader applies them once after a load.
@@ -229,7 +225,6 @@ private:
     // (FilterValueRanges::kTogether): the edited filter is brought into step
     // and the page's rows of the fields that changed follow.
     void keepFieldsInStep(const PageTable& page);
-    // A centred slider whose field holds its value less `offset` (the
 
     std::vector<PageTable> m_pageTables;
     std::unique_ptr<PaddingPreview> m_paddingPreview;

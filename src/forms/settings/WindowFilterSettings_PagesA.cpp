@@ -123,10 +123,10 @@ consteval PageRow slider(const char16_t* control, const char16_t* caption, const
         .handler = handler, .range = { minimum, maximum, initial, 1 } };
 }
 // A centred slider from 0 to 200 that shows and stores its value minus 100.
-consteval PageRow centred(const char16_t* control, const char16_t* caption, const char* field, const char* handler)
+consteval PageRow centred(const char16_t* control, const char16_t* caption, const char* field)
 {
     return { .control = control, .kind = RowKind::SliderCenter, .caption = caption, .field = kFilter(field),
-        .handler = handler, .range = { 0, 200, 100, 1 }, .load = { .transform = LoadTransform::Offset, .offset = 100 } };
+        .range = { 0, 200, 100, 1 }, .load = { .transform = LoadTransform::Offset, .offset = 100 } };
 }
 consteval PageRow text(const char16_t* control, const char16_t* caption, const char* field,
     const char* handler = nullptr)
@@ -326,24 +326,15 @@ constexpr LoadStatement kTimecodeLoad[] {
 };
 
 constexpr PageRow kColourBalanceRows[] {
-    centred(u"Convert_FilterColorBalanceRS", u"Adjust Red (darkest pixels)", "ColorBalanceRS",
-        "Convert_FilterColorBalanceRS_valueChanged"),
-    centred(u"Convert_FilterColorBalanceGS", u"Adjust Green (darkest pixels)", "ColorBalanceGS",
-        "Convert_FilterColorBalanceGS_valueChanged"),
-    centred(u"Convert_FilterColorBalanceBS", u"Adjust Blue (darkest pixels)", "ColorBalanceBS",
-        "Convert_FilterColorBalanceBS_valueChanged"),
-    below(centred(u"Convert_FilterColorBalanceRM", u"Adjust Red (medium pixels)", "ColorBalanceRM",
-        "Convert_FilterColorBalanceRM_valueChanged")),
-    centred(u"Convert_FilterColorBalanceGM", u"Adjust Green (medium pixels)", "ColorBalanceGM",
-        "Convert_FilterColorBalanceGM_valueChanged"),
-    centred(u"Convert_FilterColorBalanceBM", u"Adjust Blue (medium pixels)", "ColorBalanceBM",
-        "Convert_FilterColorBalanceBM_valueChanged"),
-    below(centred(u"Convert_FilterColorBalanceRH", u"Adjust Red (brightest pixels)", "ColorBalanceRH",
-        "Convert_FilterColorBalanceRH_valueChanged")),
-    centred(u"Convert_FilterColorBalanceGH", u"Adjust Green (brightest pixels)", "ColorBalanceGH",
-        "Convert_FilterColorBalanceGH_valueChanged"),
-    centred(u"Convert_FilterColorBalanceBH", u"Adjust Blue (brightest pixels)", "ColorBalanceBH",
-        "Convert_FilterColorBalanceBH_valueChanged"),
+    centred(u"Convert_FilterColorBalanceRS", u"Adjust Red (darkest pixels)", "ColorBalanceRS"),
+    centred(u"Convert_FilterColorBalanceGS", u"Adjust Green (darkest pixels)", "ColorBalanceGS"),
+    centred(u"Convert_FilterColorBalanceBS", u"Adjust Blue (darkest pixels)", "ColorBalanceBS"),
+    below(centred(u"Convert_FilterColorBalanceRM", u"Adjust Red (medium pixels)", "ColorBalanceRM")),
+    centred(u"Convert_FilterColorBalanceGM", u"Adjust Green (medium pixels)", "ColorBalanceGM"),
+    centred(u"Convert_FilterColorBalanceBM", u"Adjust Blue (medium pixels)", "ColorBalanceBM"),
+    below(centred(u"Convert_FilterColorBalanceRH", u"Adjust Red (brightest pixels)", "ColorBalanceRH")),
+    centred(u"Convert_FilterColorBalanceGH", u"Adjust Green (brightest pixels)", "ColorBalanceGH"),
+    centred(u"Convert_FilterColorBalanceBH", u"Adjust Blue (brightest pixels)", "ColorBalanceBH"),
 };
 constexpr LoadStatement kColourBalanceLoad[] {
     { u"Convert_FilterColorBalanceRS", "ColorBalanceRS", LoadForm::Slider },
@@ -443,7 +434,7 @@ constexpr LoadStatement kRotateLoad[] {
 };
 
 constexpr PageRow kVolumeRows[] {
-    centred(u"Convert_FilterVolume", u"Adjust Volume (dB)", "Volume", "Convert_FilterVolume_valueChanged"),
+    centred(u"Convert_FilterVolume", u"Adjust Volume (dB)", "Volume"),
     beside(popup(u"Convert_FilterVolumeDB", nullptr, "Volumedb", kVolumeUnitRows)),
     check(u"Convert_FilterVolumeClipping", u"Prevent clipping by limiting the gain applied", "VolumeClipping"),
 };

@@ -166,9 +166,6 @@ void timecodeTypeChanged(Window& window)
 
 // ---- Sliders whose handlers do more than store ----
 
-// A centred slider stores its value as its row shifts it.
-void centredChanged(Window& window, const char* control) { window.storeRow(QLatin1String(control)); }
-
 // A slider that shows its value divided by `divider`, set before the write
 // so that also a value the loader sets is shown so.
 void dividedChanged(Window& window, const char* control, Integer divider, const char* field)
@@ -272,21 +269,6 @@ void WindowFilterSettings::wirePagesA()
     wire("Convert_FilterScalePreset", [this] { scalePresetFill(*this); });
     wire("Convert_FilterScaleKeepAspectRatio", [this] { scaleKeepAspectRatioChanged(*this); });
     wire("Convert_FilterRenderTimecodeType", [this] { timecodeTypeChanged(*this); });
-
-    // Centred sliders: colour balance and volume.
-    for (const auto& [control, field] : {
-             std::pair { "Convert_FilterColorBalanceRS", "ColorBalanceRS" },
-             std::pair { "Convert_FilterColorBalanceGS", "ColorBalanceGS" },
-             std::pair { "Convert_FilterColorBalanceBS", "ColorBalanceBS" },
-             std::pair { "Convert_FilterColorBalanceRM", "ColorBalanceRM" },
-             std::pair { "Convert_FilterColorBalanceGM", "ColorBalanceGM" },
-             std::pair { "Convert_FilterColorBalanceBM", "ColorBalanceBM" },
-             std::pair { "Convert_FilterColorBalanceRH", "ColorBalanceRH" },
-             std::pair { "Convert_FilterColorBalanceGH", "ColorBalanceGH" },
-             std::pair { "Convert_FilterColorBalanceBH", "ColorBalanceBH" },
-             std::pair { "Convert_FilterVolume", "Volume" },
-         })
-        wire(control, [this, control] { centredChanged(*this, control); });
 
     wire("Convert_FilterATempo", [this] { dividedChanged(*this, "Convert_FilterATempo", 100, "Atempo"); });
     wire("Convert_FilterDrawTextBoxScrollSpeed",

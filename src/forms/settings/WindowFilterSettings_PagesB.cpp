@@ -386,28 +386,24 @@ constexpr PageRow kEqRows[] {
         .kind = RowKind::SliderCenter,
         .caption = u"Contrast",
         .field = kFilter("EQContrast"),
-        .handler = "Convert_FilterEQContrast_valueChanged",
         .range = { 0, 400, 300, 100 },
         .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterEQBrightness",
         .kind = RowKind::SliderCenter,
         .caption = u"Brightness",
         .field = kFilter("EQBrightness"),
-        .handler = "Convert_FilterEQBrightness_valueChanged",
         .range = { 0, 200, 100, 100 },
         .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterEQSaturation",
         .kind = RowKind::Slider,
         .caption = u"Saturation",
         .field = kFilter("EQSaturation"),
-        .handler = "Convert_FilterEQSaturation_valueChanged",
         .range = { 0, 300, 100, 100 },
         .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterEQGamma",
         .kind = RowKind::Slider,
         .caption = u"Gamma",
         .field = kFilter("EQGamma"),
-        .handler = "Convert_FilterEQGamma_valueChanged",
         .range = { 0, 1000, 10, 100 },
         .load = { .transform = LoadTransform::Offset, .offset = 100 } },
 };
@@ -417,14 +413,12 @@ constexpr PageRow kSmartBlurRows[] {
         .kind = RowKind::Slider,
         .caption = u"Luma Radius",
         .field = kFilter("SmartblurLumaRadius"),
-        .handler = "Convert_FilterSmartBlurLumaRadius_valueChanged",
         .range = { 10, 500, 100, 100 },
         .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterSmartBlurLumaStrength",
         .kind = RowKind::SliderCenter,
         .caption = u"Luma Strength",
         .field = kFilter("SmartblurLumaStrength"),
-        .handler = "Convert_FilterSmartBlurLumaStrength_valueChanged",
         .range = { 0, 200, 100, 100 },
         .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterSmartBlurLumaThreshold",
@@ -436,14 +430,12 @@ constexpr PageRow kSmartBlurRows[] {
         .kind = RowKind::Slider,
         .caption = u"Chroma Radius",
         .field = kFilter("SmartblurChromaRadius"),
-        .handler = "Convert_FilterSmartBlurChromaRadius_valueChanged",
         .range = { 10, 500, 100, 100 },
         .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterSmartBlurChromaStrength",
         .kind = RowKind::SliderCenter,
         .caption = u"Chroma Strength",
         .field = kFilter("SmartblurChromaStrength"),
-        .handler = "Convert_FilterSmartBlurChromaStrength_valueChanged",
         .range = { 0, 200, 100, 100 },
         .load = { .transform = LoadTransform::Offset, .offset = 100 } },
     { .control = u"Convert_FilterSmartBlurChromaThreshold",
@@ -453,11 +445,6 @@ constexpr PageRow kSmartBlurRows[] {
         .range = { 0, 60, 30, 1 } },
 };
 
-// The sliders whose field holds the slider's value less 100.
-constexpr const char16_t* kShiftedSliders[] { u"Convert_FilterEQContrast", u"Convert_FilterEQBrightness",
-    u"Convert_FilterEQSaturation", u"Convert_FilterEQGamma", u"Convert_FilterSmartBlurLumaRadius",
-    u"Convert_FilterSmartBlurLumaStrength", u"Convert_FilterSmartBlurChromaRadius",
-    u"Convert_FilterSmartBlurChromaStrength" };
 
 using FilterPageSteps::loadBoundRows;
 
@@ -493,11 +480,7 @@ constexpr LoadStatement kEqLoad[] { { u"Convert_FilterEQContrast", "EQContrast",
     { u"Convert_FilterEQBrightness", "EQBrightness", LoadForm::Slider },
     { u"Convert_FilterEQSaturation", "EQSaturation", LoadForm::Slider },
     { u"Convert_FilterEQGamma", "EQGamma", LoadForm::Slider } };
-constexpr LoadStatement kSmartBlurLoad[] { { .special = loadBoundRows<kSmartBlurRows> },
-    { u"Convert_FilterSmartBlurLumaRadius", "SmartblurLumaRadius", LoadForm::Slider },
-    { u"Convert_FilterSmartBlurLumaStrength", "SmartblurLumaStrength", LoadForm::Slider },
-    { u"Convert_FilterSmartBlurChromaRadius", "SmartblurChromaRadius", LoadForm::Slider },
-    { u"Convert_FilterSmartBlurChromaStrength", "SmartblurChromaStrength", LoadForm::Slider } };
+constexpr LoadStatement kSmartBlurLoad[] { { .special = loadBoundRows<kSmartBlurRows> } };
 
 MetadataObject* editedMetadata()
 {
@@ -528,10 +511,6 @@ const FilterPage WindowFilterSettings::kPageSmartBlur { kSmartBlurRows, kSmartBl
 
 void WindowFilterSettings::wirePagesB()
 {
-    for (const char16_t* slider : kShiftedSliders) {
-        const QString name = QString::fromUtf16(slider);
-        control<Control>(name)->setChangeHandler([this, name] { storeRow(name); });
-    }
     control<PushButton>(QStringLiteral("PushButton6"))->setChangeHandler([this] { PushButton6_Pressed(); });
     control<PushButton>(QStringLiteral("PushButton8"))->setChangeHandler([this] { PushButton8_Pressed(); });
     control<PushButton>(QStringLiteral("PushButton9"))->setChangeHandler([this] { PushButton9_Pressed(); });

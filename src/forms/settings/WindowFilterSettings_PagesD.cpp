@@ -296,8 +296,7 @@ constexpr PageRow kExciterRows[] {
     slider(u"Convert_FilteraexciterLevelOut", u"Output Level", "aExciterLevelOut", 0, 64, 1),
     slider(u"Convert_FilteraexciterAmount", u"Amount of harmonics added", "aExciterAmount", 0, 64, 1),
     rangedSlider(u"Convert_FilteraexciterDrive", u"Amount of newly created harmonics", "aExciterDrive", 85, 10),
-    handled(storedAsShown(centred(u"Convert_FilteraexciterBlend", u"Octave of newly created harmonics", "aExciterBlend", 20)),
-        "Convert_FilteraexciterBlend_valueChanged"),
+    storedAsShown(centred(u"Convert_FilteraexciterBlend", u"Octave of newly created harmonics", "aExciterBlend", 20)),
     slider(u"Convert_FilteraexciterFreq", u"Lower frequency limit", "aExciterFreq", 200, 1200, 750),
     rangedSlider(u"Convert_FilteraexciterCeil", u"Upper frequency limit", "aExciterCeil", 1000),
 };
@@ -363,7 +362,6 @@ const QStringList kOutputGroup { QStringLiteral("Convert_FilterColorspaceOuputCo
 const QString kWeightsText = QStringLiteral("Convert_FilterNnediWeightsFileText");
 const QString kPadColour = QStringLiteral("Convert_FiltertpadColor");
 const QString kPadAutoAudio = QStringLiteral("Convert_FiltertPadAutoAudio");
-const QString kBlend = QStringLiteral("Convert_FilteraexciterBlend");
 
 } // namespace
 
@@ -377,7 +375,6 @@ void WindowFilterSettings::wirePagesD()
     control<ColourSwatch>(kPadColour)->setChangeHandler([this] { Convert_FiltertpadColor_MouseUp(); });
     control<Control>(kPadAutoAudio)->setChangeHandler([this] { Convert_FiltertPadAutoAudio_ValueChanged(); });
     control<Control>(QStringLiteral("PushButton1"))->setChangeHandler([this] { PushButton1_Pressed(); });
-    control<Control>(kBlend)->setChangeHandler([this] { Convert_FilteraexciterBlend_valueChanged(); });
     control<Label>(QStringLiteral("Convert_FilterToneMapZimgNote"))->setVisible(false);
     control<Label>(QStringLiteral("Convert_FiltertPadAutoAudioNote"))->setVisible(false);
 }
@@ -463,4 +460,3 @@ void WindowFilterSettings::showZimgNotes()
     control<Label>(QStringLiteral("Convert_FilterZscaleZimgNote"))->setVisible(!Properties::zscalesupport);
 }
 
-void WindowFilterSettings::Convert_FilteraexciterBlend_valueChanged() { storeRow(kBlend); }

@@ -54,9 +54,9 @@ constexpr PageRow kV360Rows[] {
     popup(u"Convert_Filterv360Interp", u"Interpolation method", "v360Interp", kInterpolationRows),
     popup(u"Convert_Filterv360Instereo", u"Input stereo format", "v360Instereo", kStereoRows),
     popup(u"Convert_Filterv360Outstereo", u"Output stereo format", "v360Outstereo", kStereoRows),
-    handled(storedAsShown(centred(u"Convert_Filterv360Yaw", u"Yaw", "v360Yaw", 360)), "Convert_Filterv360Yaw_valueChanged"),
-    handled(storedAsShown(centred(u"Convert_Filterv360Pitch", u"Pitch", "v360Pitch", 360)), "Convert_Filterv360Pitch_valueChanged"),
-    handled(storedAsShown(centred(u"Convert_Filterv360Roll", u"Roll", "v360Roll", 360)), "Convert_Filterv360Roll_valueChanged"),
+    storedAsShown(centred(u"Convert_Filterv360Yaw", u"Yaw", "v360Yaw", 360)),
+    storedAsShown(centred(u"Convert_Filterv360Pitch", u"Pitch", "v360Pitch", 360)),
+    storedAsShown(centred(u"Convert_Filterv360Roll", u"Roll", "v360Roll", 360)),
     popup(u"Convert_Filterv360RoOrder", u"Rotation order", "v360RoOrder", kRotationOrderRows),
     check(u"Convert_Filterv360FlipH", u"Flip the output video horizontally", "v360FlipH"),
     check(u"Convert_Filterv360FlipV", u"Flip the output video vertically", "v360FlipV"),
@@ -181,10 +181,6 @@ void loadZimgNotes(const FilterLoadContext& context) { context.window.showZimgNo
 constexpr LoadStatement kZscaleLoad[] { { .special = &FilterPageRows::loadRowsOf<kZscaleRows> },
     { .special = &loadZimgNotes } };
 
-const QString kYaw = QStringLiteral("Convert_Filterv360Yaw");
-const QString kPitch = QStringLiteral("Convert_Filterv360Pitch");
-const QString kRoll = QStringLiteral("Convert_Filterv360Roll");
-
 } // namespace
 
 const FilterPage WindowFilterSettings::kPageVideoNoise { kNoiseRows, FilterPageRows::kLoadRows<kNoiseRows> };
@@ -203,18 +199,11 @@ const FilterPage WindowFilterSettings::kPageSetParams { kSetParamsRows, FilterPa
 
 void WindowFilterSettings::wirePagesE()
 {
-    control<Control>(kYaw)->setChangeHandler([this] { Convert_Filterv360Yaw_valueChanged(); });
-    control<Control>(kPitch)->setChangeHandler([this] { Convert_Filterv360Pitch_valueChanged(); });
-    control<Control>(kRoll)->setChangeHandler([this] { Convert_Filterv360Roll_valueChanged(); });
     control<Label>(QStringLiteral("Convert_FilterZscaleZimgNote"))->setVisible(false);
     control<TextField>(QStringLiteral("Convert_FilterToneMapWidth"))->setMask(QString::fromUtf16(kEightDigits));
     control<TextField>(QStringLiteral("Convert_FilterToneMapHeight"))->setMask(QString::fromUtf16(kEightDigits));
 }
 
-// The rotations are held as the angle the slider shows, -180 to 180.
-void WindowFilterSettings::Convert_Filterv360Yaw_valueChanged() { storeRow(kYaw); }
-void WindowFilterSettings::Convert_Filterv360Pitch_valueChanged() { storeRow(kPitch); }
-void WindowFilterSettings::Convert_Filterv360Roll_valueChanged() { storeRow(kRoll); }
 
 void FilterPageRows::loadRows(std::span<const PageRow> rows, const FilterLoadContext& context)
 {

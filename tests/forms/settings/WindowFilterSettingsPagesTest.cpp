@@ -99,7 +99,7 @@ protected:
     // The amount that a centred slider's field lies below its value.
     static Integer offsetOf(const PageRow& row)
     {
-        return row.kind == RowKind::SliderCenter && row.handler ? row.range.maximum / 2 : 0;
+        return row.load.transform == LoadTransform::Offset ? row.load.offset : 0;
     }
 
     BatchItem item;

@@ -38,13 +38,6 @@ struct Editor {
 
 class EditorPreviewRunTest : public PreviewRunFixture {
 protected:
-    QString twoSecondClip()
-    {
-        return TestSupport::makeMedia(QStringLiteral("editor-preview-two-seconds.mp4"),
-            { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=2", "-f", "lavfi", "-i",
-                "sine=frequency=440:sample_rate=48000:duration=2", "-c:v", "mpeg4", "-c:a", "aac", "-shortest" });
-    }
-
     // The four editors, each opened (shown) for `item`.
     std::vector<Editor> editors(const BatchItem& item)
     {

@@ -28,9 +28,7 @@ TEST_F(PreviewRunTest, TheCompiledLinePlaysInTheBuiltInPlayerAndClosingEndsIt)
 {
     if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
         GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-    const QString source = TestSupport::makeMedia(QStringLiteral("preview-two-seconds.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=2", "-f", "lavfi", "-i",
-            "sine=frequency=440:sample_rate=48000:duration=2", "-c:v", "mpeg4", "-c:a", "aac", "-shortest" });
+    const QString source = twoSecondClip();
     ASSERT_FALSE(source.isEmpty());
     const BatchItem item = probedItem(source);
 
@@ -125,9 +123,7 @@ TEST_F(PreviewRunTest, AnOutsidePlayerIsStartedByArgvAndStoppedByItsProcess)
 {
     if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
         GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-    const QString source = TestSupport::makeMedia(QStringLiteral("preview-two-seconds.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=2", "-f", "lavfi", "-i",
-            "sine=frequency=440:sample_rate=48000:duration=2", "-c:v", "mpeg4", "-c:a", "aac", "-shortest" });
+    const QString source = twoSecondClip();
     ASSERT_FALSE(source.isEmpty());
     const BatchItem item = probedItem(source);
     // A stand-in for mpv: notes its process id and what it was given, then

@@ -58,10 +58,7 @@ TEST(PreferencesRoad, MenuOutputFolderAppearanceAndConvert)
     ASSERT_TRUE(QDir().mkpath(chosen));
 
     // A user who has used the program before: the system's ffmpeg, the light look.
-    Preferences::shared().FFmpegVersionList.rows = { { QStringLiteral("ffmpeg"), ffmpeg } };
-    Preferences::shared().FFmpegVersionList.SelectedRowIndex = 0;
-    ASSERT_TRUE(PreferencesFile::Preferences_Save());
-    Preferences::shared() = Preferences();
+    ASSERT_TRUE(rememberFFmpeg(ffmpeg));
 
     KivosetApplication program(QStringList { QStringLiteral("kivoset") });
     program.start();

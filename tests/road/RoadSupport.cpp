@@ -1,6 +1,8 @@
 #include "road/RoadSupport.h"
 
 #include "app/KivosetApplication.h"
+#include "core/Preferences.h"
+#include "core/PreferencesFile.h"
 #include "forms/kit/FormWindow.h"
 #include "forms/main/MainWindowForm.h"
 #include "forms/tools/WindowwatchFolder.h"
@@ -272,6 +274,33 @@ void chooseFolder(QWidget* dialog, const QString& folder, const QString& shotNam
     }
     typeInto(name, folder);
     QTest::mouseClick(accept, Qt::LeftButton);
+}
+
+void chooseFile(QWidget* dialog, const QString& path)
+{
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    if (!files) {
+        ADD_FAILURE() << "no file chooser but " << dialog->metaObject()->className();
+        dialog->close();
+        return;
+    }
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) {
+        ADD_FAILURE() << "the file chooser has no name field";
+        files->reject();
+        return;
+    }
+    typeInto(name, path);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+bool rememberFFmpeg(const QString& ffmpeg)
+{
+    Preferences::shared().FFmpegVersionList.rows = { { QStringLiteral("ffmpeg"), ffmpeg } };
+    Preferences::shared().FFmpegVersionList.SelectedRowIndex = 0;
+    const bool saved = PreferencesFile::Preferences_Save();
+    Preferences::shared() = Preferences();
+    return saved;
 }
 
 bool chooseFromMenuBar(MainWindow* window, const QString& menu, const QString& item)

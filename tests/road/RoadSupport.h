@@ -76,9 +76,18 @@ void onNextModal(std::function<void(QWidget*)> act);
 // Types the folder into the folder chooser's name field and accepts it with
 // its Select button; the chooser is photographed first when `shotName` is given.
 void chooseFolder(QWidget* dialog, const QString& folder, const QString& shotName = QString());
+// Types `path` into the file chooser's name field and presses Return; a test
+// failure (and the dialog closed) when `dialog` is no file chooser or has no
+// name field.
+void chooseFile(QWidget* dialog, const QString& path);
 // Opens the menu `menu` of the window's menu bar with a real click and
 // clicks its item `item`; false when either is missing.
 bool chooseFromMenuBar(MainWindow* window, const QString& menu, const QString& item);
+
+// Saves a preferences file that chooses `ffmpeg`, as a user who has used the
+// program before has it, and leaves the preferences in memory fresh; false
+// when the file cannot be written.
+bool rememberFFmpeg(const QString& ffmpeg);
 
 // The visible top-level window whose object name is `name`, once it shows.
 QWidget* waitForWindow(const QString& name, int timeoutMs = 20000);

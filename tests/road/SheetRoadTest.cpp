@@ -37,10 +37,7 @@ TEST(SheetRoad, ToolbarSheetOfAClip)
     ASSERT_FALSE(ffmpeg.isEmpty());
     ASSERT_TRUE(QDir().mkpath(clipsFolder()));
     const QString clip = makeClip(QStringLiteral("sheet clip.mp4"), 10);
-    Preferences::shared().FFmpegVersionList.rows = { { QStringLiteral("ffmpeg"), ffmpeg } };
-    Preferences::shared().FFmpegVersionList.SelectedRowIndex = 0;
-    ASSERT_TRUE(PreferencesFile::Preferences_Save());
-    Preferences::shared() = Preferences();
+    ASSERT_TRUE(rememberFFmpeg(ffmpeg));
 
     KivosetApplication program(QStringList { QStringLiteral("kivoset") });
     program.start();
@@ -61,17 +58,8 @@ TEST(SheetRoad, ToolbarSheetOfAClip)
 
     // 2. Set: the clip chosen in the file chooser.
     onNextModal([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        if (!files) {
-            ADD_FAILURE() << "no file chooser but " << dialog->metaObject()->className();
-            dialog->close();
-            return;
-        }
-        EXPECT_EQ(files->windowTitle(), QStringLiteral("Select a media file"));
-        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        typeInto(name, clip);
-        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select a media file"));
+        chooseFile(dialog, clip);
     });
     auto* set = sheets->findChild<QPushButton*>(QStringLiteral("PushButtonSet"));
     ASSERT_NE(set, nullptr);

@@ -254,14 +254,7 @@ void onNextFileChooser(const QString& path)
         poll->deleteLater();
         (void)QTest::qWaitForWindowExposed(files);
         QTest::qWait(200);
-        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!name) {
-            ADD_FAILURE() << "the file chooser has no name field";
-            files->reject();
-            return;
-        }
-        typeInto(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
+        chooseFile(files, path);
     });
     poll->start(100);
 }
@@ -348,10 +341,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
     ASSERT_TRUE(QDir().mkpath(outputs));
 
     // A user who has used the program before: the system's ffmpeg.
-    Preferences::shared().FFmpegVersionList.rows = { { QStringLiteral("ffmpeg"), ffmpegPath } };
-    Preferences::shared().FFmpegVersionList.SelectedRowIndex = 0;
-    ASSERT_TRUE(PreferencesFile::Preferences_Save());
-    Preferences::shared() = Preferences();
+    ASSERT_TRUE(rememberFFmpeg(ffmpegPath));
 
     KivosetApplication program(QStringList { QStringLiteral("kivoset") });
     program.start();
@@ -480,14 +470,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         clickAddButton(window, 13);
         QWidget* overlay = waitForWindow(QStringLiteral("WindowOverlay"));
         ASSERT_NE(overlay, nullptr);
-        onNextModal([&](QWidget* dialog) {
-            auto* files = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(files, nullptr);
-            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            typeInto(name, picture);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        onNextModal([&](QWidget* dialog) { chooseFile(dialog, picture); });
         click(overlay->findChild<QPushButton*>(QStringLiteral("Button2")));
         ASSERT_TRUE(waitFor([&] { return clip->EncodeFilterObjects.back()->WatermarkFile.path() == picture; }, 20000));
         // The place is free to choose once the picture lies on the frame.
@@ -635,14 +618,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
             },
             20000);
         ASSERT_NE(analysis, nullptr);
-        onNextModal([&](QWidget* dialog) {
-            auto* files = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(files, nullptr);
-            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            typeInto(name, output);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        onNextModal([&](QWidget* dialog) { chooseFile(dialog, output); });
         // Its controls go by their captions and contents.
         const auto button = [&](const QString& caption) -> QPushButton* {
             for (QPushButton* b : analysis->findChildren<QPushButton*>()) {
@@ -685,14 +661,7 @@ TEST(ToolsRoad, PreferencesEditorsConvertAndTools)
         QTest::mouseClick(toolbar->widgetForAction(sheet), Qt::LeftButton);
         QWidget* sheets = waitForWindow(QStringLiteral("WindowSheetCreator"));
         ASSERT_NE(sheets, nullptr);
-        onNextModal([&](QWidget* dialog) {
-            auto* files = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(files, nullptr);
-            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            typeInto(name, output);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        onNextModal([&](QWidget* dialog) { chooseFile(dialog, output); });
         click(sheets->findChild<QPushButton*>(QStringLiteral("PushButtonSet")));
         auto* field = sheets->findChild<QLineEdit*>(QStringLiteral("TextFieldFile"));
         ASSERT_TRUE(waitFor([&] { return field->text() == output; }, 20000)) << field->text().toStdString();

@@ -49,10 +49,7 @@ TEST(WatchAndDropRoad, WatchFolderThroughTheWindowAndThreeDropZones)
     const QString inbox = root() + QStringLiteral("/Watched Inbox");
     ASSERT_TRUE(QDir().mkpath(inbox));
 
-    Preferences::shared().FFmpegVersionList.rows = { { QStringLiteral("ffmpeg"), ffmpeg } };
-    Preferences::shared().FFmpegVersionList.SelectedRowIndex = 0;
-    ASSERT_TRUE(PreferencesFile::Preferences_Save());
-    Preferences::shared() = Preferences();
+    ASSERT_TRUE(rememberFFmpeg(ffmpeg));
 
     KivosetApplication program(QStringList { QStringLiteral("kivoset") });
     program.start();

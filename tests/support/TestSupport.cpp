@@ -65,6 +65,13 @@ bool haveProgram(const QString& program)
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
+bool haveEncoder(const QString& encoder)
+{
+    static const QString list
+        = runProgram(QStringLiteral("ffmpeg"), { QStringLiteral("-hide_banner"), QStringLiteral("-encoders") });
+    return list.contains(QLatin1Char(' ') + encoder + QLatin1Char(' '));
+}
+
 bool waitFor(const std::function<bool()>& done, int timeoutMs)
 {
     if (done())

@@ -25,6 +25,10 @@ QString runProgram(const QString& program, const QStringList& args, int* exitCod
 
 bool haveProgram(const QString& program);
 
+// Whether the installed ffmpeg lists `encoder` among its encoders (asked
+// once per run).
+bool haveEncoder(const QString& encoder);
+
 // Writes a small program (a /bin/sh script with `body` after its first line)
 // at `path`, with its run bit, and returns the path. Tests use such scripts to
 // pretend to be ffmpeg or another tool.

@@ -178,7 +178,7 @@ using Changes = std::function<void(WindowAdvancedSettings&, WindowVideoSettings&
 // and the output shows the profile and the pixel format the profile took.
 TEST_F(AdvancedPagesRunTest, X264ProfilesAndTunedSettingsEncode)
 {
-    if (!haveEncoder(QStringLiteral("libx264")))
+    if (!TestSupport::haveEncoder(QStringLiteral("libx264")))
         GTEST_SKIP() << "this ffmpeg has no libx264";
     const auto profile = [](const char* row) {
         return Changes([row](WindowAdvancedSettings& w, WindowVideoSettings&) { choose(w, "Videox264Profile", row); });
@@ -240,7 +240,7 @@ TEST_F(AdvancedPagesRunTest, X264ProfilesAndTunedSettingsEncode)
 // libx265, with the profile and pixel format in the output.
 TEST_F(AdvancedPagesRunTest, X265ProfilesAndTunedSettingsEncode)
 {
-    if (!haveEncoder(QStringLiteral("libx265")))
+    if (!TestSupport::haveEncoder(QStringLiteral("libx265")))
         GTEST_SKIP() << "this ffmpeg has no libx265";
     const auto profile = [](const char* row) {
         return Changes([row](WindowAdvancedSettings& w, WindowVideoSettings&) { choose(w, "Videox265Profile", row); });
@@ -331,7 +331,7 @@ TEST_F(AdvancedPagesRunTest, TheDefaultTargetKeepsTheEncodersOwnQuality)
     for (const Encoder& e : encoders) {
         ++number;
         SCOPED_TRACE(e.codec);
-        if (!haveEncoder(QString::fromLatin1(e.encoder)))
+        if (!TestSupport::haveEncoder(QString::fromLatin1(e.encoder)))
             continue;
         const PageCase c { QString::fromLatin1(e.codec), QStringLiteral("MP4"), QString::fromLatin1(e.codec),
             [e](WindowAdvancedSettings&, WindowVideoSettings& video) {
@@ -395,7 +395,7 @@ TEST_F(AdvancedPagesRunTest, VpxAndAv1PagesEncode)
         { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1,format=yuva420p", "-c:v", "ffv1" });
     ASSERT_FALSE(alphaClip.isEmpty());
     QList<PageCase> cases;
-    if (haveEncoder(QStringLiteral("libvpx"))) {
+    if (TestSupport::haveEncoder(QStringLiteral("libvpx"))) {
         cases << PageCase { "VP8", "WEBM", "VP8",
             [](WindowAdvancedSettings& w, WindowVideoSettings&) {
                 choose(w, "VideoVP8Quality", "Good");
@@ -411,7 +411,7 @@ TEST_F(AdvancedPagesRunTest, VpxAndAv1PagesEncode)
             },
             { { "codec_name", "vp8" } } };
     }
-    if (haveEncoder(QStringLiteral("libvpx-vp9"))) {
+    if (TestSupport::haveEncoder(QStringLiteral("libvpx-vp9"))) {
         cases << PageCase { "VP9 with alpha", "WEBM", "VP9",
             [](WindowAdvancedSettings& w, WindowVideoSettings& video) {
                 tick(w, "VideoVP8AlphaMode");
@@ -424,7 +424,7 @@ TEST_F(AdvancedPagesRunTest, VpxAndAv1PagesEncode)
             },
             { { "codec_name", "vp9" }, { "tags.ALPHA_MODE", "1" } }, { "-pix_fmt yuva420p" }, alphaClip };
     }
-    if (haveEncoder(QStringLiteral("libsvtav1"))) {
+    if (TestSupport::haveEncoder(QStringLiteral("libsvtav1"))) {
         cases << PageCase { "SVT-AV1", "MKV", "AV1",
             [](WindowAdvancedSettings& w, WindowVideoSettings&) {
                 choose(w, "Convert_AV1Encoder", "SVT-AV1");
@@ -436,7 +436,7 @@ TEST_F(AdvancedPagesRunTest, VpxAndAv1PagesEncode)
             },
             { { "codec_name", "av1" } }, { " -c:v libsvtav1" } };
     }
-    if (haveEncoder(QStringLiteral("libaom-av1"))) {
+    if (TestSupport::haveEncoder(QStringLiteral("libaom-av1"))) {
         cases << PageCase { "libaom-AV1", "MKV", "AV1",
             [](WindowAdvancedSettings& w, WindowVideoSettings&) {
                 choose(w, "Convert_AV1Encoder", "AOM-AV1");
@@ -463,7 +463,7 @@ TEST_F(AdvancedPagesRunTest, VpxAndAv1PagesEncode)
 // is judged by its ANIM and ANMF chunks and its loop count.
 TEST_F(AdvancedPagesRunTest, WebpPageEncodesStillAndAnimatedPictures)
 {
-    if (!haveEncoder(QStringLiteral("libwebp")))
+    if (!TestSupport::haveEncoder(QStringLiteral("libwebp")))
         GTEST_SKIP() << "this ffmpeg has no libwebp";
     const QString stillClip = TestSupport::makeMedia(QStringLiteral("one frame.mkv"),
         { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-frames:v", "1", "-c:v", "ffv1" });
@@ -506,7 +506,7 @@ TEST_F(AdvancedPagesRunTest, VvencPageCompilesItsOptions)
         choose(w, "VideoVVEncHDRMode", "HLG");
         choose(w, "VideoVVEncRefreshType", "IDR");
     };
-    const bool have = haveEncoder(QStringLiteral("libvvenc"));
+    const bool have = TestSupport::haveEncoder(QStringLiteral("libvvenc"));
     if (!have) {
         ScriptedDialogService dialogs;
         FormWindow::destroyAllInstances();
@@ -539,7 +539,7 @@ TEST_F(AdvancedPagesRunTest, VvencPageCompilesItsOptions)
 // the first frame's mastering-display and content-light side data.
 TEST_F(AdvancedPagesRunTest, Hdr10MasteringDisplayReachesTheStream)
 {
-    if (!haveEncoder(QStringLiteral("libx265")))
+    if (!TestSupport::haveEncoder(QStringLiteral("libx265")))
         GTEST_SKIP() << "this ffmpeg has no libx265";
     const QString pqClip = TestSupport::makeMedia(QStringLiteral("pq clip.mkv"),
         { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1,format=yuv420p10le", "-color_primaries",

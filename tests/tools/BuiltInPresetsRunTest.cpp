@@ -26,6 +26,7 @@
 #include "support/TestSupport.h"
 #include "tools/FileImport.h"
 #include "tools/Functions_Import.h"
+#include "tools/ImportRunFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,40 +46,23 @@
 
 namespace {
 
-class BuiltInPresetRun : public ::testing::Test {
+class BuiltInPresetRun : public ImportRunFixture {
 protected:
+    BuiltInPresetRun()
+        : ImportRunFixture(QStringLiteral("builtinpresets"))
+    {
+    }
     void SetUp() override
     {
-        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        if (ffmpeg.isEmpty() || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
-            GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-        m_folder = TestSupport::testFolder(QStringLiteral("builtinpresets"));
-        Paths::setTemporaryRootOverride(m_folder + QStringLiteral("/tmp"));
-        Paths::setApplicationDataFolderOverride(m_folder + QStringLiteral("/appdata"));
-        Properties::resetToProgramStart();
-        // The start-up selection: "MOV" / "MOV Container [.mov]", built in.
-        Properties::applyStartupValues(FileRef(m_folder + QStringLiteral("/out")));
-        QDir().mkpath(m_folder + QStringLiteral("/out"));
-        Properties::FFmpegPath = FileRef(ffmpeg);
-        Preferences::shared() = Preferences();
-        Preferences::shared().PrefSubsAutoAdding = 0;
-        RecentItems::clear();
-        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
+        ImportRunFixture::SetUp();
+        if (IsSkipped())
+            return;
         // Mono audio at 44.1 kHz, so the presets that need another rate or
         // layout must ask for it.
         m_clip = TestSupport::makeMedia(QStringLiteral("preset source.mp4"),
             { "-f", "lavfi", "-i", QStringLiteral("testsrc2=size=160x120:rate=25:duration=1"), "-f", "lavfi", "-i",
                 "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libx264", "-c:a", "aac", "-shortest" });
         ASSERT_FALSE(m_clip.isEmpty());
-    }
-    void TearDown() override
-    {
-        TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 60000);
-        FormWindow::destroyAllInstances();
-        Properties::resetToProgramStart();
-        Preferences::shared() = Preferences();
-        Paths::setTemporaryRootOverride(QString());
-        Paths::setApplicationDataFolderOverride(QString());
     }
 
     // Imports the clip as the add-files dialog does, into an empty list (no
@@ -145,9 +129,9 @@ protected:
     // An output folder of its own for the next item.
     QString nextOutputFolder()
     {
-        const QString folder = m_folder + QStringLiteral("/out/") + QString::number(++m_outputFolders);
-        QDir().mkpath(folder);
-        return folder;
+        const QString next = folder + QStringLiteral("/out/") + QString::number(++m_outputFolders);
+        QDir().mkpath(next);
+        return next;
     }
 
     // A clip probed once, as the import probes it.
@@ -169,7 +153,7 @@ protected:
     BatchItem itemWithPreset(const Source& source, const QString& preset, QString outputFolder = QString())
     {
         if (outputFolder.isEmpty())
-            outputFolder = m_folder + QStringLiteral("/out");
+            outputFolder = folder + QStringLiteral("/out");
         NewBatchItem::PresetSelection selection;
         selection.presetName = preset;
         selection.loadMethod = 1;
@@ -248,7 +232,6 @@ protected:
         return match.captured(1).toDouble();
     }
 
-    QString m_folder;
     QString m_clip;
     int m_outputFolders = 0;
 };

@@ -24,6 +24,7 @@
 #include "presets/Functions_UserPresetsLoad.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestSupport.h"
+#include "tools/ImportRunFixture.h"
 
 #include <QDir>
 #include <QHash>
@@ -78,35 +79,20 @@ constexpr const char* kMkv = "MATROSKA Container [.mkv]";
 constexpr const char* kMov = "MOV Container [.mov]";
 constexpr const char* kMp4 = "MP4 Container [.mp4]";
 
-class CompiledLinesAcceptance : public ::testing::Test {
+class CompiledLinesAcceptance : public ImportRunFixture {
 protected:
+    CompiledLinesAcceptance()
+        : ImportRunFixture(QStringLiteral("acceptance"))
+    {
+    }
     void SetUp() override
     {
-        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        if (ffmpeg.isEmpty() || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
-            GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-        m_folder = TestSupport::testFolder(QStringLiteral("acceptance"));
-        Paths::setTemporaryRootOverride(m_folder + QStringLiteral("/tmp"));
-        Paths::setApplicationDataFolderOverride(m_folder + QStringLiteral("/appdata"));
-        Properties::resetToProgramStart();
-        Properties::applyStartupValues(FileRef(m_folder + QStringLiteral("/out")));
-        Properties::FFmpegPath = FileRef(ffmpeg);
-        Preferences::shared() = Preferences();
-        Preferences::shared().PrefSubsAutoAdding = 0;
-        RecentItems::clear();
-        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
+        ImportRunFixture::SetUp();
+        if (IsSkipped())
+            return;
         FFmpegCapabilities::forgetLearntOptions();
         FFmpegCapabilities::GetFFmpegInfo(true);
         ASSERT_TRUE(clips().made) << "the clips could not be made";
-    }
-
-    void TearDown() override
-    {
-        FormWindow::destroyAllInstances();
-        Properties::resetToProgramStart();
-        Preferences::shared() = Preferences();
-        Paths::setTemporaryRootOverride(QString());
-        Paths::setApplicationDataFolderOverride(QString());
     }
 
     // Five frames of video and a fifth of a second of sound.
@@ -195,7 +181,7 @@ protected:
         CompiledCase compiled;
         compiled.name = c.name;
         compiled.knownFault = c.knownFault;
-        const QString destination = m_folder + QStringLiteral("/out/%1").arg(number);
+        const QString destination = folder + QStringLiteral("/out/%1").arg(number);
         QDir().mkpath(destination);
         const Clips& shared = clips();
         const Reading& r = c.menuClip ? shared.menuReading
@@ -311,8 +297,6 @@ protected:
                                                << problems[i].toStdString();
         }
     }
-
-    QString m_folder;
 };
 
 // The fields of a new settings object: every value the model starts with.

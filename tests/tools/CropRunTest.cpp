@@ -2,13 +2,13 @@
 // compiled line: the output has the size the window shows as its new size.
 
 #include "codecsetup/setCodecWindows.h"
-#include "core/NewBatchItem.h"
 #include "encode/support/EncodeTestFixture.h"
 #include "forms/kit/WindowOpeners.h"
 #include "forms/tools/CropPresets.h"
 #include "forms/tools/WindowCropping.h"
 #include "model/FilterObject.h"
 #include "platform/ProcessRunner.h"
+#include "tools/ImportedItem.h"
 
 namespace {
 
@@ -25,17 +25,7 @@ protected:
 
     BatchItem importClip(const QString& source)
     {
-        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), source);
-        const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
-        NewBatchItem::PresetSelection selection;
-        selection.container = QStringLiteral("MP4");
-        const BatchItem item = NewBatchItem::makeItem(FileRef(source), reading, probe.sizeBytes, probe.mediaInfoLines,
-            selection, FileRef(folder + QStringLiteral("/out")));
-        item->EncodeFileExtension = QStringLiteral(".mp4");
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-        setCodecWindows::setWindow(item->EncodeContainer, 1);
-        return item;
+        return ImportedItem::selectedOnly(source, QStringLiteral("MP4"), folder + QStringLiteral("/out"));
     }
 
     QString encodedSize(const BatchItem& item)

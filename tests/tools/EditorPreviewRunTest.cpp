@@ -5,11 +5,7 @@
 // every program of it. The refusals are the same in every editor, and the
 // button is only offered with the built-in player.
 
-#include "codecsetup/setCodecWindows.h"
-#include "core/NewBatchItem.h"
 #include "core/Preferences.h"
-#include "encode/batch/PreviewHooks.h"
-#include "encode/support/EncodeTestFixture.h"
 #include "forms/tools/WindowColorAdjustments.h"
 #include "forms/tools/WindowCropping.h"
 #include "forms/tools/WindowDelogo.h"
@@ -20,6 +16,7 @@
 #include "platform/AudioOutput.h"
 #include "platform/Process.h"
 #include "support/ScriptedDialogService.h"
+#include "tools/PreviewRunFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,38 +36,8 @@ struct Editor {
     std::function<QString()> timeCode;
 };
 
-class EditorPreviewRunTest : public EncodeTest {
+class EditorPreviewRunTest : public PreviewRunFixture {
 protected:
-    void SetUp() override
-    {
-        EncodeTest::SetUp();
-        Properties::FFmpegPath = FileRef(QStringLiteral("ffmpeg"));
-        setCodecWindows::install();
-        PreviewHooks::install();
-    }
-
-    BatchItem probedItem(const QString& source)
-    {
-        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), source);
-        const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
-        NewBatchItem::PresetSelection selection;
-        selection.container = QStringLiteral("MP4");
-        const BatchItem item = NewBatchItem::makeItem(FileRef(source), reading, probe.sizeBytes, probe.mediaInfoLines,
-            selection, FileRef(folder + QStringLiteral("/out")));
-        item->EncodeFileExtension = QStringLiteral(".mp4");
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-        setCodecWindows::setWindow(item->EncodeContainer, 1);
-        return item;
-    }
-
-    QString twoSecondClip()
-    {
-        return TestSupport::makeMedia(QStringLiteral("editor-preview-two-seconds.mp4"),
-            { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=2", "-f", "lavfi", "-i",
-                "sine=frequency=440:sample_rate=48000:duration=2", "-c:v", "mpeg4", "-c:a", "aac", "-shortest" });
-    }
-
     // The four editors, each opened (shown) for `item`.
     std::vector<Editor> editors(const BatchItem& item)
     {

@@ -21,6 +21,7 @@
 #include "tools/Functions_Disc.h"
 #include "tools/Functions_Import.h"
 #include "tools/Functions_ShowCodecMenu.h"
+#include "tools/ImportRunFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,36 +31,20 @@
 
 namespace {
 
-class JoinRun : public ::testing::Test {
+class JoinRun : public ImportRunFixture {
 protected:
+    JoinRun()
+        : ImportRunFixture(QStringLiteral("join"))
+    {
+    }
     void SetUp() override
     {
-        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        if (ffmpeg.isEmpty() || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
-            GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-        folder = TestSupport::testFolder(QStringLiteral("join"));
-        Paths::setTemporaryRootOverride(folder + QStringLiteral("/tmp"));
-        Paths::setApplicationDataFolderOverride(folder + QStringLiteral("/appdata"));
-        Properties::resetToProgramStart();
-        Properties::applyStartupValues(FileRef(folder + QStringLiteral("/out")));
-        QDir().mkpath(folder + QStringLiteral("/out"));
+        ImportRunFixture::SetUp();
+        if (IsSkipped())
+            return;
         QDir().mkpath(folder + QStringLiteral("/src"));
-        Properties::FFmpegPath = FileRef(ffmpeg);
-        Preferences::shared() = Preferences();
-        Preferences::shared().PrefSubsAutoAdding = 0;
-        RecentItems::clear();
-        EncodeFunctions::sectionCompilers() = EncodeFunctions::SectionCompilers::defaults();
         Functions::installCodecMenuHooks();
         Functions::installJoinStarters();
-    }
-    void TearDown() override
-    {
-        TestSupport::waitFor([] { return !FileImport::shared().isRunning(); }, 60000);
-        FormWindow::destroyAllInstances();
-        Properties::resetToProgramStart();
-        Preferences::shared() = Preferences();
-        Paths::setTemporaryRootOverride(QString());
-        Paths::setApplicationDataFolderOverride(QString());
     }
 
     QString make(const QString& name, const QStringList& args)
@@ -102,7 +87,6 @@ protected:
             .toDouble();
     }
 
-    QString folder;
 };
 
 } // namespace

@@ -7,12 +7,12 @@
 
 #include "codecsetup/setCodecWindows.h"
 #include "core/FFmpegCapabilities.h"
-#include "core/NewBatchItem.h"
 #include "encode/support/EncodeTestFixture.h"
 #include "forms/kit/CheckBox.h"
 #include "forms/kit/PopupMenu.h"
 #include "forms/settings/WindowAdvancedSettings.h"
 #include "platform/ProcessRunner.h"
+#include "tools/ImportedItem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,12 +32,6 @@ protected:
         FFmpegCapabilities::GetFFmpegInfo(true);
     }
 
-    static bool haveEncoder(const QString& encoder)
-    {
-        static const QString list = TestSupport::runProgram(QStringLiteral("ffmpeg"), { "-hide_banner", "-encoders" });
-        return list.contains(QLatin1Char(' ') + encoder + QLatin1Char(' '));
-    }
-
     // The selected and only item, for a copy of `source` named `name` in the
     // source folder, imported as the program imports it and set up for
     // `container`; its output ends in `extension`, else in the container's
@@ -48,17 +42,7 @@ protected:
         const QString copy = folder + QStringLiteral("/src/") + name + QStringLiteral(".") + QFileInfo(source).suffix();
         QFile::remove(copy);
         EXPECT_TRUE(QFile::copy(source, copy));
-        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), copy);
-        const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
-        NewBatchItem::PresetSelection selection;
-        selection.container = container;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(copy), reading, probe.sizeBytes, probe.mediaInfoLines,
-            selection, FileRef(folder + QStringLiteral("/out")));
-        item->EncodeFileExtension = extension.isEmpty() ? QStringLiteral(".") + container.toLower() : extension;
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-        setCodecWindows::setWindow(item->EncodeContainer, 1);
-        return item;
+        return ImportedItem::selectedOnly(copy, container, folder + QStringLiteral("/out"), extension);
     }
 
     struct BuiltLine {

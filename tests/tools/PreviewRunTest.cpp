@@ -5,16 +5,13 @@
 // folder and ended through its own process. And the window's refusals and
 // its place on the timeline.
 
-#include "codecsetup/setCodecWindows.h"
-#include "core/NewBatchItem.h"
 #include "core/Preferences.h"
-#include "encode/batch/PreviewHooks.h"
-#include "encode/support/EncodeTestFixture.h"
 #include "forms/tools/WindowFFmpegPlayer.h"
 #include "forms/tools/WindowPreview.h"
 #include "platform/AudioOutput.h"
 #include "platform/Process.h"
 #include "support/ScriptedDialogService.h"
+#include "tools/PreviewRunFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,31 +20,7 @@
 
 namespace {
 
-class PreviewRunTest : public EncodeTest {
-protected:
-    void SetUp() override
-    {
-        EncodeTest::SetUp();
-        Properties::FFmpegPath = FileRef(QStringLiteral("ffmpeg"));
-        setCodecWindows::install();
-        PreviewHooks::install();
-    }
-
-    BatchItem probedItem(const QString& source)
-    {
-        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), source);
-        const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
-        NewBatchItem::PresetSelection selection;
-        selection.container = QStringLiteral("MP4");
-        const BatchItem item = NewBatchItem::makeItem(FileRef(source), reading, probe.sizeBytes, probe.mediaInfoLines,
-            selection, FileRef(folder + QStringLiteral("/out")));
-        item->EncodeFileExtension = QStringLiteral(".mp4");
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-        setCodecWindows::setWindow(item->EncodeContainer, 1);
-        return item;
-    }
-};
+class PreviewRunTest : public PreviewRunFixture {};
 
 } // namespace
 
@@ -55,9 +28,7 @@ TEST_F(PreviewRunTest, TheCompiledLinePlaysInTheBuiltInPlayerAndClosingEndsIt)
 {
     if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
         GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-    const QString source = TestSupport::makeMedia(QStringLiteral("preview-two-seconds.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=2", "-f", "lavfi", "-i",
-            "sine=frequency=440:sample_rate=48000:duration=2", "-c:v", "mpeg4", "-c:a", "aac", "-shortest" });
+    const QString source = twoSecondClip();
     ASSERT_FALSE(source.isEmpty());
     const BatchItem item = probedItem(source);
 
@@ -152,9 +123,7 @@ TEST_F(PreviewRunTest, AnOutsidePlayerIsStartedByArgvAndStoppedByItsProcess)
 {
     if (!TestSupport::haveProgram(QStringLiteral("ffmpeg")) || !TestSupport::haveProgram(QStringLiteral("ffprobe")))
         GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-    const QString source = TestSupport::makeMedia(QStringLiteral("preview-two-seconds.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=2", "-f", "lavfi", "-i",
-            "sine=frequency=440:sample_rate=48000:duration=2", "-c:v", "mpeg4", "-c:a", "aac", "-shortest" });
+    const QString source = twoSecondClip();
     ASSERT_FALSE(source.isEmpty());
     const BatchItem item = probedItem(source);
     // A stand-in for mpv: notes its process id and what it was given, then

@@ -258,7 +258,7 @@ TEST_F(ProductionPagesRunTest, Ffv1AndHapEncode)
         RunCase { "FFV1 as new", QStringLiteral("MKV"), QStringLiteral("FFV1"), {}, { { "codec_name", "ffv1" } },
             { " -coder 0 -context 0", " -level 1" } },
     };
-    if (haveEncoder(QStringLiteral("hap"))) {
+    if (TestSupport::haveEncoder(QStringLiteral("hap"))) {
         const auto hap = [](const QString& name, const char* format, const char* tag, QStringList holds) {
             return RunCase { name, QStringLiteral("MOV"), QStringLiteral("HAP"),
                 [format](WindowAdvancedSettings& w, batchObject&) {

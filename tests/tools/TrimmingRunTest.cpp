@@ -2,11 +2,11 @@
 // holds the chosen three seconds and begins with the chosen frame.
 
 #include "codecsetup/setCodecWindows.h"
-#include "core/NewBatchItem.h"
 #include "encode/support/EncodeTestFixture.h"
 #include "forms/tools/WindowTrimmingNew.h"
 #include "platform/ProcessRunner.h"
 #include "support/MediaClips.h"
+#include "tools/ImportedItem.h"
 
 #include <QFile>
 
@@ -52,16 +52,7 @@ TEST_F(TrimmingRunTest, TwoToFiveSecondsOfATenSecondClip)
 {
     const QString source = MediaClips::tenSecondVideo();
     ASSERT_FALSE(source.isEmpty());
-    const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), source);
-    const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
-    NewBatchItem::PresetSelection selection;
-    selection.container = QStringLiteral("MP4");
-    const BatchItem item = NewBatchItem::makeItem(FileRef(source), reading, probe.sizeBytes, probe.mediaInfoLines,
-        selection, FileRef(folder + QStringLiteral("/out")));
-    item->EncodeFileExtension = QStringLiteral(".mp4");
-    Properties::batchList = { item };
-    Properties::selectedBatch = 0;
-    setCodecWindows::setWindow(item->EncodeContainer, 1);
+    const BatchItem item = ImportedItem::selectedOnly(source, QStringLiteral("MP4"), folder + QStringLiteral("/out"));
 
     // The sidebar turns trimming on and opens the window; the user sets the
     // range by its fields.

@@ -3,13 +3,13 @@
 // run by the real ffmpeg, the output judged by ffprobe.
 
 #include "codecsetup/setCodecWindows.h"
-#include "core/NewBatchItem.h"
 #include "encode/support/EncodeTestFixture.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/settings/SettingsLoaders.h"
 #include "forms/settings/WindowAudioSettings.h"
 #include "forms/settings/WindowVideoSettings.h"
 #include "platform/ProcessRunner.h"
+#include "tools/ImportedItem.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,17 +38,7 @@ protected:
     {
         const QString source = TestSupport::makeMedia(name, makeArguments);
         EXPECT_FALSE(source.isEmpty());
-        const NewBatchItem::SourceProbe probe = NewBatchItem::probeSource(NewBatchItem::currentProbeSettings(), source);
-        const MediaProbe::ProbeReading reading = MediaProbe::readProbeReport(probe.report, false);
-        NewBatchItem::PresetSelection selection;
-        selection.container = container;
-        const BatchItem item = NewBatchItem::makeItem(FileRef(source), reading, probe.sizeBytes, probe.mediaInfoLines,
-            selection, FileRef(folder + QStringLiteral("/out")));
-        item->EncodeFileExtension = QStringLiteral(".") + container.toLower();
-        Properties::batchList = { item };
-        Properties::selectedBatch = 0;
-        setCodecWindows::setWindow(item->EncodeContainer, 1);
-        return item;
+        return ImportedItem::selectedOnly(source, container, folder + QStringLiteral("/out"));
     }
 
     BatchItem importVideoClip(const QString& name = QStringLiteral("clip.mp4"))

@@ -27,13 +27,6 @@ protected:
         ASSERT_FALSE(source.isEmpty());
     }
 
-    static bool haveEncoder(const char* name)
-    {
-        static const QString list = TestSupport::runProgram(
-            QStringLiteral("ffmpeg"), { QStringLiteral("-hide_banner"), QStringLiteral("-encoders") });
-        return list.contains(QLatin1Char(' ') + QLatin1String(name) + QLatin1Char(' '));
-    }
-
     batchObject& videoItem(const QString& codec, const QString& container)
     {
         batchObject& item = addItem(source);
@@ -104,7 +97,7 @@ TEST_F(AdvancedFamiliesRunTest, Vp8AndVp9)
     for (const char* codec : { "VP8", "VP9" }) {
         SCOPED_TRACE(codec);
         const bool vp9 = QLatin1String(codec) == u"VP9";
-        if (!haveEncoder(vp9 ? "libvpx-vp9" : "libvpx"))
+        if (!TestSupport::haveEncoder(vp9 ? "libvpx-vp9" : "libvpx"))
             GTEST_SKIP() << "this ffmpeg has no " << (vp9 ? "libvpx-vp9" : "libvpx") << " encoder";
         batchObject& item = videoItem(QString::fromLatin1(codec), QStringLiteral("WEBM"));
         AdvancedObject& a = *item.EncodeAdvancedObject.front();
@@ -132,7 +125,7 @@ TEST_P(AdvancedAv1RunTest, EncodesWithTheChosenEncoder)
 {
     const Integer encoder = GetParam();
     const char* name = encoder == 0 ? "libaom-av1" : "libsvtav1";
-    if (!haveEncoder(name))
+    if (!TestSupport::haveEncoder(name))
         GTEST_SKIP() << "this ffmpeg has no " << name << " encoder";
     {
         batchObject& item = videoItem(QStringLiteral("AV1"), QStringLiteral("MKV"));
@@ -169,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Encoders, AdvancedAv1RunTest, ::testing::Values(Integer
 
 TEST_F(AdvancedFamiliesRunTest, Webp)
 {
-    if (!haveEncoder("libwebp"))
+    if (!TestSupport::haveEncoder("libwebp"))
         GTEST_SKIP() << "this ffmpeg has no libwebp encoder";
     batchObject& item = videoItem(QStringLiteral("WEBP"), QStringLiteral("WEBP"));
     AdvancedObject& a = *item.EncodeAdvancedObject.front();

@@ -49,13 +49,6 @@ protected:
         CompilerFixture::TearDown();
     }
 
-    static bool haveEncoder(const char* name)
-    {
-        static const QString list = TestSupport::runProgram(
-            QStringLiteral("ffmpeg"), { QStringLiteral("-hide_banner"), QStringLiteral("-encoders") });
-        return list.contains(QLatin1Char(' ') + QLatin1String(name) + QLatin1Char(' '));
-    }
-
     static QJsonObject videoStream(const QString& file)
     {
         const QString json = TestSupport::runProgram(QStringLiteral("ffprobe"),
@@ -179,7 +172,7 @@ TEST_F(AdvancedPagesRunTest, EachPageSettingReachesARealEncode)
     QList<Job> jobs;
     for (const PageRun& run : runs) {
         SCOPED_TRACE(run.page);
-        if (!haveEncoder(run.encoder)) {
+        if (!TestSupport::haveEncoder(run.encoder)) {
             ADD_FAILURE() << "this ffmpeg lacks " << run.encoder;
             continue;
         }

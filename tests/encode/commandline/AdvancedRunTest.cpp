@@ -26,13 +26,6 @@ protected:
         ASSERT_FALSE(source.isEmpty());
     }
 
-    static bool haveEncoder(const char* name)
-    {
-        static const QString list = TestSupport::runProgram(
-            QStringLiteral("ffmpeg"), { QStringLiteral("-hide_banner"), QStringLiteral("-encoders") });
-        return list.contains(QLatin1Char(' ') + QLatin1String(name) + QLatin1Char(' '));
-    }
-
     // An item of the source whose first output video stream has `codec`.
     batchObject& videoItem(const QString& codec)
     {
@@ -106,7 +99,7 @@ protected:
 
 TEST_F(AdvancedRunTest, X264ProfileLevelInterlacingAndSwitches)
 {
-    if (!haveEncoder("libx264"))
+    if (!TestSupport::haveEncoder("libx264"))
         GTEST_SKIP() << "no libx264";
     batchObject& item = videoItem(QStringLiteral("H264"));
     AdvancedObject& a = *item.EncodeAdvancedObject.front();
@@ -142,7 +135,7 @@ TEST_F(AdvancedRunTest, X264ProfileLevelInterlacingAndSwitches)
 
 TEST_F(AdvancedRunTest, X265EightAndTenBitWithHdrMetadata)
 {
-    if (!haveEncoder("libx265"))
+    if (!TestSupport::haveEncoder("libx265"))
         GTEST_SKIP() << "no libx265";
     for (const bool tenBit : { false, true }) {
         SCOPED_TRACE(tenBit ? "10 bit" : "8 bit");
@@ -192,7 +185,7 @@ TEST_F(AdvancedRunTest, X265EightAndTenBitWithHdrMetadata)
 
 TEST_F(AdvancedRunTest, ProresProfileAlphaAndVendor)
 {
-    if (!haveEncoder("prores_ks"))
+    if (!TestSupport::haveEncoder("prores_ks"))
         GTEST_SKIP() << "no prores_ks";
     batchObject& item = videoItem(QStringLiteral("PRORES"));
     AdvancedObject& a = *item.EncodeAdvancedObject.front();
@@ -224,7 +217,7 @@ TEST_F(AdvancedRunTest, DnxhrHapAndJpeg2000)
         ASSERT_FALSE(output.isEmpty());
         EXPECT_EQ(videoStream(output).value(QStringLiteral("profile")).toString(), QStringLiteral("DNXHR HQ"));
     }
-    if (haveEncoder("hap")) {
+    if (TestSupport::haveEncoder("hap")) {
         SCOPED_TRACE("HAP");
         batchObject& item = videoItem(QStringLiteral("HAP"));
         item.EncodeAdvancedObject.front()->EncodeOption_HAPQuality = 2;

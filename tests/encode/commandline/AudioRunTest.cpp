@@ -41,12 +41,6 @@ QString audioStreamLines(const QString& file)
     return lines;
 }
 
-bool haveEncoder(const char* name)
-{
-    const QString encoders = TestSupport::runProgram(QStringLiteral("ffmpeg"), { "-hide_banner", "-encoders" });
-    return encoders.contains(QRegularExpression(QStringLiteral(R"(\s%1\s)").arg(QLatin1String(name))));
-}
-
 // Runs a command line as the runner would: split into words, no shell.
 void runLine(const QString& line)
 {
@@ -127,7 +121,7 @@ public:
 
 TEST_F(AudioRunTest, AacAndOpusStreamsWithLanguagesInMkv)
 {
-    if (!haveEncoder("libopus"))
+    if (!TestSupport::haveEncoder("libopus"))
         GTEST_SKIP() << "this ffmpeg has no libopus";
     Properties::libopusAvailable = true;
     AudioObject& english = addStream(QStringLiteral("AAC"), QStringLiteral("96"));
@@ -147,7 +141,7 @@ TEST_F(AudioRunTest, AacAndOpusStreamsWithLanguagesInMkv)
 TEST_F(AudioRunTest, RatesAndChannelsFollowWhatTheEncoderTakes)
 {
     Properties::FFmpegPath = FileRef(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")));
-    Properties::libopusAvailable = haveEncoder("libopus");
+    Properties::libopusAvailable = TestSupport::haveEncoder("libopus");
     const struct {
         const char* name;
         const char* codec;

@@ -255,12 +255,21 @@ TEST_F(EditorChainsRun, ContrastSaturationAndALutMoveTheMeanColour)
             } },
         { "a lookup table as ffmpeg's lut3d makes it",
             [](WindowColorAdjustments& w) { w.PopupMenuLUTS.setString(QStringLiteral("NightFromDay")); },
-            [](const std::array<double, 3>&) {} },
+            [&](const std::array<double, 3>& got) {
+                const QImage own = ffmpegsOwn(
+                    { "-i", source, "-vf",
+                        QStringLiteral("lut3d=file=") + Paths::lutsFolder() + QStringLiteral("/NightFromDay.cube") },
+                    QStringLiteral("lut"));
+                const auto lut = mean(own);
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(got[k], lut[k], 3.0) << line.toStdString();
+                EXPECT_GT(std::abs(got[0] - original[0]) + std::abs(got[2] - original[2]), 20);
+            } },
     };
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        batchObject& item = addEditedItem(source, QStringLiteral("ImageFX"), QStringLiteral("64x48"));
+        addEditedItem(source, QStringLiteral("ImageFX"), QStringLiteral("64x48"));
         const BatchItem shared = Properties::batchList.at(lastIndex());
         WindowColorAdjustments window;
         window.setEditedFilter(shared, 0);
@@ -268,17 +277,6 @@ TEST_F(EditorChainsRun, ContrastSaturationAndALutMoveTheMeanColour)
         const QImage out = encodeFirstFrame(source, QStringLiteral("colour%1").arg(++number), &line);
         ASSERT_FALSE(out.isNull()) << line.toStdString();
         c.check(mean(out));
-        if (item.EncodeFilterObjects.front()->ImageFXColorLUT != QStringLiteral("Disable")) {
-            const QImage own = ffmpegsOwn(
-                { "-i", source, "-vf",
-                    QStringLiteral("lut3d=file=") + Paths::lutsFolder() + QStringLiteral("/NightFromDay.cube") },
-                QStringLiteral("lut"));
-            const auto lut = mean(own);
-            const auto got = mean(out);
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(got[k], lut[k], 3.0) << line.toStdString();
-            EXPECT_GT(std::abs(got[0] - original[0]) + std::abs(got[2] - original[2]), 20);
-        }
     }
 }
 

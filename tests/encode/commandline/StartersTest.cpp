@@ -555,7 +555,9 @@ TEST_F(Starters, TheEditorRevertsToTheItemsLine)
 {
     const BatchItem item = addItem();
     item->encode_FFmpegCommandLine = QStringLiteral(" -i a.mov -y b.mp4");
-    WindowFFMPGLineEdit::setModalPresenter([](WindowFFMPGLineEdit& editor) {
+    int presented = 0;
+    WindowFFMPGLineEdit::setModalPresenter([&presented](WindowFFMPGLineEdit& editor) {
+        ++presented;
         EXPECT_FALSE(editor.PushButtonRevert.visible());
         editor.FFmpegCommandLineText.setText(QStringLiteral("typed"));
         EXPECT_TRUE(editor.PushButtonRevert.visible());
@@ -567,6 +569,7 @@ TEST_F(Starters, TheEditorRevertsToTheItemsLine)
     editor.FFmpegCommandLineText.setText(item->encode_FFmpegCommandLine);
     editor.batchnumber = 0;
     editor.ShowModal();
+    EXPECT_EQ(presented, 1);
     EXPECT_FALSE(editor.shown());
     EXPECT_EQ(item->encode_FFmpegCommandLine, " -i a.mov -y b.mp4");
 

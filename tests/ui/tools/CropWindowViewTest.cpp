@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 #include "ui/kit/ViewTestReset.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/tools/EditorViewsInLook.h"
 #include "ui/tools/EditorWindowViews.h"
 
 #include <QApplication>
@@ -25,16 +26,11 @@ TEST(CropWindowView, FrameRectangleAndColumnInBothLooks)
 {
     for (const int look : { 0, 1 }) {
         SCOPED_TRACE(look);
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        if (!InstalledFFmpeg::use())
+        if (!editorViewsInLook(look))
             GTEST_SKIP() << "no ffmpeg installed";
         const QString clip = TestSupport::makeMedia(QStringLiteral("crop-view-960x540.mp4"),
             { "-f", "lavfi", "-i", "testsrc2=size=960x540:rate=25:duration=2", "-pix_fmt", "yuv420p" });
         ASSERT_FALSE(clip.isEmpty());
-        Properties::AppearanceMode = look;
-        EditorWindowViews::registerViews();
-        WindowViews::install();
         auto item = std::make_shared<batchObject>();
         item->sourcePath = FileRef(clip);
         item->VideoFPS = QStringLiteral("25");

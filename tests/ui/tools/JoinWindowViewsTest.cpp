@@ -2,16 +2,11 @@
 // and the dark look: their controls bound to the forms and their faces
 // followed. Pictures go to the build folder.
 
-#include "forms/kit/Kleuren.h"
 #include "forms/tools/WindowIMT.h"
 #include "forms/tools/WindowMakeISO.h"
 #include "forms/tools/WindowMerging.h"
-#include "model/Properties.h"
-#include "ui/kit/ViewTestReset.h"
-#include "ui/kit/WindowViews.h"
-#include "ui/tools/ToolWindowViews.h"
+#include "ui/tools/ToolViewFixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,29 +17,7 @@
 
 namespace {
 
-class JoinWindowViewsTest : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        Properties::resetToProgramStart();
-        Properties::AppearanceMode = GetParam();
-        Kleuren::SetColors(GetParam() == 0, 0);
-        ToolWindowViews::install();
-        WindowViews::install();
-    }
-    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
-    QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
-};
-
-QWidget* shownView(const QString& name)
-{
-    QCoreApplication::processEvents();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->objectName() == name)
-            return top;
-    }
-    return nullptr;
-}
+class JoinWindowViewsTest : public ToolViewFixture {};
 
 } // namespace
 

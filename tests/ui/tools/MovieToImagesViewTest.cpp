@@ -2,15 +2,11 @@
 // and the dark look: their controls bound to the forms, pictures in the build
 // folder.
 
-#include "forms/kit/Kleuren.h"
 #include "forms/tools/WindowExtractSubtitles.h"
 #include "forms/tools/WindowMTI.h"
 #include "model/Properties.h"
-#include "ui/kit/ViewTestReset.h"
-#include "ui/kit/WindowViews.h"
-#include "ui/tools/ToolWindowViews.h"
+#include "ui/tools/ToolViewFixture.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,29 +16,7 @@
 
 namespace {
 
-class MovieToImagesViewTest : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        Properties::resetToProgramStart();
-        Properties::AppearanceMode = GetParam();
-        Kleuren::SetColors(GetParam() == 0, 0);
-        ToolWindowViews::install();
-        WindowViews::install();
-    }
-    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
-    QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
-};
-
-QWidget* shownView(const QString& name)
-{
-    QCoreApplication::processEvents();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->objectName() == name)
-            return top;
-    }
-    return nullptr;
-}
+class MovieToImagesViewTest : public ToolViewFixture {};
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 #include "ui/kit/ViewTestReset.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/tools/EditorViewsInLook.h"
 #include "ui/tools/EditorWindowViews.h"
 
 #include <QApplication>
@@ -52,15 +53,10 @@ TEST(PreviewWindowView, TimelineAndButtonsInBothLooks)
 {
     for (const int look : { 0, 1 }) {
         SCOPED_TRACE(look);
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        if (!InstalledFFmpeg::use())
+        if (!editorViewsInLook(look))
             GTEST_SKIP() << "no ffmpeg installed";
         const QString clip = MediaClips::tenSecondVideo();
         ASSERT_FALSE(clip.isEmpty());
-        Properties::AppearanceMode = look;
-        EditorWindowViews::registerViews();
-        WindowViews::install();
         clipItem(clip);
 
         auto& window = FormWindow::instance<WindowPreview>();

@@ -4,18 +4,13 @@
 // folder.
 
 #include "core/Preferences.h"
-#include "forms/kit/Kleuren.h"
 #include "forms/tools/WindowSheetCreator.h"
-#include "model/Properties.h"
 #include "support/InstalledFFmpeg.h"
 #include "support/ScriptedDialogService.h"
 #include "support/SystemActionsRecorder.h"
 #include "support/TestSupport.h"
-#include "ui/kit/ViewTestReset.h"
-#include "ui/kit/WindowViews.h"
-#include "ui/tools/ToolWindowViews.h"
+#include "ui/tools/ToolViewFixture.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -28,30 +23,14 @@
 
 namespace {
 
-class SheetCreatorViewTest : public ::testing::TestWithParam<int> {
+class SheetCreatorViewTest : public ToolViewFixture {
 protected:
     void SetUp() override
     {
-        Properties::resetToProgramStart();
         Preferences::shared() = Preferences();
-        Properties::AppearanceMode = GetParam();
-        Kleuren::SetColors(GetParam() == 0, 0);
-        ToolWindowViews::install();
-        WindowViews::install();
+        ToolViewFixture::SetUp();
     }
-    void TearDown() override { ViewTestReset::dropWindowsAndViews(); }
-    QString look() const { return GetParam() == 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
 };
-
-QWidget* shownView(const QString& name)
-{
-    QCoreApplication::processEvents();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->objectName() == name)
-            return top;
-    }
-    return nullptr;
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 #include "ui/kit/ViewTestReset.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/tools/EditorViewsInLook.h"
 #include "ui/tools/EditorWindowViews.h"
 
 #include <QApplication>
@@ -23,15 +24,10 @@ TEST(TrimmingWindowView, StillSliderAndArrowsInBothLooks)
 {
     for (const int look : { 0, 1 }) {
         SCOPED_TRACE(look);
-        Properties::resetToProgramStart();
-        FormWindow::destroyAllInstances();
-        if (!InstalledFFmpeg::use())
+        if (!editorViewsInLook(look))
             GTEST_SKIP() << "no ffmpeg installed";
         const QString clip = MediaClips::tenSecondVideo();
         ASSERT_FALSE(clip.isEmpty());
-        Properties::AppearanceMode = look;
-        EditorWindowViews::registerViews();
-        WindowViews::install();
         auto item = std::make_shared<batchObject>();
         item->sourcePath = FileRef(clip);
         item->VideoFPS = QStringLiteral("25");

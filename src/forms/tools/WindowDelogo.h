@@ -21,9 +21,6 @@ public:
     // once it is there) and the time slider.
     void Initialise();
 
-    Label Label10 { this, QStringLiteral("Label10") };
-    Label Label8 { this, QStringLiteral("Label8") };
-    Label Label12 { this, QStringLiteral("Label12") };
     PushButton Button2 { this, QStringLiteral("Button2") };
     PushButton Button3 { this, QStringLiteral("Button3") };
 

@@ -22,9 +22,6 @@ public:
     // overlay is placed once it is there) and the time slider.
     void Initialise();
 
-    Label Label10 { this, QStringLiteral("Label10") };
-    Label Label8 { this, QStringLiteral("Label8") };
-    Label Label12 { this, QStringLiteral("Label12") };
     CheckBox CheckBoxLoop { this, QStringLiteral("CheckBoxLoop") };
     CheckBox CheckBoxKeepAspectRatio { this, QStringLiteral("CheckBoxKeepAspectRatio") };
     PushButton Button2 { this, QStringLiteral("Button2") };

@@ -185,11 +185,11 @@ namespace {
         const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
         if (overlay)
             add(label(form.Label13, panel, right), popup(form.PopupMenuPosition, panel));
-        add(label(overlay ? overlay->Label12 : delogo->Label12, panel, right), field(form.TextFieldOffsetX, panel));
-        add(label(overlay ? overlay->Label8 : delogo->Label8, panel, right), field(form.TextFieldOffsetY, panel));
+        add(label(form.Label12, panel, right), field(form.TextFieldOffsetX, panel));
+        add(label(form.Label8, panel, right), field(form.TextFieldOffsetY, panel));
         if (overlay)
             add(label(form.Label11, panel, right), label(form.LabelOriginalSize, panel));
-        add(label(overlay ? overlay->Label10 : delogo->Label10, panel, right), label(form.LabelNewSize, panel));
+        add(label(form.Label10, panel, right), label(form.LabelNewSize, panel));
         column->addLayout(grid);
         column->addWidget(separator(panel));
         if (overlay) {

@@ -1,6 +1,8 @@
 #include "forms/tools/editors/RectEditorWindow.h"
 
 #include "core/TextRules.h"
+#include "forms/kit/DialogService.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/tools/editors/EditorPreview.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
@@ -64,6 +66,31 @@ RectEditorWindow::RectEditorWindow(const QString& className)
 }
 
 RectEditorWindow::~RectEditorWindow() = default;
+
+void RectEditorWindow::Initialise()
+{
+    setTarget(Functions::selectedItem(), Properties::selectedFilterStream);
+    killall();
+    enableAreaControls(false);
+    LabelFileType.setText(QStringLiteral("File type"));
+    LabelOriginalSize.setText(QString());
+    LabelNewSize.setText(QString());
+    {
+        DontChangeGuard guard;
+        fillFromFilter(editedFilter());
+    }
+    loadWithNextFrame();
+    getOverlayMovieImage();
+    setUpTimeline();
+}
+
+bool RectEditorWindow::closeRequested(bool appQuitting)
+{
+    Q_UNUSED(appQuitting);
+    EditorPreview::windowClosing(ButtonPreview, item());
+    killall();
+    return false;
+}
 
 // ---- Target and storing ----
 
@@ -214,7 +241,6 @@ void RectEditorWindow::ContainerSlider4_MouseRelease()
 
 bool RectEditorWindow::ButtonPreview_MouseDown() { return EditorPreview::press(ButtonPreview, item()); }
 
-void RectEditorWindow::endPreview() { EditorPreview::windowClosing(ButtonPreview, item()); }
 
 // ---- The pointer ----
 
@@ -387,5 +413,94 @@ void RectEditorWindow::offsetKeyUp()
         Convert_FilterOverlayTop.setText(TextFieldOffsetY.text());
     updateDisplayOverlay();
     updateOverlay();
+    CanvasDisplay.Invalidate();
+}
+
+bool RectEditorWindow::placePicture(const QImage& picture, bool restore, PictureKind kind)
+{
+    // No picture, no frame: nothing to place.
+    if (picture.isNull() || OriginalBackgroundImage.isNull() || MovieImage.isNull())
+        return false;
+    FilterObject* filter = editedFilter();
+    area.clear();
+    OriginalOverlayImage = picture;
+    if (filter)
+        filter->*rectFields().picture = QVariant::fromValue(picture);
+    const QSize frame = OriginalBackgroundImage.size();
+    const bool oversized = kind == PictureKind::Area
+        ? !(picture.width() < frame.width() && picture.height() < frame.height())
+        : frame.width() < picture.width() || frame.height() < picture.height();
+    if (oversized) {
+        DialogService::message(QStringLiteral("Warning!\n\n")
+            + (kind == PictureKind::Movie ? QStringLiteral("The selected movie size is bigger than the movie.")
+                                          : QStringLiteral("The selected image size is bigger than the movie.")));
+        CheckBoxScale.setValue(true);
+    }
+    const double scale = double(MovieImage.width()) / frame.width();
+    const double aspect = double(picture.height()) / picture.width();
+    double w = 0;
+    double h = 0;
+    if (restore) {
+        w = numberIn(Convert_FilterOverlayWidth) * scale;
+        h = numberIn(Convert_FilterOverlayHeight) * scale;
+    } else if (kind == PictureKind::Movie) {
+        w = std::trunc(picture.width() * scale);
+        h = std::trunc(w * aspect);
+    } else {
+        w = picture.width() * scale;
+        h = w * aspect;
+    }
+    if (oversized) {
+        const double f = frame.width() <= picture.width() ? double(picture.width()) / frame.width() * 2
+                                                          : double(picture.height()) / frame.height() * 2;
+        w /= f;
+        h /= f;
+    }
+    const QSize size(std::max(1, int(std::trunc(w))), std::max(1, int(std::trunc(h))));
+    OverlayImage = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QRect shown(QPoint(), size);
+    if (restore)
+        shown.moveTo(int(std::trunc(numberIn(Convert_FilterOverlayLeft) * scale)),
+            int(std::trunc(numberIn(Convert_FilterOverlayTop) * scale)));
+    else
+        shown.moveTo(int(std::trunc((canvasWidth() - size.width()) * 0.5)),
+            int(std::trunc((canvasHeight() - size.height()) * 0.5)));
+    placeArea(shown);
+    return true;
+}
+
+void RectEditorWindow::showStoredArea()
+{
+    enableAreaControls(true);
+    updateDisplayOverlay();
+    updateOverlay();
+    CanvasDisplay.Invalidate();
+    updateOffSet();
+}
+
+void RectEditorWindow::forgetPicture()
+{
+    OriginalOverlayImage = QImage();
+    OverlayImage = QImage();
+    area.clear();
+}
+
+void RectEditorWindow::removeArea()
+{
+    if (FilterObject* filter = editedFilter()) {
+        filter->WatermarkFile = FileRef();
+        filter->*rectFields().picture = QVariant();
+        filter->watermarkTransparency = 0;
+        filter->WatermarkXOffset = QStringLiteral("10");
+        filter->WatermarkYOffset = QStringLiteral("10");
+        filter->WatermarkPosition = 0;
+    }
+    forgetPicture();
+    SliderTransparancy.setValue(0);
+    enableAreaControls(false);
+    LabelOriginalSize.setText(QString());
+    LabelNewSize.setText(QString());
+    LabelFileType.setText(QStringLiteral("File type"));
+    TextFieldPath.setText(QString());
     CanvasDisplay.Invalidate();
 }

@@ -135,11 +135,7 @@ double RectEditorWindow::numberIn(const TextField& field) { return TextRules::nu
 
 // ---- The frame ----
 
-QString RectEditorWindow::frameFilters(const QString& scanType)
-{
-    return TextRules::equals(scanType, u"Interlaced") ? QStringLiteral("yadif=0:0:0,scale=iw*sar:ih")
-                                                      : QStringLiteral("scale=iw*sar:ih");
-}
+QString RectEditorWindow::frameFilters(const QString& scanType) { return FrameRequest::squarePixelFilters(scanType); }
 
 QString RectEditorWindow::timeCodeOf(double frame, double frameRate)
 {

@@ -396,9 +396,8 @@ bool WindowColorAdjustments::createPreviewBaseImage(const QString& time)
 
 void WindowColorAdjustments::ContainerSlider2_TimeChanged()
 {
-    const double rate = ContainerSlider::usableFrameRate(ContainerSlider2.mFrameRate);
-    const QString code = ContainerSlider::FramesToTime(Integer(std::trunc(ContainerSlider2.mStartTime)), rate);
-    timeCode = QString::number(ContainerSlider::TimeCodeToSeconds(code, rate), 'g', 15);
+    timeCode = QString::number(
+        ContainerSlider::secondsAtFrame(ContainerSlider2.mStartTime, ContainerSlider2.mFrameRate), 'g', 15);
     createPreviewBaseImage(timeCode);
 }
 

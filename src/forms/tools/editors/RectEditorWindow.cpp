@@ -139,9 +139,7 @@ QString RectEditorWindow::frameFilters(const QString& scanType) { return FrameRe
 
 QString RectEditorWindow::timeCodeOf(double frame, double frameRate)
 {
-    const double rate = ContainerSlider::usableFrameRate(frameRate);
-    const QString code = ContainerSlider::FramesToTime(Integer(std::trunc(frame)), rate);
-    return QString::number(ContainerSlider::TimeCodeToSeconds(code, rate), 'g', 15);
+    return QString::number(ContainerSlider::secondsAtFrame(frame, frameRate), 'g', 15);
 }
 
 bool RectEditorWindow::getOverlayMovieImage()

@@ -257,12 +257,7 @@ void RectEditorWindow::CanvasDisplay_MouseDrag(QPoint point)
     } else {
         m_cursor = Cursor::ClosedHand;
     }
-    const RectEditor::Source source
-        = RectEditor::toSource(area.area(), OriginalBackgroundImage.size(), MovieImage.size());
-    Convert_FilterOverlayLeft.setText(QString::number(source.left));
-    Convert_FilterOverlayTop.setText(QString::number(source.top));
-    Convert_FilterOverlayWidth.setText(QString::number(source.width));
-    Convert_FilterOverlayHeight.setText(QString::number(source.height));
+    writeSourceFields(area.area());
     updateOffSet();
     updateNewSizeLabel();
     CanvasDisplay.Invalidate();
@@ -298,11 +293,7 @@ void RectEditorWindow::updateOffSet()
     if (!area.exists() || MovieImage.isNull() || OriginalBackgroundImage.isNull())
         return;
     const QRect shown = area.area();
-    const RectEditor::Source source = RectEditor::toSource(shown, OriginalBackgroundImage.size(), MovieImage.size());
-    Convert_FilterOverlayLeft.setText(QString::number(source.left));
-    Convert_FilterOverlayTop.setText(QString::number(source.top));
-    Convert_FilterOverlayWidth.setText(QString::number(source.width));
-    Convert_FilterOverlayHeight.setText(QString::number(source.height));
+    writeSourceFields(shown);
     const int position = PopupMenuPosition.SelectedRowIndex();
     if (position < 0 || position > 4)
         return;
@@ -369,15 +360,20 @@ void RectEditorWindow::killall()
     m_frames.cancel();
 }
 
-void RectEditorWindow::placeArea(const QRect& shownRect)
+void RectEditorWindow::writeSourceFields(const QRect& shownRect)
 {
-    area.place(shownRect, QRect(0, 0, m_canvasWidth, canvasHeight()));
     const RectEditor::Source source
         = RectEditor::toSource(shownRect, OriginalBackgroundImage.size(), MovieImage.size());
     Convert_FilterOverlayLeft.setText(QString::number(source.left));
     Convert_FilterOverlayTop.setText(QString::number(source.top));
     Convert_FilterOverlayWidth.setText(QString::number(source.width));
     Convert_FilterOverlayHeight.setText(QString::number(source.height));
+}
+
+void RectEditorWindow::placeArea(const QRect& shownRect)
+{
+    area.place(shownRect, QRect(0, 0, m_canvasWidth, canvasHeight()));
+    writeSourceFields(shownRect);
     updateNewSizeLabel();
     CanvasDisplay.Invalidate();
     updateOffSet();

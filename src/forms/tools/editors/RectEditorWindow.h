@@ -198,6 +198,9 @@ protected:
 
 private:
     void layoutFrame();
+    // The four hidden fields from the shown rectangle `shownRect`, in source
+    // pixels.
+    void writeSourceFields(const QRect& shownRect);
     void offsetKeyUp();
 
     EditorTarget m_target;

@@ -136,6 +136,9 @@ public:
     // ---- Time texts ----
     static QString FramesToTime(Integer frame, double frameRate);
     static double TimeCodeToSeconds(const QString& timeCode, double frameRate);
+    // The time of `frame` (whole frames) as its time code reads at the
+    // usable rate for `frameRate`, in seconds: what a frame grab seeks to.
+    static double secondsAtFrame(double frame, double frameRate);
     static double TimeToFrames(const QString& timeCode, double frameRate);
     // The canvas's own rule, at mFrameRate.
     QString FormatTime(double frame) const;

@@ -99,6 +99,12 @@ double ContainerSlider::TimeCodeToSeconds(const QString& timeCode, double frameR
     return frames + double(3600 * h + 60 * m + s);
 }
 
+double ContainerSlider::secondsAtFrame(double frame, double frameRate)
+{
+    const double rate = usableFrameRate(frameRate);
+    return TimeCodeToSeconds(FramesToTime(Integer(std::trunc(frame)), rate), rate);
+}
+
 double ContainerSlider::TimeToFrames(const QString& timeCode, double frameRate)
 {
     const QStringList parts = timeCode.split(QLatin1Char(':'));

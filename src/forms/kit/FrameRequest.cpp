@@ -1,5 +1,7 @@
 #include "forms/kit/FrameRequest.h"
 
+#include "core/TextRules.h"
+
 #include "platform/Command.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
@@ -63,3 +65,9 @@ quint64 FrameRequest::request(const What& what, Delivery deliver)
 }
 
 void FrameRequest::cancel() { m_running.reset(); }
+
+QString FrameRequest::squarePixelFilters(const QString& scanType)
+{
+    return TextRules::equals(scanType, u"Interlaced") ? QStringLiteral("yadif=0:0:0,scale=iw*sar:ih")
+                                                      : QStringLiteral("scale=iw*sar:ih");
+}

@@ -51,6 +51,9 @@ public:
 
     // The ffmpeg arguments that grab `what` as one PNG on standard output.
     static QStringList arguments(const What& what);
+    // The filters that show a frame in square pixels, deinterlaced first
+    // when the item's `scanType` is "Interlaced".
+    static QString squarePixelFilters(const QString& scanType);
 
 private:
     std::unique_ptr<QObject> m_running; // owns the running ffmpeg

@@ -1,6 +1,7 @@
 #include "forms/tools/WindowColorAdjustments.h"
 
 #include "core/TextRules.h"
+#include "forms/kit/FrameRequest.h"
 #include "forms/tools/editors/EditorPreview.h"
 #include "model/FilterObject.h"
 #include "model/FilterTables.h"
@@ -355,8 +356,8 @@ void WindowColorAdjustments::startPreview()
 QStringList WindowColorAdjustments::baseFrameArguments(
     const QString& time, const QString& source, const QString& scanType, int width, const QString& file)
 {
-    const QString filters = (TextRules::equals(scanType, u"Interlaced") ? QStringLiteral("yadif=0:0:0,") : QString())
-        + QStringLiteral("scale=iw*sar:ih,scale=%1:-2:sws_flags=neighbor:sws_dither=none").arg(width);
+    const QString filters = FrameRequest::squarePixelFilters(scanType)
+        + QStringLiteral(",scale=%1:-2:sws_flags=neighbor:sws_dither=none").arg(width);
     return { QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-hide_banner"), QStringLiteral("-ss"),
         time.isEmpty() ? QStringLiteral("0") : time, QStringLiteral("-i"), source, QStringLiteral("-vf"), filters,
         QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-y"), file };
@@ -395,9 +396,8 @@ bool WindowColorAdjustments::createPreviewBaseImage(const QString& time)
 
 void WindowColorAdjustments::ContainerSlider2_TimeChanged()
 {
-    const double rate = ContainerSlider::usableFrameRate(ContainerSlider2.mFrameRate);
-    const QString code = ContainerSlider::FramesToTime(Integer(std::trunc(ContainerSlider2.mStartTime)), rate);
-    timeCode = QString::number(ContainerSlider::TimeCodeToSeconds(code, rate), 'g', 15);
+    timeCode = QString::number(
+        ContainerSlider::secondsAtFrame(ContainerSlider2.mStartTime, ContainerSlider2.mFrameRate), 'g', 15);
     createPreviewBaseImage(timeCode);
 }
 

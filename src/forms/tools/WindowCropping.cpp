@@ -394,10 +394,7 @@ bool WindowCropping::getMovieImage()
     }
     if (program().isEmpty())
         return false;
-    const QString filters
-        = (TextRules::equals(it->ScanType, u"Interlaced") ? QStringLiteral("yadif=0:0:0,") : QString())
-        + QStringLiteral("scale=iw*sar:ih");
-    return m_frames.request(program(), seconds(), filters);
+    return m_frames.request(program(), seconds(), FrameRequest::squarePixelFilters(it->ScanType));
 }
 
 void WindowCropping::frameArrived(const QImage& frame)

@@ -1,12 +1,8 @@
 #include "forms/tools/WindowDelogo.h"
 
 #include "core/TextRules.h"
-#include "forms/kit/DialogService.h"
-#include "forms/main/FormFunctions.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
-
-#include <cmath>
 
 namespace {
 
@@ -47,31 +43,14 @@ WindowDelogo::WindowDelogo()
 RectEditorWindow::RectFields WindowDelogo::rectFields() const
 {
     return { &FilterObject::DelogoWidth, &FilterObject::DelogoHeight, &FilterObject::DelogoLeft,
-        &FilterObject::DelogoTop };
+        &FilterObject::DelogoTop, &FilterObject::DelogoPicture };
 }
 
-void WindowDelogo::Initialise()
+void WindowDelogo::fillFromFilter(const FilterObject* filter)
 {
-    setTarget(Functions::selectedItem(), Properties::selectedFilterStream);
-    killall();
-    enableAreaControls(false);
-    LabelOriginalSize.setText(QString());
-    LabelNewSize.setText(QString());
-    LabelFileType.setText(QStringLiteral("File type"));
     TextFieldPath.setText(QString());
-    fillFromFilter();
-    loadWithNextFrame();
-    getOverlayMovieImage();
-    setUpTimeline();
-}
-
-void WindowDelogo::fillFromFilter()
-{
-    const FilterObject* filter = editedFilter();
-    if (!filter)
-        return;
-    DontChangeGuard guard;
-    fillRectFields(*filter);
+    if (filter)
+        fillRectFields(*filter);
 }
 
 void WindowDelogo::LoadOverlay()
@@ -85,85 +64,29 @@ void WindowDelogo::LoadOverlay()
         && TextRules::numberValue(filter->DelogoHeight) > 0
         && (!filter->DelogoPicture.value<QImage>().isNull() || !filter->EditorUnused);
     if (!hasArea) {
-        OriginalOverlayImage = QImage();
-        OverlayImage = QImage();
-        area.clear();
+        forgetPicture();
         return;
     }
     OriginalOverlayImage = filter->DelogoPicture.value<QImage>();
     if (OriginalOverlayImage.isNull())
         OriginalOverlayImage = newAreaPicture();
-    enableAreaControls(true);
-    updateDisplayOverlay();
-    updateOverlay();
-    CanvasDisplay.Invalidate();
-    updateOffSet();
+    showStoredArea();
 }
 
 void WindowDelogo::AddRectangle(bool useFieldValues)
 {
-    // No frame: nothing to place the area on.
-    if (OriginalBackgroundImage.isNull() || MovieImage.isNull())
-        return;
-    FilterObject* filter = editedFilter();
-    area.clear();
-    const QImage picture = newAreaPicture();
-    OriginalOverlayImage = picture;
-    if (filter)
-        filter->DelogoPicture = QVariant::fromValue(picture);
-    LabelFileType.setText(QStringLiteral("File type : Image"));
-    const QSize frame = OriginalBackgroundImage.size();
-    const bool oversized = !(picture.width() < frame.width() && picture.height() < frame.height());
-    if (oversized) {
-        DialogService::message(QStringLiteral("Warning!\n\nThe selected image size is bigger than the movie."));
-        CheckBoxScale.setValue(true);
-    }
-    const double scale = double(MovieImage.width()) / frame.width();
-    const double aspect = double(picture.height()) / picture.width();
-    double w = picture.width() * scale;
-    double h = w * aspect;
-    if (useFieldValues) {
-        w = numberIn(Convert_FilterOverlayWidth) * scale;
-        h = numberIn(Convert_FilterOverlayHeight) * scale;
-    }
-    if (oversized) {
-        const double f = frame.width() <= picture.width() ? double(picture.width()) / frame.width() * 2
-                                                          : double(picture.height()) / frame.height() * 2;
-        w /= f;
-        h /= f;
-    }
-    const QSize size(std::max(1, int(std::trunc(w))), std::max(1, int(std::trunc(h))));
-    OverlayImage = picture.scaled(size);
-    QRect shown(QPoint(), size);
-    if (useFieldValues)
-        shown.moveTo(int(std::trunc(numberIn(Convert_FilterOverlayLeft) * scale)),
-            int(std::trunc(numberIn(Convert_FilterOverlayTop) * scale)));
-    else
-        shown.moveTo(int(std::trunc((canvasWidth() - size.width()) * 0.5)),
-            int(std::trunc((canvasHeight() - size.height()) * 0.5)));
-    placeArea(shown);
+    if (placePicture(newAreaPicture(), useFieldValues, PictureKind::Area))
+        LabelFileType.setText(QStringLiteral("File type : Image"));
 }
 
 void WindowDelogo::ButtonRemove_Pressed()
 {
-    if (FilterObject* filter = editedFilter()) {
-        filter->WatermarkFile = FileRef();
-        filter->DelogoPicture = QVariant();
-        filter->watermarkTransparency = 0;
-        filter->WatermarkXOffset = QStringLiteral("10");
-        filter->WatermarkYOffset = QStringLiteral("10");
-        filter->WatermarkPosition = 0;
-        // No area: the filter removes nothing, and no corner is smeared.
-        if (!Properties::dontChange) {
-            filter->DelogoWidth = QStringLiteral("0");
-            filter->DelogoHeight = QStringLiteral("0");
-        }
+    // No area: the filter removes nothing, and no corner is smeared.
+    if (FilterObject* filter = Properties::dontChange ? nullptr : editedFilter()) {
+        filter->DelogoWidth = QStringLiteral("0");
+        filter->DelogoHeight = QStringLiteral("0");
     }
-    OriginalOverlayImage = QImage();
-    OverlayImage = QImage();
-    area.clear();
-    SliderTransparancy.setValue(0);
-    enableAreaControls(false);
+    removeArea();
     TextFieldOffsetX.setText(QStringLiteral("0"));
     TextFieldOffsetY.setText(QStringLiteral("0"));
     {
@@ -172,18 +95,5 @@ void WindowDelogo::ButtonRemove_Pressed()
         Convert_FilterOverlayWidth.setText(QStringLiteral("0"));
         Convert_FilterOverlayHeight.setText(QStringLiteral("0"));
     }
-    LabelOriginalSize.setText(QString());
-    LabelNewSize.setText(QString());
-    LabelFileType.setText(QStringLiteral("File type"));
-    TextFieldPath.setText(QString());
     CanvasDisplay.Invalidate();
-}
-
-bool WindowDelogo::closeRequested(bool appQuitting)
-{
-    Q_UNUSED(appQuitting);
-    // The window's preview ends with every program of it.
-    endPreview();
-    killall();
-    return false;
 }

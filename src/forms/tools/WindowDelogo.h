@@ -16,14 +16,6 @@ class WindowDelogo : public RectEditorWindow {
 public:
     WindowDelogo();
 
-    // Prepares the editor for the selected item's selected filter: controls
-    // as without an area, the filter's values, the frame (the area is loaded
-    // once it is there) and the time slider.
-    void Initialise();
-
-    Label Label10 { this, QStringLiteral("Label10") };
-    Label Label8 { this, QStringLiteral("Label8") };
-    Label Label12 { this, QStringLiteral("Label12") };
     PushButton Button2 { this, QStringLiteral("Button2") };
     PushButton Button3 { this, QStringLiteral("Button3") };
 
@@ -35,9 +27,6 @@ public:
 
 protected:
     RectFields rectFields() const override;
+    void fillFromFilter(const FilterObject* filter) override;
     void LoadOverlay() override;
-    bool closeRequested(bool appQuitting) override;
-
-private:
-    void fillFromFilter();
 };

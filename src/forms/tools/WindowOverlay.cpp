@@ -2,7 +2,6 @@
 
 #include "core/TextRules.h"
 #include "forms/kit/DialogService.h"
-#include "forms/main/FormFunctions.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
 
@@ -86,33 +85,15 @@ bool WindowOverlay::isImageFile(const QString& path) { return inList(kImageList,
 RectEditorWindow::RectFields WindowOverlay::rectFields() const
 {
     return { &FilterObject::WatermarkScaleX, &FilterObject::WatermarkScaleY, &FilterObject::WatermarkXOffset,
-        &FilterObject::WatermarkYOffset };
+        &FilterObject::WatermarkYOffset, &FilterObject::WatermarkOverlayPicture };
 }
 
 // ---- Opening ----
 
-void WindowOverlay::Initialise()
+void WindowOverlay::fillFromFilter(const FilterObject* filter)
 {
-    setTarget(Functions::selectedItem(), Properties::selectedFilterStream);
-    killall();
-    enableAreaControls(false);
-    LabelFileType.setText(QStringLiteral("File type"));
-    LabelOriginalSize.setText(QString());
-    LabelNewSize.setText(QString());
-    fillFromFilter();
-    loadWithNextFrame();
-    getOverlayMovieImage();
-    setUpTimeline();
-}
-
-void WindowOverlay::fillFromFilter()
-{
-    const FilterObject* filter = editedFilter();
     if (!filter)
         return;
-    // The loader's half: the filter's values into the controls, stored
-    // nowhere.
-    DontChangeGuard guard;
     TextFieldPath.setText(filter->WatermarkFile.isAbsent() ? QStringLiteral("N/A") : filter->WatermarkFile.path());
     PopupMenuPosition.setSelectedRowIndex(int(std::clamp<qint64>(filter->WatermarkPosition, 0, 4)));
     fillRectFields(*filter);
@@ -126,9 +107,7 @@ void WindowOverlay::LoadOverlay()
 {
     FilterObject* filter = editedFilter();
     if (!filter || filter->WatermarkFile.isAbsent()) {
-        OriginalOverlayImage = QImage();
-        OverlayImage = QImage();
-        area.clear();
+        forgetPicture();
         return;
     }
     const QString path = filter->WatermarkFile.path();
@@ -143,17 +122,14 @@ void WindowOverlay::LoadOverlay()
         return;
     }
     OriginalOverlayImage = stored;
-    enableAreaControls(true);
     // Sized and placed from the hidden fields; a field left at 0 takes the
     // picture's own size.
     if (numberIn(Convert_FilterOverlayWidth) <= 0 || numberIn(Convert_FilterOverlayHeight) <= 0) {
-        placePicture(stored, false, false);
+        enableAreaControls(true);
+        placePicture(stored, false, PictureKind::Image);
         return;
     }
-    updateDisplayOverlay();
-    updateOverlay();
-    CanvasDisplay.Invalidate();
-    updateOffSet();
+    showStoredArea();
 }
 
 // ---- Adding and removing ----
@@ -169,7 +145,7 @@ bool WindowOverlay::AddImageFile(const QString& path, bool restore)
     }
     LabelFileType.setText(QStringLiteral("File type : Image"));
     TextFieldPath.setText(path);
-    placePicture(picture.convertToFormat(QImage::Format_ARGB32), restore, false);
+    placePicture(picture.convertToFormat(QImage::Format_ARGB32), restore, PictureKind::Image);
     return true;
 }
 
@@ -190,59 +166,9 @@ bool WindowOverlay::AddMovieFile(const QString& path, bool restore)
             }
             LabelFileType.setText(QStringLiteral("File type : Movie"));
             TextFieldPath.setText(path);
-            placePicture(frame.image.convertToFormat(QImage::Format_ARGB32), restore, true);
+            placePicture(frame.image.convertToFormat(QImage::Format_ARGB32), restore, PictureKind::Movie);
         });
     return true;
-}
-
-void WindowOverlay::placePicture(const QImage& picture, bool restore, bool movie)
-{
-    // No picture, no frame: nothing to place.
-    if (picture.isNull() || OriginalBackgroundImage.isNull() || MovieImage.isNull())
-        return;
-    FilterObject* filter = editedFilter();
-    area.clear();
-    OriginalOverlayImage = picture;
-    if (filter)
-        filter->WatermarkOverlayPicture = QVariant::fromValue(picture);
-    const QSize frame = OriginalBackgroundImage.size();
-    const bool oversized = frame.width() < picture.width() || frame.height() < picture.height();
-    if (oversized) {
-        DialogService::message(QStringLiteral("Warning!\n\n")
-            + (movie ? QStringLiteral("The selected movie size is bigger than the movie.")
-                     : QStringLiteral("The selected image size is bigger than the movie.")));
-        CheckBoxScale.setValue(true);
-    }
-    const double scale = double(MovieImage.width()) / frame.width();
-    const double aspect = double(picture.height()) / picture.width();
-    double w = 0;
-    double h = 0;
-    if (restore) {
-        w = numberIn(Convert_FilterOverlayWidth) * scale;
-        h = numberIn(Convert_FilterOverlayHeight) * scale;
-    } else if (movie) {
-        w = std::trunc(picture.width() * scale);
-        h = std::trunc(w * aspect);
-    } else {
-        w = picture.width() * scale;
-        h = w * aspect;
-    }
-    if (oversized) {
-        const double f = frame.width() <= picture.width() ? double(picture.width()) / frame.width() * 2
-                                                          : double(picture.height()) / frame.height() * 2;
-        w /= f;
-        h /= f;
-    }
-    const QSize size(std::max(1, int(std::trunc(w))), std::max(1, int(std::trunc(h))));
-    OverlayImage = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QRect shown(QPoint(), size);
-    if (restore)
-        shown.moveTo(int(std::trunc(numberIn(Convert_FilterOverlayLeft) * scale)),
-            int(std::trunc(numberIn(Convert_FilterOverlayTop) * scale)));
-    else
-        shown.moveTo(int(std::trunc((canvasWidth() - size.width()) * 0.5)),
-            int(std::trunc((canvasHeight() - size.height()) * 0.5)));
-    placeArea(shown);
 }
 
 void WindowOverlay::enableAreaControls(bool enabled)
@@ -290,25 +216,9 @@ void WindowOverlay::Button2_Pressed()
 
 void WindowOverlay::ButtonRemove_Pressed()
 {
-    if (FilterObject* filter = editedFilter()) {
-        filter->WatermarkFile = FileRef();
+    if (FilterObject* filter = editedFilter())
         filter->WatermarkFileDisplay.clear();
-        filter->WatermarkOverlayPicture = QVariant();
-        filter->watermarkTransparency = 0;
-        filter->WatermarkXOffset = QStringLiteral("10");
-        filter->WatermarkYOffset = QStringLiteral("10");
-        filter->WatermarkPosition = 0;
-    }
-    OriginalOverlayImage = QImage();
-    OverlayImage = QImage();
-    area.clear();
-    SliderTransparancy.setValue(0);
-    enableAreaControls(false);
-    LabelOriginalSize.setText(QString());
-    LabelNewSize.setText(QString());
-    LabelFileType.setText(QStringLiteral("File type"));
-    TextFieldPath.setText(QString());
-    CanvasDisplay.Invalidate();
+    removeArea();
 }
 
 void WindowOverlay::PopupMenuPosition_Change()
@@ -354,14 +264,4 @@ void WindowOverlay::placeAtReferencePoint(int position)
     updateDisplayOverlay();
     updateOverlay();
     CanvasDisplay.Invalidate();
-}
-
-bool WindowOverlay::closeRequested(bool appQuitting)
-{
-    Q_UNUSED(appQuitting);
-    // The window's preview ends with every program of it.
-    endPreview();
-    // Only what the window made goes: the item keeps its filter.
-    killall();
-    return false;
 }

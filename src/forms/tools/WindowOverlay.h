@@ -17,14 +17,6 @@ class WindowOverlay : public RectEditorWindow {
 public:
     WindowOverlay();
 
-    // Prepares the editor for the selected item's selected filter: the
-    // controls as without an overlay, the filter's values, the frame (the
-    // overlay is placed once it is there) and the time slider.
-    void Initialise();
-
-    Label Label10 { this, QStringLiteral("Label10") };
-    Label Label8 { this, QStringLiteral("Label8") };
-    Label Label12 { this, QStringLiteral("Label12") };
     CheckBox CheckBoxLoop { this, QStringLiteral("CheckBoxLoop") };
     CheckBox CheckBoxKeepAspectRatio { this, QStringLiteral("CheckBoxKeepAspectRatio") };
     PushButton Button2 { this, QStringLiteral("Button2") };
@@ -48,13 +40,11 @@ public:
 
 protected:
     RectFields rectFields() const override;
+    void fillFromFilter(const FilterObject* filter) override;
     void LoadOverlay() override;
     void enableAreaControls(bool enabled) override;
-    bool closeRequested(bool appQuitting) override;
 
 private:
-    void fillFromFilter();
-    void placePicture(const QImage& picture, bool restore, bool movie);
     void PopupMenuPosition_Change();
     // Puts the picture at the reference point `position` (a row of
     // PopupMenuPosition), its offsets and hidden edges to match.

@@ -78,10 +78,7 @@ WindowPreview::WindowPreview()
 
 QString WindowPreview::timeCodeText(double startFrame, double frameRate)
 {
-    const double rate = ContainerSlider::usableFrameRate(frameRate);
-    const double seconds = ContainerSlider::TimeCodeToSeconds(
-        ContainerSlider::FramesToTime(Integer(std::trunc(startFrame)), rate), rate);
-    QString text = QString::number(seconds, 'f', 6);
+    QString text = QString::number(ContainerSlider::secondsAtFrame(startFrame, frameRate), 'f', 6);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))

@@ -1,6 +1,8 @@
 #include "forms/tools/editors/RectEditorWindow.h"
 
 #include "core/TextRules.h"
+#include "forms/kit/DialogService.h"
+#include "forms/main/FormFunctions.h"
 #include "forms/tools/editors/EditorPreview.h"
 #include "model/FilterObject.h"
 #include "model/Properties.h"
@@ -65,6 +67,31 @@ RectEditorWindow::RectEditorWindow(const QString& className)
 
 RectEditorWindow::~RectEditorWindow() = default;
 
+void RectEditorWindow::Initialise()
+{
+    setTarget(Functions::selectedItem(), Properties::selectedFilterStream);
+    killall();
+    enableAreaControls(false);
+    LabelFileType.setText(QStringLiteral("File type"));
+    LabelOriginalSize.setText(QString());
+    LabelNewSize.setText(QString());
+    {
+        DontChangeGuard guard;
+        fillFromFilter(editedFilter());
+    }
+    loadWithNextFrame();
+    getOverlayMovieImage();
+    setUpTimeline();
+}
+
+bool RectEditorWindow::closeRequested(bool appQuitting)
+{
+    Q_UNUSED(appQuitting);
+    EditorPreview::windowClosing(ButtonPreview, item());
+    killall();
+    return false;
+}
+
 // ---- Target and storing ----
 
 void RectEditorWindow::setTarget(const BatchItem& item, qint64 filterIndex)
@@ -108,17 +135,11 @@ double RectEditorWindow::numberIn(const TextField& field) { return TextRules::nu
 
 // ---- The frame ----
 
-QString RectEditorWindow::frameFilters(const QString& scanType)
-{
-    return TextRules::equals(scanType, u"Interlaced") ? QStringLiteral("yadif=0:0:0,scale=iw*sar:ih")
-                                                      : QStringLiteral("scale=iw*sar:ih");
-}
+QString RectEditorWindow::frameFilters(const QString& scanType) { return FrameRequest::squarePixelFilters(scanType); }
 
 QString RectEditorWindow::timeCodeOf(double frame, double frameRate)
 {
-    const double rate = ContainerSlider::usableFrameRate(frameRate);
-    const QString code = ContainerSlider::FramesToTime(Integer(std::trunc(frame)), rate);
-    return QString::number(ContainerSlider::TimeCodeToSeconds(code, rate), 'g', 15);
+    return QString::number(ContainerSlider::secondsAtFrame(frame, frameRate), 'g', 15);
 }
 
 bool RectEditorWindow::getOverlayMovieImage()
@@ -214,7 +235,6 @@ void RectEditorWindow::ContainerSlider4_MouseRelease()
 
 bool RectEditorWindow::ButtonPreview_MouseDown() { return EditorPreview::press(ButtonPreview, item()); }
 
-void RectEditorWindow::endPreview() { EditorPreview::windowClosing(ButtonPreview, item()); }
 
 // ---- The pointer ----
 
@@ -237,12 +257,7 @@ void RectEditorWindow::CanvasDisplay_MouseDrag(QPoint point)
     } else {
         m_cursor = Cursor::ClosedHand;
     }
-    const RectEditor::Source source
-        = RectEditor::toSource(area.area(), OriginalBackgroundImage.size(), MovieImage.size());
-    Convert_FilterOverlayLeft.setText(QString::number(source.left));
-    Convert_FilterOverlayTop.setText(QString::number(source.top));
-    Convert_FilterOverlayWidth.setText(QString::number(source.width));
-    Convert_FilterOverlayHeight.setText(QString::number(source.height));
+    writeSourceFields(area.area());
     updateOffSet();
     updateNewSizeLabel();
     CanvasDisplay.Invalidate();
@@ -278,11 +293,7 @@ void RectEditorWindow::updateOffSet()
     if (!area.exists() || MovieImage.isNull() || OriginalBackgroundImage.isNull())
         return;
     const QRect shown = area.area();
-    const RectEditor::Source source = RectEditor::toSource(shown, OriginalBackgroundImage.size(), MovieImage.size());
-    Convert_FilterOverlayLeft.setText(QString::number(source.left));
-    Convert_FilterOverlayTop.setText(QString::number(source.top));
-    Convert_FilterOverlayWidth.setText(QString::number(source.width));
-    Convert_FilterOverlayHeight.setText(QString::number(source.height));
+    writeSourceFields(shown);
     const int position = PopupMenuPosition.SelectedRowIndex();
     if (position < 0 || position > 4)
         return;
@@ -349,15 +360,20 @@ void RectEditorWindow::killall()
     m_frames.cancel();
 }
 
-void RectEditorWindow::placeArea(const QRect& shownRect)
+void RectEditorWindow::writeSourceFields(const QRect& shownRect)
 {
-    area.place(shownRect, QRect(0, 0, m_canvasWidth, canvasHeight()));
     const RectEditor::Source source
         = RectEditor::toSource(shownRect, OriginalBackgroundImage.size(), MovieImage.size());
     Convert_FilterOverlayLeft.setText(QString::number(source.left));
     Convert_FilterOverlayTop.setText(QString::number(source.top));
     Convert_FilterOverlayWidth.setText(QString::number(source.width));
     Convert_FilterOverlayHeight.setText(QString::number(source.height));
+}
+
+void RectEditorWindow::placeArea(const QRect& shownRect)
+{
+    area.place(shownRect, QRect(0, 0, m_canvasWidth, canvasHeight()));
+    writeSourceFields(shownRect);
     updateNewSizeLabel();
     CanvasDisplay.Invalidate();
     updateOffSet();
@@ -387,5 +403,94 @@ void RectEditorWindow::offsetKeyUp()
         Convert_FilterOverlayTop.setText(TextFieldOffsetY.text());
     updateDisplayOverlay();
     updateOverlay();
+    CanvasDisplay.Invalidate();
+}
+
+bool RectEditorWindow::placePicture(const QImage& picture, bool restore, PictureKind kind)
+{
+    // No picture, no frame: nothing to place.
+    if (picture.isNull() || OriginalBackgroundImage.isNull() || MovieImage.isNull())
+        return false;
+    FilterObject* filter = editedFilter();
+    area.clear();
+    OriginalOverlayImage = picture;
+    if (filter)
+        filter->*rectFields().picture = QVariant::fromValue(picture);
+    const QSize frame = OriginalBackgroundImage.size();
+    const bool oversized = kind == PictureKind::Area
+        ? !(picture.width() < frame.width() && picture.height() < frame.height())
+        : frame.width() < picture.width() || frame.height() < picture.height();
+    if (oversized) {
+        DialogService::message(QStringLiteral("Warning!\n\n")
+            + (kind == PictureKind::Movie ? QStringLiteral("The selected movie size is bigger than the movie.")
+                                          : QStringLiteral("The selected image size is bigger than the movie.")));
+        CheckBoxScale.setValue(true);
+    }
+    const double scale = double(MovieImage.width()) / frame.width();
+    const double aspect = double(picture.height()) / picture.width();
+    double w = 0;
+    double h = 0;
+    if (restore) {
+        w = numberIn(Convert_FilterOverlayWidth) * scale;
+        h = numberIn(Convert_FilterOverlayHeight) * scale;
+    } else if (kind == PictureKind::Movie) {
+        w = std::trunc(picture.width() * scale);
+        h = std::trunc(w * aspect);
+    } else {
+        w = picture.width() * scale;
+        h = w * aspect;
+    }
+    if (oversized) {
+        const double f = frame.width() <= picture.width() ? double(picture.width()) / frame.width() * 2
+                                                          : double(picture.height()) / frame.height() * 2;
+        w /= f;
+        h /= f;
+    }
+    const QSize size(std::max(1, int(std::trunc(w))), std::max(1, int(std::trunc(h))));
+    OverlayImage = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QRect shown(QPoint(), size);
+    if (restore)
+        shown.moveTo(int(std::trunc(numberIn(Convert_FilterOverlayLeft) * scale)),
+            int(std::trunc(numberIn(Convert_FilterOverlayTop) * scale)));
+    else
+        shown.moveTo(int(std::trunc((canvasWidth() - size.width()) * 0.5)),
+            int(std::trunc((canvasHeight() - size.height()) * 0.5)));
+    placeArea(shown);
+    return true;
+}
+
+void RectEditorWindow::showStoredArea()
+{
+    enableAreaControls(true);
+    updateDisplayOverlay();
+    updateOverlay();
+    CanvasDisplay.Invalidate();
+    updateOffSet();
+}
+
+void RectEditorWindow::forgetPicture()
+{
+    OriginalOverlayImage = QImage();
+    OverlayImage = QImage();
+    area.clear();
+}
+
+void RectEditorWindow::removeArea()
+{
+    if (FilterObject* filter = editedFilter()) {
+        filter->WatermarkFile = FileRef();
+        filter->*rectFields().picture = QVariant();
+        filter->watermarkTransparency = 0;
+        filter->WatermarkXOffset = QStringLiteral("10");
+        filter->WatermarkYOffset = QStringLiteral("10");
+        filter->WatermarkPosition = 0;
+    }
+    forgetPicture();
+    SliderTransparancy.setValue(0);
+    enableAreaControls(false);
+    LabelOriginalSize.setText(QString());
+    LabelNewSize.setText(QString());
+    LabelFileType.setText(QStringLiteral("File type"));
+    TextFieldPath.setText(QString());
     CanvasDisplay.Invalidate();
 }

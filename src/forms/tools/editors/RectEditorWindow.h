@@ -76,6 +76,11 @@ public:
     QString timeCode;
     RectEditor area;
 
+    // Prepares the editor for the selected item's selected filter: the
+    // controls as without a rectangle, the filter's values, the frame (the
+    // rectangle is loaded once it is there) and the time slider.
+    void Initialise();
+
     // ---- What the window edits ----
     // The item and the filter of its list the window edits from now on.
     void setTarget(const BatchItem& item, qint64 filterIndex);
@@ -139,19 +144,25 @@ protected:
         QString FilterObject::*height;
         QString FilterObject::*offsetX;
         QString FilterObject::*offsetY;
+        // The rectangle's picture as the filter keeps it.
+        Picture FilterObject::*picture;
     };
     virtual RectFields rectFields() const = 0;
     // The loader's half for the rectangle: the offset fields and the four
     // hidden fields from `filter` (the offsets give the hidden left and
     // top). The caller keeps Properties::dontChange set.
     void fillRectFields(const FilterObject& filter);
+    // The loader's half of opening: the filter's values into the controls
+    // (Properties::dontChange is set meanwhile); nothing without a filter.
+    virtual void fillFromFilter(const FilterObject* filter) = 0;
     // The item's rectangle, loaded once the first frame is there.
     virtual void LoadOverlay() = 0;
     // The controls that need a rectangle.
     virtual void enableAreaControls(bool enabled);
 
-    // Ends the window's preview and its programs (on closing).
-    void endPreview();
+    // Closing ends the window's preview and every program of it; the item
+    // keeps its filter.
+    bool closeRequested(bool appQuitting) override;
     // Sets the time slider up for the target's source, its handle at frame 5.
     void setUpTimeline();
     // Loads the item's rectangle when the next frame comes.
@@ -162,12 +173,34 @@ protected:
     // and the four hidden fields, then the size label, a repaint and the
     // offsets.
     void placeArea(const QRect& shownRect);
+    // How a new rectangle's picture is sized: a movie frame's width is cut
+    // to whole pixels first, and a logo area exactly as large as the frame
+    // already counts as too big; the warning names an image or a movie.
+    enum class PictureKind { Image, Movie, Area };
+    // Makes `picture` the rectangle's picture, kept in the edited filter:
+    // a picture bigger than the frame is warned about (scaling ticked) and
+    // shrunk, then it is sized to the canvas and centred, or sized and placed
+    // from the hidden fields with `restore`. False without a picture or a
+    // frame.
+    bool placePicture(const QImage& picture, bool restore, PictureKind kind);
+    // The rectangle placed from the hidden fields and the stored offsets,
+    // with its controls enabled.
+    void showStoredArea();
+    // No rectangle and no picture.
+    void forgetPicture();
+    // What the Remove button does in both editors: the filter's picture and
+    // overlay values back to their start, and the controls as without a
+    // rectangle.
+    void removeArea();
     // A change handler that stores `text` in `field` of the edited filter
     // unless a loader fills the window.
     void storeIfChanging(QString FilterObject::*field, const QString& text);
 
 private:
     void layoutFrame();
+    // The four hidden fields from the shown rectangle `shownRect`, in source
+    // pixels.
+    void writeSourceFields(const QRect& shownRect);
     void offsetKeyUp();
 
     EditorTarget m_target;

@@ -6,11 +6,10 @@
 #include "model/FilterObject.h"
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/BoundWidgets.h"
-#include "ui/kit/ContainerSliderView.h"
-#include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/FormCanvas.h"
 #include "ui/kit/WindowViews.h"
+#include "ui/tools/editors/EditorFrameLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,11 +184,11 @@ namespace {
         const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
         if (overlay)
             add(label(form.Label13, panel, right), popup(form.PopupMenuPosition, panel));
-        add(label(overlay ? overlay->Label12 : delogo->Label12, panel, right), field(form.TextFieldOffsetX, panel));
-        add(label(overlay ? overlay->Label8 : delogo->Label8, panel, right), field(form.TextFieldOffsetY, panel));
+        add(label(form.Label12, panel, right), field(form.TextFieldOffsetX, panel));
+        add(label(form.Label8, panel, right), field(form.TextFieldOffsetY, panel));
         if (overlay)
             add(label(form.Label11, panel, right), label(form.LabelOriginalSize, panel));
-        add(label(overlay ? overlay->Label10 : delogo->Label10, panel, right), label(form.LabelNewSize, panel));
+        add(label(form.Label10, panel, right), label(form.LabelNewSize, panel));
         column->addLayout(grid);
         column->addWidget(separator(panel));
         if (overlay) {
@@ -228,26 +227,10 @@ namespace {
         window->resize(form.width(), form.height());
         window->setMinimumSize(960, 650);
 
-        auto* outer = new QVBoxLayout(window);
-        outer->setContentsMargins(0, 0, 0, 0);
         auto* title = label(form.LabelTitle, window, Qt::AlignCenter);
-        title->setObjectName(QStringLiteral("LabelTitle"));
-        outer->addWidget(title);
-        auto* row = new QHBoxLayout;
-        auto* left = new QVBoxLayout;
-        left->setContentsMargins(11, 0, 0, 0);
-        left->addWidget(new DisplayCanvas(form, overlay != nullptr, window), 1);
-        auto* slider = new ContainerSliderView(form.ContainerSlider4, window);
-        new ControlBinding(form.ContainerSlider4, { slider }, [](ControlChange) {});
-        left->addWidget(slider);
-        row->addLayout(left, 1);
-        auto* line = new QFrame(window);
-        line->setObjectName(QStringLiteral("LineRightSide"));
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        row->addWidget(line);
+        auto* canvas = new DisplayCanvas(form, overlay != nullptr, window);
+        QHBoxLayout* row = EditorFrameLayout::pictureRow(window, title, canvas, form.ContainerSlider4);
         row->addWidget(sidePanel(form, overlay, delogo, window));
-        outer->addLayout(row, 1);
         return window;
     }
 

@@ -3,16 +3,14 @@
 #include "forms/tools/WindowColorAdjustments.h"
 #include "ui/kit/AppearancePalette.h"
 #include "ui/kit/BoundWidgets.h"
-#include "ui/kit/ContainerSliderView.h"
-#include "ui/kit/ControlBinding.h"
 #include "ui/kit/FormBinding.h"
 #include "ui/kit/FormCanvas.h"
 #include "ui/kit/WindowViews.h"
 #include "ui/tools/editors/CurvesEditorWidget.h"
+#include "ui/tools/editors/EditorFrameLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -67,27 +65,11 @@ namespace {
         window->resize(form.width(), form.height());
         window->setMinimumSize(940, 870);
 
-        auto* outer = new QVBoxLayout(window);
-        outer->setContentsMargins(0, 0, 0, 0);
         auto* title = new QLabel(window);
         FormBinding::bind(form.Label1, title);
-        title->setObjectName(QStringLiteral("LabelTitle"));
         title->setAlignment(Qt::AlignCenter);
-        outer->addWidget(title);
-
-        auto* row = new QHBoxLayout;
-        auto* left = new QVBoxLayout;
-        left->setContentsMargins(11, 0, 0, 0);
-        left->addWidget(new PreviewCanvas(form, window), 1);
-        auto* slider = new ContainerSliderView(form.ContainerSlider2, window);
-        new ControlBinding(form.ContainerSlider2, { slider }, [](ControlChange) {});
-        left->addWidget(slider);
-        row->addLayout(left, 1);
-        auto* line = new QFrame(window);
-        line->setObjectName(QStringLiteral("LineRightSide"));
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        row->addWidget(line);
+        auto* canvas = new PreviewCanvas(form, window);
+        QHBoxLayout* row = EditorFrameLayout::pictureRow(window, title, canvas, form.ContainerSlider2);
 
         auto* panel = new QWidget(window);
         panel->setObjectName(QStringLiteral("CanvasEffect"));
@@ -149,7 +131,6 @@ namespace {
         column->addWidget(compare);
         column->addWidget(button(form.PushButton3));
         row->addWidget(panel);
-        outer->addLayout(row, 1);
         return window;
     }
 

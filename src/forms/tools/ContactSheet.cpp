@@ -3,7 +3,6 @@
 #include "core/FilterEscape.h"
 #include "core/Functions.h"
 #include "platform/Command.h"
-#include "platform/Process.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ShellWords.h"
 
@@ -400,20 +399,11 @@ namespace {
         Command command;
         command.program = job.ffmpeg;
         command.arguments = ShellWords::join(arguments);
-        Process process;
-        if (!process.start(command, Process::Output::StdoutApart, Process::Input::None))
+        const ProcessRunner::RunResult ffmpeg = ProcessRunner::run(
+            command, ProcessRunner::kNoTimeout, [&work] { return work.stopRequested(); }, true);
+        if (!ffmpeg.started || ffmpeg.cancelled)
             return QImage();
-        QByteArray bytes;
-        while (!process.waitForFinished(50)) {
-            bytes += process.readStdout();
-            if (work.stopRequested()) {
-                process.stop();
-                return QImage();
-            }
-        }
-        bytes += process.readStdout();
-        process.readOutput();
-        return QImage::fromData(bytes, "BMP");
+        return QImage::fromData(ffmpeg.standardOutput, "BMP");
     }
 
 } // namespace

@@ -292,6 +292,17 @@ QImage shadowPicture(int width, int height, int radius, const QColor& background
     return picture;
 }
 
+QImage ShadowPictures::of(int width, int height)
+{
+    const QSize size(width, height);
+    for (const auto& [made, picture] : m_made) {
+        if (made == size)
+            return picture;
+    }
+    m_made.emplace_back(size, shadowPicture(width, height, m_radius, m_background, m_shadow));
+    return m_made.back().second;
+}
+
 QImage composeSheet(const QImage& grid, int rows, int rowHeight, int gap, const QStringList& header,
     const QColor& background, const QColor& text, bool drawText)
 {
@@ -494,6 +505,7 @@ QString makeSheet(const Job& job, LongRun::Work& work, Result& result)
     grid.fill(Qt::transparent);
     {
         QPainter painter(&grid);
+        ShadowPictures shadows(s.blurRadius, s.background, s.shadow);
         for (int cell = 0; cell < g.count; ++cell) {
             const QImage& frame = frames[size_t(cell)];
             if (frame.isNull())
@@ -501,8 +513,7 @@ QString makeSheet(const Job& job, LongRun::Work& work, Result& result)
             const int x = g.cellX(cell % g.columns);
             const int y = g.cellY(cell / g.columns, rowHeight);
             if (s.shadows) {
-                const QImage shadow
-                    = shadowPicture(frame.width(), frame.height(), s.blurRadius, s.background, s.shadow);
+                const QImage shadow = shadows.of(frame.width(), frame.height());
                 painter.drawImage(x + s.shadowOffset - s.blurRadius, y + s.shadowOffset - s.blurRadius, shadow);
             }
             painter.drawImage(x, y, frame);

@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/TextRules.h"
+#include "core/TimeTexts.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/tools/JoinOutputs.h"
@@ -140,15 +141,7 @@ bool WindowIMT::ScanImageSequenceForFolder(const FileRef& image)
     return false;
 }
 
-QString WindowIMT::SecondsToTime(double seconds)
-{
-    const qint64 hours = qint64(seconds / 3600);
-    const double rest = seconds - double(hours) * 3600;
-    const qint64 minutes = qint64(rest / 60);
-    const qint64 secs = qint64(rest - double(minutes) * 60);
-    auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return two(hours) + u':' + two(minutes) + u':' + two(secs);
-}
+QString WindowIMT::SecondsToTime(double seconds) { return TimeTexts::SecondsToTime(seconds); }
 
 QString WindowIMT::suggestedName(const QString& sourceName)
 {

@@ -8,6 +8,7 @@
 #include "forms/tools/JoinOutputs.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/ShellWords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,19 +21,6 @@ namespace {
 
 // The frame rate as plain decimal text: 25.000 gives "25", 29.97 "29.97".
 QString rateText(double rate) { return TextRules::numberText(rate); }
-
-// A path as one word in double quotes, the characters a shell would read
-// inside them escaped.
-QString doubleQuoted(const QString& path)
-{
-    QString text;
-    for (const QChar c : path) {
-        if (c == u'"' || c == u'\\' || c == u'$' || c == u'`')
-            text += u'\\';
-        text += c;
-    }
-    return u'"' + text + u'"';
-}
 
 } // namespace
 
@@ -182,7 +170,7 @@ void WindowIMT::initialise()
         path = source.absolutePath() + u'/' + prefix + ImageSourceCounterFormat.text() + u'.'
             + source.suffix().toLower();
     }
-    item->ITMInputFileForITM = doubleQuoted(path);
+    item->ITMInputFileForITM = ShellWords::doubleQuoted(path);
     show();
 }
 

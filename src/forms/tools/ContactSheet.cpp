@@ -394,12 +394,14 @@ Preview previewFor(const Settings& s)
 namespace {
 
     // Runs ffprobe with `arguments` and the source; its output, trimmed.
-    QString probe(const Job& job, const QStringList& arguments)
+    // Ends ffprobe at once when the run is stopped.
+    QString probe(const Job& job, const QStringList& arguments, LongRun::Work& work)
     {
         Command command;
         command.program = job.ffprobe;
         command.arguments = ShellWords::join(arguments + QStringList { job.source });
-        const ProcessRunner::RunResult result = ProcessRunner::run(command, 120000);
+        const ProcessRunner::RunResult result
+            = ProcessRunner::run(command, 120000, [&work] { return work.stopRequested(); });
         return result.started ? result.output.trimmed() : QString();
     }
 
@@ -439,7 +441,7 @@ QString makeSheet(const Job& job, LongRun::Work& work, Result& result)
         for (int i = 0; i < 5; ++i) {
             if (work.stopRequested())
                 return QString();
-            *texts[i] = probe(job, probeArguments(i));
+            *texts[i] = probe(job, probeArguments(i), work);
         }
         facts.resolution.replace(facts.resolution.indexOf(u','), 1, QStringLiteral("x"));
     }

@@ -1,6 +1,7 @@
 #include "core/WatchFolderList.h"
 
 #include "core/AtomicFile.h"
+#include "core/KeyTextStore.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -10,12 +11,6 @@
 namespace WatchFolderList {
 
 namespace {
-
-    const QString kHeader = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
-        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
-        "<plist version=\"1.0\">");
 
     // Never destroyed: the watch-folder window, a shared instance that ends
     // at the program's exit, empties it last.
@@ -34,41 +29,30 @@ QString logFilePath() { return Paths::applicationDataFolder() + QStringLiteral("
 
 QString listText(const QList<Folder>& folders)
 {
-    const QChar cr(13);
-    QString text = kHeader + QStringLiteral("<dict>") + cr;
-    text += QStringLiteral("<key>watchfolders %1</key><false/>").arg(folders.size()) + cr;
+    KeyTextStore::Writer writer;
+    writer.addInteger(QStringLiteral("watchfolders"), folders.size());
     for (qsizetype i = 0; i < folders.size(); ++i) {
         const Folder& folder = folders.at(i);
-        text += QStringLiteral("<key>path%1 ").arg(i) + folder.path + QStringLiteral("</key><false/>") + cr;
-        text += QStringLiteral("<key>preset%1 ").arg(i) + folder.preset + QStringLiteral("</key><false/>") + cr;
-        text += QStringLiteral("<key>enabled%1 ").arg(i) + (folder.enabled ? u'1' : u'0')
-            + QStringLiteral("</key><false/>") + cr;
+        const QString index = QString::number(i);
+        writer.addText(QStringLiteral("path"), folder.path, index);
+        writer.addText(QStringLiteral("preset"), folder.preset, index);
+        writer.addBoolean(QStringLiteral("enabled"), folder.enabled, index);
     }
-    text += QStringLiteral("</dict>") + cr + QStringLiteral("</plist>") + cr + u'\n';
-    return text;
-}
-
-QString keyString(const QString& text, const QString& key)
-{
-    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return {};
-    const qsizetype start = at + key.size();
-    const qsizetype end = text.indexOf(QStringLiteral("</"), at);
-    return end < start ? text.mid(start) : text.mid(start, end - start);
+    return writer.finish() + u'\n';
 }
 
 QList<Folder> parseListText(const QString& text)
 {
+    const KeyTextStore::Document document(text);
     QList<Folder> folders;
-    const int count = int(keyString(text, QStringLiteral("watchfolders ")).trimmed().toDouble());
+    const int count = int(document.getKeyString(u"watchfolders ").trimmed().toDouble());
     for (int i = 0; i < count; ++i) {
         Folder folder;
-        folder.path = keyString(text, QStringLiteral("path%1 ").arg(i));
+        folder.path = document.getKeyString(QStringLiteral("path%1 ").arg(i));
         if (folder.path.isEmpty() || !QFileInfo::exists(folder.path))
             continue;
-        folder.preset = keyString(text, QStringLiteral("preset%1 ").arg(i));
-        folder.enabled = keyString(text, QStringLiteral("enabled%1 ").arg(i)) != QStringLiteral("0");
+        folder.preset = document.getKeyString(QStringLiteral("preset%1 ").arg(i));
+        folder.enabled = document.getKeyString(QStringLiteral("enabled%1 ").arg(i)) != QStringLiteral("0");
         folders << folder;
     }
     return folders;

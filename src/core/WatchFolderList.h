@@ -12,8 +12,9 @@
 //   ...
 //   </dict>CR</plist>CR LF
 //
-// Values are written as they are; reading looks each key up anywhere in the
-// text (letter case ignored) and takes what follows it up to the next "</".
+// It is a key-text store (KeyTextStore): values are escaped as there, and
+// reading looks each key up anywhere in the text (letter case ignored).
+//
 // The watch log is kept beside it in watchLog.dat, the log area's text as it
 // is. Also the set of folders being watched, which no output may enter.
 
@@ -37,11 +38,6 @@ QString listText(const QList<Folder>& folders);
 // The folders a list text holds: as many as its count says, those whose
 // path names no existing item left out.
 QList<Folder> parseListText(const QString& text);
-
-// The value of `key` (its closing blank included) in a key-text store text:
-// what follows its first occurrence, letter case ignored, up to the next
-// "</"; empty when the key does not occur.
-QString keyString(const QString& text, const QString& key);
 
 // Reads and writes the two files. A missing file reads as nothing. Writing
 // replaces a file whole, or leaves it as it was and returns false.

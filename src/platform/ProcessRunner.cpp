@@ -13,23 +13,30 @@ RunResult run(const Command& command, int timeoutMs) { return run(command, timeo
 
 RunResult run(const Command& command, int timeoutMs, const std::atomic_bool* cancelled)
 {
+    return cancelled ? run(command, timeoutMs, [cancelled] { return cancelled->load(); })
+                     : run(command, timeoutMs, std::function<bool()>());
+}
+
+RunResult run(const Command& command, int timeoutMs, const std::function<bool()>& stopped, bool keepStandardOutput)
+{
     RunResult result;
     Process process;
-    if (!process.start(command, Process::Output::Merged, Process::Input::None)) {
+    const Process::Output output = keepStandardOutput ? Process::Output::StdoutApart : Process::Output::Merged;
+    if (!process.start(command, output, Process::Input::None)) {
         result.error = process.errorText();
         return result;
     }
     result.started = true;
     bool ended = false;
-    if (!cancelled) {
+    if (!stopped) {
         ended = process.waitForFinished(timeoutMs);
     } else {
-        // Short waits, each followed by a look at the cancel flag.
+        // Short waits, each followed by a look at the stop test.
         constexpr int kCancelCheckMs = 20;
         const QDeadlineTimer deadline
             = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
         while (!ended && !deadline.hasExpired()) {
-            if (cancelled->load()) {
+            if (stopped()) {
                 process.stop();
                 result.cancelled = true;
                 result.error = QStringLiteral("The run was cancelled.");
@@ -49,6 +56,8 @@ RunResult run(const Command& command, int timeoutMs, const std::atomic_bool* can
                            .arg(timeoutMs / 1000.0);
     }
     result.output = process.readOutput();
+    if (keepStandardOutput)
+        result.standardOutput = process.readStdout();
     result.exitCode = result.timedOut ? -1 : process.exitCode();
     result.crashed = !result.timedOut && process.crashed();
     return result;

@@ -17,10 +17,10 @@ namespace ProcessRunner {
 constexpr int kNoTimeout = -1;
 
 struct RunResult {
-    // Standard output and error output together, as UTF-8 text; for an
-    // asynchronous run that keeps standard output apart, the error output.
+    // Standard output and error output together, as UTF-8 text; for a run
+    // that keeps standard output apart, the error output.
     QString output;
-    // Standard output as bytes, for an asynchronous run that keeps it apart.
+    // Standard output as bytes, for a run that keeps it apart.
     QByteArray standardOutput;
     // The program's exit status; -1 when it did not start, was ended by a
     // signal or ran out of time.
@@ -42,6 +42,12 @@ RunResult run(const Command& command, int timeoutMs = kNoTimeout);
 // The same, and the program is killed with its whole process group as soon as
 // `cancelled` (read every few milliseconds, from any thread) becomes true.
 RunResult run(const Command& command, int timeoutMs, const std::atomic_bool* cancelled);
+// The same with a stop test asked every few milliseconds (a worker's stop
+// flag, a thread's interruption). With `keepStandardOutput` the program's
+// standard output is handed over as bytes in `standardOutput` (a picture
+// written to a pipe) and `output` holds its error output.
+RunResult run(
+    const Command& command, int timeoutMs, const std::function<bool()>& stopped, bool keepStandardOutput = false);
 
 // Runs the command with empty standard input without making the calling
 // thread wait; the thread needs a Qt event loop (the main thread). The call

@@ -130,6 +130,20 @@ QString join(const QStringList& arguments)
     return escaped.join(u' ');
 }
 
+QString doubleQuoted(const QString& text)
+{
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\' || c == u'$' || c == u'`')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted += u'"';
+    return quoted;
+}
+
 SplitResult split(const QString& line)
 {
     SplitResult result;

@@ -20,6 +20,10 @@ QString escape(const QString& path);
 // The arguments, each escaped, joined by single blanks.
 QString join(const QStringList& arguments);
 
+// A text as one double-quoted word: a backslash goes before every double
+// quote, backslash, dollar sign and backquote.
+QString doubleQuoted(const QString& text);
+
 struct SplitResult {
     QStringList words;
     // Empty when the line is fine; otherwise a message for the user that says

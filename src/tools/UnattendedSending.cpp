@@ -2,6 +2,7 @@
 
 #include "codecsetup/Functions_CodecMenu.h"
 #include "core/ApplicationLog.h"
+#include "core/KeyTextStore.h"
 #include "core/NewBatchItem.h"
 #include "core/PreferencesFile.h"
 #include "core/PresetEntryTable.h"
@@ -166,7 +167,7 @@ bool watchingWasOnAtLastRun()
     QFile file(PreferencesFile::filePath());
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return QString::fromUtf8(file.readAll()).contains(QStringLiteral("PrefEnableWatchFolder 1"), Qt::CaseInsensitive);
+    return KeyTextStore::getKeyBoolean(QString::fromUtf8(file.readAll()), QStringLiteral("PrefEnableWatchFolder 1"));
 }
 
 void resumeWatching()

@@ -3,7 +3,7 @@
 #include "platform/WorkerThreads.h"
 
 #include "encode/commandline/FilterEscape.h"
-#include "platform/Process.h"
+#include "platform/ProcessRunner.h"
 #include "platform/ShellWords.h"
 
 #include <QBuffer>
@@ -48,23 +48,15 @@ void getThumbnailThread::run()
     command.arguments = commandLine(m_sourcePath);
     // Pictures wait for encodes, not the other way round.
     command.niceness = 10;
-    Process ffmpeg;
-    if (!ffmpeg.start(command, Process::Output::StdoutApart, Process::Input::None))
+    // Look every few milliseconds whether the item let go.
+    const ProcessRunner::RunResult ffmpeg = ProcessRunner::run(
+        command, ProcessRunner::kNoTimeout, [this] { return isInterruptionRequested(); }, true);
+    if (!ffmpeg.started || ffmpeg.cancelled)
         return;
-    QByteArray bytes;
-    // Look every 200 ms whether ffmpeg has ended or the item let go.
-    while (!ffmpeg.waitForFinished(200)) {
-        bytes += ffmpeg.readStdout();
-        if (isInterruptionRequested()) {
-            ffmpeg.stop();
-            return;
-        }
-    }
-    bytes += ffmpeg.readStdout();
     QImage decoded;
     QByteArray encoded;
-    if (ffmpeg.exitCode() == 0)
-        decoded = QImage::fromData(bytes, "BMP");
+    if (ffmpeg.exitCode == 0)
+        decoded = QImage::fromData(ffmpeg.standardOutput, "BMP");
     if (!decoded.isNull()) {
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);

@@ -55,6 +55,16 @@ TEST(WatchFolderList, WritesTheListFileExactlyAndReadsItBack)
     EXPECT_TRUE(read[0].enabled);
     EXPECT_EQ(read[1].path, b);
     EXPECT_TRUE(read[1].enabled);
+
+    // A folder whose name holds what ends a value comes back whole.
+    const QString marked = root + QStringLiteral("/In </key> box <");
+    QDir().mkpath(marked);
+    const QList<WatchFolderList::Folder> kept = WatchFolderList::parseListText(
+        WatchFolderList::listText({ { marked, QStringLiteral("A </key> B"), false } }));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].path, marked);
+    EXPECT_EQ(kept[0].preset, "A </key> B");
+    EXPECT_FALSE(kept[0].enabled);
 }
 
 TEST(WatchFolderList, NoPathInsideAWatchedFolderCountsAsOutside)

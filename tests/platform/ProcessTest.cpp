@@ -220,6 +220,29 @@ TEST_F(ProcessTest, SynchronousRunThatTakesTooLongIsKilled)
     EXPECT_TRUE(r.error.contains(QStringLiteral("did not finish within 2 seconds"))) << r.error.toStdString();
 }
 
+TEST_F(ProcessTest, SynchronousRunKeepsAPictureApartAndEndsOnItsStopTest)
+{
+    const ProcessRunner::RunResult picture = ProcessRunner::run(
+        { kFfmpeg,
+            QStringLiteral("-hide_banner -f lavfi -i testsrc2=size=64x48 -frames:v 1 -c:v png -f image2pipe -") },
+        20000, [] { return false; }, true);
+    EXPECT_TRUE(picture.succeeded()) << picture.error.toStdString();
+    EXPECT_TRUE(picture.standardOutput.startsWith("\x89PNG\r\n\x1a\n"));
+    EXPECT_TRUE(picture.standardOutput.endsWith(QByteArray("IEND\xae\x42\x60\x82", 8)));
+    EXPECT_TRUE(picture.output.contains(QStringLiteral("Output #0"))) << picture.output.toStdString();
+    EXPECT_FALSE(picture.output.contains(QStringLiteral("PNG")));
+
+    // The stop test answers yes after a while: the minute-long run ends then, not at its end.
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessRunner::RunResult stopped = ProcessRunner::run(
+        { kFfmpeg, kLongRun }, ProcessRunner::kNoTimeout, [&clock] { return clock.elapsed() > 500; });
+    EXPECT_LT(clock.elapsed(), 30000);
+    EXPECT_TRUE(stopped.started);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_FALSE(stopped.succeeded());
+}
+
 TEST_F(ProcessTest, StoppedRunLeavesNoProcessBehind)
 {
     Process process;

@@ -59,6 +59,19 @@ TEST(ShellWordsTest, EscapedPathsReachBashAndTheSplitterUnchanged)
     }
 }
 
+TEST(ShellWordsTest, DoubleQuotedTextsAreOneWordOrRefused)
+{
+    for (const NameCase& c : kHostileNames) {
+        SCOPED_TRACE(c.name);
+        const QString quoted = ShellWords::doubleQuoted(c.path);
+        EXPECT_EQ(bashWords(quoted), QStringList { c.path }) << quoted.toStdString();
+        const ShellWords::SplitResult split = ShellWords::split(quoted);
+        if (split.ok())
+            EXPECT_EQ(split.words, QStringList { c.path }) << quoted.toStdString();
+    }
+    EXPECT_EQ(ShellWords::doubleQuoted(QStringLiteral("a\"$`\\b")), QStringLiteral("\"a\\\"\\$\\`\\\\b\""));
+}
+
 TEST(ShellWordsTest, JoinedArgumentsKeepTheirBoundaries)
 {
     QStringList all;

@@ -5,6 +5,7 @@
 // in their formats.
 
 #include "core/Preferences.h"
+#include "core/PreferencesFile.h"
 #include "core/UnattendedRun.h"
 #include "encode/batch/MainEngine.h"
 #include "encode/commandline/EncodeFunctions.h"
@@ -31,6 +32,27 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(UnattendedSendingResume, WatchingResumesOnlyWhenTheLastPreferencesHadItOn)
+{
+    const QString folder = TestSupport::testFolder(QStringLiteral("resumewatching"));
+    Paths::setApplicationDataFolderOverride(folder);
+    const QString path = PreferencesFile::filePath();
+    QFile::remove(path);
+    EXPECT_FALSE(UnattendedSending::watchingWasOnAtLastRun());
+    const std::pair<const char*, bool> files[] = { { "<key>PrefEnableWatchFolder 1</key><false/>\r", true },
+        { "<key>prefenablewatchfolder 1</key><false/>\r", true },
+        { "<key>PrefEnableWatchFolder 0</key><false/>\r", false },
+        { "<key>PrefEnableWatchFolders 1</key><false/>\r", false } };
+    for (const auto& [text, on] : files) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        EXPECT_EQ(UnattendedSending::watchingWasOnAtLastRun(), on) << text;
+    }
+    Paths::setApplicationDataFolderOverride(QString());
+}
 
 class UnattendedSendingRun : public ::testing::Test {
 protected:

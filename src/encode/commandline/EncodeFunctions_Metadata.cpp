@@ -5,19 +5,7 @@
 
 namespace EncodeFunctions {
 
-QString doubleQuoted(const QString& value)
-{
-    QString quoted;
-    quoted.reserve(value.size() + 2);
-    quoted += u'"';
-    for (const QChar c : value) {
-        if (c == u'"' || c == u'\\' || c == u'$' || c == u'`')
-            quoted += u'\\';
-        quoted += c;
-    }
-    quoted += u'"';
-    return quoted;
-}
+QString doubleQuoted(const QString& value) { return ShellWords::doubleQuoted(value); }
 
 // The creation-time option that the date setting of the general settings asks
 // for: the time of the encode, or the source's own creation time when it has one.

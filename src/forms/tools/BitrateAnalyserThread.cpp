@@ -67,13 +67,15 @@ void BitrateAnalyserThread::run()
     command.arguments = commandLine();
     Process process;
     // The duration comes from ffmpeg's report beside the probe, not before
-    // it: the scan starts at once and takes no longer than the probe.
+    // it: the scan starts at once and takes no longer than the probe. A stop
+    // ends both.
     std::thread durationRun;
     if (!ffmpegProgram.isEmpty()) {
         durationRun = std::thread([this] {
             Command report;
             report.arguments = ShellWords::escape(ffmpegProgram) + QStringLiteral(" -i ") + ShellWords::escape(file);
-            const QString time = WindowVMAF::VMAFGetFFmpegFileTime(ProcessRunner::run(report, kDurationTimeoutMs).output);
+            const QString time
+                = WindowVMAF::VMAFGetFFmpegFileTime(ProcessRunner::run(report, kDurationTimeoutMs, &m_stop).output);
             durationSeconds = TextRules::truncated(TimeTexts::TimeToMinutes(time));
         });
     }

@@ -3,7 +3,6 @@
 #include "core/FilterEscape.h"
 #include "core/Functions.h"
 #include "platform/Command.h"
-#include "platform/Process.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ShellWords.h"
 
@@ -293,6 +292,17 @@ QImage shadowPicture(int width, int height, int radius, const QColor& background
     return picture;
 }
 
+QImage ShadowPictures::of(int width, int height)
+{
+    const QSize size(width, height);
+    for (const auto& [made, picture] : m_made) {
+        if (made == size)
+            return picture;
+    }
+    m_made.emplace_back(size, shadowPicture(width, height, m_radius, m_background, m_shadow));
+    return m_made.back().second;
+}
+
 QImage composeSheet(const QImage& grid, int rows, int rowHeight, int gap, const QStringList& header,
     const QColor& background, const QColor& text, bool drawText)
 {
@@ -384,12 +394,14 @@ Preview previewFor(const Settings& s)
 namespace {
 
     // Runs ffprobe with `arguments` and the source; its output, trimmed.
-    QString probe(const Job& job, const QStringList& arguments)
+    // Ends ffprobe at once when the run is stopped.
+    QString probe(const Job& job, const QStringList& arguments, LongRun::Work& work)
     {
         Command command;
         command.program = job.ffprobe;
         command.arguments = ShellWords::join(arguments + QStringList { job.source });
-        const ProcessRunner::RunResult result = ProcessRunner::run(command, 120000);
+        const ProcessRunner::RunResult result
+            = ProcessRunner::run(command, 120000, [&work] { return work.stopRequested(); });
         return result.started ? result.output.trimmed() : QString();
     }
 
@@ -400,20 +412,11 @@ namespace {
         Command command;
         command.program = job.ffmpeg;
         command.arguments = ShellWords::join(arguments);
-        Process process;
-        if (!process.start(command, Process::Output::StdoutApart, Process::Input::None))
+        const ProcessRunner::RunResult ffmpeg = ProcessRunner::run(
+            command, ProcessRunner::kNoTimeout, [&work] { return work.stopRequested(); }, true);
+        if (!ffmpeg.started || ffmpeg.cancelled)
             return QImage();
-        QByteArray bytes;
-        while (!process.waitForFinished(50)) {
-            bytes += process.readStdout();
-            if (work.stopRequested()) {
-                process.stop();
-                return QImage();
-            }
-        }
-        bytes += process.readStdout();
-        process.readOutput();
-        return QImage::fromData(bytes, "BMP");
+        return QImage::fromData(ffmpeg.standardOutput, "BMP");
     }
 
 } // namespace
@@ -438,7 +441,7 @@ QString makeSheet(const Job& job, LongRun::Work& work, Result& result)
         for (int i = 0; i < 5; ++i) {
             if (work.stopRequested())
                 return QString();
-            *texts[i] = probe(job, probeArguments(i));
+            *texts[i] = probe(job, probeArguments(i), work);
         }
         facts.resolution.replace(facts.resolution.indexOf(u','), 1, QStringLiteral("x"));
     }
@@ -504,6 +507,7 @@ QString makeSheet(const Job& job, LongRun::Work& work, Result& result)
     grid.fill(Qt::transparent);
     {
         QPainter painter(&grid);
+        ShadowPictures shadows(s.blurRadius, s.background, s.shadow);
         for (int cell = 0; cell < g.count; ++cell) {
             const QImage& frame = frames[size_t(cell)];
             if (frame.isNull())
@@ -511,8 +515,7 @@ QString makeSheet(const Job& job, LongRun::Work& work, Result& result)
             const int x = g.cellX(cell % g.columns);
             const int y = g.cellY(cell / g.columns, rowHeight);
             if (s.shadows) {
-                const QImage shadow
-                    = shadowPicture(frame.width(), frame.height(), s.blurRadius, s.background, s.shadow);
+                const QImage shadow = shadows.of(frame.width(), frame.height());
                 painter.drawImage(x + s.shadowOffset - s.blurRadius, y + s.shadowOffset - s.blurRadius, shadow);
             }
             painter.drawImage(x, y, frame);

@@ -13,9 +13,11 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace ContactSheet {
@@ -127,6 +129,25 @@ const char* formatName(int imageFormat);
 // the shadow colour whose opacity follows the darkness of the blurred mask
 // (the background colour inside, white outside).
 QImage shadowPicture(int width, int height, int radius, const QColor& background, const QColor& shadow);
+
+// The shadows of one sheet's thumbnails: each size is blurred once, however
+// many thumbnails share it.
+class ShadowPictures {
+public:
+    ShadowPictures(int radius, const QColor& background, const QColor& shadow)
+        : m_radius(radius)
+        , m_background(background)
+        , m_shadow(shadow)
+    {
+    }
+    QImage of(int width, int height);
+
+private:
+    int m_radius;
+    QColor m_background;
+    QColor m_shadow;
+    std::vector<std::pair<QSize, QImage>> m_made;
+};
 
 // The finished sheet: background, header text, then the grid picture.
 // `drawText` false leaves the text out (no fonts without a GUI).

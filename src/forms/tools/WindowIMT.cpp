@@ -2,11 +2,13 @@
 
 #include "core/Preferences.h"
 #include "core/TextRules.h"
+#include "core/TimeTexts.h"
 #include "forms/kit/DialogService.h"
 #include "forms/main/FormFunctions.h"
 #include "forms/tools/JoinOutputs.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/ShellWords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,19 +21,6 @@ namespace {
 
 // The frame rate as plain decimal text: 25.000 gives "25", 29.97 "29.97".
 QString rateText(double rate) { return TextRules::numberText(rate); }
-
-// A path as one word in double quotes, the characters a shell would read
-// inside them escaped.
-QString doubleQuoted(const QString& path)
-{
-    QString text;
-    for (const QChar c : path) {
-        if (c == u'"' || c == u'\\' || c == u'$' || c == u'`')
-            text += u'\\';
-        text += c;
-    }
-    return u'"' + text + u'"';
-}
 
 } // namespace
 
@@ -140,15 +129,7 @@ bool WindowIMT::ScanImageSequenceForFolder(const FileRef& image)
     return false;
 }
 
-QString WindowIMT::SecondsToTime(double seconds)
-{
-    const qint64 hours = qint64(seconds / 3600);
-    const double rest = seconds - double(hours) * 3600;
-    const qint64 minutes = qint64(rest / 60);
-    const qint64 secs = qint64(rest - double(minutes) * 60);
-    auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return two(hours) + u':' + two(minutes) + u':' + two(secs);
-}
+QString WindowIMT::SecondsToTime(double seconds) { return TimeTexts::SecondsToTime(seconds); }
 
 QString WindowIMT::suggestedName(const QString& sourceName)
 {
@@ -189,7 +170,7 @@ void WindowIMT::initialise()
         path = source.absolutePath() + u'/' + prefix + ImageSourceCounterFormat.text() + u'.'
             + source.suffix().toLower();
     }
-    item->ITMInputFileForITM = doubleQuoted(path);
+    item->ITMInputFileForITM = ShellWords::doubleQuoted(path);
     show();
 }
 

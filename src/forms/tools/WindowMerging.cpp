@@ -69,38 +69,25 @@ void WindowMerging::releaseToolbar()
     FormWindow::instance<MainWindowForm>().ToolbarFadeIn(0, true);
 }
 
-void WindowMerging::settingsFace()
-{
-    HUDButtonStartMakeISO.setVisible(true);
-    HUDButtonCancelMakeISO.setVisible(true);
-    HUDButtonStopMakeISO.setVisible(false);
-    for (Control* c : std::initializer_list<Control*> { &MergeProgressBar, &LabelTimeElapsed, &LabelTimeLeft, &LabelFileSize })
-        c->setVisible(false);
-    MergeModeOptions.setEnabled(true);
-    MergingSameFormatAsSource.setEnabled(true);
-    HUDButtonStartMakeISO1111.setEnabled(!MergingSameFormatAsSource.value());
-    for (Control* c : std::initializer_list<Control*> { &StartText391112, &mergeFilesLabel, &StartText391113,
-             &mergeVideoCodecLabel, &StartText3911, &mergerresolutionLabel, &StartText39111, &mergeFPSLabel,
-             &StartText3911131, &mergeAudioCodecLabel, &StartText391111, &MergeModeOptions, &MergingSameFormatAsSource,
-             &HUDButtonStartMakeISO1111, &MergingCopySubtitles, &MergingCopyAllStreams, &mergePresetLabel })
-        c->setVisible(true);
-}
+void WindowMerging::settingsFace() { showFace(false); }
 
-void WindowMerging::progressFace()
+void WindowMerging::progressFace() { showFace(true); }
+
+void WindowMerging::showFace(bool running)
 {
-    HUDButtonCancelMakeISO.setVisible(false);
-    HUDButtonStartMakeISO.setVisible(false);
-    for (Control* c : std::initializer_list<Control*> { &HUDButtonStopMakeISO, &MergeProgressBar, &LabelTimeElapsed,
-             &LabelTimeLeft, &LabelFileSize })
-        c->setVisible(true);
-    MergeModeOptions.setEnabled(false);
-    MergingSameFormatAsSource.setEnabled(false);
-    HUDButtonStartMakeISO1111.setEnabled(false);
+    HUDButtonStartMakeISO.setVisible(!running);
+    HUDButtonCancelMakeISO.setVisible(!running);
+    for (Control* c : std::initializer_list<Control*> {
+             &HUDButtonStopMakeISO, &MergeProgressBar, &LabelTimeElapsed, &LabelTimeLeft, &LabelFileSize })
+        c->setVisible(running);
+    MergeModeOptions.setEnabled(!running);
+    MergingSameFormatAsSource.setEnabled(!running);
+    HUDButtonStartMakeISO1111.setEnabled(!running && !MergingSameFormatAsSource.value());
     for (Control* c : std::initializer_list<Control*> { &StartText391112, &mergeFilesLabel, &StartText391113,
              &mergeVideoCodecLabel, &StartText3911, &mergerresolutionLabel, &StartText39111, &mergeFPSLabel,
              &StartText3911131, &mergeAudioCodecLabel, &StartText391111, &MergeModeOptions, &MergingSameFormatAsSource,
              &HUDButtonStartMakeISO1111, &MergingCopySubtitles, &MergingCopyAllStreams, &mergePresetLabel })
-        c->setVisible(false);
+        c->setVisible(!running);
 }
 
 void WindowMerging::HUDButtonStartMakeISO_Pressed()

@@ -72,4 +72,8 @@ public:
     // window closed.
     PushButton HUDButtonCancelMakeISO { this, QStringLiteral("HUDButtonCancelMakeISO") };
     PushButton HUDButtonStartMakeISO { this, QStringLiteral("HUDButtonStartMakeISO") }; // "Start"
+
+private:
+    // The settings face, or the progress face while a merge runs.
+    void showFace(bool running);
 };

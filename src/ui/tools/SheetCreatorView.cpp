@@ -51,11 +51,11 @@ namespace {
             painter.setPen(s.text);
             for (const auto& line : preview.header)
                 painter.drawText(10, line.baseline, line.text);
+            ContactSheet::ShadowPictures shadows(s.blurRadius, s.background, s.shadow);
             for (size_t i = 0; i < preview.thumbnails.size(); ++i) {
                 const QRectF& r = preview.thumbnails[i];
                 if (s.shadows) {
-                    const QImage shadow = ContactSheet::shadowPicture(
-                        int(r.width()), int(r.height()), s.blurRadius, s.background, s.shadow);
+                    const QImage shadow = shadows.of(int(r.width()), int(r.height()));
                     painter.drawImage(
                         QPointF(r.x() - s.blurRadius + s.shadowOffset, r.y() - s.blurRadius + s.shadowOffset), shadow);
                 }

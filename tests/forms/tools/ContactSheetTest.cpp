@@ -242,6 +242,14 @@ TEST(ContactSheetShadow, SoftEdgeFollowsTheBackground)
     EXPECT_EQ(shadowPicture(200, 112, 0, Qt::black, Qt::gray).size(), QSize(200, 112));
     const QImage white = shadowPicture(50, 50, 2, Qt::white, Qt::gray);
     EXPECT_EQ(qAlpha(white.pixel(25, 25)), 0);
+
+    // Thumbnails of a sheet in mixed sizes: each gets the shadow of its own size.
+    ShadowPictures shadows(3, Qt::black, QColor(102, 102, 102));
+    const QSize sizes[] = { { 40, 30 }, { 41, 30 }, { 40, 30 }, { 40, 31 }, { 41, 30 } };
+    for (const QSize& size : sizes)
+        EXPECT_EQ(shadows.of(size.width(), size.height()),
+            shadowPicture(size.width(), size.height(), 3, Qt::black, QColor(102, 102, 102)))
+            << size.width() << "x" << size.height();
 }
 
 class SheetWindowTest : public ::testing::Test {

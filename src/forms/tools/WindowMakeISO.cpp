@@ -170,9 +170,13 @@ void WindowMakeISO::HUDButtonCancelMakeISO1_Pressed()
 
 bool WindowMakeISO::closeRequested(bool appQuitting)
 {
-    if (!appQuitting && shown() && HUDButtonStopMakeISO1.visible())
+    // Only a shown window is closed by the user; the end of a run hides the
+    // window first and releases the toolbar itself.
+    if (appQuitting || !shown())
+        return false;
+    if (HUDButtonStopMakeISO1.visible())
         return true;
-    if (Properties::isMakeISOorMerging && !HUDButtonStopMakeISO1.visible())
+    if (Properties::isMakeISOorMerging)
         releaseToolbar();
     return false;
 }

@@ -55,9 +55,13 @@ WindowMerging::WindowMerging()
 
 bool WindowMerging::closeRequested(bool appQuitting)
 {
-    if (!appQuitting && shown() && HUDButtonStopMakeISO.visible())
+    // Only a shown window is closed by the user; the end of a run hides the
+    // window first and releases the toolbar itself.
+    if (appQuitting || !shown())
+        return false;
+    if (HUDButtonStopMakeISO.visible())
         return true;
-    if (Properties::isMakeISOorMerging && !HUDButtonStopMakeISO.visible())
+    if (Properties::isMakeISOorMerging)
         releaseToolbar();
     return false;
 }
